@@ -1,0 +1,20 @@
+# Sets the output folder of one of the shipped programs so the build tree mirrors an install.
+function(ov_place_program target)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${OV_BIN_DIR})
+    install(TARGETS ${target} RUNTIME DESTINATION bin)
+endfunction()
+
+# ov_add_test(name SOURCES a.cpp ... LIBS lib ... [TIMEOUT seconds])
+# Registers a QtTest executable with CTest; it runs headless and linked to the test support library.
+function(ov_add_test name)
+    cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 120)
+    endif()
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test orvelle_testsupport ${T_LIBS})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT ${T_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+endfunction()

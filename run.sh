@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Orvelle and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/common.sh
+ov_install_packages
+ov_build
+if [ -x build/bin/Orvelle ]; then
+    exec build/bin/Orvelle "$@"
+fi
+echo "Built the media services; the Orvelle window does not exist yet."

@@ -1,0 +1,277 @@
+#include "FfmpegProcess.h"
+
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ov {
+
+namespace {
+
+int maxParallel = 2;
+int runningCount = 0;
+
+QList<QPointer<FfmpegProcess>>& waitQueue()
+{
+    static QList<QPointer<FfmpegProcess>> queue;
+    return queue;
+}
+
+constexpr int kKillDelayMs = 1200;
+constexpr int kDestroyWaitMs = 500;
+constexpr qsizetype kMessageTailLength = 2400;
+
+const char kEmptyOutputText[] = "Output file is empty, nothing was encoded";
+
+} // namespace
+
+FfmpegProcess::FfmpegProcess(QString program, QObject* parent)
+    : QObject(parent)
+    , program(std::move(program))
+{
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    connect(&process, &QProcess::started, this, &FfmpegProcess::started);
+    connect(&process, &QProcess::readyReadStandardOutput, this, &FfmpegProcess::readStdout);
+    connect(&process, &QProcess::readyReadStandardError, this, &FfmpegProcess::readStderr);
+    connect(&process, &QProcess::errorOccurred, this, &FfmpegProcess::onErrorOccurred);
+    connect(&process, &QProcess::finished, this, &FfmpegProcess::onFinished);
+}
+
+FfmpegProcess::~FfmpegProcess()
+{
+    removeFromQueue();
+    queued = false;
+    if (holdsSlot) {
+        process.kill();
+        process.waitForFinished(kDestroyWaitMs);
+        releaseSlot();
+        pumpQueue();
+    }
+    // The embedded child outlives this body; nothing it reports may reach a half-destroyed object.
+    disconnect(&process, nullptr, this, nullptr);
+}
+
+void FfmpegProcess::setMaximumParallelProcesses(int count)
+{
+    maxParallel = std::clamp(count, 1, 6);
+    pumpQueue();
+}
+
+int FfmpegProcess::maximumParallelProcesses()
+{
+    return maxParallel;
+}
+
+int FfmpegProcess::runningProcessCount()
+{
+    return runningCount;
+}
+
+void FfmpegProcess::start(const QStringList& arguments, qint64 expectedDurationMs)
+{
+    if (queued || holdsSlot || process.state() != QProcess::NotRunning)
+        return;
+
+    ++runSerial;
+    processedMs = 0;
+    speed = 0.0;
+    this->expectedDurationMs = expectedDurationMs;
+    stdoutBuffer.clear();
+    stderrBuffer.clear();
+    cancelRequested = false;
+    finished = false;
+    this->arguments = arguments;
+
+    if (runningCount < maxParallel) {
+        launch();
+        return;
+    }
+    queued = true;
+    waitQueue().append(QPointer<FfmpegProcess>(this));
+}
+
+void FfmpegProcess::cancel()
+{
+    if (queued) {
+        removeFromQueue();
+        cancelRequested = true;
+        queued = false;
+        const quint64 serial = runSerial;
+        QTimer::singleShot(0, this, [this, serial] {
+            if (serial != runSerial || finished)
+                return;
+            finished = true;
+            emit cancelled();
+        });
+        return;
+    }
+    if (!holdsSlot && process.state() == QProcess::NotRunning)
+        return;
+
+    cancelRequested = true;
+    // ffmpeg's interactive quit; the tools pass -nostdin, so the kill below usually ends it.
+    process.write("q\n");
+    const quint64 serial = runSerial;
+    QTimer::singleShot(kKillDelayMs, this, [this, serial] {
+        if (serial == runSerial && cancelRequested && process.state() != QProcess::NotRunning)
+            process.kill();
+    });
+}
+
+bool FfmpegProcess::isRunning() const
+{
+    return queued || holdsSlot || process.state() != QProcess::NotRunning;
+}
+
+QString FfmpegProcess::standardErrorText() const
+{
+    return QString::fromLocal8Bit(stderrBuffer);
+}
+
+void FfmpegProcess::readStdout()
+{
+    stdoutBuffer.append(process.readAllStandardOutput());
+    drainStdout();
+}
+
+void FfmpegProcess::drainStdout()
+{
+    qsizetype newline;
+    while (!stdoutBuffer.isEmpty() && (newline = stdoutBuffer.indexOf('\n')) >= 0) {
+        const QByteArray line = stdoutBuffer.left(newline).trimmed();
+        stdoutBuffer.remove(0, newline + 1);
+        parseProgressLine(line);
+    }
+}
+
+void FfmpegProcess::readStderr()
+{
+    stderrBuffer.append(process.readAllStandardError());
+}
+
+void FfmpegProcess::onErrorOccurred(QProcess::ProcessError error)
+{
+    if (error != QProcess::FailedToStart || finished)
+        return;
+    releaseSlot();
+    finished = true;
+    if (cancelRequested)
+        emit cancelled();
+    else
+        emit failed(tr("Unable to start FFmpeg: %1").arg(process.errorString()));
+    pumpQueue();
+}
+
+void FfmpegProcess::onFinished(int exitCode, QProcess::ExitStatus status)
+{
+    stdoutBuffer.append(process.readAllStandardOutput());
+    drainStdout();
+    stderrBuffer.append(process.readAllStandardError());
+    releaseSlot();
+
+    if (!finished) {
+        finished = true;
+        if (cancelRequested) {
+            emit cancelled();
+        } else if (exitCode != 0 || status != QProcess::NormalExit) {
+            emit failed(failureMessage(exitCode));
+        } else if (const QString empty = emptyOutputMessage(); !empty.isEmpty()) {
+            // ffmpeg exits 0 when nothing was encoded, yet the output is then useless.
+            emit failed(empty);
+        } else {
+            emit progressChanged(1.0, expectedDurationMs, speed);
+            emit succeeded();
+        }
+    }
+    pumpQueue();
+}
+
+QString FfmpegProcess::failureMessage(int exitCode) const
+{
+    QString message = QString::fromLocal8Bit(stderrBuffer).trimmed();
+    if (message.size() > kMessageTailLength)
+        message = message.right(kMessageTailLength);
+    if (message.isEmpty())
+        message = tr("FFmpeg exited with code %1.").arg(exitCode);
+    return message;
+}
+
+QString FfmpegProcess::emptyOutputMessage() const
+{
+    const qsizetype at = stderrBuffer.lastIndexOf(kEmptyOutputText);
+    if (at < 0)
+        return QString();
+    qsizetype end = stderrBuffer.indexOf('\n', at);
+    if (end < 0)
+        end = stderrBuffer.size();
+    return QString::fromLocal8Bit(stderrBuffer.mid(at, end - at)).trimmed();
+}
+
+void FfmpegProcess::releaseSlot()
+{
+    if (!holdsSlot)
+        return;
+    holdsSlot = false;
+    runningCount = std::max(0, runningCount - 1);
+}
+
+void FfmpegProcess::pumpQueue()
+{
+    auto& queue = waitQueue();
+    while (runningCount < maxParallel && !queue.isEmpty()) {
+        const QPointer<FfmpegProcess> next = queue.takeFirst();
+        if (next && next->queued && !next->cancelRequested && !next->holdsSlot)
+            next->launch();
+    }
+}
+
+void FfmpegProcess::launch()
+{
+    if (cancelRequested || holdsSlot)
+        return;
+    queued = false;
+    holdsSlot = true;
+    ++runningCount;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.start(QIODevice::ReadWrite);
+}
+
+void FfmpegProcess::removeFromQueue()
+{
+    waitQueue().removeIf([this](const QPointer<FfmpegProcess>& entry) { return entry == this; });
+}
+
+void FfmpegProcess::parseProgressLine(const QByteArray& line)
+{
+    const qsizetype equals = line.indexOf('=');
+    if (equals < 1)
+        return;
+    const QByteArray key = line.left(equals);
+    const QByteArray value = line.mid(equals + 1);
+
+    if (key == "out_time_us" || key == "out_time_ms") {
+        bool ok = false;
+        const qint64 us = value.toLongLong(&ok, 10);
+        processedMs = ok ? us / 1000 : 0;
+    } else if (key == "speed") {
+        QByteArray number = value;
+        if (number.endsWith('x'))
+            number.chop(1);
+        bool ok = false;
+        const double parsed = number.toDouble(&ok);
+        speed = ok && std::isfinite(parsed) ? parsed : 0.0;
+    } else if (key == "progress") {
+        double fraction;
+        if (expectedDurationMs >= 1)
+            fraction = std::clamp(double(processedMs) / double(expectedDurationMs), 0.0, 1.0);
+        else
+            fraction = value == "end" ? 1.0 : 0.0;
+        emit progressChanged(fraction, processedMs, speed);
+    }
+}
+
+} // namespace ov

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace ov {
+
+// One ffmpeg run at a time, with progress read from "-progress pipe:1" on standard output.
+// All instances share one limit on the children that run at once and one FIFO queue for
+// the runs beyond it. Each run ends with exactly one of succeeded(), failed() or
+// cancelled(); a run that waits in the queue emits nothing until it starts.
+class FfmpegProcess : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FfmpegProcess(QString program, QObject* parent = nullptr);
+    // Kills a running child and waits up to 500 ms for it; its end is reported as usual.
+    ~FfmpegProcess() override;
+
+    // Clamped to 1..6; raising it starts waiting runs at once, oldest first.
+    static void setMaximumParallelProcesses(int count);
+    static int maximumParallelProcesses();
+    static int runningProcessCount();
+
+    // Ignored while a run is queued or running. Adds nothing to `arguments`.
+    void start(const QStringList& arguments, qint64 expectedDurationMs);
+    void cancel();
+
+    bool isRunning() const;
+    QString standardErrorText() const;
+
+signals:
+    void started();
+    void progressChanged(double progress, qint64 outTimeMs, double speed);
+    void succeeded();
+    void failed(const QString& message);
+    void cancelled();
+
+private slots:
+    void readStdout();
+    void readStderr();
+    void onErrorOccurred(QProcess::ProcessError error);
+    void onFinished(int exitCode, QProcess::ExitStatus status);
+
+private:
+    void releaseSlot();
+    static void pumpQueue();
+    void launch();
+    void parseProgressLine(const QByteArray& line);
+    void drainStdout();
+    QString failureMessage(int exitCode) const;
+    QString emptyOutputMessage() const;
+    void removeFromQueue();
+
+    QProcess process;
+    QString program;
+    QByteArray stdoutBuffer;
+    QByteArray stderrBuffer;
+    qint64 expectedDurationMs = 0;
+    qint64 processedMs = 0;
+    double speed = 0.0;
+    bool cancelRequested = false; // cancel() was called for the current run
+    bool queued = false;
+    bool holdsSlot = false;
+    bool finished = false;
+    QStringList arguments;
+    // Counts runs, so a deferred report of an earlier run never lands on a later one.
+    quint64 runSerial = 0;
+};
+
+} // namespace ov

@@ -1,0 +1,64 @@
+// Stands in for ffmpeg where the real one will not misbehave on demand.
+// Options, taken in order:
+//   --progress N       write N progress blocks of 100 ms each to stdout
+//   --stderr N         write N bytes of 'e' to stderr
+//   --stderr-text T    write T to stderr
+//   --stdout-text T    write T to stdout as it is
+//   --quit-on-q        wait for "q" on stdin, then exit 0
+//   --hang             sleep until killed
+//   --crash            abort
+//   --exit C           exit with code C (default 0)
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+int main(int argc, char** argv)
+{
+    int exitCode = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : "";
+        if (option == "--progress") {
+            const int blocks = std::atoi(value);
+            for (int b = 1; b <= blocks; ++b)
+                std::printf("out_time_us=%d\nout_time_ms=%d\nspeed=2.5x\nprogress=%s\n",
+                            b * 100000, b * 100000, b == blocks ? "end" : "continue");
+            std::fflush(stdout);
+            ++i;
+        } else if (option == "--stderr") {
+            const std::string text(static_cast<size_t>(std::atol(value)), 'e');
+            std::fwrite(text.data(), 1, text.size(), stderr);
+            std::fflush(stderr);
+            ++i;
+        } else if (option == "--stderr-text") {
+            std::fputs(value, stderr);
+            std::fflush(stderr);
+            ++i;
+        } else if (option == "--stdout-text") {
+            std::fputs(value, stdout);
+            std::fflush(stdout);
+            ++i;
+        } else if (option == "--quit-on-q") {
+            int c;
+            while ((c = std::getchar()) != EOF) {
+                if (c == 'q')
+                    return 0;
+            }
+            return 0;
+        } else if (option == "--hang") {
+            std::signal(SIGTERM, SIG_IGN);
+            for (;;)
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+        } else if (option == "--crash") {
+            std::abort();
+        } else if (option == "--exit") {
+            exitCode = std::atoi(value);
+            ++i;
+        }
+    }
+    return exitCode;
+}

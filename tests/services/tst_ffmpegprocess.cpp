@@ -1,0 +1,535 @@
+#include "FfmpegProcess.h"
+#include "TestMedia.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using ov::FfmpegProcess;
+
+namespace {
+
+int destroyedWhileRunningWarnings = 0;
+QtMessageHandler previousHandler = nullptr;
+
+void countingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("Destroyed while process")))
+        ++destroyedWhileRunningWarnings;
+    previousHandler(type, context, message);
+}
+
+QString fake()
+{
+    return QStringLiteral(FAKE_FFMPEG);
+}
+
+// Records the signals of one run in the order they came.
+struct RunLog
+{
+    explicit RunLog(FfmpegProcess* process)
+        : started(process, &FfmpegProcess::started)
+        , progress(process, &FfmpegProcess::progressChanged)
+        , succeeded(process, &FfmpegProcess::succeeded)
+        , failed(process, &FfmpegProcess::failed)
+        , cancelled(process, &FfmpegProcess::cancelled)
+    {
+    }
+
+    int terminalCount() const { return succeeded.count() + failed.count() + cancelled.count(); }
+
+    bool waitForEnd(int timeoutMs = 20000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (terminalCount() == 0 && timer.elapsed() < timeoutMs)
+            QTest::qWait(10);
+        return terminalCount() > 0;
+    }
+
+    QSignalSpy started;
+    QSignalSpy progress;
+    QSignalSpy succeeded;
+    QSignalSpy failed;
+    QSignalSpy cancelled;
+};
+
+} // namespace
+
+class tst_FfmpegProcess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void convertsWithRealFfmpeg();
+    void reportsRealFfmpegFailure();
+    void emptyEncodeIsFailure();
+    void startFailure();
+    void failureMessage_data();
+    void failureMessage();
+    void progressLines_data();
+    void progressLines();
+    void queueHoldsRunsBeyondLimit();
+    void freedSlotGoesToReceiverFirst();
+    void limitIsClampedAndRaisingStartsWaiting();
+    void cancelQueuedRun();
+    void destroyBeforeDeferredCancelEmitsNothing();
+    void secondStartIsIgnored();
+    void destroyQueuedRunKeepsOrder();
+    void cancelRunningIgnoresQuitThenKills();
+    void cancelWinsOverCleanExit();
+    void destroyWhileRunning();
+    void restartAfterEnd();
+
+private:
+    ov::test::TestMedia media;
+};
+
+void tst_FfmpegProcess::initTestCase()
+{
+    previousHandler = qInstallMessageHandler(countingHandler);
+    QVERIFY2(!ov::test::TestMedia::ffmpegProgram().isEmpty(), "ffmpeg is not on PATH");
+    QVERIFY(QFileInfo::exists(fake()));
+}
+
+void tst_FfmpegProcess::init()
+{
+    FfmpegProcess::setMaximumParallelProcesses(4);
+}
+
+void tst_FfmpegProcess::cleanup()
+{
+    QCOMPARE(FfmpegProcess::runningProcessCount(), 0);
+}
+
+void tst_FfmpegProcess::cleanupTestCase()
+{
+    QCOMPARE(destroyedWhileRunningWarnings, 0);
+    qInstallMessageHandler(previousHandler);
+}
+
+void tst_FfmpegProcess::convertsWithRealFfmpeg()
+{
+    const QString output = media.filePath(QStringLiteral("converted.wav"));
+    FfmpegProcess process(ov::test::TestMedia::ffmpegProgram());
+    RunLog log(&process);
+    process.start({QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-y"),
+                   QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                   QStringLiteral("sine=frequency=440:duration=2"), QStringLiteral("-progress"),
+                   QStringLiteral("pipe:1"), QStringLiteral("-nostats"), output},
+                  2000);
+    QVERIFY(process.isRunning());
+    QVERIFY(log.waitForEnd());
+    QCOMPARE(log.succeeded.count(), 1);
+    QCOMPARE(log.terminalCount(), 1);
+    QCOMPARE(log.started.count(), 1);
+    QVERIFY(log.progress.count() >= 2);
+    double previous = 0.0;
+    for (const QList<QVariant>& report : std::as_const(log.progress)) {
+        const double fraction = report.at(0).toDouble();
+        QVERIFY(fraction >= previous);
+        QVERIFY(fraction <= 1.0);
+        previous = fraction;
+    }
+    const QList<QVariant> last = log.progress.last();
+    QCOMPARE(last.at(0).toDouble(), 1.0);
+    QCOMPARE(last.at(1).toLongLong(), 2000);
+    QVERIFY(QFileInfo(output).size() > 0);
+    QVERIFY(!process.isRunning());
+}
+
+void tst_FfmpegProcess::reportsRealFfmpegFailure()
+{
+    FfmpegProcess process(ov::test::TestMedia::ffmpegProgram());
+    RunLog log(&process);
+    process.start({QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-y"),
+                   QStringLiteral("-i"), media.filePath(QStringLiteral("missing.wav")),
+                   media.filePath(QStringLiteral("never.wav"))},
+                  1000);
+    QVERIFY(log.waitForEnd());
+    QCOMPARE(log.failed.count(), 1);
+    QCOMPARE(log.terminalCount(), 1);
+    QVERIFY2(log.failed.first().at(0).toString().contains(QLatin1String("No such file")),
+             qPrintable(log.failed.first().at(0).toString()));
+}
+
+void tst_FfmpegProcess::emptyEncodeIsFailure()
+{
+    const QString source = media.sine(QStringLiteral("short.wav"), 44100, 1, 1.0);
+    QVERIFY2(!source.isEmpty(), qPrintable(media.lastError()));
+    FfmpegProcess process(ov::test::TestMedia::ffmpegProgram());
+    RunLog log(&process);
+    process.start({QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-y"),
+                   QStringLiteral("-ss"), QStringLiteral("00:00:05.000"), QStringLiteral("-i"),
+                   source, QStringLiteral("-progress"), QStringLiteral("pipe:1"),
+                   QStringLiteral("-nostats"), media.filePath(QStringLiteral("empty.mp3"))},
+                  1000);
+    QVERIFY(log.waitForEnd());
+    QCOMPARE(log.succeeded.count(), 0);
+    QCOMPARE(log.failed.count(), 1);
+    QVERIFY2(log.failed.first().at(0).toString().startsWith(
+                 QLatin1String("Output file is empty, nothing was encoded")),
+             qPrintable(log.failed.first().at(0).toString()));
+}
+
+void tst_FfmpegProcess::startFailure()
+{
+    FfmpegProcess process(media.filePath(QStringLiteral("no-such-ffmpeg")));
+    RunLog log(&process);
+    process.start({QStringLiteral("-version")}, 0);
+    QVERIFY(log.waitForEnd());
+    QCOMPARE(log.started.count(), 0);
+    QCOMPARE(log.failed.count(), 1);
+    QCOMPARE(log.terminalCount(), 1);
+    QVERIFY(log.failed.first().at(0).toString().startsWith(QLatin1String("Unable to start FFmpeg: ")));
+    QVERIFY(!process.isRunning());
+}
+
+void tst_FfmpegProcess::failureMessage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+
+    const QString tail(2400, QLatin1Char('e'));
+    static const struct
+    {
+        const char* name;
+        QStringList arguments;
+        QString expected;
+    } cases[] = {
+        {"long stderr keeps its last 2400 characters",
+         {QStringLiteral("--stderr"), QStringLiteral("5000"), QStringLiteral("--exit"), QStringLiteral("1")},
+         tail},
+        {"huge stderr keeps its last 2400 characters",
+         {QStringLiteral("--stderr"), QStringLiteral("8000000"), QStringLiteral("--exit"), QStringLiteral("1")},
+         tail},
+        {"white space only gives the exit code",
+         {QStringLiteral("--stderr-text"), QStringLiteral("  \n\t \n"), QStringLiteral("--exit"),
+          QStringLiteral("1")},
+         QStringLiteral("FFmpeg exited with code 1.")},
+        {"no stderr gives the exit code",
+         {QStringLiteral("--exit"), QStringLiteral("3")},
+         QStringLiteral("FFmpeg exited with code 3.")},
+        {"short stderr is trimmed and has no prefix",
+         {QStringLiteral("--stderr-text"), QStringLiteral("\n  Conversion failed!\n"),
+          QStringLiteral("--exit"), QStringLiteral("1")},
+         QStringLiteral("Conversion failed!")},
+    };
+    for (const auto& row : cases)
+        QTest::newRow(row.name) << row.arguments << row.expected;
+}
+
+void tst_FfmpegProcess::failureMessage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+
+    FfmpegProcess process(fake());
+    RunLog log(&process);
+    process.start(arguments, 0);
+    QVERIFY(log.waitForEnd());
+    QCOMPARE(log.terminalCount(), 1);
+    QCOMPARE(log.failed.count(), 1);
+    QCOMPARE(log.failed.first().at(0).toString(), expected);
+}
+
+void tst_FfmpegProcess::progressLines_data()
+{
+    QTest::addColumn<QString>("stdoutText");
+    QTest::addColumn<qint64>("expectedDurationMs");
+    // One "fraction/ms/speed" entry per report, the success report included.
+    QTest::addColumn<QStringList>("reports");
+
+    static const struct
+    {
+        const char* name;
+        const char* text;
+        qint64 durationMs;
+        QStringList reports;
+    } cases[] = {
+        {"fraction of expected duration", "out_time_us=250000\nspeed=1.52x\nprogress=continue\n"
+                                          "out_time_ms=500000\nspeed=2x\nprogress=end\n",
+         1000,
+         {QStringLiteral("0.25/250/1.52"), QStringLiteral("0.5/500/2"), QStringLiteral("1/1000/2")}},
+        {"no duration reports zero until end", "out_time_us=250000\nprogress=continue\n"
+                                               "out_time_us=900000\nspeed=3x\nprogress=end\n",
+         0,
+         {QStringLiteral("0/250/0"), QStringLiteral("1/900/3"), QStringLiteral("1/0/3")}},
+        {"N/A values count as zero", "out_time_us=N/A\nspeed=N/A\nprogress=continue\n", 1000,
+         {QStringLiteral("0/0/0"), QStringLiteral("1/1000/0")}},
+        {"microseconds are truncated", "out_time_us=999\nprogress=continue\n", 1000,
+         {QStringLiteral("0/0/0"), QStringLiteral("1/1000/0")}},
+        {"clock form of out_time changes nothing",
+         "out_time_us=100000\nout_time=00:00:05.000000\nprogress=continue\n", 1000,
+         {QStringLiteral("0.1/100/0"), QStringLiteral("1/1000/0")}},
+        {"time beyond the duration is clamped", "out_time_us=5000000\nprogress=continue\n", 1000,
+         {QStringLiteral("1/5000/0"), QStringLiteral("1/1000/0")}},
+        {"lines without a key are ignored",
+         "garbage\n=5\nprogress\nout_time_us=200000\r\nprogress=continue\n", 1000,
+         {QStringLiteral("0.2/200/0"), QStringLiteral("1/1000/0")}},
+        {"an unterminated last line is not a block", "out_time_us=200000\nprogress=continue", 1000,
+         {QStringLiteral("1/1000/0")}},
+        {"keys are case-sensitive", "OUT_TIME_US=500000\nprogress=continue\n", 1000,
+         {QStringLiteral("0/0/0"), QStringLiteral("1/1000/0")}},
+    };
+    for (const auto& row : cases)
+        QTest::newRow(row.name) << QString::fromLatin1(row.text) << row.durationMs << row.reports;
+}
+
+void tst_FfmpegProcess::progressLines()
+{
+    QFETCH(QString, stdoutText);
+    QFETCH(qint64, expectedDurationMs);
+    QFETCH(QStringList, reports);
+
+    FfmpegProcess process(fake());
+    RunLog log(&process);
+    process.start({QStringLiteral("--stdout-text"), stdoutText}, expectedDurationMs);
+    QVERIFY(log.waitForEnd());
+    QCOMPARE(log.succeeded.count(), 1);
+    QStringList seen;
+    for (const QList<QVariant>& report : std::as_const(log.progress))
+        seen << QStringLiteral("%1/%2/%3")
+                    .arg(report.at(0).toDouble())
+                    .arg(report.at(1).toLongLong())
+                    .arg(report.at(2).toDouble());
+    QCOMPARE(seen, reports);
+}
+
+void tst_FfmpegProcess::queueHoldsRunsBeyondLimit()
+{
+    FfmpegProcess::setMaximumParallelProcesses(2);
+    FfmpegProcess first(fake()), second(fake()), third(fake());
+    RunLog firstLog(&first), secondLog(&second), thirdLog(&third);
+    const QStringList waitForQuit{QStringLiteral("--quit-on-q")};
+    first.start(waitForQuit, 0);
+    second.start(waitForQuit, 0);
+    third.start(waitForQuit, 0);
+    QVERIFY(firstLog.started.count() == 1 || firstLog.started.wait());
+    QVERIFY(secondLog.started.count() == 1 || secondLog.started.wait());
+    QCOMPARE(FfmpegProcess::runningProcessCount(), 2);
+    QVERIFY(third.isRunning());
+    QCOMPARE(thirdLog.started.count(), 0);
+
+    first.cancel();
+    QVERIFY(firstLog.waitForEnd());
+    QCOMPARE(firstLog.cancelled.count(), 1);
+    QVERIFY(thirdLog.started.count() == 1 || thirdLog.started.wait());
+
+    second.cancel();
+    third.cancel();
+    QVERIFY(secondLog.waitForEnd());
+    QVERIFY(thirdLog.waitForEnd());
+    QCOMPARE(secondLog.cancelled.count(), 1);
+    QCOMPARE(thirdLog.cancelled.count(), 1);
+}
+
+void tst_FfmpegProcess::freedSlotGoesToReceiverFirst()
+{
+    FfmpegProcess::setMaximumParallelProcesses(1);
+    FfmpegProcess first(fake()), waiting(fake()), late(fake());
+    RunLog firstLog(&first), waitingLog(&waiting), lateLog(&late);
+    first.start({QStringLiteral("--quit-on-q")}, 0);
+    QVERIFY(firstLog.started.wait());
+    waiting.start({QStringLiteral("--quit-on-q")}, 0);
+    connect(&first, &FfmpegProcess::cancelled, this,
+            [&late] { late.start({QStringLiteral("--quit-on-q")}, 0); });
+
+    first.cancel();
+    QVERIFY(lateLog.started.wait());
+    QCOMPARE(waitingLog.started.count(), 0);
+    QVERIFY(waiting.isRunning());
+
+    late.cancel();
+    QVERIFY(waitingLog.started.wait());
+    waiting.cancel();
+    QVERIFY(waitingLog.waitForEnd());
+    QVERIFY(lateLog.waitForEnd());
+}
+
+void tst_FfmpegProcess::limitIsClampedAndRaisingStartsWaiting()
+{
+    FfmpegProcess::setMaximumParallelProcesses(0);
+    QCOMPARE(FfmpegProcess::maximumParallelProcesses(), 1);
+    FfmpegProcess::setMaximumParallelProcesses(10);
+    QCOMPARE(FfmpegProcess::maximumParallelProcesses(), 6);
+
+    FfmpegProcess::setMaximumParallelProcesses(1);
+    FfmpegProcess a(fake()), b(fake()), c(fake());
+    RunLog aLog(&a), bLog(&b), cLog(&c);
+    for (FfmpegProcess* p : {&a, &b, &c})
+        p->start({QStringLiteral("--quit-on-q")}, 0);
+    QCOMPARE(FfmpegProcess::runningProcessCount(), 1);
+    FfmpegProcess::setMaximumParallelProcesses(3);
+    QCOMPARE(FfmpegProcess::runningProcessCount(), 3);
+    QVERIFY(bLog.started.count() == 1 || bLog.started.wait());
+    QVERIFY(cLog.started.count() == 1 || cLog.started.wait());
+
+    // Lowering the limit stops nothing that runs.
+    FfmpegProcess::setMaximumParallelProcesses(1);
+    QCOMPARE(FfmpegProcess::runningProcessCount(), 3);
+    for (FfmpegProcess* p : {&a, &b, &c})
+        p->cancel();
+    for (RunLog* log : {&aLog, &bLog, &cLog}) {
+        QVERIFY(log->waitForEnd());
+        QCOMPARE(log->cancelled.count(), 1);
+        QCOMPARE(log->terminalCount(), 1);
+    }
+}
+
+void tst_FfmpegProcess::cancelQueuedRun()
+{
+    FfmpegProcess::setMaximumParallelProcesses(1);
+    FfmpegProcess running(fake()), queued(fake());
+    RunLog runningLog(&running), queuedLog(&queued);
+    running.start({QStringLiteral("--quit-on-q")}, 0);
+    queued.start({QStringLiteral("--exit"), QStringLiteral("0")}, 0);
+    queued.cancel();
+    QCOMPARE(queuedLog.cancelled.count(), 0); // comes on the next turn of the event loop
+    QVERIFY(!queued.isRunning());
+    QVERIFY(queuedLog.cancelled.wait());
+    queued.cancel(); // idle now: nothing happens
+
+    running.cancel();
+    QVERIFY(runningLog.waitForEnd());
+    QTest::qWait(50);
+    QCOMPARE(queuedLog.cancelled.count(), 1);
+    QCOMPARE(queuedLog.started.count(), 0);
+    QCOMPARE(queuedLog.terminalCount(), 1);
+}
+
+void tst_FfmpegProcess::destroyBeforeDeferredCancelEmitsNothing()
+{
+    FfmpegProcess::setMaximumParallelProcesses(1);
+    FfmpegProcess running(fake());
+    RunLog runningLog(&running);
+    running.start({QStringLiteral("--quit-on-q")}, 0);
+    int cancelledCount = 0;
+    {
+        auto queued = std::make_unique<FfmpegProcess>(fake());
+        connect(queued.get(), &FfmpegProcess::cancelled, this, [&cancelledCount] { ++cancelledCount; });
+        queued->start({}, 0);
+        queued->cancel();
+    }
+    QTest::qWait(20);
+    QCOMPARE(cancelledCount, 0);
+    running.cancel();
+    QVERIFY(runningLog.waitForEnd());
+}
+
+void tst_FfmpegProcess::secondStartIsIgnored()
+{
+    FfmpegProcess::setMaximumParallelProcesses(1);
+    FfmpegProcess running(fake()), queued(fake());
+    RunLog runningLog(&running), queuedLog(&queued);
+    running.start({QStringLiteral("--quit-on-q")}, 0);
+    running.start({QStringLiteral("--exit"), QStringLiteral("4")}, 0);
+    queued.start({QStringLiteral("--exit"), QStringLiteral("0")}, 0);
+    queued.start({QStringLiteral("--exit"), QStringLiteral("5")}, 0);
+    QCOMPARE(FfmpegProcess::runningProcessCount(), 1);
+
+    running.cancel();
+    QVERIFY(runningLog.waitForEnd());
+    QCOMPARE(runningLog.cancelled.count(), 1);
+    QVERIFY(queuedLog.waitForEnd());
+    QCOMPARE(queuedLog.succeeded.count(), 1); // ran its first arguments, not "--exit 5"
+}
+
+void tst_FfmpegProcess::destroyQueuedRunKeepsOrder()
+{
+    FfmpegProcess::setMaximumParallelProcesses(1);
+    FfmpegProcess running(fake()), second(fake()), fourth(fake());
+    RunLog runningLog(&running), secondLog(&second), fourthLog(&fourth);
+    running.start({QStringLiteral("--quit-on-q")}, 0);
+    second.start({QStringLiteral("--quit-on-q")}, 0);
+    {
+        FfmpegProcess third(fake());
+        RunLog thirdLog(&third);
+        third.start({}, 0);
+        fourth.start({QStringLiteral("--quit-on-q")}, 0);
+        // third leaves the queue here without a word
+        QCOMPARE(thirdLog.terminalCount(), 0);
+    }
+    running.cancel();
+    QVERIFY(secondLog.started.wait());
+    QCOMPARE(fourthLog.started.count(), 0);
+    second.cancel();
+    QVERIFY(fourthLog.started.wait());
+    fourth.cancel();
+    QVERIFY(fourthLog.waitForEnd());
+    QVERIFY(secondLog.waitForEnd());
+    QVERIFY(runningLog.waitForEnd());
+}
+
+void tst_FfmpegProcess::cancelRunningIgnoresQuitThenKills()
+{
+    FfmpegProcess process(fake());
+    RunLog log(&process);
+    process.start({QStringLiteral("--hang")}, 0);
+    QVERIFY(log.started.wait());
+    QElapsedTimer timer;
+    timer.start();
+    process.cancel();
+    QVERIFY(log.waitForEnd(10000));
+    QVERIFY(timer.elapsed() >= 1000); // the quit command is ignored, so the kill ends it
+    QCOMPARE(log.cancelled.count(), 1);
+    QCOMPARE(log.terminalCount(), 1);
+}
+
+void tst_FfmpegProcess::cancelWinsOverCleanExit()
+{
+    // The child obeys the quit command and exits 0: still a cancel, not a success.
+    FfmpegProcess process(fake());
+    RunLog log(&process);
+    process.start({QStringLiteral("--quit-on-q")}, 0);
+    QVERIFY(log.started.wait());
+    process.cancel();
+    QVERIFY(log.waitForEnd());
+    QCOMPARE(log.cancelled.count(), 1);
+    QCOMPARE(log.succeeded.count(), 0);
+}
+
+void tst_FfmpegProcess::destroyWhileRunning()
+{
+    FfmpegProcess::setMaximumParallelProcesses(1);
+    FfmpegProcess waiting(fake());
+    RunLog waitingLog(&waiting);
+    int terminal = 0;
+    {
+        FfmpegProcess running(fake());
+        connect(&running, &FfmpegProcess::failed, this, [&terminal] { ++terminal; });
+        connect(&running, &FfmpegProcess::cancelled, this, [&terminal] { ++terminal; });
+        connect(&running, &FfmpegProcess::succeeded, this, [&terminal] { ++terminal; });
+        QSignalSpy started(&running, &FfmpegProcess::started);
+        running.start({QStringLiteral("--hang")}, 0);
+        QVERIFY(started.wait());
+        waiting.start({}, 0);
+        QCOMPARE(waitingLog.started.count(), 0);
+    }
+    QCOMPARE(terminal, 1); // its end is reported once, during the wait
+    QVERIFY(waitingLog.waitForEnd());
+    QCOMPARE(waitingLog.succeeded.count(), 1);
+}
+
+void tst_FfmpegProcess::restartAfterEnd()
+{
+    FfmpegProcess process(fake());
+    RunLog log(&process);
+    process.start({QStringLiteral("--exit"), QStringLiteral("2")}, 0);
+    QVERIFY(log.waitForEnd());
+    QCOMPARE(log.failed.count(), 1);
+    process.start({QStringLiteral("--progress"), QStringLiteral("2")}, 200);
+    QVERIFY(log.succeeded.wait());
+    QCOMPARE(log.failed.count(), 1);
+    QCOMPARE(log.progress.last().at(0).toDouble(), 1.0);
+}
+
+QTEST_GUILESS_MAIN(tst_FfmpegProcess)
+#include "tst_ffmpegprocess.moc"

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace ov::test {
+
+// Media files made at test time with ffmpeg's lavfi sources, in a temporary folder that
+// goes away with the object. Every generator returns the absolute path of the new file,
+// or an empty string when ffmpeg failed (lastError() then says why).
+class TestMedia
+{
+public:
+    TestMedia();
+
+    QString dir() const;
+    QString filePath(const QString& fileName) const;
+    QString lastError() const;
+
+    // The encoder follows the extension (mp3, wav, flac, ogg, opus, m4a, aac, ...).
+    QString sine(const QString& fileName, int sampleRate = 44100, int channels = 2,
+                 double seconds = 2.0, int frequencyHz = 440);
+    QString silence(const QString& fileName, int sampleRate = 44100, int channels = 2,
+                    double seconds = 2.0);
+    // A stereo sine with the given container tags.
+    QString tagged(const QString& fileName, const QMap<QString, QString>& tags,
+                   double seconds = 1.0);
+    // A small H.264 picture with two AAC tracks: 440 Hz stereo and 880 Hz mono.
+    QString videoWithTwoAudioTracks(const QString& fileName = QStringLiteral("video.mp4"),
+                                    double seconds = 2.0);
+    QString videoWithoutAudio(const QString& fileName = QStringLiteral("silent-video.mp4"),
+                              double seconds = 1.0);
+    QString textFile(const QString& fileName, const QByteArray& content = "not media\n");
+
+    // Runs ffmpeg with "-hide_banner -nostdin -v error -y" before the given arguments and
+    // waits for it. Returns true on exit code 0.
+    bool runFfmpeg(const QStringList& arguments);
+
+    // Absolute path of the ffmpeg and ffprobe found on PATH (empty when missing).
+    static QString ffmpegProgram();
+    static QString ffprobeProgram();
+
+private:
+    QString generate(const QString& fileName, const QStringList& inputAndOptions);
+
+    QTemporaryDir m_dir;
+    QString m_lastError;
+};
+
+} // namespace ov::test
