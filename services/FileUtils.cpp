@@ -1,0 +1,244 @@
+#include "FileUtils.h"
+
+#include "MediaInfo.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <array>
+
+namespace ov::FileUtils {
+
+namespace {
+
+constexpr int kMaximumNumberedName = 9999;
+
+QString translate(const char* text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+QString normalizedFormat(const QString& format)
+{
+    return format.trimmed().toUpper();
+}
+
+// The Part's "private" default of automaticAudioBitrateKbps.
+int defaultAudioBitrateKbps(const QString& format)
+{
+    const QString name = normalizedFormat(format);
+    if (name == QLatin1String("OPUS"))
+        return 128;
+    if (name == QLatin1String("OGG"))
+        return 160;
+    return 192;
+}
+
+bool isReserved(const QString& candidate, const QSet<QString>& reserved)
+{
+    // A linear, case-insensitive scan on purpose: two names that differ only in letter case
+    // must collide, which a hash lookup would miss.
+    for (const QString& entry : reserved) {
+        if (candidate.compare(entry, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool existsOnDisk(const QString& path)
+{
+    const QFileInfo info(path);
+    // A dangling symbolic link is an entry too: writing through it would create its target.
+    return info.exists() || info.isSymLink();
+}
+
+// The first stream with this ordinal, else the stream at that position, else none.
+const AudioStreamInfo* chooseStream(const MediaInfo& info, int ordinal)
+{
+    for (const AudioStreamInfo& stream : info.audioStreams) {
+        if (stream.ordinal == ordinal)
+            return &stream;
+    }
+    if (ordinal >= 0 && ordinal < info.audioStreams.size())
+        return &info.audioStreams.at(ordinal);
+    return nullptr;
+}
+
+bool isLosslessCodec(const QString& codecName)
+{
+    static const std::array<QLatin1String, 5> lossless = {
+        QLatin1String("flac"), QLatin1String("alac"), QLatin1String("wavpack"),
+        QLatin1String("ape"), QLatin1String("tta"),
+    };
+    const QString codec = codecName.trimmed().toLower();
+    if (codec.startsWith(QLatin1String("pcm_")))
+        return true;
+    for (const QLatin1String& name : lossless) {
+        if (codec == name)
+            return true;
+    }
+    return false;
+}
+
+QString twoDigits(qint64 value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString extensionForFormat(const QString& format)
+{
+    const QString extension = format.trimmed().toLower();
+    if (extension == QLatin1String("wave"))
+        return QStringLiteral("wav");
+    return extension;
+}
+
+QString codecForFormat(const QString& format)
+{
+    const QString name = normalizedFormat(format);
+    if (name == QLatin1String("MP3"))
+        return QStringLiteral("libmp3lame");
+    if (name == QLatin1String("WAV") || name == QLatin1String("WAVE"))
+        return QStringLiteral("pcm_s16le");
+    if (name == QLatin1String("M4A") || name == QLatin1String("AAC"))
+        return QStringLiteral("aac");
+    if (name == QLatin1String("FLAC"))
+        return QStringLiteral("flac");
+    if (name == QLatin1String("OGG"))
+        return QStringLiteral("libvorbis");
+    if (name == QLatin1String("OPUS"))
+        return QStringLiteral("libopus");
+    return QStringLiteral("aac");
+}
+
+QString uniqueOutputPath(const QString& folder, const QString& baseName,
+                         const QString& format, bool overwrite)
+{
+    return uniqueOutputPath(folder, baseName, format, overwrite, {});
+}
+
+QString uniqueOutputPath(const QString& folder, const QString& baseName,
+                         const QString& format, bool overwrite,
+                         const QSet<QString>& reserved)
+{
+    QDir().mkpath(folder);
+    const QDir dir(folder);
+
+    const QString extension = extensionForFormat(format);
+    const QString candidate = dir.filePath(baseName + QLatin1Char('.') + extension);
+    if ((overwrite || !existsOnDisk(candidate)) && !isReserved(candidate, reserved))
+        return candidate;
+
+    for (int i = 2; i <= kMaximumNumberedName; ++i) {
+        // One multi-argument arg() so that a "%1" inside the base name stays literal text.
+        const QString numbered = dir.filePath(
+            QStringLiteral("%1 (%2).%3").arg(baseName, QString::number(i), extension));
+        if (!existsOnDisk(numbered) && !isReserved(numbered, reserved))
+            return numbered;
+    }
+    return candidate;
+}
+
+QString humanFileSize(qint64 bytes)
+{
+    if (bytes < 1024)
+        return QString::number(bytes) + QLatin1String(" B");
+
+    static const std::array<QLatin1String, 3> units = {
+        QLatin1String("KB"), QLatin1String("MB"), QLatin1String("GB"),
+    };
+    double value = double(bytes) / 1024.0;
+    std::size_t unit = 0;
+    while (value >= 1024.0 && unit + 1 < units.size()) {
+        value /= 1024.0;
+        ++unit;
+    }
+    return QString::number(value, 'f', 1) + QLatin1Char(' ') + units[unit];
+}
+
+QString humanDuration(qint64 ms)
+{
+    const qint64 hours = ms / 3600000;
+    const qint64 minutes = ms / 60000 - hours * 60;
+    const qint64 seconds = ms / 1000 - (ms / 60000) * 60;
+    return QStringLiteral("%1:%2:%3").arg(twoDigits(hours), twoDigits(minutes), twoDigits(seconds));
+}
+
+QString ffmpegTime(qint64 ms)
+{
+    const qint64 hours = ms / 3600000;
+    const qint64 minutes = ms / 60000 - hours * 60;
+    const double seconds = double(ms % 60000) / 1000.0;
+    return QStringLiteral("%1:%2:%3")
+        .arg(twoDigits(hours), twoDigits(minutes),
+             QStringLiteral("%1").arg(seconds, 6, 'f', 3, QLatin1Char('0')));
+}
+
+QStringList audioNameFilters()
+{
+    return {
+        translate("Audio files (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.opus *.wma *.aiff)"),
+        translate("All files (*.*)"),
+    };
+}
+
+QStringList videoNameFilters()
+{
+    return {
+        translate("Video files (*.mp4 *.mkv *.mov *.avi *.webm *.m4v *.wmv)"),
+        translate("All files (*.*)"),
+    };
+}
+
+int automaticAudioBitrateKbps(const MediaInfo& info, const QString& format, int ordinal)
+{
+    const AudioStreamInfo* stream = chooseStream(info, ordinal);
+    if (!stream || isLosslessCodec(stream->codecName))
+        return defaultAudioBitrateKbps(format);
+
+    qint64 rate = stream->bitRate;
+    if (rate < 1) {
+        // With a picture the container rate includes the video, so it says nothing here.
+        if (info.width > 0 && info.height > 0)
+            return defaultAudioBitrateKbps(format);
+        rate = info.bitRate;
+        if (rate < 1)
+            return defaultAudioBitrateKbps(format);
+    }
+
+    const qint64 kbps = qint64(double(rate) / 1000.0 + 0.5);
+    const qint64 upperBound = normalizedFormat(format) == QLatin1String("OPUS") ? 256 : 320;
+    if (kbps <= 32)
+        return 32;
+    return int(qMin(kbps, upperBound));
+}
+
+int sourceAudioSampleRate(const MediaInfo& info, int ordinal)
+{
+    const AudioStreamInfo* stream = chooseStream(info, ordinal);
+    if (!stream || stream->sampleRate < 0)
+        return 0;
+    return stream->sampleRate;
+}
+
+bool ensureDirectory(const QString& path, QString* error)
+{
+    // QDir().mkpath("") would report the current directory as created; an empty output
+    // folder is a mistake of the caller, so it fails like any folder that cannot be made.
+    const bool created = !path.isEmpty() && QDir().mkpath(path);
+    if (!created && error)
+        *error = translate("Unable to create output folder: %1").arg(path);
+    return created;
+}
+
+void openFolder(const QString& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace ov::FileUtils
