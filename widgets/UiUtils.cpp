@@ -1,0 +1,73 @@
+#include "UiUtils.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLatin1String>
+#include <QPushButton>
+
+namespace ov::UiUtils {
+
+namespace {
+
+QPushButton* pointingButton(const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+} // namespace
+
+QFrame* card(QWidget* parent, const char* objectName)
+{
+    auto* frame = new QFrame(parent);
+    if (objectName)
+        frame->setObjectName(QLatin1String(objectName));
+    return frame;
+}
+
+QPushButton* primaryButton(const QString& text, QWidget* parent)
+{
+    QPushButton* button = pointingButton(text, parent);
+    button->setObjectName(QStringLiteral("PrimaryButton"));
+    return button;
+}
+
+QPushButton* secondaryButton(const QString& text, QWidget* parent)
+{
+    return pointingButton(text, parent);
+}
+
+QPushButton* toolbarButton(const QString& text, QWidget* parent)
+{
+    QPushButton* button = pointingButton(text, parent);
+    button->setObjectName(QStringLiteral("ToolbarButton"));
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QLabel* label(const QString& text, const char* objectName, QWidget* parent)
+{
+    auto* result = new QLabel(text, parent);
+    if (objectName)
+        result->setObjectName(QLatin1String(objectName));
+    return result;
+}
+
+QIcon resourceIcon(const QString& resourcePath)
+{
+    return QIcon(resourcePath);
+}
+
+QString elideMiddle(const QString& text, int maximum)
+{
+    if (text.size() <= maximum)
+        return text;
+    const QString dots = QStringLiteral("...");
+    if (maximum <= dots.size())
+        return dots.left(qMax(0, maximum));
+    const qsizetype keep = (maximum - dots.size()) / 2;
+    return text.left(keep) + dots + text.right(keep);
+}
+
+} // namespace ov::UiUtils
