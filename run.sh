@@ -5,7 +5,4 @@ cd "$(dirname "$0")"
 . scripts/common.sh
 ov_install_packages
 ov_build
-if [ -x build/bin/Orvelle ]; then
-    exec build/bin/Orvelle "$@"
-fi
-echo "Built the media services; the Orvelle window does not exist yet."
+exec build/bin/Orvelle "$@"

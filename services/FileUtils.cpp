@@ -2,7 +2,7 @@
 
 #include "MediaInfo.h"
 
-#include <QCoreApplication>
+#include <QObject>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -15,11 +15,6 @@ namespace ov::FileUtils {
 namespace {
 
 constexpr int kMaximumNumberedName = 9999;
-
-QString translate(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
 
 QString normalizedFormat(const QString& format)
 {
@@ -182,16 +177,16 @@ QString ffmpegTime(qint64 ms)
 QStringList audioNameFilters()
 {
     return {
-        translate("Audio files (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.opus *.wma *.aiff)"),
-        translate("All files (*.*)"),
+        QObject::tr("Audio files (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.opus *.wma *.aiff)"),
+        QObject::tr("All files (*.*)"),
     };
 }
 
 QStringList videoNameFilters()
 {
     return {
-        translate("Video files (*.mp4 *.mkv *.mov *.avi *.webm *.m4v *.wmv)"),
-        translate("All files (*.*)"),
+        QObject::tr("Video files (*.mp4 *.mkv *.mov *.avi *.webm *.m4v *.wmv)"),
+        QObject::tr("All files (*.*)"),
     };
 }
 
@@ -232,7 +227,7 @@ bool ensureDirectory(const QString& path, QString* error)
     // folder is a mistake of the caller, so it fails like any folder that cannot be made.
     const bool created = !path.isEmpty() && QDir().mkpath(path);
     if (!created && error)
-        *error = translate("Unable to create output folder: %1").arg(path);
+        *error = QObject::tr("Unable to create output folder: %1").arg(path);
     return created;
 }
 

@@ -1,0 +1,88 @@
+#include "Application.h"
+
+#include "AppServices.h"
+#include "FfmpegLocator.h"
+#include "FfmpegProcess.h"
+#include "FfprobeService.h"
+#include "MainWindow.h"
+#include "MediaInfo.h"
+#include "MediaPlayerService.h"
+#include "ModuleRegistry.h"
+#include "SettingsStore.h"
+#include "TaskManager.h"
+#include "TaskSnapshot.h"
+#include "Theme.h"
+#include "WaveformData.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace ov {
+
+Application::Application() = default;
+
+// Members go in reverse order of declaration: main window, registry, probe service, media
+// player, task manager, settings store, locator.
+Application::~Application() = default;
+
+bool Application::initialize()
+{
+    // Registering twice is harmless: qRegisterMetaType returns the existing id.
+    qRegisterMetaType<MediaInfo>();
+    qRegisterMetaType<WaveformData>();
+    qRegisterMetaType<TaskSnapshot>();
+
+    // Before any widget exists, so every widget is polished with it from the start.
+    Theme::apply();
+
+    locator = std::make_unique<FfmpegLocator>();
+
+    settings = std::make_unique<SettingsStore>(nullptr);
+    FfmpegProcess::setMaximumParallelProcesses(settings->maximumParallelTasks());
+    const auto applyParallelLimit = [](int limit) {
+        FfmpegProcess::setMaximumParallelProcesses(limit);
+    };
+    QObject::connect(settings.get(), &SettingsStore::maximumParallelTasksChanged, settings.get(),
+                     applyParallelLimit, Qt::DirectConnection);
+
+    taskManager = std::make_unique<TaskManager>(nullptr);
+    mediaPlayer = std::make_unique<MediaPlayerService>(nullptr);
+    ffprobe = std::make_unique<FfprobeService>(locator.get(), nullptr);
+
+    AppServices services;
+    services.locator = locator.get();
+    services.ffprobe = ffprobe.get();
+    services.mediaPlayer = mediaPlayer.get();
+    services.settings = settings.get();
+    services.taskManager = taskManager.get();
+    registry = std::make_unique<ModuleRegistry>(services, nullptr);
+
+    mainWindow = std::make_unique<MainWindow>(registry.get(), taskManager.get(), nullptr);
+
+    if (externalToolsMissing(*locator))
+        showExternalToolsWarning(mainWindow.get());
+    return true;
+}
+
+int Application::run()
+{
+    mainWindow->show();
+    return QApplication::exec();
+}
+
+bool Application::externalToolsMissing(const FfmpegLocator& locator)
+{
+    return !locator.isFfmpegAvailable() || !locator.isFfprobeAvailable();
+}
+
+void Application::showExternalToolsWarning(QWidget* parent)
+{
+    // Fixed English on purpose, like the module titles.
+    QMessageBox::warning(parent, QStringLiteral("FFmpeg not found"),
+                         QStringLiteral("Orvelle can open, but processing is disabled until "
+                                        "ffmpeg and ffprobe are placed in the tools folder or "
+                                        "added to PATH."),
+                         QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+} // namespace ov

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+class QWidget;
+
+namespace ov {
+
+class FfmpegLocator;
+class FfprobeService;
+class MainWindow;
+class MediaPlayerService;
+class ModuleRegistry;
+class SettingsStore;
+class TaskManager;
+
+// Creates and owns everything that lives for the whole run: the services, the module
+// registry and the main window. Destroys them in reverse order of creation.
+class Application
+{
+public:
+    Application();
+    ~Application();
+
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Builds everything; the main window is not shown yet. Warns, modally, when ffmpeg or
+    // ffprobe cannot be found, and goes on all the same.
+    bool initialize();
+    // Shows the main window and runs the event loop.
+    int run();
+
+    // Whether start-up has to warn that processing will not work. ffprobe is looked up only
+    // when ffmpeg was found.
+    static bool externalToolsMissing(const FfmpegLocator& locator);
+    static void showExternalToolsWarning(QWidget* parent);
+
+private:
+    std::unique_ptr<FfmpegLocator> locator;
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<TaskManager> taskManager;
+    std::unique_ptr<MediaPlayerService> mediaPlayer;
+    std::unique_ptr<FfprobeService> ffprobe;
+    std::unique_ptr<ModuleRegistry> registry;
+    std::unique_ptr<MainWindow> mainWindow;
+};
+
+} // namespace ov

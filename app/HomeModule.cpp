@@ -1,0 +1,39 @@
+#include "HomeModule.h"
+
+#include "HomePage.h"
+
+namespace ov {
+
+HomeModule::HomeModule(QObject* parent)
+    : ToolModuleBase(parent)
+    , pageWidget(new HomePage)
+{
+    connect(pageWidget, &HomePage::toolRequested, this, &ToolModuleBase::openToolRequested);
+}
+
+QString HomeModule::id() const
+{
+    return QStringLiteral("home");
+}
+
+QString HomeModule::title() const
+{
+    return QStringLiteral("Home");
+}
+
+QIcon HomeModule::icon() const
+{
+    return QIcon(QStringLiteral(":/icons/home.svg"));
+}
+
+QWidget* HomeModule::page() const
+{
+    return pageWidget;
+}
+
+bool HomeModule::showInNavigation() const
+{
+    return false;
+}
+
+} // namespace ov

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ToolModuleBase.h"
+
+namespace ov {
+
+class HomePage;
+
+// The start page. It has no sidebar item and needs no services.
+class HomeModule : public ToolModuleBase
+{
+    Q_OBJECT
+
+public:
+    explicit HomeModule(QObject* parent = nullptr);
+
+    QString id() const override;
+    QString title() const override;
+    QIcon icon() const override;
+    QWidget* page() const override;
+    bool showInNavigation() const override;
+
+private:
+    // Not owned: the main window's page stack takes it over.
+    HomePage* pageWidget = nullptr;
+};
+
+} // namespace ov

@@ -1,0 +1,275 @@
+#include "MainWindow.h"
+
+#include "AppLanguage.h"
+#include "ModuleRegistry.h"
+#include "NavigationSidebar.h"
+#include "RestartCommand.h"
+#include "TaskManager.h"
+#include "TaskSnapshot.h"
+#include "TitleBar.h"
+#include "ToolModuleBase.h"
+#include "WindowEdgeResizer.h"
+#include "WindowsFrameless.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace ov {
+
+namespace {
+
+constexpr int titleBarHeight = 72;
+constexpr int resizeBorderWidth = 7;
+
+QFrame* aboutSeparator(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background:#D8E1ED;border:none;"));
+    return line;
+}
+
+} // namespace
+
+MainWindow::MainWindow(ModuleRegistry* registry, TaskManager* taskManager, QWidget* parent)
+    : QMainWindow(parent)
+    , m_registry(registry)
+{
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setMinimumSize(900, 600);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        resize(qMin(qRound(available.width() * 0.88), 1200),
+               qMin(qRound(available.height() * 0.85), 800));
+        move(available.center() - rect().center());
+    } else {
+        resize(1200, 800);
+    }
+
+    setWindowTitle(QStringLiteral("Orvelle"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/logo.svg")));
+
+    auto* root = new QWidget(this);
+    root->setObjectName(QStringLiteral("AppRoot"));
+    auto* rootLayout = new QVBoxLayout(root);
+    rootLayout->setContentsMargins(0, 0, 0, 0);
+    rootLayout->setSpacing(0);
+
+    m_titleBar = new TitleBar(root);
+    auto* body = new QWidget(root);
+    rootLayout->addWidget(m_titleBar, 0);
+    rootLayout->addWidget(body, 1);
+
+    auto* bodyLayout = new QHBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(0);
+    m_sidebar = new NavigationSidebar(body);
+    m_pageStack = new QStackedWidget(body);
+    bodyLayout->addWidget(m_sidebar, 0);
+    bodyLayout->addWidget(m_pageStack, 1);
+    setCentralWidget(root);
+
+    const QString settingsId = QStringLiteral("settings");
+    for (ToolModuleBase* module : m_registry->modules()) {
+        QWidget* page = module->page();
+        m_pageStack->addWidget(page);
+        m_pages.insert(module->id(), page);
+        if (module->showInNavigation())
+            m_sidebar->addItem(module->id(), module->title(), module->icon(),
+                               module->id() == settingsId);
+        connect(module, &ToolModuleBase::openToolRequested, this, &MainWindow::openModule);
+    }
+
+    connect(m_sidebar, &NavigationSidebar::itemRequested, this, &MainWindow::openModule);
+
+    connect(m_titleBar, &TitleBar::settingsRequested, this,
+            [this, settingsId] { openModule(settingsId); });
+    connect(m_titleBar, &TitleBar::aboutRequested, this, &MainWindow::showAbout);
+    connect(m_titleBar, &TitleBar::languageChangeRequested, this,
+            &MainWindow::changeLanguageAndRestart);
+    connect(m_titleBar, &TitleBar::minimizeRequested, this, &MainWindow::showMinimized);
+    connect(m_titleBar, &TitleBar::maximizeRequested, this, [this] {
+        if (isMaximized())
+            showNormal();
+        else
+            showMaximized();
+    });
+    connect(m_titleBar, &TitleBar::closeRequested, this, &MainWindow::close);
+
+    m_taskProgress.attach(this);
+    if (taskManager) {
+        connect(taskManager, &TaskManager::taskChanged, this,
+                [this](const TaskSnapshot& snapshot) {
+                    switch (snapshot.status) {
+                    case TaskStatus::Running:
+                        m_taskProgress.setProgress(snapshot.progress);
+                        break;
+                    case TaskStatus::Succeeded:
+                    case TaskStatus::Cancelled:
+                        m_taskProgress.clear();
+                        break;
+                    case TaskStatus::Failed:
+                        m_taskProgress.setError();
+                        break;
+                    case TaskStatus::Queued:
+                        break;
+                    }
+                });
+    }
+
+    openModule(QStringLiteral("home"));
+
+    // No system frame offers resizing here, so the window does it from its own edges.
+    new WindowEdgeResizer(this, resizeBorderWidth);
+    WindowsFrameless::applyWindowEffects(this);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::openModule(const QString& moduleId)
+{
+    QWidget* page = m_pages.value(moduleId);
+    if (!page)
+        return;
+    m_pageStack->setCurrentWidget(page);
+    m_sidebar->setVisible(moduleId != QLatin1String("home"));
+    m_sidebar->setActive(moduleId);
+}
+
+void MainWindow::changeLanguageAndRestart(const QString& code)
+{
+    if (AppLanguage::isLanguageActive(code))
+        return;
+    AppLanguage::saveUserLanguage(code);
+    QMessageBox::information(this, tr("Language Changed"),
+                             tr("Language has been changed.\nThe application will restart now."),
+                             QMessageBox::Ok, QMessageBox::NoButton);
+
+    const RestartCommand command = RestartCommand::forApplication(
+        QCoreApplication::applicationFilePath(), QCoreApplication::arguments());
+    if (command.startDetached()) {
+        QCoreApplication::quit();
+        return;
+    }
+    // The choice stays saved and takes effect at the next start.
+    QMessageBox::warning(this, tr("Restart Failed"),
+                         tr("Unable to restart Orvelle. Please close and reopen the app manually."),
+                         QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+}
+
+bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    if (WindowsFrameless::handleNativeEvent(this, eventType, message, result, titleBarHeight,
+                                            resizeBorderWidth))
+        return true;
+    return QMainWindow::nativeEvent(eventType, message, result);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && m_titleBar)
+        m_titleBar->setMaximized(isMaximized());
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::showAbout()
+{
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("About Orvelle"));
+    dialog.setWindowIcon(QIcon(QStringLiteral(":/icons/logo.svg")));
+    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dialog.setAttribute(Qt::WA_NativeWindow);
+    dialog.setModal(true);
+    dialog.setFixedSize(760, 430);
+    dialog.setStyleSheet(QStringLiteral("QDialog { background:#FFFFFF; }"));
+
+    auto* dialogLayout = new QVBoxLayout(&dialog);
+    dialogLayout->setContentsMargins(0, 0, 0, 0);
+    auto* panel = new QFrame(&dialog);
+    panel->setObjectName(QStringLiteral("AboutPanel"));
+    panel->setStyleSheet(QStringLiteral("QFrame#AboutPanel { background:#FFFFFF; border:none; }"));
+    dialogLayout->addWidget(panel);
+
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(32, 24, 32, 22);
+    layout->setSpacing(0);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(18);
+    auto* logo = new QLabel(panel);
+    logo->setFixedSize(62, 62);
+    logo->setPixmap(QIcon(QStringLiteral(":/icons/logo.svg")).pixmap(62, 62));
+    logo->setStyleSheet(QStringLiteral("border:none;background:transparent;"));
+    header->addWidget(logo, 0, Qt::AlignVCenter);
+
+    auto* nameColumn = new QVBoxLayout;
+    nameColumn->setSpacing(3);
+    auto* name = new QLabel(QStringLiteral("Orvelle"), panel);
+    name->setStyleSheet(
+        QStringLiteral("font-size:27px;font-weight:750;color:#071A3D;border:none;"));
+    auto* version =
+        new QLabel(tr("Version %1").arg(QCoreApplication::applicationVersion()), panel);
+    version->setStyleSheet(QStringLiteral("font-size:14px;color:#0F172A;border:none;"));
+    nameColumn->addWidget(name);
+    nameColumn->addWidget(version);
+    header->addLayout(nameColumn);
+    header->addStretch(1);
+    layout->addLayout(header);
+
+    layout->addSpacing(20);
+    layout->addWidget(aboutSeparator(panel));
+    layout->addSpacing(18);
+
+    auto* description = new QLabel(
+        tr("Orvelle is a fast, clean all-in-one audio toolkit. Convert, merge, extract, "
+           "compress, trim, edit, separate, and enhance audio - all processed locally on your "
+           "device, with no cloud upload required."),
+        panel);
+    description->setWordWrap(true);
+    description->setStyleSheet(
+        QStringLiteral("font-size:14px;line-height:1.35;color:#0F172A;border:none;"));
+    layout->addWidget(description);
+
+    layout->addSpacing(22);
+    layout->addStretch(1);
+    layout->addWidget(aboutSeparator(panel));
+    layout->addSpacing(16);
+
+    auto* footer = new QHBoxLayout;
+    footer->addStretch(1);
+    auto* ok = new QPushButton(tr("OK"), panel);
+    ok->setFixedSize(120, 34);
+    ok->setCursor(Qt::PointingHandCursor);
+    ok->setFocusPolicy(Qt::NoFocus);
+    ok->setStyleSheet(QStringLiteral(
+        "QPushButton { background:#1677FF;color:#FFFFFF;border:none;border-radius:9px; "
+        "font-size:14px;font-weight:600;padding:5px 20px;outline:none; }"
+        "QPushButton:hover { background:#0B6BFF; }"
+        "QPushButton:pressed { background:#095DDE; }"));
+    connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    footer->addWidget(ok, 0, Qt::AlignBottom);
+    layout->addLayout(footer);
+
+    WindowsFrameless::applyNativeDialogEffects(&dialog);
+    dialog.exec();
+}
+
+} // namespace ov

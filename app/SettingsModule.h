@@ -1,0 +1,26 @@
+#pragma once
+
+#include "AppServices.h"
+#include "ToolModuleBase.h"
+
+namespace ov {
+
+// The program's defaults; the only module in the sidebar's bottom group.
+class SettingsModule : public ToolModuleBase
+{
+    Q_OBJECT
+
+public:
+    explicit SettingsModule(AppServices services, QObject* parent = nullptr);
+
+    QString id() const override;
+    QString title() const override;
+    QIcon icon() const override;
+    QWidget* page() const override;
+
+private:
+    // Not owned: the main window's page stack takes it over.
+    QWidget* pageWidget = nullptr;
+};
+
+} // namespace ov

@@ -1,0 +1,17 @@
+#include "ToolModuleBase.h"
+
+namespace ov {
+
+ToolModuleBase::ToolModuleBase(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ToolModuleBase::~ToolModuleBase() = default;
+
+bool ToolModuleBase::showInNavigation() const
+{
+    return true;
+}
+
+} // namespace ov

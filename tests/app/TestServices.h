@@ -1,0 +1,62 @@
+#pragma once
+
+#include "AppServices.h"
+#include "FfmpegLocator.h"
+#include "FfprobeService.h"
+#include "MediaPlayerService.h"
+#include "SettingsStore.h"
+#include "TaskManager.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace ov::test {
+
+// Points every QSettings of the program into `dir`, so no test touches the user's real
+// settings. Returns whether the default settings file now lies there.
+inline bool isolateSettings(const QTemporaryDir& dir)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvelle"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvelle"));
+    return QSettings().fileName().startsWith(dir.path() + QLatin1Char('/'));
+}
+
+// Real services, as the application creates them, for tests that build modules or windows.
+class TestServices
+{
+public:
+    TestServices()
+        : locator(std::make_unique<FfmpegLocator>())
+        , settings(std::make_unique<SettingsStore>())
+        , taskManager(std::make_unique<TaskManager>())
+        , mediaPlayer(std::make_unique<MediaPlayerService>())
+        , ffprobe(std::make_unique<FfprobeService>(locator.get()))
+    {
+    }
+
+    AppServices bundle() const
+    {
+        AppServices services;
+        services.locator = locator.get();
+        services.ffprobe = ffprobe.get();
+        services.mediaPlayer = mediaPlayer.get();
+        services.settings = settings.get();
+        services.taskManager = taskManager.get();
+        return services;
+    }
+
+    std::unique_ptr<FfmpegLocator> locator;
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<TaskManager> taskManager;
+    std::unique_ptr<MediaPlayerService> mediaPlayer;
+    std::unique_ptr<FfprobeService> ffprobe;
+};
+
+} // namespace ov::test

@@ -1,0 +1,188 @@
+#include "Application.h"
+#include "FfmpegLocator.h"
+#include "FfmpegProcess.h"
+#include "MainWindow.h"
+#include "TestServices.h"
+
+#include <QtTest>
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include <optional>
+
+using namespace ov;
+
+namespace {
+
+struct ShownBox
+{
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QWidget* parent = nullptr;
+    bool parentVisible = true;
+};
+
+// Runs `call` and answers any modal message box it opens, remembering the first one.
+template<typename Call>
+std::optional<ShownBox> answeringMessageBoxes(Call call)
+{
+    std::optional<ShownBox> shown;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (!shown) {
+            shown = ShownBox{box->windowTitle(), box->text(), box->icon(),
+                             box->standardButtons(), box->parentWidget(),
+                             box->parentWidget() && box->parentWidget()->isVisible()};
+        }
+        box->done(QMessageBox::Ok);
+    });
+    poll.start();
+    call();
+    poll.stop();
+    return shown;
+}
+
+} // namespace
+
+class tst_application : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void toolsCheck_data();
+    void toolsCheck();
+    void startUpWarning_data();
+    void startUpWarning();
+    void parallelLimitFromSettings();
+
+private:
+    // A search path holding only the named programs, linked from the real ones.
+    void usePathWith(const QStringList& programs);
+
+    QTemporaryDir m_settingsDir;
+    QTemporaryDir m_pathDir;
+    QByteArray m_originalPath;
+};
+
+void tst_application::initTestCase()
+{
+    QVERIFY(m_settingsDir.isValid());
+    QVERIFY(test::isolateSettings(m_settingsDir));
+    m_originalPath = qgetenv("PATH");
+    QVERIFY2(FfmpegLocator().isFfmpegAvailable() && FfmpegLocator().isFfprobeAvailable(),
+             "ffmpeg and ffprobe are needed on PATH");
+}
+
+void tst_application::init()
+{
+    QSettings().clear();
+}
+
+void tst_application::cleanup()
+{
+    qputenv("PATH", m_originalPath);
+}
+
+void tst_application::usePathWith(const QStringList& programs)
+{
+    QDir dir(m_pathDir.path());
+    const QStringList existing = dir.entryList(QDir::Files | QDir::System);
+    for (const QString& name : existing)
+        dir.remove(name);
+    for (const QString& program : programs) {
+        const QString real = QStandardPaths::findExecutable(program);
+        QVERIFY(!real.isEmpty());
+        QVERIFY(QFile::link(real, dir.filePath(program)));
+    }
+    qputenv("PATH", QFile::encodeName(m_pathDir.path()));
+}
+
+void tst_application::toolsCheck_data()
+{
+    QTest::addColumn<QStringList>("onPath");
+    QTest::addColumn<bool>("missing");
+    QTest::newRow("both") << QStringList{"ffmpeg", "ffprobe"} << false;
+    QTest::newRow("ffprobe missing") << QStringList{"ffmpeg"} << true;
+    QTest::newRow("ffmpeg missing") << QStringList{"ffprobe"} << true;
+    QTest::newRow("neither") << QStringList() << true;
+}
+
+void tst_application::toolsCheck()
+{
+    QFETCH(QStringList, onPath);
+    QFETCH(bool, missing);
+    usePathWith(onPath);
+    QCOMPARE(Application::externalToolsMissing(FfmpegLocator()), missing);
+}
+
+void tst_application::startUpWarning_data()
+{
+    toolsCheck_data();
+}
+
+void tst_application::startUpWarning()
+{
+    QFETCH(QStringList, onPath);
+    QFETCH(bool, missing);
+    usePathWith(onPath);
+
+    Application application;
+    bool initialized = false;
+    const std::optional<ShownBox> shown =
+        answeringMessageBoxes([&] { initialized = application.initialize(); });
+
+    // The program goes on in either case.
+    QVERIFY(initialized);
+    QCOMPARE(shown.has_value(), missing);
+    if (shown) {
+        QCOMPARE(shown->title, QStringLiteral("FFmpeg not found"));
+        QCOMPARE(shown->text,
+                 QStringLiteral("Orvelle can open, but processing is disabled until ffmpeg and "
+                                "ffprobe are placed in the tools folder or added to PATH."));
+        QCOMPARE(shown->icon, QMessageBox::Warning);
+        QCOMPARE(shown->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        // Parented to the main window, and shown before it.
+        QVERIFY(qobject_cast<MainWindow*>(shown->parent));
+        QVERIFY(!shown->parentVisible);
+    }
+
+    // The main window exists, not shown yet, on the Home page.
+    const QList<MainWindow*> windows = [] {
+        QList<MainWindow*> found;
+        const QWidgetList all = QApplication::topLevelWidgets();
+        for (QWidget* w : all) {
+            if (auto* window = qobject_cast<MainWindow*>(w))
+                found.append(window);
+        }
+        return found;
+    }();
+    QCOMPARE(windows.size(), 1);
+    QVERIFY(!windows.first()->isVisible());
+    QVERIFY(windows.first()->findChild<QStackedWidget*>()->currentIndex() == 0);
+}
+
+void tst_application::parallelLimitFromSettings()
+{
+    QSettings().setValue(QStringLiteral("performance/maxParallel"), 5);
+    FfmpegProcess::setMaximumParallelProcesses(1);
+
+    Application application;
+    QVERIFY(answeringMessageBoxes([&] { QVERIFY(application.initialize()); }) == std::nullopt);
+    QCOMPARE(FfmpegProcess::maximumParallelProcesses(), 5);
+}
+
+QTEST_MAIN(tst_application)
+#include "tst_application.moc"

@@ -1,0 +1,280 @@
+#include "AppLanguage.h"
+#include "MainWindow.h"
+#include "ModuleRegistry.h"
+#include "NavigationSidebar.h"
+#include "TestServices.h"
+#include "TitleBar.h"
+#include "ToolModuleBase.h"
+
+#include <QtTest>
+
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+
+using namespace ov;
+
+class tst_mainwindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void frameAndSize();
+    void fillsStackAndSidebar();
+    void startsOnHome();
+    void openModule_data();
+    void openModule();
+    void unknownIdKeepsPage_data();
+    void unknownIdKeepsPage();
+    void sidebarClickOpensPage_data();
+    void sidebarClickOpensPage();
+    void moduleRequestOpensPage();
+    void titleBarSettingsOpensSettings();
+    void activeLanguageDoesNothing();
+    void taskStatesAreAccepted();
+    void doubleClickTogglesMaximized();
+
+private:
+    QStackedWidget* stack() const { return m_window->findChild<QStackedWidget*>(); }
+    NavigationSidebar* sidebar() const { return m_window->findChild<NavigationSidebar*>(); }
+    QWidget* pageOf(const QString& id) const { return m_registry->find(id)->page(); }
+    QPushButton* navButton(const QString& title) const;
+
+    QTemporaryDir m_settingsDir;
+    std::unique_ptr<test::TestServices> m_services;
+    std::unique_ptr<ModuleRegistry> m_registry;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+QPushButton* tst_mainwindow::navButton(const QString& title) const
+{
+    const QList<QPushButton*> buttons =
+        sidebar()->findChildren<QPushButton*>(QStringLiteral("NavButton"));
+    for (QPushButton* button : buttons) {
+        if (button->text() == title)
+            return button;
+    }
+    return nullptr;
+}
+
+void tst_mainwindow::initTestCase()
+{
+    QVERIFY(m_settingsDir.isValid());
+    QVERIFY(test::isolateSettings(m_settingsDir));
+}
+
+void tst_mainwindow::init()
+{
+    m_services = std::make_unique<test::TestServices>();
+    m_registry = std::make_unique<ModuleRegistry>(m_services->bundle());
+    m_window = std::make_unique<MainWindow>(m_registry.get(), m_services->taskManager.get());
+}
+
+void tst_mainwindow::cleanup()
+{
+    m_window.reset();
+    m_registry.reset();
+    m_services.reset();
+}
+
+void tst_mainwindow::frameAndSize()
+{
+    QVERIFY(m_window->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Orvelle"));
+    QCOMPARE(m_window->centralWidget()->objectName(), QStringLiteral("AppRoot"));
+
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize size = m_window->size();
+    QCOMPARE(size.width(), qBound(900, qRound(available.width() * 0.88), 1200));
+    QCOMPARE(size.height(), qBound(600, qRound(available.height() * 0.85), 800));
+    QCOMPARE(m_window->pos(), available.center() - m_window->rect().center());
+}
+
+void tst_mainwindow::fillsStackAndSidebar()
+{
+    QCOMPARE(stack()->count(), 10);
+    for (int i = 0; i < m_registry->modules().size(); ++i) {
+        QCOMPARE(stack()->widget(i), m_registry->modules().at(i)->page());
+        QCOMPARE(m_registry->modules().at(i)->page()->parentWidget(), stack());
+    }
+
+    const QList<QPushButton*> buttons =
+        sidebar()->findChildren<QPushButton*>(QStringLiteral("NavButton"));
+    QCOMPARE(buttons.size(), 9);
+
+    // Top group in registry order, Settings alone at the bottom edge.
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->openModule(QStringLiteral("converter"));
+    const QStringList topTitles = {
+        QStringLiteral("Audio Converter"),  QStringLiteral("Audio Merger"),
+        QStringLiteral("Audio Extractor"),  QStringLiteral("Audio Compressor"),
+        QStringLiteral("Audio Trimmer"),    QStringLiteral("Audio Editor"),
+        QStringLiteral("Vocals Extractor"), QStringLiteral("AI Voice Enhancer"),
+    };
+    int previousY = -1;
+    for (const QString& title : topTitles) {
+        QPushButton* button = navButton(title);
+        QVERIFY2(button, qPrintable(title));
+        const int y = button->mapTo(sidebar(), QPoint(0, 0)).y();
+        QVERIFY2(y > previousY, qPrintable(title));
+        previousY = y;
+    }
+    QPushButton* settings = navButton(QStringLiteral("Settings"));
+    QVERIFY(settings);
+    const QRect settingsRect(settings->mapTo(sidebar(), QPoint(0, 0)), settings->size());
+    QVERIFY(settingsRect.top() > previousY + 64);
+    QVERIFY(sidebar()->height() - settingsRect.bottom() <= 20 + 1);
+    QVERIFY(!navButton(QStringLiteral("Home")));
+}
+
+void tst_mainwindow::startsOnHome()
+{
+    QCOMPARE(stack()->currentWidget(), pageOf(QStringLiteral("home")));
+    QVERIFY(sidebar()->isHidden());
+}
+
+void tst_mainwindow::openModule_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("activeTitle"); // empty: no item active; sidebar hidden
+
+    static const struct
+    {
+        const char* id;
+        const char* activeTitle;
+    } cases[] = {
+        {"converter", "Audio Converter"}, {"merger", "Audio Merger"},
+        {"extractor", "Audio Extractor"}, {"compressor", "Audio Compressor"},
+        {"trimmer", "Audio Trimmer"},     {"editor", "Audio Editor"},
+        {"vocals_extractor", "Vocals Extractor"}, {"voice_enhancer", "AI Voice Enhancer"},
+        {"settings", "Settings"},         {"home", ""},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.id) << QString::fromUtf8(c.id) << QString::fromUtf8(c.activeTitle);
+}
+
+void tst_mainwindow::openModule()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, activeTitle);
+
+    // Start away from Home so that opening Home is a change too.
+    m_window->openModule(QStringLiteral("editor"));
+    m_window->openModule(id);
+
+    QCOMPARE(stack()->currentWidget(), pageOf(id));
+    QCOMPARE(sidebar()->isHidden(), activeTitle.isEmpty());
+    const QList<QPushButton*> buttons =
+        sidebar()->findChildren<QPushButton*>(QStringLiteral("NavButton"));
+    for (QPushButton* button : buttons)
+        QCOMPARE(button->property("active").toBool(), button->text() == activeTitle);
+}
+
+void tst_mainwindow::unknownIdKeepsPage_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::newRow("capitals") << "CONVERTER";
+    QTest::newRow("title instead of id") << "Audio Trimmer";
+    QTest::newRow("empty") << "";
+}
+
+void tst_mainwindow::unknownIdKeepsPage()
+{
+    QFETCH(QString, id);
+    m_window->openModule(QStringLiteral("merger"));
+    m_window->openModule(id);
+    QCOMPARE(stack()->currentWidget(), pageOf(QStringLiteral("merger")));
+    QVERIFY(!sidebar()->isHidden());
+    QVERIFY(navButton(QStringLiteral("Audio Merger"))->property("active").toBool());
+}
+
+void tst_mainwindow::sidebarClickOpensPage_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("top group") << "Audio Compressor" << "compressor";
+    QTest::newRow("bottom group") << "Settings" << "settings";
+    QTest::newRow("last tool") << "AI Voice Enhancer" << "voice_enhancer";
+}
+
+void tst_mainwindow::sidebarClickOpensPage()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, id);
+
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->openModule(QStringLiteral("converter"));
+
+    QPushButton* button = navButton(title);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(stack()->currentWidget(), pageOf(id));
+    QVERIFY(button->property("active").toBool());
+    QVERIFY(!navButton(QStringLiteral("Audio Converter"))->property("active").toBool());
+}
+
+void tst_mainwindow::moduleRequestOpensPage()
+{
+    emit m_registry->find(QStringLiteral("home"))->openToolRequested(QStringLiteral("trimmer"));
+    QCOMPARE(stack()->currentWidget(), pageOf(QStringLiteral("trimmer")));
+    QVERIFY(!sidebar()->isHidden());
+
+    // Every module is connected, not only Home.
+    emit m_registry->find(QStringLiteral("editor"))->openToolRequested(QStringLiteral("home"));
+    QCOMPARE(stack()->currentWidget(), pageOf(QStringLiteral("home")));
+}
+
+void tst_mainwindow::titleBarSettingsOpensSettings()
+{
+    emit m_window->findChild<TitleBar*>()->settingsRequested();
+    QCOMPARE(stack()->currentWidget(), pageOf(QStringLiteral("settings")));
+    QVERIFY(navButton(QStringLiteral("Settings"))->property("active").toBool());
+}
+
+// Choosing the language in force must neither store a choice nor restart (nor show the
+// message box, which would block this test).
+void tst_mainwindow::activeLanguageDoesNothing()
+{
+    QSettings().clear();
+    const QString current = AppLanguage::effectiveLanguage();
+    emit m_window->findChild<TitleBar*>()->languageChangeRequested(current);
+    QVERIFY(!QSettings().contains(QStringLiteral("languageManuallySelected")));
+    QVERIFY(!QSettings().contains(QStringLiteral("language")));
+    QCOMPARE(AppLanguage::effectiveLanguage(), current);
+}
+
+// The taskbar hook does nothing here; every task state must pass through harmlessly.
+void tst_mainwindow::taskStatesAreAccepted()
+{
+    TaskManager* tasks = m_services->taskManager.get();
+    const QString id = tasks->create(QStringLiteral("converter"), QStringLiteral("t"), QString());
+    tasks->update(id, TaskStatus::Running, 0.4, QString(), QString());
+    tasks->update(id, TaskStatus::Failed, 0.4, QStringLiteral("x"), QString());
+    tasks->update(id, TaskStatus::Cancelled, 0.4, QString(), QString());
+    tasks->update(id, TaskStatus::Succeeded, 1.0, QString(), QString());
+    QVERIFY(m_window->isEnabled());
+}
+
+void tst_mainwindow::doubleClickTogglesMaximized()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto* titleBar = m_window->findChild<TitleBar*>();
+    const QPoint empty(titleBar->width() / 2, titleBar->height() / 2);
+
+    QTest::mouseDClick(titleBar, Qt::LeftButton, {}, empty);
+    QTRY_VERIFY(m_window->isMaximized());
+    QTest::mouseDClick(titleBar, Qt::LeftButton, {}, empty);
+    QTRY_VERIFY(!m_window->isMaximized());
+    QTest::mouseDClick(titleBar, Qt::RightButton, {}, empty);
+    QVERIFY(!m_window->isMaximized());
+}
+
+QTEST_MAIN(tst_mainwindow)
+#include "tst_mainwindow.moc"
