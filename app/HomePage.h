@@ -2,15 +2,25 @@
 
 #include <QWidget>
 
+class QPushButton;
+
 namespace ov {
 
-// The start page: one entry per tool; choosing one asks for that tool's page.
+// The start page: a hero card and one card per tool. A click anywhere on a card asks for
+// that tool's page; the page decides nothing else.
 class HomePage : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit HomePage(QWidget* parent = nullptr);
+
+    // One tool card: a flat button whose children let every mouse event through, so a click
+    // on the picture, the texts or the arrow is a click on the card. The caller places it.
+    QPushButton* createToolCard(const QString& id, const QString& title,
+                                const QString& description, const QString& iconPath,
+                                const QString& accentColor, const QString& backgroundColor,
+                                const QString& borderColor);
 
 signals:
     void toolRequested(const QString& moduleId);

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AppLanguage.h"
+#include "LinkManager.h"
 #include "ModuleRegistry.h"
 #include "NavigationSidebar.h"
 #include "RestartCommand.h"
@@ -31,6 +32,10 @@ namespace {
 
 constexpr int titleBarHeight = 72;
 constexpr int resizeBorderWidth = 7;
+
+// Only the shown text: activating the link opens whatever the links file gives for the site.
+const QString websiteLinkText = QStringLiteral(
+    "<a href=\"https://orvelle.example/\" style=\"color:#075985;\">orvelle.example</a>");
 
 QFrame* aboutSeparator(QWidget* parent)
 {
@@ -96,6 +101,13 @@ MainWindow::MainWindow(ModuleRegistry* registry, TaskManager* taskManager, QWidg
 
     connect(m_titleBar, &TitleBar::settingsRequested, this,
             [this, settingsId] { openModule(settingsId); });
+    connect(m_titleBar, &TitleBar::helpRequested, this, [this] {
+        LinkManager::instance()->openLink(QStringLiteral("support"), QStringLiteral("help"), this);
+    });
+    connect(m_titleBar, &TitleBar::supportRequested, this, [this] {
+        LinkManager::instance()->openLink(QStringLiteral("support"), QStringLiteral("contact"),
+                                          this);
+    });
     connect(m_titleBar, &TitleBar::aboutRequested, this, &MainWindow::showAbout);
     connect(m_titleBar, &TitleBar::languageChangeRequested, this,
             &MainWindow::changeLanguageAndRestart);
@@ -254,6 +266,19 @@ void MainWindow::showAbout()
     layout->addSpacing(16);
 
     auto* footer = new QHBoxLayout;
+    auto* linkColumn = new QVBoxLayout;
+    linkColumn->setSpacing(6);
+    auto* website = new QLabel(websiteLinkText, panel);
+    website->setTextFormat(Qt::RichText);
+    website->setStyleSheet(QStringLiteral("font-size:12px;border:none;"));
+    website->setOpenExternalLinks(false);
+    website->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(website, &QLabel::linkActivated, &dialog, [&dialog] {
+        LinkManager::instance()->openLink(QStringLiteral("website"), QStringLiteral("home"),
+                                          &dialog);
+    });
+    linkColumn->addWidget(website);
+    footer->addLayout(linkColumn);
     footer->addStretch(1);
     auto* ok = new QPushButton(tr("OK"), panel);
     ok->setFixedSize(120, 34);

@@ -1,12 +1,14 @@
 #include "SettingsModule.h"
 
-#include "PlaceholderPage.h"
+#include "SettingsPage.h"
+#include "SettingsPresenter.h"
 
 namespace ov {
 
-SettingsModule::SettingsModule([[maybe_unused]] AppServices services, QObject* parent)
+SettingsModule::SettingsModule(AppServices services, QObject* parent)
     : ToolModuleBase(parent)
-    , pageWidget(new PlaceholderPage(QStringLiteral("Settings")))
+    , pageWidget(new SettingsPage)
+    , presenter(new SettingsPresenter(pageWidget, services.settings, this))
 {
 }
 

@@ -5,6 +5,9 @@
 
 namespace ov {
 
+class SettingsPage;
+class SettingsPresenter;
+
 // The program's defaults; the only module in the sidebar's bottom group.
 class SettingsModule : public ToolModuleBase
 {
@@ -20,7 +23,8 @@ public:
 
 private:
     // Not owned: the main window's page stack takes it over.
-    QWidget* pageWidget = nullptr;
+    SettingsPage* pageWidget = nullptr;
+    SettingsPresenter* presenter = nullptr;
 };
 
 } // namespace ov

@@ -7,9 +7,12 @@ namespace ov {
 
 namespace {
 
-const QString kOutputRootKey = QStringLiteral("general/outputRoot");
-const QString kOpenFolderKey = QStringLiteral("general/openFolder");
-const QString kOverwriteKey = QStringLiteral("general/overwrite");
+// The keys are "general/..." on disk. The INI format behind the native settings on Linux
+// stores a group of that name as [%General] and reads it back as "General", so only this
+// spelling finds a value that an earlier run saved; the file is the same either way.
+const QString kOutputRootKey = QStringLiteral("General/outputRoot");
+const QString kOpenFolderKey = QStringLiteral("General/openFolder");
+const QString kOverwriteKey = QStringLiteral("General/overwrite");
 const QString kMaxParallelKey = QStringLiteral("performance/maxParallel");
 const QString kFormatsPrefix = QStringLiteral("formats/");
 

@@ -2,12 +2,15 @@
 #include "FfmpegLocator.h"
 #include "FfmpegProcess.h"
 #include "MainWindow.h"
+#include "PathSelector.h"
+#include "SettingsPage.h"
 #include "TestServices.h"
 
 #include <QtTest>
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -67,6 +70,7 @@ private slots:
     void startUpWarning_data();
     void startUpWarning();
     void parallelLimitFromSettings();
+    void savedParallelLimitAppliesAtOnce();
 
 private:
     // A search path holding only the named programs, linked from the real ones.
@@ -182,6 +186,27 @@ void tst_application::parallelLimitFromSettings()
     Application application;
     QVERIFY(answeringMessageBoxes([&] { QVERIFY(application.initialize()); }) == std::nullopt);
     QCOMPARE(FfmpegProcess::maximumParallelProcesses(), 5);
+}
+
+void tst_application::savedParallelLimitAppliesAtOnce()
+{
+    QSettings().setValue(QStringLiteral("performance/maxParallel"), 2);
+    Application application;
+    QVERIFY(answeringMessageBoxes([&] { QVERIFY(application.initialize()); }) == std::nullopt);
+    QCOMPARE(FfmpegProcess::maximumParallelProcesses(), 2);
+
+    SettingsPage* page = nullptr;
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget* widget : all) {
+        if (!page)
+            page = widget->findChild<SettingsPage*>();
+    }
+    QVERIFY(page);
+    page->findChild<PathSelector*>()->setPath(m_pathDir.filePath(QStringLiteral("out")));
+    page->findChild<QSpinBox*>()->setValue(6);
+    QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("PrimaryButton")),
+                      Qt::LeftButton);
+    QCOMPARE(FfmpegProcess::maximumParallelProcesses(), 6);
 }
 
 QTEST_MAIN(tst_application)

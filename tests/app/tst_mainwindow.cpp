@@ -1,4 +1,5 @@
 #include "AppLanguage.h"
+#include "LinkManager.h"
 #include "MainWindow.h"
 #include "ModuleRegistry.h"
 #include "NavigationSidebar.h"
@@ -34,6 +35,10 @@ private slots:
     void sidebarClickOpensPage();
     void moduleRequestOpensPage();
     void titleBarSettingsOpensSettings();
+    void homeCardOpensTool_data();
+    void homeCardOpensTool();
+    void titleBarLinks_data();
+    void titleBarLinks();
     void activeLanguageDoesNothing();
     void taskStatesAreAccepted();
     void doubleClickTogglesMaximized();
@@ -235,6 +240,60 @@ void tst_mainwindow::titleBarSettingsOpensSettings()
     emit m_window->findChild<TitleBar*>()->settingsRequested();
     QCOMPARE(stack()->currentWidget(), pageOf(QStringLiteral("settings")));
     QVERIFY(navButton(QStringLiteral("Settings"))->property("active").toBool());
+}
+
+void tst_mainwindow::homeCardOpensTool_data()
+{
+    QTest::addColumn<int>("card");
+    QTest::addColumn<QString>("id");
+    static const char* const ids[] = {"editor",    "converter",  "merger",  "voice_enhancer",
+                                      "extractor", "compressor", "trimmer", "vocals_extractor"};
+    for (int i = 0; i < int(std::size(ids)); ++i)
+        QTest::newRow(ids[i]) << i << QString::fromUtf8(ids[i]);
+}
+
+void tst_mainwindow::homeCardOpensTool()
+{
+    QFETCH(int, card);
+    QFETCH(QString, id);
+
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QPushButton* button =
+        pageOf(QStringLiteral("home"))->findChildren<QPushButton*>(QStringLiteral("ToolCard")).at(card);
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {},
+                      button->mapTo(m_window.get(), QPoint(30, 30)));
+    QCOMPARE(stack()->currentWidget(), pageOf(id));
+    QVERIFY(!sidebar()->isHidden());
+}
+
+void tst_mainwindow::titleBarLinks_data()
+{
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("help") << true << "https://orvelle.example/en/help";
+    QTest::newRow("support") << false << "https://orvelle.example/en/contact";
+}
+
+// An English user's pages open at once, without asking the server first.
+void tst_mainwindow::titleBarLinks()
+{
+    QFETCH(bool, help);
+    QFETCH(QString, address);
+
+    AppLanguage::saveUserLanguage(QStringLiteral("en"));
+    QList<QUrl> opened;
+    LinkManager::instance()->setUrlOpener([&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    auto* titleBar = m_window->findChild<TitleBar*>();
+    if (help)
+        emit titleBar->helpRequested();
+    else
+        emit titleBar->supportRequested();
+    LinkManager::instance()->setUrlOpener([](const QUrl&) { return false; });
+    QCOMPARE(opened, QList<QUrl>{QUrl(address)});
 }
 
 // Choosing the language in force must neither store a choice nor restart (nor show the

@@ -49,6 +49,7 @@ private slots:
     void valueIsStoredBeforeSignals();
     void lastFormat();
     void valuesSurviveANewStore();
+    void readsTheFileAnEarlierRunWrote();
     void signalParameterNames();
 
 private:
@@ -217,7 +218,7 @@ void tst_settingsstore::setDefaultOutputRoot()
     QFETCH(bool, emitted);
 
     if (!current.isEmpty())
-        rawSettings().setValue(QStringLiteral("general/outputRoot"), current);
+        rawSettings().setValue(QStringLiteral("General/outputRoot"), current);
     SettingsStore store;
     QSignalSpy rootSpy(&store, &SettingsStore::defaultOutputRootChanged);
     QSignalSpy changedSpy(&store, &SettingsStore::changed);
@@ -230,7 +231,7 @@ void tst_settingsstore::setDefaultOutputRoot()
     if (emitted)
         QCOMPARE(rootSpy.at(0).at(0).toString(), result);
     if (current.isEmpty() && !emitted)
-        QVERIFY(!rawSettings().contains(QStringLiteral("general/outputRoot")));
+        QVERIFY(!rawSettings().contains(QStringLiteral("General/outputRoot")));
 }
 
 void tst_settingsstore::outputFolderFor()
@@ -251,7 +252,7 @@ void tst_settingsstore::openFolderAlwaysWritesAndEmits()
 
     store.setOpenFolderAfterFinish(true);
     QCOMPARE(changedSpy.size(), 1);
-    QVERIFY(rawSettings().contains(QStringLiteral("general/openFolder")));
+    QVERIFY(rawSettings().contains(QStringLiteral("General/openFolder")));
     QCOMPARE(store.openFolderAfterFinish(), true);
 
     store.setOpenFolderAfterFinish(true);
@@ -271,7 +272,7 @@ void tst_settingsstore::overwriteOnlyOnChange()
     store.setOverwriteExisting(false);
     QCOMPARE(overwriteSpy.size(), 0);
     QCOMPARE(changedSpy.size(), 0);
-    QVERIFY(!rawSettings().contains(QStringLiteral("general/overwrite")));
+    QVERIFY(!rawSettings().contains(QStringLiteral("General/overwrite")));
 
     store.setOverwriteExisting(true);
     QCOMPARE(store.overwriteExisting(), true);
@@ -358,6 +359,40 @@ void tst_settingsstore::valuesSurviveANewStore()
     QCOMPARE(store.maximumParallelTasks(), 6);
     QCOMPARE(store.openFolderAfterFinish(), false);
     QVERIFY(QFileInfo(rawSettings().fileName()).exists());
+}
+
+void tst_settingsstore::readsTheFileAnEarlierRunWrote()
+{
+    // A settings file this process has never opened, as the last run left it.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    auto restorePath = qScopeGuard([this] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
+    });
+    const QString fileName = rawSettings().fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(fileName).path()));
+    {
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[%General]\noutputRoot=/saved/root\nopenFolder=false\noverwrite=true\n\n"
+                   "[performance]\nmaxParallel=5\n");
+    }
+    {
+        SettingsStore store;
+        QCOMPARE(store.defaultOutputRoot(), QStringLiteral("/saved/root"));
+        QCOMPARE(store.openFolderAfterFinish(), false);
+        QCOMPARE(store.overwriteExisting(), true);
+        QCOMPARE(store.maximumParallelTasks(), 5);
+        store.setDefaultOutputRoot(QStringLiteral("/changed/root"));
+    }
+    // What the store writes lands in the same group of the file.
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY2(text.contains("[%General]") && text.contains("outputRoot=/changed/root"),
+             text.constData());
+    QCOMPARE(text.count("outputRoot="), 1);
 }
 
 void tst_settingsstore::signalParameterNames()
