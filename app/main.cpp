@@ -5,6 +5,22 @@
 #include <QApplication>
 #include <QTranslator>
 
+namespace {
+
+// Qt asks the installed translator for this text and turns the whole interface right to
+// left when a translation answers "RTL" (Arabic does).
+struct NoopText
+{
+    const char* source;
+    const char* comment;
+};
+[[maybe_unused]] const NoopText kLayoutDirection = QT_TRANSLATE_NOOP3(
+    "QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
+    "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
