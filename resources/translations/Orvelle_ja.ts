@@ -5,22 +5,25 @@
     <name>LinkManager</name>
     <message>
         <source>Link unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクを利用できません</translation>
     </message>
     <message>
         <source>The requested page link is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>要求されたページのリンクが設定されていません。</translation>
     </message>
     <message>
         <source>Unable to open browser</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザーを開けません</translation>
     </message>
     <message>
         <source>Unable to open the default browser.
 
 Please visit this link manually:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>既定のブラウザーを開けませんでした。
+
+次のリンクに手動でアクセスしてください:
+%1</translation>
     </message>
 </context>
 <context>
@@ -28,1107 +31,1110 @@ Please visit this link manually:
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>Unable to create output folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーを作成できません: %1</translation>
     </message>
     <message>
         <source>Analyzing audio properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオのプロパティを解析中...</translation>
     </message>
     <message>
         <source>Audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオファイル</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>モノラル</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>ステレオ</translation>
     </message>
     <message>
         <source>%1 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 チャンネル</translation>
     </message>
     <message>
         <source>%1 at %2 Hz supports %3-%4 kbps. The selected quality was limited to %5 kbps.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 Hz) で使用できるのは %3～%4 kbps です。選択した音質は %5 kbps に制限されました。</translation>
     </message>
     <message>
         <source>The requested target needs %1 kbps, but %2 supports %3-%4 kbps. The displayed size is the closest achievable estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>目標サイズには %1 kbps が必要ですが、%2 で使用できるのは %3～%4 kbps です。表示されているサイズは、実現可能な最も近い推定値です。</translation>
     </message>
     <message>
         <source>Audio files (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.opus *.wma *.aiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオファイル (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.opus *.wma *.aiff)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*.*)</translation>
     </message>
     <message>
         <source>Video files (*.mp4 *.mkv *.mov *.avi *.webm *.m4v *.wmv)</source>
-        <translation type="unfinished"></translation>
+        <translation>動画ファイル (*.mp4 *.mkv *.mov *.avi *.webm *.m4v *.wmv)</translation>
     </message>
 </context>
 <context>
     <name>ov::CompressorFileRow</name>
     <message>
         <source>Remove file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを除外</translation>
     </message>
     <message>
         <source>AUDIO</source>
-        <translation type="unfinished"></translation>
+        <translation>音声</translation>
     </message>
     <message>
         <source>Target size is larger than the original file</source>
-        <translation type="unfinished"></translation>
+        <translation>目標サイズが元のファイルより大きくなっています</translation>
     </message>
 </context>
 <context>
     <name>ov::CompressorPage</name>
     <message>
         <source>Audio Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ圧縮</translation>
     </message>
     <message>
         <source>Reduce audio file sizes in batch while maintaining good quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>音質を保ちながら、オーディオファイルのサイズを一括で縮小します。</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを追加</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>除外</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてクリア</translation>
     </message>
     <message>
         <source>0 files</source>
-        <translation type="unfinished"></translation>
+        <translation>0 個のファイル</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio files here</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにオーディオファイルをドラッグ＆ドロップ</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>形式</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>元のサイズ</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮後</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>削減量</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>進行状況</translation>
     </message>
     <message>
         <source>Compression Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮設定</translation>
     </message>
     <message>
         <source>Compression Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮モード</translation>
     </message>
     <message>
         <source>By quality</source>
-        <translation type="unfinished"></translation>
+        <translation>音質で指定</translation>
     </message>
     <message>
         <source>Set target quality</source>
-        <translation type="unfinished"></translation>
+        <translation>目標の音質を設定</translation>
     </message>
     <message>
         <source>By size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズで指定</translation>
     </message>
     <message>
         <source>Set target file size</source>
-        <translation type="unfinished"></translation>
+        <translation>目標のファイルサイズを設定</translation>
     </message>
     <message>
         <source>Target quality</source>
-        <translation type="unfinished"></translation>
+        <translation>目標の音質</translation>
     </message>
     <message>
         <source>Smallest</source>
-        <translation type="unfinished"></translation>
+        <translation>最小サイズ</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>バランス</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>最高音質</translation>
     </message>
     <message>
         <source> kbps</source>
-        <translation type="unfinished"></translation>
+        <translation> kbps</translation>
     </message>
     <message>
         <source>Target file size</source>
-        <translation type="unfinished"></translation>
+        <translation>目標のファイルサイズ</translation>
     </message>
     <message>
         <source> MB / file</source>
-        <translation type="unfinished"></translation>
+        <translation> MB / ファイル</translation>
     </message>
     <message>
         <source>MP3 (.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 (.mp3)</translation>
     </message>
     <message>
         <source>M4A (.m4a)</source>
-        <translation type="unfinished"></translation>
+        <translation>M4A (.m4a)</translation>
     </message>
     <message>
         <source>AAC (.aac)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAC (.aac)</translation>
     </message>
     <message>
         <source>OGG (.ogg)</source>
-        <translation type="unfinished"></translation>
+        <translation>OGG (.ogg)</translation>
     </message>
     <message>
         <source>OPUS (.opus)</source>
-        <translation type="unfinished"></translation>
+        <translation>OPUS (.opus)</translation>
     </message>
     <message>
         <source>44100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>44100 Hz</translation>
     </message>
     <message>
         <source>48000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>48000 Hz</translation>
     </message>
     <message>
         <source>32000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>32000 Hz</translation>
     </message>
     <message>
         <source>22050 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>22050 Hz</translation>
     </message>
     <message>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>元ファイルと同じ</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>ステレオ</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>モノラル</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>出力形式</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプルレート</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>Keep original files</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルを残す</translation>
     </message>
     <message>
         <source>Preserve metadata / tags</source>
-        <translation type="unfinished"></translation>
+        <translation>メタデータ / タグを保持</translation>
     </message>
     <message>
         <source>Overwrite if exists</source>
-        <translation type="unfinished"></translation>
+        <translation>既存のファイルを上書き</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダー</translation>
     </message>
     <message>
         <source>Compress All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて圧縮</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source> kbps (limited)</source>
-        <translation type="unfinished"></translation>
+        <translation> kbps (制限あり)</translation>
     </message>
     <message>
         <source>The selected output format and sample rate support at most %1 kbps.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した出力形式とサンプルレートでは、最大 %1 kbps までしか使用できません。</translation>
     </message>
     <message>
         <source> file</source>
-        <translation type="unfinished"></translation>
+        <translation> 個のファイル</translation>
     </message>
     <message>
         <source> files</source>
-        <translation type="unfinished"></translation>
+        <translation> 個のファイル</translation>
     </message>
 </context>
 <context>
     <name>ov::CompressorPresenter</name>
     <message>
         <source>Add audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオファイルを追加</translation>
     </message>
     <message>
         <source>Add audio folder</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオフォルダーを追加</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーが無効です</translation>
     </message>
     <message>
         <source>Compress %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のファイルを圧縮</translation>
     </message>
     <message>
         <source>%1: no output file was produced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 出力ファイルが作成されませんでした</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 original file(s) could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個の元のファイルを削除できませんでした</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしました</translation>
     </message>
     <message>
         <source>%1 file(s) failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のファイルが失敗しました</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Original files were kept</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルは保持されました</translation>
     </message>
     <message>
         <source>Compression succeeded, but these original files could not be removed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮は完了しましたが、次の元のファイルを削除できませんでした:
+%1</translation>
     </message>
     <message>
         <source>Some files could not be compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>一部のファイルを圧縮できませんでした</translation>
     </message>
 </context>
 <context>
     <name>ov::CompressorWorker</name>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルが元のファイルを置き換えてしまいます。</translation>
     </message>
 </context>
 <context>
     <name>ov::ConverterPage</name>
     <message>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>解析中...</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>モノラル</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>ステレオ</translation>
     </message>
     <message>
         <source>%1ch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1ch</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>変換中</translation>
     </message>
     <message>
         <source>DRM Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>DRM 保護</translation>
     </message>
     <message>
         <source>This protected audio file cannot be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>この保護されたオーディオファイルは変換できません。</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了</translation>
     </message>
     <message>
         <source>Audio Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ変換</translation>
     </message>
     <message>
         <source>Convert audio files between popular formats quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオファイルを一般的な形式にすばやく変換します。</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 追加</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてクリア</translation>
     </message>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ ファイルを追加</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを追加</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio files here</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにオーディオファイルをドラッグ＆ドロップ</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>形式</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>進行状況</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <source>Output Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>出力設定</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished"></translation>
+        <translation>元ファイルと同じ</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>高音質 (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>高音質 (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>バランス (128 kbps)</translation>
     </message>
     <message>
         <source>Small (96 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>小サイズ (96 kbps)</translation>
     </message>
     <message>
         <source>44100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>44100 Hz</translation>
     </message>
     <message>
         <source>48000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>48000 Hz</translation>
     </message>
     <message>
         <source>32000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>32000 Hz</translation>
     </message>
     <message>
         <source>22050 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>22050 Hz</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>出力形式</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>音質</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプルレート</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダー</translation>
     </message>
     <message>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて変換</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Loading files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込み中</translation>
     </message>
     <message>
         <source>Loading audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオファイルを読み込み中</translation>
     </message>
     <message>
         <source>Loading files: 0 / %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込み中: 0 / %1</translation>
     </message>
     <message>
         <source>Loading files: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込み中: %1 / %2</translation>
     </message>
     <message>
         <source>Conversion error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>変換エラー: %1</translation>
     </message>
     <message>
         <source>Total: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>合計: %1 %2</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>個のファイル</translation>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>個のファイル</translation>
     </message>
 </context>
 <context>
     <name>ov::ConverterPresenter</name>
     <message>
         <source>Conversion is running. Please wait until the current batch finishes before adding more files.</source>
-        <translation type="unfinished"></translation>
+        <translation>変換を実行中です。ファイルを追加するには、現在の処理が終わるまでお待ちください。</translation>
     </message>
     <message>
         <source>Add audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオファイルを追加</translation>
     </message>
     <message>
         <source>Add audio folder</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオフォルダーを追加</translation>
     </message>
     <message>
         <source>Convert %1 audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のオーディオファイルを変換</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: missing output path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 出力パスがありません</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルが元のファイルを置き換えてしまいます。</translation>
     </message>
     <message>
         <source>%1: no output file was produced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 出力ファイルが作成されませんでした</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしました</translation>
     </message>
     <message>
         <source>%1 file(s) failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のファイルが失敗しました</translation>
     </message>
 </context>
 <context>
     <name>ov::ConverterProtectedFilesDialog</name>
     <message>
         <source>Protected audio is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>保護されたオーディオには対応していません</translation>
     </message>
     <message>
         <source>%1 DRM-protected file(s) cannot be converted. Please use unprotected audio files obtained from an authorized source.</source>
-        <translation type="unfinished"></translation>
+        <translation>DRM で保護された %1 個のファイルは変換できません。正規の入手元から取得した、保護されていないオーディオファイルをご使用ください。</translation>
     </message>
     <message>
         <source>Remove Protected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>保護されたファイルを除外</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>...ほか %1 件</translation>
     </message>
 </context>
 <context>
     <name>ov::ExtractorPage</name>
     <message>
         <source>Audio Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ抽出</translation>
     </message>
     <message>
         <source>Extract high-quality audio from video files.</source>
-        <translation type="unfinished"></translation>
+        <translation>動画ファイルから高音質のオーディオを抽出します。</translation>
     </message>
     <message>
         <source>Drag &amp; drop video file here</source>
-        <translation type="unfinished"></translation>
+        <translation>ここに動画ファイルをドラッグ＆ドロップ</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加</translation>
     </message>
     <message>
         <source>+  Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>+  ファイルを追加</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを置き換え</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてクリア</translation>
     </message>
     <message>
         <source>Analyzing video...</source>
-        <translation type="unfinished"></translation>
+        <translation>動画を解析中...</translation>
     </message>
     <message>
         <source>Large videos may take a moment. You can continue using the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>大きな動画では少し時間がかかる場合があります。その間もアプリは引き続き使用できます。</translation>
     </message>
     <message>
         <source>Entire File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル全体</translation>
     </message>
     <message>
         <source>Custom Range</source>
-        <translation type="unfinished"></translation>
+        <translation>範囲を指定</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了</translation>
     </message>
     <message>
         <source>Play video</source>
-        <translation type="unfinished"></translation>
+        <translation>動画を再生</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを最大化</translation>
     </message>
     <message>
         <source>Jump to start</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭へ移動</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>Jump to end</source>
-        <translation type="unfinished"></translation>
+        <translation>末尾へ移動</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>長さ</translation>
     </message>
     <message>
         <source>Reset Range</source>
-        <translation type="unfinished"></translation>
+        <translation>範囲をリセット</translation>
     </message>
     <message>
         <source>Export Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>書き出し設定</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished"></translation>
+        <translation>元ファイルと同じ</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>高音質 (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>高音質 (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>バランス (128 kbps)</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>出力形式</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>音質</translation>
     </message>
     <message>
         <source>Advanced </source>
-        <translation type="unfinished"></translation>
+        <translation>詳細設定 </translation>
     </message>
     <message>
         <source>(Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>(任意)</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>ステレオ</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>モノラル</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオトラック</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプルレート</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダー</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオを抽出</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Track %1 (%2, %3 ch)</source>
-        <translation type="unfinished"></translation>
+        <translation>トラック %1 (%2、%3ch)</translation>
     </message>
     <message>
         <source>Generating preview and waveform...</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューと波形を生成中...</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Pause video</source>
-        <translation type="unfinished"></translation>
+        <translation>動画を一時停止</translation>
     </message>
 </context>
 <context>
     <name>ov::ExtractorPresenter</name>
     <message>
         <source>This MP4 file is incomplete or damaged. Its media index is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>この MP4 ファイルは不完全か、破損しています。メディアインデックスがありません。</translation>
     </message>
     <message>
         <source>This video does not contain a supported audio track.</source>
-        <translation type="unfinished"></translation>
+        <translation>この動画には対応しているオーディオトラックが含まれていません。</translation>
     </message>
     <message>
         <source>The selected video could not be analyzed.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した動画を解析できませんでした。</translation>
     </message>
     <message>
         <source>Open video</source>
-        <translation type="unfinished"></translation>
+        <translation>動画を開く</translation>
     </message>
     <message>
         <source>Unable to open video</source>
-        <translation type="unfinished"></translation>
+        <translation>動画を開けません</translation>
     </message>
     <message>
         <source>The selected video file no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した動画ファイルが見つかりません。</translation>
     </message>
     <message>
         <source>Empty video file</source>
-        <translation type="unfinished"></translation>
+        <translation>空の動画ファイル</translation>
     </message>
     <message>
         <source>This file is empty (0 bytes) and contains no video or audio data. Please select a complete video file.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは空 (0 バイト) で、映像や音声のデータが含まれていません。完全な動画ファイルを選択してください。</translation>
     </message>
     <message>
         <source>Generating audio waveform...</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ波形を生成中...</translation>
     </message>
     <message>
         <source>Generating video preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>動画のプレビューを生成中...</translation>
     </message>
     <message>
         <source>Generating preview and waveform...</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューと波形を生成中...</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーが無効です</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルが元のファイルを置き換えてしまいます。</translation>
     </message>
     <message>
         <source>Extract audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオを抽出</translation>
     </message>
     <message>
         <source>Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>抽出に失敗しました</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしました</translation>
     </message>
 </context>
 <context>
     <name>ov::FfmpegProcess</name>
     <message>
         <source>Unable to start FFmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg を起動できません: %1</translation>
     </message>
     <message>
         <source>FFmpeg exited with code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg がコード %1 で終了しました。</translation>
     </message>
 </context>
 <context>
     <name>ov::FfprobeService</name>
     <message>
         <source>No supported audio stream was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>対応しているオーディオストリームが見つかりませんでした。</translation>
     </message>
     <message>
         <source>Unable to start FFprobe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FFprobe を起動できません: %1</translation>
     </message>
 </context>
 <context>
     <name>ov::HomePage</name>
     <message>
         <source>Audio Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ編集</translation>
     </message>
     <message>
         <source>Audio Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ変換</translation>
     </message>
     <message>
         <source>Audio Merger</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ結合</translation>
     </message>
     <message>
         <source>AI Voice Enhancer</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 音声補正</translation>
     </message>
     <message>
         <source>Audio Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ抽出</translation>
     </message>
     <message>
         <source>Audio Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ圧縮</translation>
     </message>
     <message>
         <source>Audio Trimmer</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオトリミング</translation>
     </message>
     <message>
         <source>Vocals Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーカル抽出</translation>
     </message>
     <message>
         <source>Your All-in-One&lt;br&gt;&lt;span style=&apos;color:#2563EB;&apos;&gt;Audio Toolbox&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>オールインワンの&lt;br&gt;&lt;span style=&apos;color:#2563EB;&apos;&gt;オーディオツールボックス&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Powerful tools to convert, edit, enhance,
 and transform your audio with ease.</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオの変換、編集、補正、加工を
+手軽に行える強力なツール群。</translation>
     </message>
     <message>
         <source>Edit audio with cut, split, fade, and volume adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>カット、分割、フェード、音量調整でオーディオを編集します。</translation>
     </message>
     <message>
         <source>Convert audio files between popular formats quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオファイルを一般的な形式にすばやく変換します。</translation>
     </message>
     <message>
         <source>Combine multiple audio tracks into one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>複数のオーディオトラックを 1 つのファイルに結合します。</translation>
     </message>
     <message>
         <source>Remove noise and improve spoken voice clarity locally.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス上でノイズを除去し、話し声を聞き取りやすくします。</translation>
     </message>
     <message>
         <source>Extract high-quality audio from video files.</source>
-        <translation type="unfinished"></translation>
+        <translation>動画ファイルから高音質のオーディオを抽出します。</translation>
     </message>
     <message>
         <source>Reduce file size while keeping good sound quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>良好な音質を保ちながらファイルサイズを縮小します。</translation>
     </message>
     <message>
         <source>Trim audio to the exact section you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオの必要な部分だけを正確に切り出します。</translation>
     </message>
     <message>
         <source>Separate vocals from music tracks easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>楽曲からボーカルを簡単に分離します。</translation>
     </message>
 </context>
 <context>
     <name>ov::MainWindow</name>
     <message>
         <source>Language Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>言語を変更しました</translation>
     </message>
     <message>
         <source>Language has been changed.
 The application will restart now.</source>
-        <translation type="unfinished"></translation>
+        <translation>言語を変更しました。
+アプリケーションを再起動します。</translation>
     </message>
     <message>
         <source>Restart Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>再起動に失敗しました</translation>
     </message>
     <message>
         <source>Unable to restart Orvelle. Please close and reopen the app manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle を再起動できませんでした。アプリを手動で閉じてから、もう一度開いてください。</translation>
     </message>
     <message>
         <source>About Orvelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle について</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1</translation>
     </message>
     <message>
         <source>Orvelle is a fast, clean all-in-one audio toolkit. Convert, merge, extract, compress, trim, edit, separate, and enhance audio - all processed locally on your device, with no cloud upload required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle は、高速でシンプルなオールインワンのオーディオツールキットです。変換、結合、抽出、圧縮、トリミング、編集、分離、補正まで、すべての処理がお使いのデバイス上で行われるため、クラウドへのアップロードは不要です。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーを選択</translation>
     </message>
 </context>
 <context>
     <name>ov::SettingsPage</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Configure Orvelle defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle の既定値を設定します。</translation>
     </message>
     <message>
         <source>Open output folder after completion</source>
-        <translation type="unfinished"></translation>
+        <translation>完了後に出力フォルダーを開く</translation>
     </message>
     <message>
         <source>Overwrite existing files</source>
-        <translation type="unfinished"></translation>
+        <translation>既存のファイルを上書き</translation>
     </message>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存</translation>
     </message>
     <message>
         <source>Default output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>既定の出力フォルダー</translation>
     </message>
     <message>
         <source>Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>完了時</translation>
     </message>
     <message>
         <source>Existing files</source>
-        <translation type="unfinished"></translation>
+        <translation>既存のファイル</translation>
     </message>
     <message>
         <source>Maximum parallel tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>最大同時処理数</translation>
     </message>
 </context>
 <context>
     <name>ov::SettingsPresenter</name>
     <message>
         <source>Choose a default output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>既定の出力フォルダーを選択してください。</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーが無効です</translation>
     </message>
 </context>
 <context>
     <name>ov::TitleBar</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>メニュー</translation>
     </message>
     <message>
         <source>About Orvelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle について</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>サポート</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>元のサイズに戻す</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
 </context>
 <context>
     <name>ov::WaveformGenerator</name>
     <message>
         <source>The previous waveform run is still ending. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>前回の波形生成がまだ終了処理中です。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Unable to start FFmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg を起動できません: %1</translation>
     </message>
 </context>
 </TS>

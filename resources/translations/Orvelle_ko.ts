@@ -5,22 +5,25 @@
     <name>LinkManager</name>
     <message>
         <source>Link unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>링크를 사용할 수 없음</translation>
     </message>
     <message>
         <source>The requested page link is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>요청한 페이지 링크가 설정되어 있지 않습니다.</translation>
     </message>
     <message>
         <source>Unable to open browser</source>
-        <translation type="unfinished"></translation>
+        <translation>브라우저를 열 수 없음</translation>
     </message>
     <message>
         <source>Unable to open the default browser.
 
 Please visit this link manually:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 브라우저를 열 수 없습니다.
+
+다음 링크를 직접 방문해 주세요:
+%1</translation>
     </message>
 </context>
 <context>
@@ -28,1107 +31,1110 @@ Please visit this link manually:
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>최소화</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>최대화</translation>
     </message>
     <message>
         <source>Unable to create output folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 폴더를 만들 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Analyzing audio properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 속성 분석 중...</translation>
     </message>
     <message>
         <source>Audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 파일</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>모노</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>스테레오</translation>
     </message>
     <message>
         <source>%1 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1채널</translation>
     </message>
     <message>
         <source>%1 at %2 Hz supports %3-%4 kbps. The selected quality was limited to %5 kbps.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(%2 Hz)은(는) %3~%4 kbps를 지원합니다. 선택한 음질은 %5 kbps로 제한되었습니다.</translation>
     </message>
     <message>
         <source>The requested target needs %1 kbps, but %2 supports %3-%4 kbps. The displayed size is the closest achievable estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>요청한 목표에는 %1 kbps가 필요하지만 %2은(는) %3~%4 kbps를 지원합니다. 표시된 크기는 구현 가능한 가장 가까운 예상치입니다.</translation>
     </message>
     <message>
         <source>Audio files (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.opus *.wma *.aiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 파일 (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.opus *.wma *.aiff)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 파일 (*.*)</translation>
     </message>
     <message>
         <source>Video files (*.mp4 *.mkv *.mov *.avi *.webm *.m4v *.wmv)</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 파일 (*.mp4 *.mkv *.mov *.avi *.webm *.m4v *.wmv)</translation>
     </message>
 </context>
 <context>
     <name>ov::CompressorFileRow</name>
     <message>
         <source>Remove file</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 제거</translation>
     </message>
     <message>
         <source>AUDIO</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오</translation>
     </message>
     <message>
         <source>Target size is larger than the original file</source>
-        <translation type="unfinished"></translation>
+        <translation>목표 크기가 원본 파일보다 큽니다</translation>
     </message>
 </context>
 <context>
     <name>ov::CompressorPage</name>
     <message>
         <source>Audio Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 압축기</translation>
     </message>
     <message>
         <source>Reduce audio file sizes in batch while maintaining good quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>좋은 음질을 유지하면서 오디오 파일 크기를 일괄적으로 줄입니다.</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 추가</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 추가</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>제거</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 지우기</translation>
     </message>
     <message>
         <source>0 files</source>
-        <translation type="unfinished"></translation>
+        <translation>0 개 파일</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio files here</source>
-        <translation type="unfinished"></translation>
+        <translation>여기에 오디오 파일을 끌어다 놓으세요</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 이름</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>형식</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>원본 크기</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>압축 후</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>절감</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>진행률</translation>
     </message>
     <message>
         <source>Compression Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>압축 설정</translation>
     </message>
     <message>
         <source>Compression Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>압축 모드</translation>
     </message>
     <message>
         <source>By quality</source>
-        <translation type="unfinished"></translation>
+        <translation>음질 기준</translation>
     </message>
     <message>
         <source>Set target quality</source>
-        <translation type="unfinished"></translation>
+        <translation>목표 음질 설정</translation>
     </message>
     <message>
         <source>By size</source>
-        <translation type="unfinished"></translation>
+        <translation>크기 기준</translation>
     </message>
     <message>
         <source>Set target file size</source>
-        <translation type="unfinished"></translation>
+        <translation>목표 파일 크기 설정</translation>
     </message>
     <message>
         <source>Target quality</source>
-        <translation type="unfinished"></translation>
+        <translation>목표 음질</translation>
     </message>
     <message>
         <source>Smallest</source>
-        <translation type="unfinished"></translation>
+        <translation>최소 크기</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>균형</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>최고 음질</translation>
     </message>
     <message>
         <source> kbps</source>
-        <translation type="unfinished"></translation>
+        <translation> kbps</translation>
     </message>
     <message>
         <source>Target file size</source>
-        <translation type="unfinished"></translation>
+        <translation>목표 파일 크기</translation>
     </message>
     <message>
         <source> MB / file</source>
-        <translation type="unfinished"></translation>
+        <translation> MB / 파일</translation>
     </message>
     <message>
         <source>MP3 (.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 (.mp3)</translation>
     </message>
     <message>
         <source>M4A (.m4a)</source>
-        <translation type="unfinished"></translation>
+        <translation>M4A (.m4a)</translation>
     </message>
     <message>
         <source>AAC (.aac)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAC (.aac)</translation>
     </message>
     <message>
         <source>OGG (.ogg)</source>
-        <translation type="unfinished"></translation>
+        <translation>OGG (.ogg)</translation>
     </message>
     <message>
         <source>OPUS (.opus)</source>
-        <translation type="unfinished"></translation>
+        <translation>OPUS (.opus)</translation>
     </message>
     <message>
         <source>44100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>44100 Hz</translation>
     </message>
     <message>
         <source>48000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>48000 Hz</translation>
     </message>
     <message>
         <source>32000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>32000 Hz</translation>
     </message>
     <message>
         <source>22050 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>22050 Hz</translation>
     </message>
     <message>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>원본과 동일</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>스테레오</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>모노</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 형식</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>샘플 레이트</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>채널</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>옵션</translation>
     </message>
     <message>
         <source>Keep original files</source>
-        <translation type="unfinished"></translation>
+        <translation>원본 파일 유지</translation>
     </message>
     <message>
         <source>Preserve metadata / tags</source>
-        <translation type="unfinished"></translation>
+        <translation>메타데이터 / 태그 유지</translation>
     </message>
     <message>
         <source>Overwrite if exists</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 있으면 덮어쓰기</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 폴더</translation>
     </message>
     <message>
         <source>Compress All</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 압축</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source> kbps (limited)</source>
-        <translation type="unfinished"></translation>
+        <translation> kbps (제한됨)</translation>
     </message>
     <message>
         <source>The selected output format and sample rate support at most %1 kbps.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 출력 형식과 샘플 레이트는 최대 %1 kbps까지 지원합니다.</translation>
     </message>
     <message>
         <source> file</source>
-        <translation type="unfinished"></translation>
+        <translation> 개 파일</translation>
     </message>
     <message>
         <source> files</source>
-        <translation type="unfinished"></translation>
+        <translation> 개 파일</translation>
     </message>
 </context>
 <context>
     <name>ov::CompressorPresenter</name>
     <message>
         <source>Add audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 파일 추가</translation>
     </message>
     <message>
         <source>Add audio folder</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 폴더 추가</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 출력 폴더</translation>
     </message>
     <message>
         <source>Compress %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 %1개 압축</translation>
     </message>
     <message>
         <source>%1: no output file was produced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 출력 파일이 생성되지 않았습니다</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 original file(s) could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>원본 파일 %1개를 삭제하지 못했습니다</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>취소됨</translation>
     </message>
     <message>
         <source>%1 file(s) failed</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 %1개 실패</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Original files were kept</source>
-        <translation type="unfinished"></translation>
+        <translation>원본 파일이 유지되었습니다</translation>
     </message>
     <message>
         <source>Compression succeeded, but these original files could not be removed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>압축은 완료되었지만 다음 원본 파일을 삭제하지 못했습니다:
+%1</translation>
     </message>
     <message>
         <source>Some files could not be compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>일부 파일을 압축하지 못했습니다</translation>
     </message>
 </context>
 <context>
     <name>ov::CompressorWorker</name>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 파일이 원본 파일을 덮어쓰게 됩니다.</translation>
     </message>
 </context>
 <context>
     <name>ov::ConverterPage</name>
     <message>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>분석 중...</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>모노</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>스테레오</translation>
     </message>
     <message>
         <source>%1ch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1채널</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>변환 중</translation>
     </message>
     <message>
         <source>DRM Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>DRM 보호됨</translation>
     </message>
     <message>
         <source>This protected audio file cannot be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>보호된 오디오 파일은 변환할 수 없습니다.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>실패</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>준비됨</translation>
     </message>
     <message>
         <source>Audio Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 변환기</translation>
     </message>
     <message>
         <source>Convert audio files between popular formats quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>자주 쓰는 형식 간에 오디오 파일을 빠르게 변환합니다.</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 추가</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 지우기</translation>
     </message>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 파일 추가</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 추가</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio files here</source>
-        <translation type="unfinished"></translation>
+        <translation>여기에 오디오 파일을 끌어다 놓으세요</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 추가</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 이름</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>형식</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>진행률</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>상태</translation>
     </message>
     <message>
         <source>Output Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 설정</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished"></translation>
+        <translation>원본과 동일</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>고음질 (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>고음질 (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>균형 (128 kbps)</translation>
     </message>
     <message>
         <source>Small (96 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>작은 크기 (96 kbps)</translation>
     </message>
     <message>
         <source>44100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>44100 Hz</translation>
     </message>
     <message>
         <source>48000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>48000 Hz</translation>
     </message>
     <message>
         <source>32000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>32000 Hz</translation>
     </message>
     <message>
         <source>22050 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>22050 Hz</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 형식</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>음질</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>샘플 레이트</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>채널</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 폴더</translation>
     </message>
     <message>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 변환</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Loading files</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 불러오는 중</translation>
     </message>
     <message>
         <source>Loading audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 파일 불러오는 중</translation>
     </message>
     <message>
         <source>Loading files: 0 / %1</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 불러오는 중: 0 / %1</translation>
     </message>
     <message>
         <source>Loading files: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 불러오는 중: %1 / %2</translation>
     </message>
     <message>
         <source>Conversion error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>변환 오류: %1</translation>
     </message>
     <message>
         <source>Total: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>총 %1 %2</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>개 파일</translation>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>개 파일</translation>
     </message>
 </context>
 <context>
     <name>ov::ConverterPresenter</name>
     <message>
         <source>Conversion is running. Please wait until the current batch finishes before adding more files.</source>
-        <translation type="unfinished"></translation>
+        <translation>변환이 진행 중입니다. 현재 작업이 끝날 때까지 기다린 후 파일을 추가해 주세요.</translation>
     </message>
     <message>
         <source>Add audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 파일 추가</translation>
     </message>
     <message>
         <source>Add audio folder</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 폴더 추가</translation>
     </message>
     <message>
         <source>Convert %1 audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 파일 %1개 변환</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: missing output path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 출력 경로가 없습니다</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 파일이 원본 파일을 덮어쓰게 됩니다.</translation>
     </message>
     <message>
         <source>%1: no output file was produced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 출력 파일이 생성되지 않았습니다</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>취소됨</translation>
     </message>
     <message>
         <source>%1 file(s) failed</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 %1개 실패</translation>
     </message>
 </context>
 <context>
     <name>ov::ConverterProtectedFilesDialog</name>
     <message>
         <source>Protected audio is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>보호된 오디오는 지원되지 않습니다</translation>
     </message>
     <message>
         <source>%1 DRM-protected file(s) cannot be converted. Please use unprotected audio files obtained from an authorized source.</source>
-        <translation type="unfinished"></translation>
+        <translation>DRM으로 보호된 파일 %1개는 변환할 수 없습니다. 정식 경로로 얻은 보호되지 않은 오디오 파일을 사용해 주세요.</translation>
     </message>
     <message>
         <source>Remove Protected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>보호된 파일 제거</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... 외 %1개</translation>
     </message>
 </context>
 <context>
     <name>ov::ExtractorPage</name>
     <message>
         <source>Audio Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 추출기</translation>
     </message>
     <message>
         <source>Extract high-quality audio from video files.</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 파일에서 고품질 오디오를 추출합니다.</translation>
     </message>
     <message>
         <source>Drag &amp; drop video file here</source>
-        <translation type="unfinished"></translation>
+        <translation>여기에 동영상 파일을 끌어다 놓으세요</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 추가</translation>
     </message>
     <message>
         <source>+  Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>+  파일 추가</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 교체</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 지우기</translation>
     </message>
     <message>
         <source>Analyzing video...</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 분석 중...</translation>
     </message>
     <message>
         <source>Large videos may take a moment. You can continue using the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>용량이 큰 동영상은 시간이 조금 걸릴 수 있습니다. 그동안 앱을 계속 사용할 수 있습니다.</translation>
     </message>
     <message>
         <source>Entire File</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 파일</translation>
     </message>
     <message>
         <source>Custom Range</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 범위</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>준비됨</translation>
     </message>
     <message>
         <source>Play video</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 재생</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>볼륨</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>창 최대화</translation>
     </message>
     <message>
         <source>Jump to start</source>
-        <translation type="unfinished"></translation>
+        <translation>처음으로 이동</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>Jump to end</source>
-        <translation type="unfinished"></translation>
+        <translation>끝으로 이동</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>시작</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>끝</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>길이</translation>
     </message>
     <message>
         <source>Reset Range</source>
-        <translation type="unfinished"></translation>
+        <translation>범위 초기화</translation>
     </message>
     <message>
         <source>Export Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>내보내기 설정</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished"></translation>
+        <translation>원본과 동일</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>고음질 (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>고음질 (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>균형 (128 kbps)</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 형식</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>음질</translation>
     </message>
     <message>
         <source>Advanced </source>
-        <translation type="unfinished"></translation>
+        <translation>고급 </translation>
     </message>
     <message>
         <source>(Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>(선택 사항)</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>스테레오</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>모노</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 트랙</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>샘플 레이트</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>채널</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 폴더</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 추출</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Track %1 (%2, %3 ch)</source>
-        <translation type="unfinished"></translation>
+        <translation>트랙 %1 (%2, %3채널)</translation>
     </message>
     <message>
         <source>Generating preview and waveform...</source>
-        <translation type="unfinished"></translation>
+        <translation>미리보기 및 파형 생성 중...</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지</translation>
     </message>
     <message>
         <source>Pause video</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 일시 정지</translation>
     </message>
 </context>
 <context>
     <name>ov::ExtractorPresenter</name>
     <message>
         <source>This MP4 file is incomplete or damaged. Its media index is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 MP4 파일은 불완전하거나 손상되었습니다. 미디어 인덱스가 없습니다.</translation>
     </message>
     <message>
         <source>This video does not contain a supported audio track.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 동영상에는 지원되는 오디오 트랙이 없습니다.</translation>
     </message>
     <message>
         <source>The selected video could not be analyzed.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 동영상을 분석할 수 없습니다.</translation>
     </message>
     <message>
         <source>Open video</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 열기</translation>
     </message>
     <message>
         <source>Unable to open video</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상을 열 수 없음</translation>
     </message>
     <message>
         <source>The selected video file no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 동영상 파일이 더 이상 존재하지 않습니다.</translation>
     </message>
     <message>
         <source>Empty video file</source>
-        <translation type="unfinished"></translation>
+        <translation>빈 동영상 파일</translation>
     </message>
     <message>
         <source>This file is empty (0 bytes) and contains no video or audio data. Please select a complete video file.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 파일은 비어 있으며(0바이트) 비디오나 오디오 데이터가 없습니다. 완전한 동영상 파일을 선택해 주세요.</translation>
     </message>
     <message>
         <source>Generating audio waveform...</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 파형 생성 중...</translation>
     </message>
     <message>
         <source>Generating video preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 미리보기 생성 중...</translation>
     </message>
     <message>
         <source>Generating preview and waveform...</source>
-        <translation type="unfinished"></translation>
+        <translation>미리보기 및 파형 생성 중...</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 출력 폴더</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 파일이 원본 파일을 덮어쓰게 됩니다.</translation>
     </message>
     <message>
         <source>Extract audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 추출</translation>
     </message>
     <message>
         <source>Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>추출 실패</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>취소됨</translation>
     </message>
 </context>
 <context>
     <name>ov::FfmpegProcess</name>
     <message>
         <source>Unable to start FFmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg을(를) 시작할 수 없습니다: %1</translation>
     </message>
     <message>
         <source>FFmpeg exited with code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg이(가) 코드 %1(으)로 종료되었습니다.</translation>
     </message>
 </context>
 <context>
     <name>ov::FfprobeService</name>
     <message>
         <source>No supported audio stream was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>지원되는 오디오 스트림을 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>Unable to start FFprobe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FFprobe을(를) 시작할 수 없습니다: %1</translation>
     </message>
 </context>
 <context>
     <name>ov::HomePage</name>
     <message>
         <source>Audio Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 편집기</translation>
     </message>
     <message>
         <source>Audio Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 변환기</translation>
     </message>
     <message>
         <source>Audio Merger</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 병합기</translation>
     </message>
     <message>
         <source>AI Voice Enhancer</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 음성 향상기</translation>
     </message>
     <message>
         <source>Audio Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 추출기</translation>
     </message>
     <message>
         <source>Audio Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 압축기</translation>
     </message>
     <message>
         <source>Audio Trimmer</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 트리머</translation>
     </message>
     <message>
         <source>Vocals Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>보컬 추출기</translation>
     </message>
     <message>
         <source>Your All-in-One&lt;br&gt;&lt;span style=&apos;color:#2563EB;&apos;&gt;Audio Toolbox&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>올인원&lt;br&gt;&lt;span style=&apos;color:#2563EB;&apos;&gt;오디오 툴박스&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Powerful tools to convert, edit, enhance,
 and transform your audio with ease.</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오를 손쉽게 변환, 편집, 향상하고
+자유롭게 바꿀 수 있는 강력한 도구 모음.</translation>
     </message>
     <message>
         <source>Edit audio with cut, split, fade, and volume adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>자르기, 분할, 페이드, 볼륨 조절로 오디오를 편집합니다.</translation>
     </message>
     <message>
         <source>Convert audio files between popular formats quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>자주 쓰는 형식 간에 오디오 파일을 빠르게 변환합니다.</translation>
     </message>
     <message>
         <source>Combine multiple audio tracks into one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>여러 오디오 트랙을 하나의 파일로 합칩니다.</translation>
     </message>
     <message>
         <source>Remove noise and improve spoken voice clarity locally.</source>
-        <translation type="unfinished"></translation>
+        <translation>기기에서 직접 잡음을 제거하고 말소리를 더 또렷하게 만듭니다.</translation>
     </message>
     <message>
         <source>Extract high-quality audio from video files.</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 파일에서 고품질 오디오를 추출합니다.</translation>
     </message>
     <message>
         <source>Reduce file size while keeping good sound quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>좋은 음질을 유지하면서 파일 크기를 줄입니다.</translation>
     </message>
     <message>
         <source>Trim audio to the exact section you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오에서 필요한 구간만 정확하게 잘라냅니다.</translation>
     </message>
     <message>
         <source>Separate vocals from music tracks easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>음악에서 보컬을 손쉽게 분리합니다.</translation>
     </message>
 </context>
 <context>
     <name>ov::MainWindow</name>
     <message>
         <source>Language Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>언어 변경됨</translation>
     </message>
     <message>
         <source>Language has been changed.
 The application will restart now.</source>
-        <translation type="unfinished"></translation>
+        <translation>언어가 변경되었습니다.
+지금 애플리케이션을 다시 시작합니다.</translation>
     </message>
     <message>
         <source>Restart Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시작 실패</translation>
     </message>
     <message>
         <source>Unable to restart Orvelle. Please close and reopen the app manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle을 다시 시작할 수 없습니다. 앱을 직접 닫았다가 다시 열어 주세요.</translation>
     </message>
     <message>
         <source>About Orvelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle 정보</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>버전 %1</translation>
     </message>
     <message>
         <source>Orvelle is a fast, clean all-in-one audio toolkit. Convert, merge, extract, compress, trim, edit, separate, and enhance audio - all processed locally on your device, with no cloud upload required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle은 빠르고 깔끔한 올인원 오디오 도구 모음입니다. 변환, 병합, 추출, 압축, 자르기, 편집, 분리, 향상까지 모든 작업이 기기에서 직접 처리되므로 클라우드에 업로드할 필요가 없습니다.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 폴더 선택</translation>
     </message>
 </context>
 <context>
     <name>ov::SettingsPage</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>Configure Orvelle defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle의 기본값을 설정합니다.</translation>
     </message>
     <message>
         <source>Open output folder after completion</source>
-        <translation type="unfinished"></translation>
+        <translation>완료 후 출력 폴더 열기</translation>
     </message>
     <message>
         <source>Overwrite existing files</source>
-        <translation type="unfinished"></translation>
+        <translation>기존 파일 덮어쓰기</translation>
     </message>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 저장</translation>
     </message>
     <message>
         <source>Default output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 출력 폴더</translation>
     </message>
     <message>
         <source>Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>완료 시</translation>
     </message>
     <message>
         <source>Existing files</source>
-        <translation type="unfinished"></translation>
+        <translation>기존 파일</translation>
     </message>
     <message>
         <source>Maximum parallel tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 동시 작업 수</translation>
     </message>
 </context>
 <context>
     <name>ov::SettingsPresenter</name>
     <message>
         <source>Choose a default output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 출력 폴더를 선택하세요.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 출력 폴더</translation>
     </message>
 </context>
 <context>
     <name>ov::TitleBar</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>도움말</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>메뉴</translation>
     </message>
     <message>
         <source>About Orvelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle 정보</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>언어</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>지원</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>종료</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 크기로 복원</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>최대화</translation>
     </message>
 </context>
 <context>
     <name>ov::WaveformGenerator</name>
     <message>
         <source>The previous waveform run is still ending. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 파형 생성 작업이 아직 종료되는 중입니다. 다시 시도해 주세요.</translation>
     </message>
     <message>
         <source>Unable to start FFmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg을(를) 시작할 수 없습니다: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,22 +5,25 @@
     <name>LinkManager</name>
     <message>
         <source>Link unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Link niet beschikbaar</translation>
     </message>
     <message>
         <source>The requested page link is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>De link naar de gevraagde pagina is niet ingesteld.</translation>
     </message>
     <message>
         <source>Unable to open browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan browser niet openen</translation>
     </message>
     <message>
         <source>Unable to open the default browser.
 
 Please visit this link manually:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de standaardbrowser niet openen.
+
+Open deze link handmatig:
+%1</translation>
     </message>
 </context>
 <context>
@@ -28,1107 +31,1110 @@ Please visit this link manually:
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaliseren</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaliseren</translation>
     </message>
     <message>
         <source>Unable to create output folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan uitvoermap niet maken: %1</translation>
     </message>
     <message>
         <source>Analyzing audio properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-eigenschappen analyseren...</translation>
     </message>
     <message>
         <source>Audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiobestand</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>%1 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kanalen</translation>
     </message>
     <message>
         <source>%1 at %2 Hz supports %3-%4 kbps. The selected quality was limited to %5 kbps.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bij %2 Hz ondersteunt %3-%4 kbps. De gekozen kwaliteit is beperkt tot %5 kbps.</translation>
     </message>
     <message>
         <source>The requested target needs %1 kbps, but %2 supports %3-%4 kbps. The displayed size is the closest achievable estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor de gewenste grootte is %1 kbps nodig, maar %2 ondersteunt %3-%4 kbps. De weergegeven grootte is de best haalbare schatting.</translation>
     </message>
     <message>
         <source>Audio files (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.opus *.wma *.aiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiobestanden (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.opus *.wma *.aiff)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*.*)</translation>
     </message>
     <message>
         <source>Video files (*.mp4 *.mkv *.mov *.avi *.webm *.m4v *.wmv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Videobestanden (*.mp4 *.mkv *.mov *.avi *.webm *.m4v *.wmv)</translation>
     </message>
 </context>
 <context>
     <name>ov::CompressorFileRow</name>
     <message>
         <source>Remove file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand verwijderen</translation>
     </message>
     <message>
         <source>AUDIO</source>
-        <translation type="unfinished"></translation>
+        <translation>AUDIO</translation>
     </message>
     <message>
         <source>Target size is larger than the original file</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelgrootte is groter dan het originele bestand</translation>
     </message>
 </context>
 <context>
     <name>ov::CompressorPage</name>
     <message>
         <source>Audio Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiocompressor</translation>
     </message>
     <message>
         <source>Reduce audio file sizes in batch while maintaining good quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verklein audiobestanden in één keer met behoud van goede kwaliteit.</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden toevoegen</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map toevoegen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles wissen</translation>
     </message>
     <message>
         <source>0 files</source>
-        <translation type="unfinished"></translation>
+        <translation>0 bestanden</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio files here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep audiobestanden hierheen</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Origineel</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecomprimeerd</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Bespaard</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang</translation>
     </message>
     <message>
         <source>Compression Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressie-instellingen</translation>
     </message>
     <message>
         <source>Compression Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressiemodus</translation>
     </message>
     <message>
         <source>By quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Op kwaliteit</translation>
     </message>
     <message>
         <source>Set target quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelkwaliteit instellen</translation>
     </message>
     <message>
         <source>By size</source>
-        <translation type="unfinished"></translation>
+        <translation>Op grootte</translation>
     </message>
     <message>
         <source>Set target file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelbestandsgrootte instellen</translation>
     </message>
     <message>
         <source>Target quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelkwaliteit</translation>
     </message>
     <message>
         <source>Smallest</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinst</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebalanceerd</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste kwaliteit</translation>
     </message>
     <message>
         <source> kbps</source>
-        <translation type="unfinished"></translation>
+        <translation> kbps</translation>
     </message>
     <message>
         <source>Target file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelbestandsgrootte</translation>
     </message>
     <message>
         <source> MB / file</source>
-        <translation type="unfinished"></translation>
+        <translation> MB / bestand</translation>
     </message>
     <message>
         <source>MP3 (.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 (.mp3)</translation>
     </message>
     <message>
         <source>M4A (.m4a)</source>
-        <translation type="unfinished"></translation>
+        <translation>M4A (.m4a)</translation>
     </message>
     <message>
         <source>AAC (.aac)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAC (.aac)</translation>
     </message>
     <message>
         <source>OGG (.ogg)</source>
-        <translation type="unfinished"></translation>
+        <translation>OGG (.ogg)</translation>
     </message>
     <message>
         <source>OPUS (.opus)</source>
-        <translation type="unfinished"></translation>
+        <translation>OPUS (.opus)</translation>
     </message>
     <message>
         <source>44100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>44100 Hz</translation>
     </message>
     <message>
         <source>48000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>48000 Hz</translation>
     </message>
     <message>
         <source>32000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>32000 Hz</translation>
     </message>
     <message>
         <source>22050 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>22050 Hz</translation>
     </message>
     <message>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelijk aan bron</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoerformaat</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Samplefrequentie</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalen</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>Keep original files</source>
-        <translation type="unfinished"></translation>
+        <translation>Originele bestanden behouden</translation>
     </message>
     <message>
         <source>Preserve metadata / tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadata / tags behouden</translation>
     </message>
     <message>
         <source>Overwrite if exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestaande bestanden overschrijven</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoermap</translation>
     </message>
     <message>
         <source>Compress All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles comprimeren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source> kbps (limited)</source>
-        <translation type="unfinished"></translation>
+        <translation> kbps (beperkt)</translation>
     </message>
     <message>
         <source>The selected output format and sample rate support at most %1 kbps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen uitvoerformaat en de gekozen samplefrequentie ondersteunen maximaal %1 kbps.</translation>
     </message>
     <message>
         <source> file</source>
-        <translation type="unfinished"></translation>
+        <translation> bestand</translation>
     </message>
     <message>
         <source> files</source>
-        <translation type="unfinished"></translation>
+        <translation> bestanden</translation>
     </message>
 </context>
 <context>
     <name>ov::CompressorPresenter</name>
     <message>
         <source>Add audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiobestanden toevoegen</translation>
     </message>
     <message>
         <source>Add audio folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiomap toevoegen</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige uitvoermap</translation>
     </message>
     <message>
         <source>Compress %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestanden comprimeren</translation>
     </message>
     <message>
         <source>%1: no output file was produced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: er is geen uitvoerbestand gemaakt</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 original file(s) could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 originele bestand(en) niet verwijderen</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Geannuleerd</translation>
     </message>
     <message>
         <source>%1 file(s) failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestand(en) mislukt</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltooid</translation>
     </message>
     <message>
         <source>Original files were kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Originele bestanden zijn behouden</translation>
     </message>
     <message>
         <source>Compression succeeded, but these original files could not be removed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressie geslaagd, maar deze originele bestanden konden niet worden verwijderd:
+%1</translation>
     </message>
     <message>
         <source>Some files could not be compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige bestanden konden niet worden gecomprimeerd</translation>
     </message>
 </context>
 <context>
     <name>ov::CompressorWorker</name>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het uitvoerbestand zou het bronbestand vervangen.</translation>
     </message>
 </context>
 <context>
     <name>ov::ConverterPage</name>
     <message>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseren...</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>%1ch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1ch</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteren</translation>
     </message>
     <message>
         <source>DRM Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>DRM-beveiligd</translation>
     </message>
     <message>
         <source>This protected audio file cannot be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit beveiligde audiobestand kan niet worden geconverteerd.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukt</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>Audio Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioconverter</translation>
     </message>
     <message>
         <source>Convert audio files between popular formats quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteer audiobestanden snel tussen populaire formaten.</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Toevoegen</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles wissen</translation>
     </message>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Bestanden toevoegen</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map toevoegen</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio files here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep audiobestanden hierheen</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden toevoegen</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Output Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoerinstellingen</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelijk aan bron</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebalanceerd (128 kbps)</translation>
     </message>
     <message>
         <source>Small (96 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein (96 kbps)</translation>
     </message>
     <message>
         <source>44100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>44100 Hz</translation>
     </message>
     <message>
         <source>48000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>48000 Hz</translation>
     </message>
     <message>
         <source>32000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>32000 Hz</translation>
     </message>
     <message>
         <source>22050 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>22050 Hz</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoerformaat</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteit</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Samplefrequentie</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalen</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoermap</translation>
     </message>
     <message>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles converteren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Loading files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden laden</translation>
     </message>
     <message>
         <source>Loading audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiobestanden laden</translation>
     </message>
     <message>
         <source>Loading files: 0 / %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden laden: 0 / %1</translation>
     </message>
     <message>
         <source>Loading files: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden laden: %1 / %2</translation>
     </message>
     <message>
         <source>Conversion error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversiefout: %1</translation>
     </message>
     <message>
         <source>Total: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal: %1 %2</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>bestand</translation>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>bestanden</translation>
     </message>
 </context>
 <context>
     <name>ov::ConverterPresenter</name>
     <message>
         <source>Conversion is running. Please wait until the current batch finishes before adding more files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt al geconverteerd. Wacht tot de huidige reeks klaar is voordat je meer bestanden toevoegt.</translation>
     </message>
     <message>
         <source>Add audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiobestanden toevoegen</translation>
     </message>
     <message>
         <source>Add audio folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiomap toevoegen</translation>
     </message>
     <message>
         <source>Convert %1 audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 audiobestanden converteren</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: missing output path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: uitvoerpad ontbreekt</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het uitvoerbestand zou het bronbestand vervangen.</translation>
     </message>
     <message>
         <source>%1: no output file was produced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: er is geen uitvoerbestand gemaakt</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltooid</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Geannuleerd</translation>
     </message>
     <message>
         <source>%1 file(s) failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestand(en) mislukt</translation>
     </message>
 </context>
 <context>
     <name>ov::ConverterProtectedFilesDialog</name>
     <message>
         <source>Protected audio is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiligde audio wordt niet ondersteund</translation>
     </message>
     <message>
         <source>%1 DRM-protected file(s) cannot be converted. Please use unprotected audio files obtained from an authorized source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 DRM-beveiligde bestand(en) niet converteren. Gebruik onbeveiligde audiobestanden uit een geautoriseerde bron.</translation>
     </message>
     <message>
         <source>Remove Protected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiligde bestanden verwijderen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... en nog %1</translation>
     </message>
 </context>
 <context>
     <name>ov::ExtractorPage</name>
     <message>
         <source>Audio Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-extractor</translation>
     </message>
     <message>
         <source>Extract high-quality audio from video files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haal audio van hoge kwaliteit uit videobestanden.</translation>
     </message>
     <message>
         <source>Drag &amp; drop video file here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep een videobestand hierheen</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand toevoegen</translation>
     </message>
     <message>
         <source>+  Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>+  Bestand toevoegen</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand vervangen</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles wissen</translation>
     </message>
     <message>
         <source>Analyzing video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video analyseren...</translation>
     </message>
     <message>
         <source>Large videos may take a moment. You can continue using the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grote video&apos;s kunnen even duren. Je kunt de app gewoon blijven gebruiken.</translation>
     </message>
     <message>
         <source>Entire File</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig bestand</translation>
     </message>
     <message>
         <source>Custom Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepast bereik</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>Play video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video afspelen</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster maximaliseren</translation>
     </message>
     <message>
         <source>Jump to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar begin</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen</translation>
     </message>
     <message>
         <source>Jump to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar einde</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Einde</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duur</translation>
     </message>
     <message>
         <source>Reset Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereik herstellen</translation>
     </message>
     <message>
         <source>Export Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportinstellingen</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelijk aan bron</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebalanceerd (128 kbps)</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoerformaat</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteit</translation>
     </message>
     <message>
         <source>Advanced </source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd </translation>
     </message>
     <message>
         <source>(Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>(optioneel)</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiotrack</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Samplefrequentie</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalen</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoermap</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio extraheren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Track %1 (%2, %3 ch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1 (%2, %3 ch)</translation>
     </message>
     <message>
         <source>Generating preview and waveform...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld en golfvorm genereren...</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzeren</translation>
     </message>
     <message>
         <source>Pause video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video pauzeren</translation>
     </message>
 </context>
 <context>
     <name>ov::ExtractorPresenter</name>
     <message>
         <source>This MP4 file is incomplete or damaged. Its media index is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit MP4-bestand is onvolledig of beschadigd: de media-index ontbreekt.</translation>
     </message>
     <message>
         <source>This video does not contain a supported audio track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze video bevat geen ondersteunde audiotrack.</translation>
     </message>
     <message>
         <source>The selected video could not be analyzed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De geselecteerde video kan niet worden geanalyseerd.</translation>
     </message>
     <message>
         <source>Open video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video openen</translation>
     </message>
     <message>
         <source>Unable to open video</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan video niet openen</translation>
     </message>
     <message>
         <source>The selected video file no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geselecteerde videobestand bestaat niet meer.</translation>
     </message>
     <message>
         <source>Empty video file</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeg videobestand</translation>
     </message>
     <message>
         <source>This file is empty (0 bytes) and contains no video or audio data. Please select a complete video file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand is leeg (0 bytes) en bevat geen video- of audiogegevens. Selecteer een volledig videobestand.</translation>
     </message>
     <message>
         <source>Generating audio waveform...</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiogolfvorm genereren...</translation>
     </message>
     <message>
         <source>Generating video preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Videovoorbeeld genereren...</translation>
     </message>
     <message>
         <source>Generating preview and waveform...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld en golfvorm genereren...</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige uitvoermap</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het uitvoerbestand zou het bronbestand vervangen.</translation>
     </message>
     <message>
         <source>Extract audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio extraheren</translation>
     </message>
     <message>
         <source>Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Extractie mislukt</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltooid</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Geannuleerd</translation>
     </message>
 </context>
 <context>
     <name>ov::FfmpegProcess</name>
     <message>
         <source>Unable to start FFmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan FFmpeg niet starten: %1</translation>
     </message>
     <message>
         <source>FFmpeg exited with code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg is afgesloten met code %1.</translation>
     </message>
 </context>
 <context>
     <name>ov::FfprobeService</name>
     <message>
         <source>No supported audio stream was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen ondersteunde audiostream gevonden.</translation>
     </message>
     <message>
         <source>Unable to start FFprobe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan FFprobe niet starten: %1</translation>
     </message>
 </context>
 <context>
     <name>ov::HomePage</name>
     <message>
         <source>Audio Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-editor</translation>
     </message>
     <message>
         <source>Audio Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioconverter</translation>
     </message>
     <message>
         <source>Audio Merger</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio samenvoegen</translation>
     </message>
     <message>
         <source>AI Voice Enhancer</source>
-        <translation type="unfinished"></translation>
+        <translation>AI-stemverbetering</translation>
     </message>
     <message>
         <source>Audio Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-extractor</translation>
     </message>
     <message>
         <source>Audio Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiocompressor</translation>
     </message>
     <message>
         <source>Audio Trimmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio bijknippen</translation>
     </message>
     <message>
         <source>Vocals Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zang-extractor</translation>
     </message>
     <message>
         <source>Your All-in-One&lt;br&gt;&lt;span style=&apos;color:#2563EB;&apos;&gt;Audio Toolbox&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouw alles-in-één&lt;br&gt;&lt;span style=&apos;color:#2563EB;&apos;&gt;audiotoolbox&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Powerful tools to convert, edit, enhance,
 and transform your audio with ease.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krachtige tools om je audio eenvoudig te converteren,
+bewerken, verbeteren en transformeren.</translation>
     </message>
     <message>
         <source>Edit audio with cut, split, fade, and volume adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerk audio met knippen, splitsen, faden en volumeaanpassingen.</translation>
     </message>
     <message>
         <source>Convert audio files between popular formats quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteer audiobestanden snel tussen populaire formaten.</translation>
     </message>
     <message>
         <source>Combine multiple audio tracks into one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg meerdere audiotracks samen tot één bestand.</translation>
     </message>
     <message>
         <source>Remove noise and improve spoken voice clarity locally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijder ruis en verbeter de verstaanbaarheid van spraak, helemaal lokaal.</translation>
     </message>
     <message>
         <source>Extract high-quality audio from video files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haal audio van hoge kwaliteit uit videobestanden.</translation>
     </message>
     <message>
         <source>Reduce file size while keeping good sound quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verklein bestanden met behoud van goede geluidskwaliteit.</translation>
     </message>
     <message>
         <source>Trim audio to the exact section you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Knip audio bij tot precies het fragment dat je nodig hebt.</translation>
     </message>
     <message>
         <source>Separate vocals from music tracks easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheid eenvoudig zang van muziek.</translation>
     </message>
 </context>
 <context>
     <name>ov::MainWindow</name>
     <message>
         <source>Language Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal gewijzigd</translation>
     </message>
     <message>
         <source>Language has been changed.
 The application will restart now.</source>
-        <translation type="unfinished"></translation>
+        <translation>De taal is gewijzigd.
+De app wordt nu opnieuw gestart.</translation>
     </message>
     <message>
         <source>Restart Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw starten mislukt</translation>
     </message>
     <message>
         <source>Unable to restart Orvelle. Please close and reopen the app manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan Orvelle niet opnieuw starten. Sluit de app en open deze handmatig opnieuw.</translation>
     </message>
     <message>
         <source>About Orvelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Orvelle</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1</translation>
     </message>
     <message>
         <source>Orvelle is a fast, clean all-in-one audio toolkit. Convert, merge, extract, compress, trim, edit, separate, and enhance audio - all processed locally on your device, with no cloud upload required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle is een snelle, overzichtelijke alles-in-één audiotoolkit. Converteer, voeg samen, extraheer, comprimeer, knip bij, bewerk, scheid en verbeter audio - alles wordt lokaal op je apparaat verwerkt, zonder upload naar de cloud.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoermap kiezen</translation>
     </message>
 </context>
 <context>
     <name>ov::SettingsPage</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Configure Orvelle defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardinstellingen van Orvelle configureren.</translation>
     </message>
     <message>
         <source>Open output folder after completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoermap openen na voltooiing</translation>
     </message>
     <message>
         <source>Overwrite existing files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestaande bestanden overschrijven</translation>
     </message>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen opslaan</translation>
     </message>
     <message>
         <source>Default output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaarduitvoermap</translation>
     </message>
     <message>
         <source>Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voltooiing</translation>
     </message>
     <message>
         <source>Existing files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestaande bestanden</translation>
     </message>
     <message>
         <source>Maximum parallel tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaal aantal parallelle taken</translation>
     </message>
 </context>
 <context>
     <name>ov::SettingsPresenter</name>
     <message>
         <source>Choose a default output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een standaarduitvoermap.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige uitvoermap</translation>
     </message>
 </context>
 <context>
     <name>ov::TitleBar</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>About Orvelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Orvelle</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaliseren</translation>
     </message>
 </context>
 <context>
     <name>ov::WaveformGenerator</name>
     <message>
         <source>The previous waveform run is still ending. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vorige golfvormgeneratie wordt nog afgerond. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Unable to start FFmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan FFmpeg niet starten: %1</translation>
     </message>
 </context>
 </TS>

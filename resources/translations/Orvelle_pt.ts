@@ -5,22 +5,25 @@
     <name>LinkManager</name>
     <message>
         <source>Link unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Link indisponível</translation>
     </message>
     <message>
         <source>The requested page link is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>O link da página solicitada não está configurado.</translation>
     </message>
     <message>
         <source>Unable to open browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o navegador</translation>
     </message>
     <message>
         <source>Unable to open the default browser.
 
 Please visit this link manually:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o navegador padrão.
+
+Visite manualmente este link:
+%1</translation>
     </message>
 </context>
 <context>
@@ -28,1107 +31,1110 @@ Please visit this link manually:
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>Unable to create output folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta de destino: %1</translation>
     </message>
     <message>
         <source>Analyzing audio properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise das propriedades do áudio...</translation>
     </message>
     <message>
         <source>Audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro de áudio</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo</translation>
     </message>
     <message>
         <source>%1 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 canais</translation>
     </message>
     <message>
         <source>%1 at %2 Hz supports %3-%4 kbps. The selected quality was limited to %5 kbps.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2 Hz suporta %3-%4 kbps. A qualidade selecionada foi limitada a %5 kbps.</translation>
     </message>
     <message>
         <source>The requested target needs %1 kbps, but %2 supports %3-%4 kbps. The displayed size is the closest achievable estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tamanho pretendido exige %1 kbps, mas %2 suporta %3-%4 kbps. O tamanho apresentado é a estimativa mais próxima possível.</translation>
     </message>
     <message>
         <source>Audio files (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.opus *.wma *.aiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros de áudio (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.opus *.wma *.aiff)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os ficheiros (*.*)</translation>
     </message>
     <message>
         <source>Video files (*.mp4 *.mkv *.mov *.avi *.webm *.m4v *.wmv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros de vídeo (*.mp4 *.mkv *.mov *.avi *.webm *.m4v *.wmv)</translation>
     </message>
 </context>
 <context>
     <name>ov::CompressorFileRow</name>
     <message>
         <source>Remove file</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover ficheiro</translation>
     </message>
     <message>
         <source>AUDIO</source>
-        <translation type="unfinished"></translation>
+        <translation>ÁUDIO</translation>
     </message>
     <message>
         <source>Target size is larger than the original file</source>
-        <translation type="unfinished"></translation>
+        <translation>O tamanho pretendido é maior do que o ficheiro original</translation>
     </message>
 </context>
 <context>
     <name>ov::CompressorPage</name>
     <message>
         <source>Audio Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressor de áudio</translation>
     </message>
     <message>
         <source>Reduce audio file sizes in batch while maintaining good quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduza o tamanho de vários ficheiros de áudio de uma só vez, mantendo uma boa qualidade.</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ficheiros</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar pasta</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar tudo</translation>
     </message>
     <message>
         <source>0 files</source>
-        <translation type="unfinished"></translation>
+        <translation>0 ficheiros</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio files here</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste ficheiros de áudio para aqui</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do ficheiro</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimido</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Redução</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>Compression Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de compressão</translation>
     </message>
     <message>
         <source>Compression Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de compressão</translation>
     </message>
     <message>
         <source>By quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Por qualidade</translation>
     </message>
     <message>
         <source>Set target quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a qualidade pretendida</translation>
     </message>
     <message>
         <source>By size</source>
-        <translation type="unfinished"></translation>
+        <translation>Por tamanho</translation>
     </message>
     <message>
         <source>Set target file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o tamanho pretendido do ficheiro</translation>
     </message>
     <message>
         <source>Target quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade pretendida</translation>
     </message>
     <message>
         <source>Smallest</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor tamanho</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrado</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor qualidade</translation>
     </message>
     <message>
         <source> kbps</source>
-        <translation type="unfinished"></translation>
+        <translation> kbps</translation>
     </message>
     <message>
         <source>Target file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho pretendido do ficheiro</translation>
     </message>
     <message>
         <source> MB / file</source>
-        <translation type="unfinished"></translation>
+        <translation> MB / ficheiro</translation>
     </message>
     <message>
         <source>MP3 (.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 (.mp3)</translation>
     </message>
     <message>
         <source>M4A (.m4a)</source>
-        <translation type="unfinished"></translation>
+        <translation>M4A (.m4a)</translation>
     </message>
     <message>
         <source>AAC (.aac)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAC (.aac)</translation>
     </message>
     <message>
         <source>OGG (.ogg)</source>
-        <translation type="unfinished"></translation>
+        <translation>OGG (.ogg)</translation>
     </message>
     <message>
         <source>OPUS (.opus)</source>
-        <translation type="unfinished"></translation>
+        <translation>OPUS (.opus)</translation>
     </message>
     <message>
         <source>44100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>44100 Hz</translation>
     </message>
     <message>
         <source>48000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>48000 Hz</translation>
     </message>
     <message>
         <source>32000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>32000 Hz</translation>
     </message>
     <message>
         <source>22050 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>22050 Hz</translation>
     </message>
     <message>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual à origem</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de saída</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de amostragem</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Keep original files</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter os ficheiros originais</translation>
     </message>
     <message>
         <source>Preserve metadata / tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Preservar metadados / etiquetas</translation>
     </message>
     <message>
         <source>Overwrite if exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir ficheiros existentes</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de destino</translation>
     </message>
     <message>
         <source>Compress All</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimir tudo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source> kbps (limited)</source>
-        <translation type="unfinished"></translation>
+        <translation> kbps (limitado)</translation>
     </message>
     <message>
         <source>The selected output format and sample rate support at most %1 kbps.</source>
-        <translation type="unfinished"></translation>
+        <translation>O formato de saída e a taxa de amostragem selecionados suportam no máximo %1 kbps.</translation>
     </message>
     <message>
         <source> file</source>
-        <translation type="unfinished"></translation>
+        <translation> ficheiro</translation>
     </message>
     <message>
         <source> files</source>
-        <translation type="unfinished"></translation>
+        <translation> ficheiros</translation>
     </message>
 </context>
 <context>
     <name>ov::CompressorPresenter</name>
     <message>
         <source>Add audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ficheiros de áudio</translation>
     </message>
     <message>
         <source>Add audio folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar pasta de áudio</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de destino inválida</translation>
     </message>
     <message>
         <source>Compress %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimir %1 ficheiros</translation>
     </message>
     <message>
         <source>%1: no output file was produced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não foi gerado nenhum ficheiro de saída</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 original file(s) could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover %1 ficheiro(s) original(is)</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>%1 file(s) failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha em %1 ficheiro(s)</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Original files were kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Os ficheiros originais foram mantidos</translation>
     </message>
     <message>
         <source>Compression succeeded, but these original files could not be removed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A compressão foi concluída, mas não foi possível remover estes ficheiros originais:
+%1</translation>
     </message>
     <message>
         <source>Some files could not be compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível comprimir alguns ficheiros</translation>
     </message>
 </context>
 <context>
     <name>ov::CompressorWorker</name>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro de saída substituiria o ficheiro de origem.</translation>
     </message>
 </context>
 <context>
     <name>ov::ConverterPage</name>
     <message>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Em análise...</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo</translation>
     </message>
     <message>
         <source>%1ch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1ch</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Em conversão</translation>
     </message>
     <message>
         <source>DRM Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Protegido por DRM</translation>
     </message>
     <message>
         <source>This protected audio file cannot be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ficheiro de áudio protegido não pode ser convertido.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Audio Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversor de áudio</translation>
     </message>
     <message>
         <source>Convert audio files between popular formats quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converta rapidamente ficheiros de áudio entre os formatos mais populares.</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Adicionar</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar tudo</translation>
     </message>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Adicionar ficheiros</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar pasta</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio files here</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste ficheiros de áudio para aqui</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ficheiros</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do ficheiro</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Output Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de saída</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual à origem</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrada (128 kbps)</translation>
     </message>
     <message>
         <source>Small (96 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzida (96 kbps)</translation>
     </message>
     <message>
         <source>44100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>44100 Hz</translation>
     </message>
     <message>
         <source>48000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>48000 Hz</translation>
     </message>
     <message>
         <source>32000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>32000 Hz</translation>
     </message>
     <message>
         <source>22050 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>22050 Hz</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de saída</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de amostragem</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de destino</translation>
     </message>
     <message>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter tudo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Loading files</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregamento de ficheiros</translation>
     </message>
     <message>
         <source>Loading audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregamento de ficheiros de áudio</translation>
     </message>
     <message>
         <source>Loading files: 0 / %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros carregados: 0 / %1</translation>
     </message>
     <message>
         <source>Loading files: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros carregados: %1 / %2</translation>
     </message>
     <message>
         <source>Conversion error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de conversão: %1</translation>
     </message>
     <message>
         <source>Total: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Total: %1 %2</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>ficheiro</translation>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>ficheiros</translation>
     </message>
 </context>
 <context>
     <name>ov::ConverterPresenter</name>
     <message>
         <source>Conversion is running. Please wait until the current batch finishes before adding more files.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conversão está em curso. Aguarde até que o lote atual termine antes de adicionar mais ficheiros.</translation>
     </message>
     <message>
         <source>Add audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ficheiros de áudio</translation>
     </message>
     <message>
         <source>Add audio folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar pasta de áudio</translation>
     </message>
     <message>
         <source>Convert %1 audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter %1 ficheiros de áudio</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: missing output path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: falta o caminho de saída</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro de saída substituiria o ficheiro de origem.</translation>
     </message>
     <message>
         <source>%1: no output file was produced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não foi gerado nenhum ficheiro de saída</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>%1 file(s) failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha em %1 ficheiro(s)</translation>
     </message>
 </context>
 <context>
     <name>ov::ConverterProtectedFilesDialog</name>
     <message>
         <source>Protected audio is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>O áudio protegido não é suportado</translation>
     </message>
     <message>
         <source>%1 DRM-protected file(s) cannot be converted. Please use unprotected audio files obtained from an authorized source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível converter %1 ficheiro(s) protegido(s) por DRM. Utilize ficheiros de áudio não protegidos obtidos de uma fonte autorizada.</translation>
     </message>
     <message>
         <source>Remove Protected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover ficheiros protegidos</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... e mais %1</translation>
     </message>
 </context>
 <context>
     <name>ov::ExtractorPage</name>
     <message>
         <source>Audio Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrator de áudio</translation>
     </message>
     <message>
         <source>Extract high-quality audio from video files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraia áudio de alta qualidade de ficheiros de vídeo.</translation>
     </message>
     <message>
         <source>Drag &amp; drop video file here</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste um ficheiro de vídeo para aqui</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ficheiro</translation>
     </message>
     <message>
         <source>+  Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>+  Adicionar ficheiro</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir ficheiro</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar tudo</translation>
     </message>
     <message>
         <source>Analyzing video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise do vídeo em curso...</translation>
     </message>
     <message>
         <source>Large videos may take a moment. You can continue using the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os vídeos grandes podem demorar um pouco. Pode continuar a utilizar o programa.</translation>
     </message>
     <message>
         <source>Entire File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro inteiro</translation>
     </message>
     <message>
         <source>Custom Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo personalizado</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Play video</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir vídeo</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar janela</translation>
     </message>
     <message>
         <source>Jump to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o início</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <source>Jump to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o fim</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <source>Reset Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir intervalo</translation>
     </message>
     <message>
         <source>Export Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de exportação</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual à origem</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrada (128 kbps)</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de saída</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade</translation>
     </message>
     <message>
         <source>Advanced </source>
-        <translation type="unfinished"></translation>
+        <translation>Avançado </translation>
     </message>
     <message>
         <source>(Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>(opcional)</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa de áudio</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de amostragem</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de destino</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair áudio</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Track %1 (%2, %3 ch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa %1 (%2, %3 ch)</translation>
     </message>
     <message>
         <source>Generating preview and waveform...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geração da pré-visualização e da forma de onda...</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Pause video</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar vídeo</translation>
     </message>
 </context>
 <context>
     <name>ov::ExtractorPresenter</name>
     <message>
         <source>This MP4 file is incomplete or damaged. Its media index is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ficheiro MP4 está incompleto ou danificado: falta o índice multimédia.</translation>
     </message>
     <message>
         <source>This video does not contain a supported audio track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este vídeo não contém nenhuma faixa de áudio suportada.</translation>
     </message>
     <message>
         <source>The selected video could not be analyzed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível analisar o vídeo selecionado.</translation>
     </message>
     <message>
         <source>Open video</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir vídeo</translation>
     </message>
     <message>
         <source>Unable to open video</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o vídeo</translation>
     </message>
     <message>
         <source>The selected video file no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro de vídeo selecionado já não existe.</translation>
     </message>
     <message>
         <source>Empty video file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro de vídeo vazio</translation>
     </message>
     <message>
         <source>This file is empty (0 bytes) and contains no video or audio data. Please select a complete video file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ficheiro está vazio (0 bytes) e não contém dados de vídeo nem de áudio. Selecione um ficheiro de vídeo completo.</translation>
     </message>
     <message>
         <source>Generating audio waveform...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geração da forma de onda do áudio...</translation>
     </message>
     <message>
         <source>Generating video preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geração da pré-visualização do vídeo...</translation>
     </message>
     <message>
         <source>Generating preview and waveform...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geração da pré-visualização e da forma de onda...</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de destino inválida</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro de saída substituiria o ficheiro de origem.</translation>
     </message>
     <message>
         <source>Extract audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair áudio</translation>
     </message>
     <message>
         <source>Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na extração</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
 </context>
 <context>
     <name>ov::FfmpegProcess</name>
     <message>
         <source>Unable to start FFmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o FFmpeg: %1</translation>
     </message>
     <message>
         <source>FFmpeg exited with code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O FFmpeg terminou com o código %1.</translation>
     </message>
 </context>
 <context>
     <name>ov::FfprobeService</name>
     <message>
         <source>No supported audio stream was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi encontrado nenhum fluxo de áudio suportado.</translation>
     </message>
     <message>
         <source>Unable to start FFprobe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o FFprobe: %1</translation>
     </message>
 </context>
 <context>
     <name>ov::HomePage</name>
     <message>
         <source>Audio Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de áudio</translation>
     </message>
     <message>
         <source>Audio Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversor de áudio</translation>
     </message>
     <message>
         <source>Audio Merger</source>
-        <translation type="unfinished"></translation>
+        <translation>Junção de áudio</translation>
     </message>
     <message>
         <source>AI Voice Enhancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhoria de voz com IA</translation>
     </message>
     <message>
         <source>Audio Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrator de áudio</translation>
     </message>
     <message>
         <source>Audio Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressor de áudio</translation>
     </message>
     <message>
         <source>Audio Trimmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortador de áudio</translation>
     </message>
     <message>
         <source>Vocals Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrator de voz</translation>
     </message>
     <message>
         <source>Your All-in-One&lt;br&gt;&lt;span style=&apos;color:#2563EB;&apos;&gt;Audio Toolbox&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua caixa de ferramentas&lt;br&gt;&lt;span style=&apos;color:#2563EB;&apos;&gt;de áudio completa&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Powerful tools to convert, edit, enhance,
 and transform your audio with ease.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas poderosas para converter, editar, melhorar
+e transformar o seu áudio com facilidade.</translation>
     </message>
     <message>
         <source>Edit audio with cut, split, fade, and volume adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edite áudio com corte, divisão, fade e ajuste de volume.</translation>
     </message>
     <message>
         <source>Convert audio files between popular formats quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converta rapidamente ficheiros de áudio entre os formatos mais populares.</translation>
     </message>
     <message>
         <source>Combine multiple audio tracks into one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combine várias faixas de áudio num único ficheiro.</translation>
     </message>
     <message>
         <source>Remove noise and improve spoken voice clarity locally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remova o ruído e melhore a clareza da voz, localmente.</translation>
     </message>
     <message>
         <source>Extract high-quality audio from video files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraia áudio de alta qualidade de ficheiros de vídeo.</translation>
     </message>
     <message>
         <source>Reduce file size while keeping good sound quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduza o tamanho dos ficheiros mantendo uma boa qualidade de som.</translation>
     </message>
     <message>
         <source>Trim audio to the exact section you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte o áudio exatamente no trecho de que precisa.</translation>
     </message>
     <message>
         <source>Separate vocals from music tracks easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Separe facilmente a voz das faixas de música.</translation>
     </message>
 </context>
 <context>
     <name>ov::MainWindow</name>
     <message>
         <source>Language Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma alterado</translation>
     </message>
     <message>
         <source>Language has been changed.
 The application will restart now.</source>
-        <translation type="unfinished"></translation>
+        <translation>O idioma foi alterado.
+O programa vai ser reiniciado agora.</translation>
     </message>
     <message>
         <source>Restart Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao reiniciar</translation>
     </message>
     <message>
         <source>Unable to restart Orvelle. Please close and reopen the app manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível reiniciar o Orvelle. Feche e volte a abrir o programa manualmente.</translation>
     </message>
     <message>
         <source>About Orvelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Orvelle</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
     <message>
         <source>Orvelle is a fast, clean all-in-one audio toolkit. Convert, merge, extract, compress, trim, edit, separate, and enhance audio - all processed locally on your device, with no cloud upload required.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Orvelle é um kit de ferramentas de áudio completo, rápido e simples. Converta, junte, extraia, comprima, corte, edite, separe e melhore áudio - tudo processado localmente no seu dispositivo, sem necessidade de enviar nada para a nuvem.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a pasta de destino</translation>
     </message>
 </context>
 <context>
     <name>ov::SettingsPage</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Configure Orvelle defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure as opções padrão do Orvelle.</translation>
     </message>
     <message>
         <source>Open output folder after completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a pasta de destino ao concluir</translation>
     </message>
     <message>
         <source>Overwrite existing files</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir ficheiros existentes</translation>
     </message>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar configurações</translation>
     </message>
     <message>
         <source>Default output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de destino padrão</translation>
     </message>
     <message>
         <source>Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao concluir</translation>
     </message>
     <message>
         <source>Existing files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros existentes</translation>
     </message>
     <message>
         <source>Maximum parallel tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de tarefas em paralelo</translation>
     </message>
 </context>
 <context>
     <name>ov::SettingsPresenter</name>
     <message>
         <source>Choose a default output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma pasta de destino padrão.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de destino inválida</translation>
     </message>
 </context>
 <context>
     <name>ov::TitleBar</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>About Orvelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Orvelle</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar</translation>
     </message>
 </context>
 <context>
     <name>ov::WaveformGenerator</name>
     <message>
         <source>The previous waveform run is still ending. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A geração anterior da forma de onda ainda não terminou. Tente novamente.</translation>
     </message>
     <message>
         <source>Unable to start FFmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o FFmpeg: %1</translation>
     </message>
 </context>
 </TS>

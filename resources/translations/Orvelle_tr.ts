@@ -5,22 +5,25 @@
     <name>LinkManager</name>
     <message>
         <source>Link unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı kullanılamıyor</translation>
     </message>
     <message>
         <source>The requested page link is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>İstenen sayfa bağlantısı yapılandırılmamış.</translation>
     </message>
     <message>
         <source>Unable to open browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcı açılamadı</translation>
     </message>
     <message>
         <source>Unable to open the default browser.
 
 Please visit this link manually:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan tarayıcı açılamadı.
+
+Lütfen bu bağlantıyı elle ziyaret edin:
+%1</translation>
     </message>
 </context>
 <context>
@@ -28,1107 +31,1110 @@ Please visit this link manually:
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Simge Durumuna Küçült</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranı Kapla</translation>
     </message>
     <message>
         <source>Unable to create output folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı klasörü oluşturulamadı: %1</translation>
     </message>
     <message>
         <source>Analyzing audio properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses özellikleri analiz ediliyor...</translation>
     </message>
     <message>
         <source>Audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses dosyası</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>%1 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kanal</translation>
     </message>
     <message>
         <source>%1 at %2 Hz supports %3-%4 kbps. The selected quality was limited to %5 kbps.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 Hz örnekleme hızında %3-%4 kbps aralığını destekler. Seçilen kalite %5 kbps ile sınırlandırıldı.</translation>
     </message>
     <message>
         <source>The requested target needs %1 kbps, but %2 supports %3-%4 kbps. The displayed size is the closest achievable estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>İstenen hedef %1 kbps gerektiriyor, ancak %2 yalnızca %3-%4 kbps aralığını destekliyor. Gösterilen boyut, ulaşılabilecek en yakın tahmindir.</translation>
     </message>
     <message>
         <source>Audio files (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.opus *.wma *.aiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses dosyaları (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.opus *.wma *.aiff)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm dosyalar (*.*)</translation>
     </message>
     <message>
         <source>Video files (*.mp4 *.mkv *.mov *.avi *.webm *.m4v *.wmv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Video dosyaları (*.mp4 *.mkv *.mov *.avi *.webm *.m4v *.wmv)</translation>
     </message>
 </context>
 <context>
     <name>ov::CompressorFileRow</name>
     <message>
         <source>Remove file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyayı kaldır</translation>
     </message>
     <message>
         <source>AUDIO</source>
-        <translation type="unfinished"></translation>
+        <translation>SES</translation>
     </message>
     <message>
         <source>Target size is larger than the original file</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef boyut orijinal dosyadan büyük</translation>
     </message>
 </context>
 <context>
     <name>ov::CompressorPage</name>
     <message>
         <source>Audio Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses Sıkıştırıcı</translation>
     </message>
     <message>
         <source>Reduce audio file sizes in batch while maintaining good quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>İyi kaliteyi koruyarak ses dosyalarının boyutunu toplu halde küçültün.</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Ekle</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör Ekle</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü Temizle</translation>
     </message>
     <message>
         <source>0 files</source>
-        <translation type="unfinished"></translation>
+        <translation>0 dosya</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio files here</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses dosyalarını buraya sürükleyip bırakın</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Adı</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Biçim</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Orijinal</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıkıştırılmış</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasarruf</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>İlerleme</translation>
     </message>
     <message>
         <source>Compression Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıkıştırma Ayarları</translation>
     </message>
     <message>
         <source>Compression Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıkıştırma Modu</translation>
     </message>
     <message>
         <source>By quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaliteye göre</translation>
     </message>
     <message>
         <source>Set target quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef kaliteyi belirleyin</translation>
     </message>
     <message>
         <source>By size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyuta göre</translation>
     </message>
     <message>
         <source>Set target file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef dosya boyutunu belirleyin</translation>
     </message>
     <message>
         <source>Target quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef kalite</translation>
     </message>
     <message>
         <source>Smallest</source>
-        <translation type="unfinished"></translation>
+        <translation>En küçük</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Dengeli</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>En iyi kalite</translation>
     </message>
     <message>
         <source> kbps</source>
-        <translation type="unfinished"></translation>
+        <translation> kbps</translation>
     </message>
     <message>
         <source>Target file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef dosya boyutu</translation>
     </message>
     <message>
         <source> MB / file</source>
-        <translation type="unfinished"></translation>
+        <translation> MB / dosya</translation>
     </message>
     <message>
         <source>MP3 (.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 (.mp3)</translation>
     </message>
     <message>
         <source>M4A (.m4a)</source>
-        <translation type="unfinished"></translation>
+        <translation>M4A (.m4a)</translation>
     </message>
     <message>
         <source>AAC (.aac)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAC (.aac)</translation>
     </message>
     <message>
         <source>OGG (.ogg)</source>
-        <translation type="unfinished"></translation>
+        <translation>OGG (.ogg)</translation>
     </message>
     <message>
         <source>OPUS (.opus)</source>
-        <translation type="unfinished"></translation>
+        <translation>OPUS (.opus)</translation>
     </message>
     <message>
         <source>44100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>44100 Hz</translation>
     </message>
     <message>
         <source>48000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>48000 Hz</translation>
     </message>
     <message>
         <source>32000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>32000 Hz</translation>
     </message>
     <message>
         <source>22050 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>22050 Hz</translation>
     </message>
     <message>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynakla aynı</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı Biçimi</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Örnekleme hızı</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanallar</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçenekler</translation>
     </message>
     <message>
         <source>Keep original files</source>
-        <translation type="unfinished"></translation>
+        <translation>Orijinal dosyaları sakla</translation>
     </message>
     <message>
         <source>Preserve metadata / tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta verileri / etiketleri koru</translation>
     </message>
     <message>
         <source>Overwrite if exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsa üzerine yaz</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı klasörü</translation>
     </message>
     <message>
         <source>Compress All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü Sıkıştır</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source> kbps (limited)</source>
-        <translation type="unfinished"></translation>
+        <translation> kbps (sınırlı)</translation>
     </message>
     <message>
         <source>The selected output format and sample rate support at most %1 kbps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen çıktı biçimi ve örnekleme hızı en fazla %1 kbps destekler.</translation>
     </message>
     <message>
         <source> file</source>
-        <translation type="unfinished"></translation>
+        <translation> dosya</translation>
     </message>
     <message>
         <source> files</source>
-        <translation type="unfinished"></translation>
+        <translation> dosya</translation>
     </message>
 </context>
 <context>
     <name>ov::CompressorPresenter</name>
     <message>
         <source>Add audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses dosyası ekle</translation>
     </message>
     <message>
         <source>Add audio folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses klasörü ekle</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz çıktı klasörü</translation>
     </message>
     <message>
         <source>Compress %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyayı sıkıştır</translation>
     </message>
     <message>
         <source>%1: no output file was produced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: çıktı dosyası oluşturulmadı</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 original file(s) could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 orijinal dosya silinemedi</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edildi</translation>
     </message>
     <message>
         <source>%1 file(s) failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosya başarısız oldu</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlandı</translation>
     </message>
     <message>
         <source>Original files were kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Orijinal dosyalar korundu</translation>
     </message>
     <message>
         <source>Compression succeeded, but these original files could not be removed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıkıştırma başarılı oldu, ancak şu orijinal dosyalar silinemedi:
+%1</translation>
     </message>
     <message>
         <source>Some files could not be compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazı dosyalar sıkıştırılamadı</translation>
     </message>
 </context>
 <context>
     <name>ov::CompressorWorker</name>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı dosyası kaynak dosyanın üzerine yazılacaktı.</translation>
     </message>
 </context>
 <context>
     <name>ov::ConverterPage</name>
     <message>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiz ediliyor...</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>%1ch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kanal</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürülüyor</translation>
     </message>
     <message>
         <source>DRM Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>DRM Korumalı</translation>
     </message>
     <message>
         <source>This protected audio file cannot be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu korumalı ses dosyası dönüştürülemez.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarısız</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır</translation>
     </message>
     <message>
         <source>Audio Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses Dönüştürücü</translation>
     </message>
     <message>
         <source>Convert audio files between popular formats quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses dosyalarını popüler biçimler arasında hızla dönüştürün.</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Ekle</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü Temizle</translation>
     </message>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Dosya Ekle</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör Ekle</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio files here</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses dosyalarını buraya sürükleyip bırakın</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Ekle</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Adı</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Biçim</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>İlerleme</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum</translation>
     </message>
     <message>
         <source>Output Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı Ayarları</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynakla Aynı</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dengeli (128 kbps)</translation>
     </message>
     <message>
         <source>Small (96 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük (96 kbps)</translation>
     </message>
     <message>
         <source>44100 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>44100 Hz</translation>
     </message>
     <message>
         <source>48000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>48000 Hz</translation>
     </message>
     <message>
         <source>32000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>32000 Hz</translation>
     </message>
     <message>
         <source>22050 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>22050 Hz</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı Biçimi</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalite</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Örnekleme Hızı</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanallar</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı Klasörü</translation>
     </message>
     <message>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü Dönüştür</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Loading files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyalar yükleniyor</translation>
     </message>
     <message>
         <source>Loading audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses dosyaları yükleniyor</translation>
     </message>
     <message>
         <source>Loading files: 0 / %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyalar yükleniyor: 0 / %1</translation>
     </message>
     <message>
         <source>Loading files: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyalar yükleniyor: %1 / %2</translation>
     </message>
     <message>
         <source>Conversion error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürme hatası: %1</translation>
     </message>
     <message>
         <source>Total: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam: %1 %2</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya</translation>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya</translation>
     </message>
 </context>
 <context>
     <name>ov::ConverterPresenter</name>
     <message>
         <source>Conversion is running. Please wait until the current batch finishes before adding more files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürme devam ediyor. Daha fazla dosya eklemeden önce lütfen geçerli toplu işlemin bitmesini bekleyin.</translation>
     </message>
     <message>
         <source>Add audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses dosyası ekle</translation>
     </message>
     <message>
         <source>Add audio folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses klasörü ekle</translation>
     </message>
     <message>
         <source>Convert %1 audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ses dosyasını dönüştür</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: missing output path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: çıktı yolu eksik</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı dosyası kaynak dosyanın üzerine yazılacaktı.</translation>
     </message>
     <message>
         <source>%1: no output file was produced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: çıktı dosyası oluşturulmadı</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlandı</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edildi</translation>
     </message>
     <message>
         <source>%1 file(s) failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosya başarısız oldu</translation>
     </message>
 </context>
 <context>
     <name>ov::ConverterProtectedFilesDialog</name>
     <message>
         <source>Protected audio is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Korumalı ses desteklenmiyor</translation>
     </message>
     <message>
         <source>%1 DRM-protected file(s) cannot be converted. Please use unprotected audio files obtained from an authorized source.</source>
-        <translation type="unfinished"></translation>
+        <translation>DRM korumalı %1 dosya dönüştürülemiyor. Lütfen yetkili bir kaynaktan edinilmiş korumasız ses dosyaları kullanın.</translation>
     </message>
     <message>
         <source>Remove Protected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Korumalı Dosyaları Kaldır</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... ve %1 dosya daha</translation>
     </message>
 </context>
 <context>
     <name>ov::ExtractorPage</name>
     <message>
         <source>Audio Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses Çıkarıcı</translation>
     </message>
     <message>
         <source>Extract high-quality audio from video files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video dosyalarından yüksek kaliteli ses çıkarın.</translation>
     </message>
     <message>
         <source>Drag &amp; drop video file here</source>
-        <translation type="unfinished"></translation>
+        <translation>Video dosyasını buraya sürükleyip bırakın</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Ekle</translation>
     </message>
     <message>
         <source>+  Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>+  Dosya Ekle</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyayı Değiştir</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü Temizle</translation>
     </message>
     <message>
         <source>Analyzing video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video analiz ediliyor...</translation>
     </message>
     <message>
         <source>Large videos may take a moment. You can continue using the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük videolar biraz zaman alabilir. Bu sırada uygulamayı kullanmaya devam edebilirsiniz.</translation>
     </message>
     <message>
         <source>Entire File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Dosya</translation>
     </message>
     <message>
         <source>Custom Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel Aralık</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır</translation>
     </message>
     <message>
         <source>Play video</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoyu oynat</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses düzeyi</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereyi büyüt</translation>
     </message>
     <message>
         <source>Jump to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Başa git</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynat</translation>
     </message>
     <message>
         <source>Jump to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Sona git</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitiş</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Süre</translation>
     </message>
     <message>
         <source>Reset Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralığı Sıfırla</translation>
     </message>
     <message>
         <source>Export Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa Aktarma Ayarları</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynakla Aynı</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dengeli (128 kbps)</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı Biçimi</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalite</translation>
     </message>
     <message>
         <source>Advanced </source>
-        <translation type="unfinished"></translation>
+        <translation>Gelişmiş </translation>
     </message>
     <message>
         <source>(Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>(İsteğe bağlı)</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses Parçası</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Örnekleme Hızı</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanallar</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı Klasörü</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi Çıkar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Track %1 (%2, %3 ch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parça %1 (%2, %3 kanal)</translation>
     </message>
     <message>
         <source>Generating preview and waveform...</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizleme ve dalga biçimi oluşturuluyor...</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklat</translation>
     </message>
     <message>
         <source>Pause video</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoyu duraklat</translation>
     </message>
 </context>
 <context>
     <name>ov::ExtractorPresenter</name>
     <message>
         <source>This MP4 file is incomplete or damaged. Its media index is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu MP4 dosyası eksik veya hasarlı. Medya dizini bulunmuyor.</translation>
     </message>
     <message>
         <source>This video does not contain a supported audio track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu video desteklenen bir ses parçası içermiyor.</translation>
     </message>
     <message>
         <source>The selected video could not be analyzed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen video analiz edilemedi.</translation>
     </message>
     <message>
         <source>Open video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video aç</translation>
     </message>
     <message>
         <source>Unable to open video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video açılamadı</translation>
     </message>
     <message>
         <source>The selected video file no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen video dosyası artık mevcut değil.</translation>
     </message>
     <message>
         <source>Empty video file</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş video dosyası</translation>
     </message>
     <message>
         <source>This file is empty (0 bytes) and contains no video or audio data. Please select a complete video file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosya boş (0 bayt) ve video ya da ses verisi içermiyor. Lütfen eksiksiz bir video dosyası seçin.</translation>
     </message>
     <message>
         <source>Generating audio waveform...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses dalga biçimi oluşturuluyor...</translation>
     </message>
     <message>
         <source>Generating video preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video önizlemesi oluşturuluyor...</translation>
     </message>
     <message>
         <source>Generating preview and waveform...</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizleme ve dalga biçimi oluşturuluyor...</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz çıktı klasörü</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı dosyası kaynak dosyanın üzerine yazılacaktı.</translation>
     </message>
     <message>
         <source>Extract audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses çıkarma</translation>
     </message>
     <message>
         <source>Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkarma başarısız oldu</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlandı</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edildi</translation>
     </message>
 </context>
 <context>
     <name>ov::FfmpegProcess</name>
     <message>
         <source>Unable to start FFmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg başlatılamadı: %1</translation>
     </message>
     <message>
         <source>FFmpeg exited with code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg %1 çıkış koduyla sonlandı.</translation>
     </message>
 </context>
 <context>
     <name>ov::FfprobeService</name>
     <message>
         <source>No supported audio stream was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desteklenen bir ses akışı bulunamadı.</translation>
     </message>
     <message>
         <source>Unable to start FFprobe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FFprobe başlatılamadı: %1</translation>
     </message>
 </context>
 <context>
     <name>ov::HomePage</name>
     <message>
         <source>Audio Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses Düzenleyici</translation>
     </message>
     <message>
         <source>Audio Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses Dönüştürücü</translation>
     </message>
     <message>
         <source>Audio Merger</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses Birleştirici</translation>
     </message>
     <message>
         <source>AI Voice Enhancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay Zekâ Ses İyileştirici</translation>
     </message>
     <message>
         <source>Audio Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses Çıkarıcı</translation>
     </message>
     <message>
         <source>Audio Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses Sıkıştırıcı</translation>
     </message>
     <message>
         <source>Audio Trimmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses Kırpıcı</translation>
     </message>
     <message>
         <source>Vocals Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokal Çıkarıcı</translation>
     </message>
     <message>
         <source>Your All-in-One&lt;br&gt;&lt;span style=&apos;color:#2563EB;&apos;&gt;Audio Toolbox&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Hepsi Bir Arada&lt;br&gt;&lt;span style=&apos;color:#2563EB;&apos;&gt;Ses Araç Kutunuz&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Powerful tools to convert, edit, enhance,
 and transform your audio with ease.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seslerinizi kolayca dönüştürmek, düzenlemek, iyileştirmek
+ve yeniden şekillendirmek için güçlü araçlar.</translation>
     </message>
     <message>
         <source>Edit audio with cut, split, fade, and volume adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi kesme, bölme, açılma/kapanma efektleri ve ses düzeyi ayarlarıyla düzenleyin.</translation>
     </message>
     <message>
         <source>Convert audio files between popular formats quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses dosyalarını popüler biçimler arasında hızla dönüştürün.</translation>
     </message>
     <message>
         <source>Combine multiple audio tracks into one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Birden çok ses parçasını tek bir dosyada birleştirin.</translation>
     </message>
     <message>
         <source>Remove noise and improve spoken voice clarity locally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gürültüyü giderin ve konuşma netliğini doğrudan cihazınızda iyileştirin.</translation>
     </message>
     <message>
         <source>Extract high-quality audio from video files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video dosyalarından yüksek kaliteli ses çıkarın.</translation>
     </message>
     <message>
         <source>Reduce file size while keeping good sound quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>İyi ses kalitesini koruyarak dosya boyutunu küçültün.</translation>
     </message>
     <message>
         <source>Trim audio to the exact section you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi tam olarak ihtiyacınız olan bölüme kırpın.</translation>
     </message>
     <message>
         <source>Separate vocals from music tracks easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokalleri müzik parçalarından kolayca ayırın.</translation>
     </message>
 </context>
 <context>
     <name>ov::MainWindow</name>
     <message>
         <source>Language Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil Değiştirildi</translation>
     </message>
     <message>
         <source>Language has been changed.
 The application will restart now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil değiştirildi.
+Uygulama şimdi yeniden başlatılacak.</translation>
     </message>
     <message>
         <source>Restart Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Başlatılamadı</translation>
     </message>
     <message>
         <source>Unable to restart Orvelle. Please close and reopen the app manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle yeniden başlatılamadı. Lütfen uygulamayı kapatıp elle yeniden açın.</translation>
     </message>
     <message>
         <source>About Orvelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle Hakkında</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm %1</translation>
     </message>
     <message>
         <source>Orvelle is a fast, clean all-in-one audio toolkit. Convert, merge, extract, compress, trim, edit, separate, and enhance audio - all processed locally on your device, with no cloud upload required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle hızlı ve sade, hepsi bir arada bir ses araç setidir. Sesi dönüştürün, birleştirin, çıkarın, sıkıştırın, kırpın, düzenleyin, ayırın ve iyileştirin; tüm işlemler buluta yükleme gerektirmeden doğrudan cihazınızda yapılır.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı klasörünü seçin</translation>
     </message>
 </context>
 <context>
     <name>ov::SettingsPage</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Configure Orvelle defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle varsayılanlarını yapılandırın.</translation>
     </message>
     <message>
         <source>Open output folder after completion</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlem bitince çıktı klasörünü aç</translation>
     </message>
     <message>
         <source>Overwrite existing files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mevcut dosyaların üzerine yaz</translation>
     </message>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarları Kaydet</translation>
     </message>
     <message>
         <source>Default output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan çıktı klasörü</translation>
     </message>
     <message>
         <source>Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlem sonu</translation>
     </message>
     <message>
         <source>Existing files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mevcut dosyalar</translation>
     </message>
     <message>
         <source>Maximum parallel tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>En fazla paralel görev</translation>
     </message>
 </context>
 <context>
     <name>ov::SettingsPresenter</name>
     <message>
         <source>Choose a default output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan bir çıktı klasörü seçin.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz çıktı klasörü</translation>
     </message>
 </context>
 <context>
     <name>ov::TitleBar</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>About Orvelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle Hakkında</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki Boyut</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranı Kapla</translation>
     </message>
 </context>
 <context>
     <name>ov::WaveformGenerator</name>
     <message>
         <source>The previous waveform run is still ending. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki dalga biçimi işlemi hâlâ sonlanıyor. Lütfen tekrar deneyin.</translation>
     </message>
     <message>
         <source>Unable to start FFmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg başlatılamadı: %1</translation>
     </message>
 </context>
 </TS>
