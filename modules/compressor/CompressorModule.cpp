@@ -1,12 +1,14 @@
 #include "CompressorModule.h"
 
-#include "PlaceholderPage.h"
+#include "CompressorPage.h"
+#include "CompressorPresenter.h"
 
 namespace ov {
 
-CompressorModule::CompressorModule([[maybe_unused]] AppServices services, QObject* parent)
+CompressorModule::CompressorModule(AppServices services, QObject* parent)
     : ToolModuleBase(parent)
-    , pageWidget(new PlaceholderPage(QStringLiteral("Audio Compressor")))
+    , pageWidget(new CompressorPage)
+    , presenter(new CompressorPresenter(pageWidget, services, this))
 {
 }
 

@@ -5,6 +5,10 @@
 
 namespace ov {
 
+class CompressorPage;
+class CompressorPresenter;
+
+// The Audio Compressor's entry in the module registry.
 class CompressorModule : public ToolModuleBase
 {
     Q_OBJECT
@@ -19,7 +23,8 @@ public:
 
 private:
     // Not owned: the main window's page stack takes it over.
-    QWidget* pageWidget = nullptr;
+    CompressorPage* pageWidget = nullptr;
+    CompressorPresenter* presenter = nullptr; // child of the module
 };
 
 } // namespace ov

@@ -1,0 +1,327 @@
+#include "CompressorFileRow.h"
+#include "FileUtils.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ov;
+
+namespace {
+
+const QString kDash = QStringLiteral("\u2014");
+
+CompressorItem probedItem(const QString& path, qint64 sizeBytes, qint64 durationMs = 60000)
+{
+    CompressorItem item;
+    item.path = path;
+    item.status = QStringLiteral("Ready");
+    item.info.valid = true;
+    item.info.sizeBytes = sizeBytes;
+    item.info.durationMs = durationMs;
+    AudioStreamInfo stream;
+    stream.channels = 2;
+    stream.sampleRate = 44100;
+    stream.bitRate = 320000;
+    item.info.audioStreams.append(stream);
+    return item;
+}
+
+QString labelText(const CompressorFileRow& row, const char* name)
+{
+    auto* label = row.findChild<QLabel*>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<missing>");
+}
+
+QLabel* label(const CompressorFileRow& row, const char* name)
+{
+    return row.findChild<QLabel*>(QLatin1String(name));
+}
+
+} // namespace
+
+class tst_CompressorFileRow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void details_data();
+    void details();
+    void badge_data();
+    void badge();
+    void sizes_data();
+    void sizes();
+    void finishedRowShowsRealSize();
+    void originalSizeFallsBackToDisk();
+    void progress();
+    void limitNoteInEveryState();
+    void callbacks();
+};
+
+void tst_CompressorFileRow::details_data()
+{
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("sampleRate");
+    QTest::addColumn<qint64>("streamBitRate");
+    QTest::addColumn<qint64>("containerBitRate");
+    QTest::addColumn<QString>("expected");
+
+    static const struct {
+        const char* name;
+        bool valid;
+        const char* status;
+        int channels;
+        int sampleRate;
+        qint64 streamBitRate;
+        qint64 containerBitRate;
+        const char* expected;
+    } cases[] = {
+        {"stereo 44.1", true, "Ready", 2, 44100, 320000, 0, "Stereo  \u00B7  44.1kHz  \u00B7  320kbps"},
+        {"mono 22050 rounds to one decimal", true, "Ready", 1, 22050, 64000, 0, "Mono  \u00B7  22.1kHz  \u00B7  64kbps"},
+        {"six channels whole kHz", true, "Done", 6, 48000, 0, 1411200, "6 channels  \u00B7  48kHz  \u00B7  1411kbps"},
+        {"no bit rate anywhere", true, "Ready", 2, 48000, 0, 0, "Stereo  \u00B7  48kHz"},
+        {"bit rate rounds half up", true, "Ready", 2, 32000, 127500, 0, "Stereo  \u00B7  32kHz  \u00B7  128kbps"},
+        {"unsupported", false, "Unsupported", 0, 0, 0, 0, "Audio file"},
+        {"analyzing", false, "Analyzing", 0, 0, 0, 0, "Analyzing audio properties..."},
+    };
+    for (const auto& c : cases) {
+        QTest::newRow(c.name) << c.valid << QString::fromLatin1(c.status) << c.channels << c.sampleRate
+                              << c.streamBitRate << c.containerBitRate << QString::fromUtf8(c.expected);
+    }
+}
+
+void tst_CompressorFileRow::details()
+{
+    QFETCH(bool, valid);
+    QFETCH(QString, status);
+    QFETCH(int, channels);
+    QFETCH(int, sampleRate);
+    QFETCH(qint64, streamBitRate);
+    QFETCH(qint64, containerBitRate);
+
+    CompressorItem item;
+    item.path = QStringLiteral("/music/a.wav");
+    item.status = status;
+    item.info.valid = valid;
+    item.info.bitRate = containerBitRate;
+    if (valid) {
+        AudioStreamInfo stream;
+        stream.channels = channels;
+        stream.sampleRate = sampleRate;
+        stream.bitRate = streamBitRate;
+        item.info.audioStreams.append(stream);
+    }
+    const CompressorFileRow row(item, {}, {});
+    QTEST(labelText(row, "RowDetails"), "expected");
+    QCOMPARE(labelText(row, "RowName"), QStringLiteral("a.wav"));
+    QCOMPARE(label(row, "RowName")->toolTip(), item.path);
+}
+
+void tst_CompressorFileRow::badge_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("colours");
+
+    static const struct {
+        const char* name;
+        const char* path;
+        const char* text;
+        const char* colours;
+    } cases[] = {
+        {"no suffix", "/music/track", "AUDIO", "background:#F0EAFE;color:#7957C8;"},
+        {"mixed case mp3", "/music/a.Mp3", "MP3", "background:#E7F1FF;color:#0B6BFF;"},
+        {"wav", "/music/a.wav", "WAV", "background:#FFF3D6;color:#FF7A00;"},
+        {"flac", "/music/a.flac", "FLAC", "background:#E7F9EC;color:#16A34A;"},
+        {"aac", "/music/a.aac", "AAC", "background:#FFE8F0;color:#E91E63;"},
+        {"m4a", "/music/a.m4a", "M4A", "background:#FFE8F0;color:#E91E63;"},
+        {"ogg", "/music/a.ogg", "OGG", "background:#F0EAFE;color:#7957C8;"},
+        {"opus", "/music/a.opus", "OPUS", "background:#F0EAFE;color:#7957C8;"},
+    };
+    for (const auto& c : cases) {
+        QTest::newRow(c.name) << QString::fromLatin1(c.path) << QString::fromLatin1(c.text)
+                              << QString::fromLatin1(c.colours);
+    }
+}
+
+void tst_CompressorFileRow::badge()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, colours);
+    const CompressorFileRow row(probedItem(path, 1000), {}, {});
+    QTEST(labelText(row, "RowBadge"), "text");
+    QCOMPARE(label(row, "RowBadge")->styleSheet(),
+             QStringLiteral("font-size:11px;font-weight:700;border:none;border-radius:5px;") + colours);
+}
+
+void tst_CompressorFileRow::sizes_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<qint64>("original");
+    QTest::addColumn<qint64>("estimate");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("savedTip");
+
+    const QString larger = QStringLiteral("Target size is larger than the original file");
+    static const struct {
+        const char* name;
+        const char* status;
+        qint64 original;
+        qint64 estimate;
+        const char* note;
+        const char* saved;
+        const char* colour;
+        bool largerTip;
+    } cases[] = {
+        {"smaller", "Ready", 3000000, 1200000, "", "-60%", "#16A34A", false},
+        {"equal", "Ready", 3000000, 3000000, "", "0%", "#16A34A", false},
+        {"larger", "Ready", 3000000, 3300000, "", "+10%", "#F59E0B", true},
+        {"larger with a note", "Done", 3000000, 3300000, "Limited.", "+10%", "#F59E0B", true},
+        {"smaller with a note", "Ready", 3000000, 1500000, "Limited.", "-50%", "#16A34A", false},
+        {"tiny original counts as one byte", "Ready", 1, 2, "", "+100%", "#F59E0B", true},
+        {"huge growth is clamped", "Ready", 1, 9000000000000LL, "", "+2147483647%", "#F59E0B", true},
+        {"queued shows nothing", "Queued", 3000000, 1200000, "", "\u2014", "#94A3B8", false},
+        {"failed shows nothing", "Failed", 3000000, 1200000, "", "\u2014", "#94A3B8", false},
+        {"analyzing shows nothing", "Analyzing", 3000000, 1200000, "", "\u2014", "#94A3B8", false},
+    };
+    for (const auto& c : cases) {
+        const QString note = QString::fromLatin1(c.note);
+        QString tip;
+        if (c.largerTip)
+            tip = note.isEmpty() ? larger : note + QLatin1Char('\n') + larger;
+        else if (QString::fromLatin1(c.colour) != QLatin1String("#94A3B8"))
+            tip = note;
+        QTest::newRow(c.name) << QString::fromLatin1(c.status) << c.original << c.estimate << note
+                              << QString::fromUtf8(c.saved) << QString::fromLatin1(c.colour) << tip;
+    }
+}
+
+void tst_CompressorFileRow::sizes()
+{
+    QFETCH(QString, status);
+    QFETCH(qint64, original);
+    QFETCH(qint64, estimate);
+    QFETCH(QString, note);
+    QFETCH(QString, colour);
+
+    CompressorItem item = probedItem(QStringLiteral("/music/a.wav"), original);
+    item.status = status;
+    item.estimatedBytes = estimate;
+    item.limitNote = note;
+    const CompressorFileRow row(item, {}, {});
+
+    const bool shown = status == QLatin1String("Ready") || status == QLatin1String("Done");
+    QCOMPARE(labelText(row, "RowOriginal"), FileUtils::humanFileSize(original));
+    QCOMPARE(labelText(row, "RowCompressed"), shown ? FileUtils::humanFileSize(estimate) : kDash);
+    QCOMPARE(label(row, "RowCompressed")->toolTip(), note);
+    QTEST(labelText(row, "RowSaved"), "saved");
+    QVERIFY2(label(row, "RowSaved")->styleSheet().contains(colour),
+             qPrintable(label(row, "RowSaved")->styleSheet()));
+    QTEST(label(row, "RowSaved")->toolTip(), "savedTip");
+}
+
+void tst_CompressorFileRow::finishedRowShowsRealSize()
+{
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("a_compressed.mp3"));
+    QFile file(output);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(2500, 'x'));
+    file.close();
+
+    CompressorItem item = probedItem(QStringLiteral("/music/a.wav"), 10000);
+    item.estimatedBytes = 5000;
+    item.outputPath = output;
+    item.status = QStringLiteral("Done");
+    CompressorFileRow row(item, {}, {});
+    QCOMPARE(labelText(row, "RowCompressed"), FileUtils::humanFileSize(2500));
+    QCOMPARE(labelText(row, "RowSaved"), QStringLiteral("-75%"));
+
+    // Without an estimate the bit rate and duration stand in for it.
+    item.outputPath.clear();
+    item.estimatedBytes = 0;
+    item.bitrateKbps = 128;
+    item.info.durationMs = 1000;
+    row.setItem(item);
+    QCOMPARE(labelText(row, "RowCompressed"), FileUtils::humanFileSize(16000));
+}
+
+void tst_CompressorFileRow::originalSizeFallsBackToDisk()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("a.wav"));
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4000, 'x'));
+    file.close();
+
+    CompressorItem item = probedItem(source, 0);
+    item.estimatedBytes = 2000;
+    const CompressorFileRow row(item, {}, {});
+    QCOMPARE(labelText(row, "RowOriginal"), FileUtils::humanFileSize(4000));
+    QCOMPARE(labelText(row, "RowSaved"), QStringLiteral("-50%"));
+}
+
+void tst_CompressorFileRow::progress()
+{
+    CompressorItem item = probedItem(QStringLiteral("/music/a.wav"), 3000000);
+    item.status = QStringLiteral("Compressing");
+    item.progress = 0.456;
+    item.estimatedBytes = 1000;
+    const CompressorFileRow row(item, {}, {});
+    QCOMPARE(row.findChild<QProgressBar*>(QStringLiteral("RowProgress"))->value(), 456);
+    QCOMPARE(labelText(row, "RowPercent"), QStringLiteral("46%"));
+    QCOMPARE(labelText(row, "RowCompressed"), kDash);
+    QCOMPARE(labelText(row, "RowSaved"), kDash);
+}
+
+void tst_CompressorFileRow::limitNoteInEveryState()
+{
+    const QString note = QStringLiteral("MP3 at 22050 Hz supports 8-160 kbps.");
+    for (const char* status : {"Analyzing", "Ready", "Queued", "Compressing", "Done", "Failed"}) {
+        CompressorItem item = probedItem(QStringLiteral("/music/a.wav"), 3000000);
+        item.status = QString::fromLatin1(status);
+        item.estimatedBytes = 1000;
+        item.bitrateLimited = true;
+        item.limitNote = note;
+        const CompressorFileRow row(item, {}, {});
+        QCOMPARE(label(row, "RowCompressed")->toolTip(), note);
+    }
+}
+
+void tst_CompressorFileRow::callbacks()
+{
+    int selectionCalls = 0;
+    QStringList removed;
+    CompressorFileRow row(
+        probedItem(QStringLiteral("/music/a.wav"), 1000), [&selectionCalls] { ++selectionCalls; },
+        [&removed](const QString& path) { removed << path; });
+    QVERIFY(row.isChecked());
+
+    row.findChild<QCheckBox*>()->click();
+    QCOMPARE(selectionCalls, 1);
+    QVERIFY(!row.isChecked());
+    row.setCheckedQuietly(true);
+    QCOMPARE(selectionCalls, 1);
+    QVERIFY(row.isChecked());
+
+    auto* remove = row.findChild<QPushButton*>(QStringLiteral("RowRemove"));
+    QCOMPARE(remove->toolTip(), QStringLiteral("Remove file"));
+    remove->click();
+    QCOMPARE(removed, QStringList{QStringLiteral("/music/a.wav")});
+
+    row.setControlsEnabled(false);
+    QVERIFY(!remove->isEnabled());
+    QVERIFY(!row.findChild<QCheckBox*>()->isEnabled());
+}
+
+QTEST_MAIN(tst_CompressorFileRow)
+#include "tst_compressorfilerow.moc"

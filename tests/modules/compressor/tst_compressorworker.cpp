@@ -1,0 +1,349 @@
+#include "CompressorWorker.h"
+#include "FfmpegLocator.h"
+#include "FfmpegProcess.h"
+#include "OutputProbe.h"
+#include "TestMedia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace ov;
+
+namespace {
+
+int destroyedWhileRunningWarnings = 0;
+QtMessageHandler previousHandler = nullptr;
+
+void countingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("Destroyed while process")))
+        ++destroyedWhileRunningWarnings;
+    previousHandler(type, context, message);
+}
+
+// An item as the presenter hands it over: probed, with an output path and a bit rate.
+CompressorItem itemFor(const QString& source, const QString& output, qint64 durationMs)
+{
+    CompressorItem item;
+    item.path = source;
+    item.outputPath = output;
+    item.bitrateKbps = 96;
+    item.info.valid = true;
+    item.info.durationMs = durationMs;
+    AudioStreamInfo stream;
+    stream.sampleRate = 44100;
+    stream.channels = 2;
+    item.info.audioStreams.append(stream);
+    return item;
+}
+
+// Everything one run reports, in order.
+struct WorkerLog
+{
+    explicit WorkerLog(CompressorWorker* worker)
+        : progress(worker, &CompressorWorker::progressChanged)
+        , completed(worker, &CompressorWorker::completed)
+        , failed(worker, &CompressorWorker::failed)
+        , cancelled(worker, &CompressorWorker::cancelled)
+    {
+    }
+
+    int terminalCount() const { return completed.count() + failed.count() + cancelled.count(); }
+    bool waitForEnd() { return QTest::qWaitFor([this] { return terminalCount() > 0; }, 30000); }
+
+    QSignalSpy progress;
+    QSignalSpy completed;
+    QSignalSpy failed;
+    QSignalSpy cancelled;
+};
+
+// A named pipe nobody writes to: ffmpeg blocks on it until it is killed.
+QString makeFifo(const QString& path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+}
+
+} // namespace
+
+class tst_CompressorWorker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void cancelBeforeStartDoesNothing();
+    void encodes_data();
+    void encodes();
+    void encodesFirstAudioStreamOnly();
+    void failurePassesMessageOn();
+    void refusesOutputOnSource();
+    void cancelWhileRunning();
+    void cancelWhileQueued();
+    void eachStartHasItsOwnProcess();
+    void outputWouldReplaceSource_data();
+    void outputWouldReplaceSource();
+
+private:
+    test::TestMedia media;
+    FfmpegLocator locator;
+    QString sourceWav;
+};
+
+void tst_CompressorWorker::initTestCase()
+{
+    previousHandler = qInstallMessageHandler(countingHandler);
+    if (test::TestMedia::ffmpegProgram().isEmpty())
+        QSKIP("ffmpeg is not installed");
+    sourceWav = media.sine(QStringLiteral("source.wav"), 44100, 2, 2.0);
+    QVERIFY2(!sourceWav.isEmpty(), qPrintable(media.lastError()));
+}
+
+void tst_CompressorWorker::cleanupTestCase()
+{
+    QCOMPARE(destroyedWhileRunningWarnings, 0);
+}
+
+void tst_CompressorWorker::cancelBeforeStartDoesNothing()
+{
+    CompressorWorker worker(&locator);
+    WorkerLog log(&worker);
+    worker.cancel();
+    QCoreApplication::processEvents();
+    QCOMPARE(log.progress.count() + log.terminalCount(), 0);
+    QVERIFY(worker.findChildren<FfmpegProcess*>().isEmpty());
+}
+
+void tst_CompressorWorker::encodes_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<qint64>("durationMs");
+    QTest::addColumn<QString>("codec");
+
+    static const struct {
+        const char* name;
+        const char* format;
+        qint64 durationMs;
+        const char* codec;
+    } cases[] = {
+        {"mp3 with a known duration", "MP3", 2000, "mp3"},
+        {"mp3 without a duration", "MP3", 0, "mp3"},
+        {"ogg", "OGG", 2000, "vorbis"},
+        {"opus", "OPUS", 2000, "opus"},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.name) << QString::fromLatin1(c.format) << c.durationMs << QString::fromLatin1(c.codec);
+}
+
+void tst_CompressorWorker::encodes()
+{
+    QFETCH(QString, format);
+    QFETCH(qint64, durationMs);
+
+    const QString output = media.filePath(QStringLiteral("out-%1-%2.%3")
+                                              .arg(format)
+                                              .arg(durationMs)
+                                              .arg(format.toLower()));
+    CompressorOptions options;
+    options.format = format;
+    CompressorWorker worker(&locator);
+    WorkerLog log(&worker);
+    worker.start(itemFor(sourceWav, output, durationMs), options);
+    QVERIFY(log.waitForEnd());
+
+    QCOMPARE(log.completed.count(), 1);
+    QCOMPARE(log.terminalCount(), 1);
+    QVERIFY(!log.progress.isEmpty());
+    QCOMPARE(log.progress.last().at(0).toDouble(), 1.0);
+    double previous = 0.0;
+    for (const QList<QVariant>& report : std::as_const(log.progress)) {
+        const double fraction = report.at(0).toDouble();
+        QVERIFY(fraction >= previous && fraction <= 1.0);
+        // Without a duration there is nothing to measure against until the end.
+        if (durationMs == 0)
+            QVERIFY(fraction == 0.0 || fraction == 1.0);
+        previous = fraction;
+    }
+
+    const test::OutputProbe probe(output);
+    QCOMPARE(probe.count(), 1);
+    QTEST(probe.codec(), "codec");
+    if (format == QLatin1String("MP3"))
+        QCOMPARE(probe.bitRate(), 96000);
+}
+
+void tst_CompressorWorker::encodesFirstAudioStreamOnly()
+{
+    const QString video = media.videoWithTwoAudioTracks(QStringLiteral("two.mp4"), 1.0);
+    QVERIFY2(!video.isEmpty(), qPrintable(media.lastError()));
+    const QString output = media.filePath(QStringLiteral("two.m4a"));
+    CompressorOptions options;
+    options.format = QStringLiteral("M4A");
+    options.channels = 0;
+
+    CompressorWorker worker(&locator);
+    WorkerLog log(&worker);
+    worker.start(itemFor(video, output, 1000), options);
+    QVERIFY(log.waitForEnd());
+    QCOMPARE(log.completed.count(), 1);
+
+    // The first track is the stereo one; neither the picture nor the mono track comes along.
+    const test::OutputProbe probe(output);
+    QCOMPARE(probe.count(), 1);
+    QCOMPARE(probe.type(), QStringLiteral("audio"));
+    QCOMPARE(probe.channels(), 2);
+}
+
+void tst_CompressorWorker::failurePassesMessageOn()
+{
+    const QString text = media.textFile(QStringLiteral("notes.wav"));
+    CompressorWorker worker(&locator);
+    WorkerLog log(&worker);
+    worker.start(itemFor(text, media.filePath(QStringLiteral("notes.mp3")), 1000), CompressorOptions());
+    QVERIFY(log.waitForEnd());
+    QCOMPARE(log.failed.count(), 1);
+    QCOMPARE(log.terminalCount(), 1);
+    QVERIFY(!log.failed.first().at(0).toString().trimmed().isEmpty());
+}
+
+void tst_CompressorWorker::refusesOutputOnSource()
+{
+    // The output reaches the source through a linked folder, a spelling ffmpeg cannot see
+    // through; with overwrite on it would truncate the source.
+    const QString linkedFolder = media.filePath(QStringLiteral("linked"));
+    QVERIFY(QFile::link(media.dir(), linkedFolder));
+    const QString source = media.sine(QStringLiteral("keep.mp3"), 44100, 2, 1.0);
+    QVERIFY(!source.isEmpty());
+    const qint64 sizeBefore = QFileInfo(source).size();
+
+    CompressorOptions options;
+    options.overwrite = true;
+    CompressorWorker worker(&locator);
+    WorkerLog log(&worker);
+    worker.start(itemFor(source, QDir(linkedFolder).filePath(QStringLiteral("keep.mp3")), 1000), options);
+    QCOMPARE(log.terminalCount(), 0); // reported from the event loop, like any run's end
+    QVERIFY(log.waitForEnd());
+    QCOMPARE(log.failed.count(), 1);
+    QCOMPARE(log.failed.first().at(0).toString(),
+             QStringLiteral("The output file would replace the source file."));
+    QCOMPARE(QFileInfo(source).size(), sizeBefore);
+}
+
+void tst_CompressorWorker::cancelWhileRunning()
+{
+    const QString fifo = makeFifo(media.filePath(QStringLiteral("stalled.wav")));
+    QVERIFY(!fifo.isEmpty());
+    CompressorWorker worker(&locator);
+    WorkerLog log(&worker);
+    worker.start(itemFor(fifo, media.filePath(QStringLiteral("stalled.mp3")), 1000), CompressorOptions());
+    auto* process = worker.findChild<FfmpegProcess*>();
+    QVERIFY(process);
+    QSignalSpy started(process, &FfmpegProcess::started);
+    QVERIFY(started.wait());
+
+    worker.cancel();
+    QVERIFY(log.waitForEnd());
+    QCOMPARE(log.cancelled.count(), 1);
+    QCOMPARE(log.terminalCount(), 1);
+    worker.cancel(); // after the end: nothing more
+    QCoreApplication::processEvents();
+    QCOMPARE(log.terminalCount(), 1);
+}
+
+void tst_CompressorWorker::cancelWhileQueued()
+{
+    const int previousLimit = FfmpegProcess::maximumParallelProcesses();
+    FfmpegProcess::setMaximumParallelProcesses(1);
+    const QString fifo = makeFifo(media.filePath(QStringLiteral("hog.wav")));
+    QVERIFY(!fifo.isEmpty());
+    FfmpegProcess hog(test::TestMedia::ffmpegProgram());
+    QSignalSpy hogStarted(&hog, &FfmpegProcess::started);
+    hog.start({QStringLiteral("-nostdin"), QStringLiteral("-i"), fifo, QStringLiteral("-f"),
+               QStringLiteral("null"), QStringLiteral("-")},
+              0);
+    QVERIFY(hogStarted.wait());
+
+    CompressorWorker worker(&locator);
+    WorkerLog log(&worker);
+    worker.start(itemFor(sourceWav, media.filePath(QStringLiteral("queued.mp3")), 2000), CompressorOptions());
+    QCoreApplication::processEvents();
+    QCOMPARE(log.progress.count() + log.terminalCount(), 0);
+    worker.cancel();
+    QVERIFY(log.waitForEnd());
+    QCOMPARE(log.cancelled.count(), 1);
+    QVERIFY(!QFileInfo::exists(media.filePath(QStringLiteral("queued.mp3"))));
+
+    QSignalSpy hogCancelled(&hog, &FfmpegProcess::cancelled);
+    hog.cancel();
+    QVERIFY(hogCancelled.wait());
+    FfmpegProcess::setMaximumParallelProcesses(previousLimit);
+}
+
+void tst_CompressorWorker::eachStartHasItsOwnProcess()
+{
+    CompressorWorker worker(&locator);
+    WorkerLog log(&worker);
+    worker.start(itemFor(sourceWav, media.filePath(QStringLiteral("first.mp3")), 2000), CompressorOptions());
+    QPointer<FfmpegProcess> first = worker.findChild<FfmpegProcess*>();
+    QVERIFY(first);
+    QVERIFY(log.waitForEnd());
+
+    worker.start(itemFor(sourceWav, media.filePath(QStringLiteral("second.mp3")), 2000), CompressorOptions());
+    QVERIFY(QTest::qWaitFor([&log] { return log.terminalCount() == 2; }, 30000));
+    QCOMPARE(log.completed.count(), 2);
+    QTRY_VERIFY(first.isNull());
+    QCOMPARE(worker.findChildren<FfmpegProcess*>().size(), 1);
+}
+
+void tst_CompressorWorker::outputWouldReplaceSource_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("replaces");
+
+    const QDir dir(media.dir());
+    dir.mkpath(QStringLiteral("real"));
+    QFile::link(dir.filePath(QStringLiteral("real")), dir.filePath(QStringLiteral("alias")));
+    QFile a(dir.filePath(QStringLiteral("real/a.mp3")));
+    a.open(QIODevice::WriteOnly);
+    a.write("a");
+    a.close();
+    QFile::link(dir.filePath(QStringLiteral("real/a.mp3")), dir.filePath(QStringLiteral("real/link.mp3")));
+
+    static const struct {
+        const char* name;
+        const char* source;
+        const char* output;
+        bool replaces;
+    } cases[] = {
+        {"same path", "real/a.mp3", "real/a.mp3", true},
+        {"dot steps", "real/a.mp3", "real/./../real/a.mp3", true},
+        {"linked folder", "real/a.mp3", "alias/a.mp3", true},
+        {"linked file", "real/a.mp3", "real/link.mp3", true},
+        {"other name", "real/a.mp3", "real/b.mp3", false},
+        {"other name in a linked folder", "real/a.mp3", "alias/b.mp3", false},
+        {"missing folder", "real/a.mp3", "nowhere/a.mp3", false},
+        {"missing source", "real/gone.mp3", "real/gone.mp3", false},
+    };
+    for (const auto& c : cases) {
+        QTest::newRow(c.name) << dir.filePath(QString::fromLatin1(c.source))
+                              << dir.filePath(QString::fromLatin1(c.output)) << c.replaces;
+    }
+}
+
+void tst_CompressorWorker::outputWouldReplaceSource()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, output);
+    QTEST(CompressorWorker::outputWouldReplaceSource(source, output), "replaces");
+}
+
+QTEST_GUILESS_MAIN(tst_CompressorWorker)
+#include "tst_compressorworker.moc"
