@@ -1,12 +1,14 @@
 #include "ExtractorModule.h"
 
-#include "PlaceholderPage.h"
+#include "ExtractorPage.h"
+#include "ExtractorPresenter.h"
 
 namespace ov {
 
-ExtractorModule::ExtractorModule([[maybe_unused]] AppServices services, QObject* parent)
+ExtractorModule::ExtractorModule(AppServices services, QObject* parent)
     : ToolModuleBase(parent)
-    , pageWidget(new PlaceholderPage(QStringLiteral("Audio Extractor")))
+    , pageWidget(new ExtractorPage(services.mediaPlayer, nullptr))
+    , presenter(new ExtractorPresenter(pageWidget, services, this))
 {
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QVideoWidget;
+
+namespace ov {
+
+class MediaPlayerService;
+
+// The picture area of the Extractor page: the shared player's video with an overlay on top
+// (the thumbnail, or a film icon while there is none, and a play symbol). A left click runs
+// the click handler. Once the player reports playing, the overlay goes away until the next
+// clearThumbnail().
+class VideoPreviewWidget : public QWidget
+{
+public:
+    // The player is not owned and may be null (no video, the overlay stays up).
+    explicit VideoPreviewWidget(ov::MediaPlayerService* player, QWidget* parent = nullptr);
+
+    void setThumbnail(const QPixmap& pixmap);
+    // Back to the placeholder, also while the player still plays.
+    void clearThumbnail();
+    void setClickHandler(std::function<void()> handler);
+
+    bool isOverlayShown() const;
+    // The picture the overlay shows; null before the widget had a size.
+    const QPixmap& overlayPixmap() const;
+    const QPixmap& currentThumbnail() const { return thumbnail; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void renderOverlay();
+    void onPlayingChanged(bool playing);
+    void setOverlayShown(bool shown);
+
+    MediaPlayerService* player = nullptr;
+    QVideoWidget* videoWidget = nullptr;
+    QLabel* overlay = nullptr;
+    QPixmap thumbnail;
+    bool playbackStarted = false;
+    std::function<void()> clickHandler;
+    QPixmap canvas;
+};
+
+} // namespace ov

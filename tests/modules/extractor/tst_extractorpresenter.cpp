@@ -1,0 +1,631 @@
+#include "ExtractorPage.h"
+#include "ExtractorPresenter.h"
+#include "TestMedia.h"
+#include "TestServices.h"
+#include "VideoPreviewWidget.h"
+#include "WaveformWidget.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+using ov::ExtractorPage;
+using ov::ExtractorPresenter;
+using ov::TaskStatus;
+
+namespace {
+
+int destroyedWhileRunningWarnings = 0;
+QtMessageHandler previousHandler = nullptr;
+
+void countingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("Destroyed while process")))
+        ++destroyedWhileRunningWarnings;
+    previousHandler(type, context, message);
+}
+
+struct Warning
+{
+    QString title;
+    QString text;
+    QString details;
+};
+
+// Decoded length of an audio file in milliseconds, counted in samples.
+qint64 decodedMs(const QString& path)
+{
+    QProcess process;
+    process.start(ov::test::TestMedia::ffmpegProgram(),
+                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+                   QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-ar"),
+                   QStringLiteral("8000"), QStringLiteral("-f"), QStringLiteral("s16le"),
+                   QStringLiteral("pipe:1")});
+    process.waitForFinished(30000);
+    return process.readAllStandardOutput().size() / 16;
+}
+
+QString probeStream(const QString& path)
+{
+    QProcess process;
+    process.start(ov::test::TestMedia::ffprobeProgram(),
+                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                   QStringLiteral("stream=codec_name,sample_rate,channels"), QStringLiteral("-of"),
+                   QStringLiteral("compact=p=0:nk=1"), path});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+class tst_ExtractorPresenter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void probeFailureText_data();
+    void probeFailureText();
+    void thumbnailArguments();
+
+    void importsVideoThroughAllStages();
+    void shortVideoBecomesReadyWithoutThumbnail();
+    void refusedFilesKeepTheCurrentOne_data();
+    void refusedFilesKeepTheCurrentOne();
+    void probeFailureClearsAndExplains_data();
+    void probeFailureClearsAndExplains();
+    void newerLoadWins();
+    void clearDropsLateProbeAnswer();
+
+    void extractsChosenTrackAndRange();
+    void emptyEncodeFailsAndCleansUp_data();
+    void emptyEncodeFailsAndCleansUp();
+    void existingOutputSurvivesFailure();
+    void outputOnSourceNeverRuns();
+    void invalidOutputFolderIsRefused_data();
+    void invalidOutputFolderIsRefused();
+    void cancelEndsTheRun();
+    void clearingOrReplacingCancelsTheRun_data();
+    void clearingOrReplacingCancelsTheRun();
+    void secondStartWhileRunningIsIgnored();
+
+private:
+    void loadAndWait(const QString& path);
+    void setRange(qint64 startMs, qint64 endMs);
+    void setFormat(const QString& format);
+    QString outputFolder() const;
+    // A copy of the clip that, once imported, is swapped for a FIFO nobody writes to, so an
+    // extraction from it runs until it is stopped.
+    QString loadBlockingClip();
+    bool waitForTask(TaskStatus status);
+    ov::TaskSnapshot lastTask() const;
+    QPushButton* extractButton() const;
+
+    ov::test::TestMedia media;
+    QTemporaryDir settingsDir;
+    QString clip;        // 2 s, two audio tracks
+    QString otherClip;   // 2 s, two audio tracks, another name
+    QString shortClip;   // 0.3 s
+    QString tone;        // exactly 2 s of WAV: nothing is left after 2 s
+
+    std::unique_ptr<ov::test::TestServices> services;
+    std::unique_ptr<QTemporaryDir> root;
+    ExtractorPage* page = nullptr;
+    ExtractorPresenter* presenter = nullptr;
+    QList<Warning> warnings;
+    QStringList openedFolders;
+};
+
+void tst_ExtractorPresenter::initTestCase()
+{
+    previousHandler = qInstallMessageHandler(countingHandler);
+    QVERIFY(ov::test::isolateSettings(settingsDir));
+    if (ov::test::TestMedia::ffmpegProgram().isEmpty())
+        QSKIP("ffmpeg is not installed");
+    clip = media.videoWithTwoAudioTracks(QStringLiteral("clip.mp4"), 2.0);
+    otherClip = media.videoWithTwoAudioTracks(QStringLiteral("other.mp4"), 2.0);
+    shortClip = media.videoWithTwoAudioTracks(QStringLiteral("short.mp4"), 0.3);
+    tone = media.sine(QStringLiteral("tone.wav"), 44100, 2, 2.0);
+    QVERIFY2(!clip.isEmpty() && !otherClip.isEmpty() && !shortClip.isEmpty() && !tone.isEmpty(),
+             qPrintable(media.lastError()));
+}
+
+void tst_ExtractorPresenter::cleanupTestCase()
+{
+    qInstallMessageHandler(previousHandler);
+    QCOMPARE(destroyedWhileRunningWarnings, 0);
+}
+
+void tst_ExtractorPresenter::init()
+{
+    services = std::make_unique<ov::test::TestServices>();
+    root = std::make_unique<QTemporaryDir>();
+    services->settings->setDefaultOutputRoot(root->path());
+    services->settings->setOverwriteExisting(false);
+    services->settings->setOpenFolderAfterFinish(true);
+    page = new ExtractorPage(services->mediaPlayer.get());
+    presenter = new ExtractorPresenter(page, services->bundle());
+    warnings.clear();
+    openedFolders.clear();
+    presenter->setWarningHandler([this](const QString& title, const QString& text, const QString& details) {
+        warnings.append({title, text, details});
+    });
+    presenter->setFolderOpener([this](const QString& folder) { openedFolders.append(folder); });
+}
+
+void tst_ExtractorPresenter::cleanup()
+{
+    delete presenter;
+    delete page;
+    presenter = nullptr;
+    page = nullptr;
+    services.reset();
+    root.reset();
+}
+
+QString tst_ExtractorPresenter::outputFolder() const
+{
+    return QDir(root->path()).filePath(QStringLiteral("Extracted"));
+}
+
+QPushButton* tst_ExtractorPresenter::extractButton() const
+{
+    for (QPushButton* button : page->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Extract Audio"))
+            return button;
+    }
+    return nullptr;
+}
+
+void tst_ExtractorPresenter::loadAndWait(const QString& path)
+{
+    presenter->load(path);
+    QVERIFY(presenter->isImporting());
+    QTRY_VERIFY_WITH_TIMEOUT(!presenter->isImporting(), 20000);
+}
+
+void tst_ExtractorPresenter::setRange(qint64 startMs, qint64 endMs)
+{
+    page->findChild<QTimeEdit*>(QStringLiteral("ExtractorStartEdit"))->setTime(QTime(0, 0).addMSecs(int(startMs)));
+    page->findChild<QTimeEdit*>(QStringLiteral("ExtractorEndEdit"))->setTime(QTime(0, 0).addMSecs(int(endMs)));
+}
+
+void tst_ExtractorPresenter::setFormat(const QString& format)
+{
+    page->findChild<QComboBox*>(QStringLiteral("ExtractorFormatBox"))->setCurrentText(format);
+}
+
+bool tst_ExtractorPresenter::waitForTask(TaskStatus status)
+{
+    return QTest::qWaitFor([this, status] { return lastTask().status == status; }, 20000);
+}
+
+ov::TaskSnapshot tst_ExtractorPresenter::lastTask() const
+{
+    const QList<ov::TaskSnapshot> tasks = services->taskManager->snapshots();
+    for (const ov::TaskSnapshot& task : tasks) {
+        if (task.id == presenter->currentTaskId())
+            return task;
+    }
+    return ov::TaskSnapshot();
+}
+
+QString tst_ExtractorPresenter::loadBlockingClip()
+{
+    static int serial = 0;
+    const QString path = QDir(root->path()).filePath(QStringLiteral("blocking-%1.mp4").arg(++serial));
+    if (!QFile::copy(clip, path))
+        return QString();
+    loadAndWait(path);
+    QFile::remove(path);
+    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        return QString();
+    return path;
+}
+
+void tst_ExtractorPresenter::probeFailureText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+
+    static const struct
+    {
+        const char* name;
+        const char* message;
+        const char* text;
+    } cases[] = {
+        {"moov atom", "[mov,mp4] moov atom not found\nclip.mp4: Invalid data",
+         "This MP4 file is incomplete or damaged. Its media index is missing."},
+        {"moov atom, other case", "MOOV Atom Not Found",
+         "This MP4 file is incomplete or damaged. Its media index is missing."},
+        {"no audio", "No supported audio stream was found.",
+         "This video does not contain a supported audio track."},
+        {"anything else", "Invalid data found when processing input",
+         "The selected video could not be analyzed."},
+        {"empty", "", "The selected video could not be analyzed."},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.name) << QString::fromUtf8(c.message) << QString::fromUtf8(c.text);
+}
+
+void tst_ExtractorPresenter::probeFailureText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+    QCOMPARE(ExtractorPresenter::probeFailureText(message), text);
+}
+
+void tst_ExtractorPresenter::thumbnailArguments()
+{
+    QCOMPARE(ExtractorPresenter::thumbnailArguments(QStringLiteral("/v/./a.mp4")).join(QLatin1Char(' ')),
+             QStringLiteral("-v error -ss 0.5 -i /v/a.mp4 -frames:v 1 -vf "
+                            "scale=360:272:force_original_aspect_ratio=increase,crop=360:272 "
+                            "-f image2pipe -vcodec png pipe:1"));
+    const QStringList relative = ExtractorPresenter::thumbnailArguments(QStringLiteral("-a.mp4"));
+    QCOMPARE(relative.at(5), QDir::current().filePath(QStringLiteral("-a.mp4")));
+}
+
+void tst_ExtractorPresenter::importsVideoThroughAllStages()
+{
+    QCOMPARE(page->options().outputFolder, outputFolder());
+    auto* status = page->findChild<QLabel*>(QStringLiteral("ExtractorStatusLabel"));
+    QStringList stages;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, this, [&stages, status] {
+        if (stages.isEmpty() || stages.last() != status->text())
+            stages.append(status->text());
+    });
+    watcher.start(1);
+
+    loadAndWait(clip);
+    watcher.stop();
+    QVERIFY(warnings.isEmpty());
+    QCOMPARE(status->text(), QStringLiteral("Ready"));
+    QVERIFY2(stages.contains(QStringLiteral("Generating preview and waveform...")), qPrintable(stages.join(QLatin1Char('|'))));
+
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("ExtractorFileName"))->text(), QStringLiteral("clip.mp4"));
+    QCOMPARE(page->findChild<QComboBox*>(QStringLiteral("ExtractorTrackBox"))->count(), 2);
+    auto* waveform = page->findChild<ov::WaveformWidget*>(QStringLiteral("ExtractorWaveform"));
+    QCOMPARE(waveform->data().maximums.size(), 1200);
+    QVERIFY(waveform->data().maximums.at(600) > 0.05f);
+    auto* preview = page->findChild<ov::VideoPreviewWidget*>(QStringLiteral("ExtractorPreview"));
+    QCOMPARE(preview->currentThumbnail().size(), QSize(360, 272));
+    QVERIFY(extractButton()->isEnabled());
+
+    // A changed output root moves the page's folder along.
+    const QString newRoot = QDir(root->path()).filePath(QStringLiteral("elsewhere"));
+    services->settings->setDefaultOutputRoot(newRoot);
+    QCOMPARE(page->options().outputFolder, QDir(newRoot).filePath(QStringLiteral("Extracted")));
+}
+
+void tst_ExtractorPresenter::shortVideoBecomesReadyWithoutThumbnail()
+{
+    loadAndWait(shortClip);
+    QVERIFY(warnings.isEmpty());
+    auto* preview = page->findChild<ov::VideoPreviewWidget*>(QStringLiteral("ExtractorPreview"));
+    QVERIFY(preview->currentThumbnail().isNull());
+    QVERIFY(extractButton()->isEnabled());
+}
+
+void tst_ExtractorPresenter::refusedFilesKeepTheCurrentOne_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("missing") << QStringLiteral("missing") << QStringLiteral("Unable to open video")
+                             << QStringLiteral("The selected video file no longer exists.");
+    QTest::newRow("folder") << QStringLiteral("folder") << QStringLiteral("Unable to open video")
+                            << QStringLiteral("The selected video file no longer exists.");
+    QTest::newRow("empty") << QStringLiteral("empty") << QStringLiteral("Empty video file")
+                           << QStringLiteral("This file is empty (0 bytes) and contains no video or "
+                                             "audio data. Please select a complete video file.");
+}
+
+void tst_ExtractorPresenter::refusedFilesKeepTheCurrentOne()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    loadAndWait(clip);
+
+    QString path = media.filePath(QStringLiteral("gone.mp4"));
+    if (kind == QLatin1String("folder"))
+        path = media.dir();
+    else if (kind == QLatin1String("empty"))
+        path = media.textFile(QStringLiteral("empty.mp4"), QByteArray());
+    presenter->load(path);
+
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.first().title, title);
+    QCOMPARE(warnings.first().text, text);
+    QVERIFY(!presenter->isImporting());
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("ExtractorFileName"))->text(), QStringLiteral("clip.mp4"));
+    QVERIFY(extractButton()->isEnabled());
+}
+
+void tst_ExtractorPresenter::probeFailureClearsAndExplains_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("not media") << QStringLiteral("text")
+                               << QStringLiteral("The selected video could not be analyzed.");
+    QTest::newRow("no audio") << QStringLiteral("silent")
+                              << QStringLiteral("This video does not contain a supported audio track.");
+    QTest::newRow("cut off mp4") << QStringLiteral("truncated")
+                                 << QStringLiteral("This MP4 file is incomplete or damaged. Its media index is missing.");
+}
+
+void tst_ExtractorPresenter::probeFailureClearsAndExplains()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QString path;
+    if (kind == QLatin1String("text")) {
+        path = media.textFile(QStringLiteral("notes.mkv"));
+    } else if (kind == QLatin1String("silent")) {
+        path = media.videoWithoutAudio();
+    } else {
+        // ffmpeg writes the index at the end: the first half of the file has none.
+        QFile source(clip);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        path = media.textFile(QStringLiteral("cut.mp4"), source.read(source.size() / 2));
+    }
+    QVERIFY(!path.isEmpty());
+
+    presenter->load(path);
+    QTRY_VERIFY_WITH_TIMEOUT(!warnings.isEmpty(), 20000);
+    QCOMPARE(warnings.first().title, QStringLiteral("Unable to open video"));
+    QCOMPARE(warnings.first().text, text);
+    QVERIFY(!warnings.first().details.isEmpty());
+    QCOMPARE(warnings.first().details, warnings.first().details.trimmed());
+    QVERIFY(!presenter->isImporting());
+    QCOMPARE(page->findChild<QStackedWidget*>(QStringLiteral("ExtractorStack"))->currentIndex(), 0);
+
+    // The cleared page offers no start.
+    emit page->startRequested();
+    QCOMPARE(services->taskManager->snapshots().size(), 0);
+}
+
+void tst_ExtractorPresenter::newerLoadWins()
+{
+    QSignalSpy probes(services->ffprobe.get(), &ov::FfprobeService::probeFinished);
+    presenter->load(clip);
+    presenter->load(otherClip);
+    QTRY_VERIFY_WITH_TIMEOUT(!presenter->isImporting(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(probes.count(), 2, 20000);
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("ExtractorFileName"))->text(), QStringLiteral("other.mp4"));
+    QVERIFY(warnings.isEmpty());
+    emit page->startRequested();
+    QVERIFY(waitForTask(TaskStatus::Succeeded));
+    QVERIFY(QFileInfo::exists(QDir(outputFolder()).filePath(QStringLiteral("other_audio.mp3"))));
+}
+
+void tst_ExtractorPresenter::clearDropsLateProbeAnswer()
+{
+    QSignalSpy finished(services->ffprobe.get(), &ov::FfprobeService::probeFinished);
+    QSignalSpy failed(services->ffprobe.get(), &ov::FfprobeService::probeFailed);
+    presenter->load(clip);
+    presenter->load(media.textFile(QStringLiteral("bad.mp4")));
+    emit page->clearRequested();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count() + failed.count(), 2, 20000);
+    QCoreApplication::processEvents();
+    QVERIFY(warnings.isEmpty());
+    QCOMPARE(page->findChild<QStackedWidget*>(QStringLiteral("ExtractorStack"))->currentIndex(), 0);
+    QVERIFY(!presenter->isImporting());
+}
+
+void tst_ExtractorPresenter::extractsChosenTrackAndRange()
+{
+    loadAndWait(clip);
+    page->findChild<QComboBox*>(QStringLiteral("ExtractorTrackBox"))->setCurrentIndex(1);
+    setRange(500, 1500);
+    setFormat(QStringLiteral("WAV"));
+    extractButton()->click();
+    QVERIFY(presenter->isExtracting());
+    QVERIFY(extractButton()->isHidden());
+
+    QVERIFY(waitForTask(TaskStatus::Succeeded));
+    const QString output = QDir(outputFolder()).filePath(QStringLiteral("clip_audio.wav"));
+    const ov::TaskSnapshot task = lastTask();
+    QCOMPARE(task.toolId, QStringLiteral("extractor"));
+    QCOMPARE(task.title, QStringLiteral("Extract audio"));
+    QCOMPARE(task.source, clip);
+    QCOMPARE(task.outputPath, output);
+    QCOMPARE(task.message, QStringLiteral("Completed"));
+    QCOMPARE(task.progress, 1.0);
+    QVERIFY(!presenter->isExtracting());
+    QCOMPARE(openedFolders, QStringList{outputFolder()});
+    QCOMPARE(page->findChild<QProgressBar*>(QStringLiteral("ExtractorProgressBar"))->value(), 1000);
+
+    // The second track is the 48 kHz one; the range is one second long.
+    QCOMPARE(probeStream(output), QStringLiteral("pcm_s16le|48000|2"));
+    QVERIFY(qAbs(decodedMs(output) - 1000) <= 50);
+
+    // The next name is numbered, and without the setting no folder opens.
+    services->settings->setOpenFolderAfterFinish(false);
+    extractButton()->click();
+    QVERIFY(waitForTask(TaskStatus::Succeeded));
+    QCOMPARE(lastTask().outputPath, QDir(outputFolder()).filePath(QStringLiteral("clip_audio (2).wav")));
+    QCOMPARE(openedFolders.size(), 1);
+}
+
+void tst_ExtractorPresenter::emptyEncodeFailsAndCleansUp_data()
+{
+    QTest::addColumn<QString>("format");
+    // ffmpeg warns for WAV; for FLAC it writes a header and says nothing.
+    QTest::newRow("ffmpeg says so") << QStringLiteral("WAV");
+    QTest::newRow("ffmpeg is silent") << QStringLiteral("FLAC");
+}
+
+void tst_ExtractorPresenter::emptyEncodeFailsAndCleansUp()
+{
+    QFETCH(QString, format);
+    loadAndWait(tone);
+    setRange(2000, 2000); // nothing left to encode after the start
+    setFormat(format);
+    extractButton()->click();
+    QVERIFY(waitForTask(TaskStatus::Failed));
+
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.first().title, QStringLiteral("Extraction failed"));
+    QVERIFY2(warnings.first().text.contains(QLatin1String("Output file is empty")), qPrintable(warnings.first().text));
+    QCOMPARE(lastTask().message, warnings.first().text);
+    QVERIFY(lastTask().outputPath.isEmpty());
+    QVERIFY(!QFileInfo::exists(presenter->currentJob().outputPath));
+    QVERIFY(presenter->currentJob().outputPath.endsWith(format.toLower()));
+    QVERIFY(openedFolders.isEmpty());
+    QVERIFY(!presenter->isExtracting());
+    QVERIFY(extractButton()->isEnabled());
+}
+
+void tst_ExtractorPresenter::existingOutputSurvivesFailure()
+{
+    services->settings->setOverwriteExisting(true);
+    QVERIFY(QDir().mkpath(outputFolder()));
+    const QString existing = QDir(outputFolder()).filePath(QStringLiteral("tone_audio.flac"));
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the user's own file");
+    }
+    loadAndWait(tone);
+    setRange(2000, 2000);
+    setFormat(QStringLiteral("FLAC"));
+    extractButton()->click();
+    QVERIFY(waitForTask(TaskStatus::Failed));
+    QCOMPARE(presenter->currentJob().outputPath, existing);
+    QVERIFY(QFileInfo::exists(existing));
+}
+
+void tst_ExtractorPresenter::outputOnSourceNeverRuns()
+{
+    // The output folder holds a link with the output's name that points at the source.
+    services->settings->setOverwriteExisting(true);
+    const QString folder = QDir(root->path()).filePath(QStringLiteral("linked"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString source = QDir(root->path()).filePath(QStringLiteral("holiday.mp4"));
+    QVERIFY(QFile::copy(clip, source));
+    QVERIFY(QFile::link(source, QDir(folder).filePath(QStringLiteral("holiday_audio.mp3"))));
+    const qint64 size = QFileInfo(source).size();
+
+    loadAndWait(source);
+    page->setDefaultOutputFolder(folder);
+    extractButton()->click();
+
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.first().title, QStringLiteral("Extraction failed"));
+    QCOMPARE(warnings.first().text, QStringLiteral("The output file would replace the source file."));
+    QCOMPARE(lastTask().status, TaskStatus::Failed);
+    QVERIFY(!presenter->isExtracting());
+    QTest::qWait(100);
+    QCOMPARE(QFileInfo(source).size(), size);
+    QVERIFY(QFileInfo(QDir(folder).filePath(QStringLiteral("holiday_audio.mp3"))).isSymLink());
+}
+
+void tst_ExtractorPresenter::invalidOutputFolderIsRefused_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("empty") << QStringLiteral("   ");
+    QTest::newRow("relative") << QStringLiteral("music/out");
+    QTest::newRow("under a file") << QStringLiteral("{file}/sub");
+}
+
+void tst_ExtractorPresenter::invalidOutputFolderIsRefused()
+{
+    QFETCH(QString, folder);
+    folder.replace(QLatin1String("{file}"), clip);
+    loadAndWait(clip);
+    page->setDefaultOutputFolder(folder);
+    extractButton()->click();
+
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.first().title, QStringLiteral("Invalid output folder"));
+    QCOMPARE(warnings.first().text, QStringLiteral("Unable to create output folder: %1").arg(folder.trimmed()));
+    QCOMPARE(services->taskManager->snapshots().size(), 0);
+    QVERIFY(!presenter->isExtracting());
+    QVERIFY(!QDir(QStringLiteral("music")).exists());
+}
+
+void tst_ExtractorPresenter::cancelEndsTheRun()
+{
+    const QString blocking = loadBlockingClip();
+    QVERIFY(!blocking.isEmpty());
+    extractButton()->click();
+    QVERIFY(presenter->isExtracting());
+    QCOMPARE(lastTask().status, TaskStatus::Queued);
+
+    emit page->cancelRequested();
+    QVERIFY(waitForTask(TaskStatus::Cancelled));
+    QCOMPARE(lastTask().message, QStringLiteral("Cancelled"));
+    QVERIFY(warnings.isEmpty());
+    QVERIFY(openedFolders.isEmpty());
+    QVERIFY(!presenter->isExtracting());
+    QVERIFY(extractButton()->isEnabled());
+    QVERIFY(!QFileInfo::exists(presenter->currentJob().outputPath));
+}
+
+void tst_ExtractorPresenter::clearingOrReplacingCancelsTheRun_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("clear all") << false;
+    QTest::newRow("another file") << true;
+}
+
+void tst_ExtractorPresenter::clearingOrReplacingCancelsTheRun()
+{
+    QFETCH(bool, replace);
+    const QString blocking = loadBlockingClip();
+    QVERIFY(!blocking.isEmpty());
+    extractButton()->click();
+    QVERIFY(presenter->isExtracting());
+
+    // The page forgets the file and with it the Cancel button: the run must not go on unseen.
+    if (replace)
+        presenter->load(otherClip);
+    else
+        emit page->clearRequested();
+    QVERIFY(waitForTask(TaskStatus::Cancelled));
+    QVERIFY(!presenter->isExtracting());
+    QVERIFY(warnings.isEmpty());
+
+    if (replace) {
+        QTRY_VERIFY_WITH_TIMEOUT(!presenter->isImporting(), 20000);
+        QVERIFY(extractButton()->isEnabled());
+    } else {
+        QCOMPARE(page->findChild<QStackedWidget*>(QStringLiteral("ExtractorStack"))->currentIndex(), 0);
+        emit page->startRequested(); // nothing is loaded any more
+        QCOMPARE(services->taskManager->snapshots().size(), 1);
+    }
+}
+
+void tst_ExtractorPresenter::secondStartWhileRunningIsIgnored()
+{
+    const QString blocking = loadBlockingClip();
+    QVERIFY(!blocking.isEmpty());
+    emit page->startRequested();
+    emit page->startRequested();
+    QCOMPARE(services->taskManager->snapshots().size(), 1);
+    emit page->cancelRequested();
+    QVERIFY(waitForTask(TaskStatus::Cancelled));
+    QCOMPARE(services->taskManager->snapshots().size(), 1);
+}
+
+QTEST_MAIN(tst_ExtractorPresenter)
+#include "tst_extractorpresenter.moc"
