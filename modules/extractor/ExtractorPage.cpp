@@ -155,7 +155,19 @@ QComboBox* makeComboBox(const char* objectName, const QStringList& items)
     box->setObjectName(QLatin1String(objectName));
     box->addItems(items);
     box->setStyleSheet(kComboStyle);
+    // The export card has a fixed width: a long choice is shown shortened, so that the
+    // captions beside the boxes stay whole in every language.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(4);
     return box;
+}
+
+// A caption of an export form keeps its whole text; the box beside it gives way.
+QLabel* captionLabel(const QString& text, const QString& style)
+{
+    QLabel* label = styledLabel(text, style);
+    label->setMinimumWidth(label->sizeHint().width());
+    return label;
 }
 
 QFormLayout* makeForm()
@@ -593,8 +605,8 @@ QWidget* ExtractorPage::buildExportCard()
                               {tr("Same as Source"), tr("High (320 kbps)"), tr("High (192 kbps)"),
                                tr("Balanced (128 kbps)")});
     auto* form = makeForm();
-    form->addRow(styledLabel(tr("Output Format"), kCaptionStyle), formatBox);
-    form->addRow(styledLabel(tr("Quality"), kCaptionStyle), qualityBox);
+    form->addRow(captionLabel(tr("Output Format"), kCaptionStyle), formatBox);
+    form->addRow(captionLabel(tr("Quality"), kCaptionStyle), qualityBox);
     layout->addLayout(form);
 
     QFrame* advanced = styledCard("ExtractorAdvancedCard", "#F8FAFD", "8px");
@@ -614,9 +626,9 @@ QWidget* ExtractorPage::buildExportCard()
                                   QStringLiteral("48000 Hz"), QStringLiteral("32000 Hz")});
     channelsBox = makeComboBox("ExtractorChannelsBox", {tr("Stereo"), tr("Mono")});
     auto* advancedForm = makeForm();
-    advancedForm->addRow(styledLabel(tr("Audio Track"), kCaptionStyle), trackBox);
-    advancedForm->addRow(styledLabel(tr("Sample Rate"), kCaptionStyle), sampleRateBox);
-    advancedForm->addRow(styledLabel(tr("Channels"), kCaptionStyle), channelsBox);
+    advancedForm->addRow(captionLabel(tr("Audio Track"), kCaptionStyle), trackBox);
+    advancedForm->addRow(captionLabel(tr("Sample Rate"), kCaptionStyle), sampleRateBox);
+    advancedForm->addRow(captionLabel(tr("Channels"), kCaptionStyle), channelsBox);
     advancedLayout->addLayout(advancedForm);
     layout->addWidget(advanced);
     layout->addStretch();

@@ -120,7 +120,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>Add Files</source>
-        <translation>إضافة ملفات</translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Add Folder</source>
@@ -180,7 +180,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>Set target quality</source>
-        <translation>حدّد الجودة المستهدفة</translation>
+        <translation>الجودة المستهدفة</translation>
     </message>
     <message>
         <source>By size</source>
@@ -188,7 +188,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>Set target file size</source>
-        <translation>حدّد حجم الملف المستهدف</translation>
+        <translation>الحجم المستهدف</translation>
     </message>
     <message>
         <source>Target quality</source>
@@ -288,7 +288,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>Preserve metadata / tags</source>
-        <translation>الحفاظ على البيانات الوصفية / الوسوم</translation>
+        <translation>الاحتفاظ بالبيانات الوصفية / الوسوم</translation>
     </message>
     <message>
         <source>Overwrite if exists</source>
@@ -895,6 +895,13 @@ Please visit this link manually:
     </message>
 </context>
 <context>
+    <name>ov::ExtractorWorker</name>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation>ملف الإخراج فارغ، لم يُرمَّز أي شيء.</translation>
+    </message>
+</context>
+<context>
     <name>ov::FfmpegProcess</name>
     <message>
         <source>Unable to start FFmpeg: %1</source>
@@ -932,7 +939,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>AI Voice Enhancer</source>
-        <translation>محسّن الصوت بالذكاء الاصطناعي</translation>
+        <translation>محسّن الصوت الذكي</translation>
     </message>
     <message>
         <source>Audio Extractor</source>

@@ -120,11 +120,11 @@ Please visit this link manually:
     </message>
     <message>
         <source>Add Files</source>
-        <translation>ファイルを追加</translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation>フォルダーを追加</translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -132,7 +132,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>Clear All</source>
-        <translation>すべてクリア</translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>0 files</source>
@@ -188,7 +188,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>Set target file size</source>
-        <translation>目標のファイルサイズを設定</translation>
+        <translation>目標サイズを設定</translation>
     </message>
     <message>
         <source>Target quality</source>
@@ -272,7 +272,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>Sample rate</source>
-        <translation>サンプルレート</translation>
+        <translation>周波数</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -312,7 +312,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>The selected output format and sample rate support at most %1 kbps.</source>
-        <translation>選択した出力形式とサンプルレートでは、最大 %1 kbps までしか使用できません。</translation>
+        <translation>選択した出力形式とサンプリング周波数では、最大 %1 kbps までしか使用できません。</translation>
     </message>
     <message>
         <source> file</source>
@@ -443,7 +443,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>Clear All</source>
-        <translation>すべてクリア</translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>+ Add Files</source>
@@ -527,7 +527,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation>サンプルレート</translation>
+        <translation>周波数</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -676,7 +676,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>Clear All</source>
-        <translation>すべてクリア</translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>Analyzing video...</source>
@@ -784,11 +784,11 @@ Please visit this link manually:
     </message>
     <message>
         <source>Audio Track</source>
-        <translation>オーディオトラック</translation>
+        <translation>トラック</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation>サンプルレート</translation>
+        <translation>周波数</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -892,6 +892,13 @@ Please visit this link manually:
     <message>
         <source>Cancelled</source>
         <translation>キャンセルしました</translation>
+    </message>
+</context>
+<context>
+    <name>ov::ExtractorWorker</name>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation>出力ファイルが空です。何もエンコードされませんでした。</translation>
     </message>
 </context>
 <context>

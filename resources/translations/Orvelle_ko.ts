@@ -132,7 +132,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>Clear All</source>
-        <translation>모두 지우기</translation>
+        <translation>모두 제거</translation>
     </message>
     <message>
         <source>0 files</source>
@@ -443,7 +443,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>Clear All</source>
-        <translation>모두 지우기</translation>
+        <translation>모두 제거</translation>
     </message>
     <message>
         <source>+ Add Files</source>
@@ -676,7 +676,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>Clear All</source>
-        <translation>모두 지우기</translation>
+        <translation>모두 제거</translation>
     </message>
     <message>
         <source>Analyzing video...</source>
@@ -892,6 +892,13 @@ Please visit this link manually:
     <message>
         <source>Cancelled</source>
         <translation>취소됨</translation>
+    </message>
+</context>
+<context>
+    <name>ov::ExtractorWorker</name>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation>출력 파일이 비어 있습니다. 인코딩된 내용이 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -120,7 +120,7 @@ Lütfen bu bağlantıyı elle ziyaret edin:
     </message>
     <message>
         <source>Add Files</source>
-        <translation>Dosya Ekle</translation>
+        <translation>Ekle</translation>
     </message>
     <message>
         <source>Add Folder</source>
@@ -132,7 +132,7 @@ Lütfen bu bağlantıyı elle ziyaret edin:
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Tümünü Temizle</translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>0 files</source>
@@ -180,7 +180,7 @@ Lütfen bu bağlantıyı elle ziyaret edin:
     </message>
     <message>
         <source>Set target quality</source>
-        <translation>Hedef kaliteyi belirleyin</translation>
+        <translation>Hedef kalite</translation>
     </message>
     <message>
         <source>By size</source>
@@ -188,7 +188,7 @@ Lütfen bu bağlantıyı elle ziyaret edin:
     </message>
     <message>
         <source>Set target file size</source>
-        <translation>Hedef dosya boyutunu belirleyin</translation>
+        <translation>Hedef boyut</translation>
     </message>
     <message>
         <source>Target quality</source>
@@ -443,7 +443,7 @@ Lütfen bu bağlantıyı elle ziyaret edin:
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Tümünü Temizle</translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>+ Add Files</source>
@@ -527,7 +527,7 @@ Lütfen bu bağlantıyı elle ziyaret edin:
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation>Örnekleme Hızı</translation>
+        <translation>Örnekleme</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -676,7 +676,7 @@ Lütfen bu bağlantıyı elle ziyaret edin:
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Tümünü Temizle</translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>Analyzing video...</source>
@@ -788,7 +788,7 @@ Lütfen bu bağlantıyı elle ziyaret edin:
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation>Örnekleme Hızı</translation>
+        <translation>Örnekleme</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -895,6 +895,13 @@ Lütfen bu bağlantıyı elle ziyaret edin:
     </message>
 </context>
 <context>
+    <name>ov::ExtractorWorker</name>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation>Çıktı dosyası boş, hiçbir şey kodlanmadı.</translation>
+    </message>
+</context>
+<context>
     <name>ov::FfmpegProcess</name>
     <message>
         <source>Unable to start FFmpeg: %1</source>
@@ -932,7 +939,7 @@ Lütfen bu bağlantıyı elle ziyaret edin:
     </message>
     <message>
         <source>AI Voice Enhancer</source>
-        <translation>Yapay Zekâ Ses İyileştirici</translation>
+        <translation>YZ Ses İyileştirici</translation>
     </message>
     <message>
         <source>Audio Extractor</source>

@@ -895,6 +895,13 @@ Please visit this link manually:
     </message>
 </context>
 <context>
+    <name>ov::ExtractorWorker</name>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation>輸出檔案是空的，未編碼任何內容。</translation>
+    </message>
+</context>
+<context>
     <name>ov::FfmpegProcess</name>
     <message>
         <source>Unable to start FFmpeg: %1</source>
