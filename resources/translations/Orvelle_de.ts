@@ -112,7 +112,7 @@ Bitte öffnen Sie diesen Link manuell:
     <name>ov::CompressorPage</name>
     <message>
         <source>Audio Compressor</source>
-        <translation>Audio-Komprimierung</translation>
+        <translation>Audio-Kompression</translation>
     </message>
     <message>
         <source>Reduce audio file sizes in batch while maintaining good quality.</source>
@@ -120,19 +120,19 @@ Bitte öffnen Sie diesen Link manuell:
     </message>
     <message>
         <source>Add Files</source>
-        <translation>Dateien hinzufügen</translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation>Ordner hinzufügen</translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Entfernen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Alle entfernen</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>0 files</source>
@@ -168,27 +168,27 @@ Bitte öffnen Sie diesen Link manuell:
     </message>
     <message>
         <source>Compression Settings</source>
-        <translation>Komprimierungseinstellungen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Compression Mode</source>
-        <translation>Komprimierungsmodus</translation>
+        <translation>Kompressionsmodus</translation>
     </message>
     <message>
         <source>By quality</source>
-        <translation>Nach Qualität</translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Set target quality</source>
-        <translation>Zielqualität festlegen</translation>
+        <translation>Zielqualität</translation>
     </message>
     <message>
         <source>By size</source>
-        <translation>Nach Größe</translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Set target file size</source>
-        <translation>Zieldateigröße festlegen</translation>
+        <translation>Zielgröße</translation>
     </message>
     <message>
         <source>Target quality</source>
@@ -292,7 +292,7 @@ Bitte öffnen Sie diesen Link manuell:
     </message>
     <message>
         <source>Overwrite if exists</source>
-        <translation>Vorhandene Dateien überschreiben</translation>
+        <translation>Vorhandene überschreiben</translation>
     </message>
     <message>
         <source>Output folder</source>
@@ -372,7 +372,7 @@ Bitte öffnen Sie diesen Link manuell:
     <message>
         <source>Compression succeeded, but these original files could not be removed:
 %1</source>
-        <translation>Die Komprimierung war erfolgreich, aber diese Originaldateien konnten nicht entfernt werden:
+        <translation>Die Kompression war erfolgreich, aber diese Originaldateien konnten nicht entfernt werden:
 %1</translation>
     </message>
     <message>
@@ -895,6 +895,13 @@ Bitte öffnen Sie diesen Link manuell:
     </message>
 </context>
 <context>
+    <name>ov::ExtractorWorker</name>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation>Die Ausgabedatei ist leer, es wurde nichts kodiert.</translation>
+    </message>
+</context>
+<context>
     <name>ov::FfmpegProcess</name>
     <message>
         <source>Unable to start FFmpeg: %1</source>
@@ -928,11 +935,11 @@ Bitte öffnen Sie diesen Link manuell:
     </message>
     <message>
         <source>Audio Merger</source>
-        <translation>Audio-Zusammenführung</translation>
+        <translation>Audio verbinden</translation>
     </message>
     <message>
         <source>AI Voice Enhancer</source>
-        <translation>KI-Stimmverbesserung</translation>
+        <translation>KI-Stimmoptimierer</translation>
     </message>
     <message>
         <source>Audio Extractor</source>
@@ -940,7 +947,7 @@ Bitte öffnen Sie diesen Link manuell:
     </message>
     <message>
         <source>Audio Compressor</source>
-        <translation>Audio-Komprimierung</translation>
+        <translation>Audio-Kompression</translation>
     </message>
     <message>
         <source>Audio Trimmer</source>

@@ -120,11 +120,11 @@ Visite este enlace manualmente:
     </message>
     <message>
         <source>Add Files</source>
-        <translation>Añadir archivos</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation>Añadir carpeta</translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -132,7 +132,7 @@ Visite este enlace manualmente:
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Quitar todo</translation>
+        <translation>Vaciar</translation>
     </message>
     <message>
         <source>0 files</source>
@@ -180,7 +180,7 @@ Visite este enlace manualmente:
     </message>
     <message>
         <source>Set target quality</source>
-        <translation>Establecer la calidad objetivo</translation>
+        <translation>Calidad objetivo</translation>
     </message>
     <message>
         <source>By size</source>
@@ -188,7 +188,7 @@ Visite este enlace manualmente:
     </message>
     <message>
         <source>Set target file size</source>
-        <translation>Establecer el tamaño de archivo objetivo</translation>
+        <translation>Tamaño objetivo</translation>
     </message>
     <message>
         <source>Target quality</source>
@@ -196,7 +196,7 @@ Visite este enlace manualmente:
     </message>
     <message>
         <source>Smallest</source>
-        <translation>Tamaño mínimo</translation>
+        <translation>Menor tamaño</translation>
     </message>
     <message>
         <source>Balanced</source>
@@ -204,7 +204,7 @@ Visite este enlace manualmente:
     </message>
     <message>
         <source>Best quality</source>
-        <translation>Máxima calidad</translation>
+        <translation>Mejor calidad</translation>
     </message>
     <message>
         <source> kbps</source>
@@ -268,11 +268,11 @@ Visite este enlace manualmente:
     </message>
     <message>
         <source>Output Format</source>
-        <translation>Formato de salida</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation>Frecuencia de muestreo</translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -284,11 +284,11 @@ Visite este enlace manualmente:
     </message>
     <message>
         <source>Keep original files</source>
-        <translation>Conservar los archivos originales</translation>
+        <translation>Conservar archivos originales</translation>
     </message>
     <message>
         <source>Preserve metadata / tags</source>
-        <translation>Conservar metadatos y etiquetas</translation>
+        <translation>Conservar metadatos</translation>
     </message>
     <message>
         <source>Overwrite if exists</source>
@@ -527,7 +527,7 @@ Visite este enlace manualmente:
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation>Frecuencia de muestreo</translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -788,7 +788,7 @@ Visite este enlace manualmente:
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation>Frecuencia de muestreo</translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -892,6 +892,13 @@ Visite este enlace manualmente:
     <message>
         <source>Cancelled</source>
         <translation>Cancelado</translation>
+    </message>
+</context>
+<context>
+    <name>ov::ExtractorWorker</name>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation>El archivo de salida está vacío, no se codificó nada.</translation>
     </message>
 </context>
 <context>

@@ -22,7 +22,7 @@ Please visit this link manually:
 %1</source>
         <translation>Impossible d’ouvrir le navigateur par défaut.
 
-Veuillez ouvrir ce lien manuellement :
+Veuillez ouvrir ce lien manuellement&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -50,7 +50,7 @@ Veuillez ouvrir ce lien manuellement :
     </message>
     <message>
         <source>Unable to create output folder: %1</source>
-        <translation>Impossible de créer le dossier de sortie : %1</translation>
+        <translation>Impossible de créer le dossier de sortie&#xa0;: %1</translation>
     </message>
     <message>
         <source>Analyzing audio properties...</source>
@@ -120,11 +120,11 @@ Veuillez ouvrir ce lien manuellement :
     </message>
     <message>
         <source>Add Files</source>
-        <translation>Ajouter des fichiers</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation>Ajouter un dossier</translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -132,7 +132,7 @@ Veuillez ouvrir ce lien manuellement :
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Tout effacer</translation>
+        <translation>Vider</translation>
     </message>
     <message>
         <source>0 files</source>
@@ -168,7 +168,7 @@ Veuillez ouvrir ce lien manuellement :
     </message>
     <message>
         <source>Compression Settings</source>
-        <translation>Paramètres de compression</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Compression Mode</source>
@@ -180,7 +180,7 @@ Veuillez ouvrir ce lien manuellement :
     </message>
     <message>
         <source>Set target quality</source>
-        <translation>Définir la qualité cible</translation>
+        <translation>Qualité cible</translation>
     </message>
     <message>
         <source>By size</source>
@@ -188,7 +188,7 @@ Veuillez ouvrir ce lien manuellement :
     </message>
     <message>
         <source>Set target file size</source>
-        <translation>Définir la taille de fichier cible</translation>
+        <translation>Taille cible</translation>
     </message>
     <message>
         <source>Target quality</source>
@@ -268,11 +268,11 @@ Veuillez ouvrir ce lien manuellement :
     </message>
     <message>
         <source>Output Format</source>
-        <translation>Format de sortie</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation>Fréquence d’échantillonnage</translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -288,7 +288,7 @@ Veuillez ouvrir ce lien manuellement :
     </message>
     <message>
         <source>Preserve metadata / tags</source>
-        <translation>Conserver les métadonnées et les tags</translation>
+        <translation>Conserver les métadonnées</translation>
     </message>
     <message>
         <source>Overwrite if exists</source>
@@ -343,11 +343,11 @@ Veuillez ouvrir ce lien manuellement :
     </message>
     <message>
         <source>%1: no output file was produced</source>
-        <translation>%1 : aucun fichier de sortie n’a été créé</translation>
+        <translation>%1&#xa0;: aucun fichier de sortie n’a été créé</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 original file(s) could not be removed</source>
@@ -372,7 +372,7 @@ Veuillez ouvrir ce lien manuellement :
     <message>
         <source>Compression succeeded, but these original files could not be removed:
 %1</source>
-        <translation>La compression a réussi, mais les fichiers d’origine suivants n’ont pas pu être supprimés :
+        <translation>La compression a réussi, mais les fichiers d’origine suivants n’ont pas pu être supprimés&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -527,7 +527,7 @@ Veuillez ouvrir ce lien manuellement :
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation>Fréquence d’échantillonnage</translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -555,19 +555,19 @@ Veuillez ouvrir ce lien manuellement :
     </message>
     <message>
         <source>Loading files: 0 / %1</source>
-        <translation>Chargement des fichiers : 0 / %1</translation>
+        <translation>Chargement des fichiers&#xa0;: 0 / %1</translation>
     </message>
     <message>
         <source>Loading files: %1 / %2</source>
-        <translation>Chargement des fichiers : %1 / %2</translation>
+        <translation>Chargement des fichiers&#xa0;: %1 / %2</translation>
     </message>
     <message>
         <source>Conversion error: %1</source>
-        <translation>Erreur de conversion : %1</translation>
+        <translation>Erreur de conversion&#xa0;: %1</translation>
     </message>
     <message>
         <source>Total: %1 %2</source>
-        <translation>Total : %1 %2</translation>
+        <translation>Total&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>file</source>
@@ -598,11 +598,11 @@ Veuillez ouvrir ce lien manuellement :
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: missing output path</source>
-        <translation>%1 : chemin de sortie manquant</translation>
+        <translation>%1&#xa0;: chemin de sortie manquant</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
@@ -610,7 +610,7 @@ Veuillez ouvrir ce lien manuellement :
     </message>
     <message>
         <source>%1: no output file was produced</source>
-        <translation>%1 : aucun fichier de sortie n’a été créé</translation>
+        <translation>%1&#xa0;: aucun fichier de sortie n’a été créé</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -740,7 +740,7 @@ Veuillez ouvrir ce lien manuellement :
     </message>
     <message>
         <source>Export Settings</source>
-        <translation>Paramètres d’exportation</translation>
+        <translation>Paramètres d’export</translation>
     </message>
     <message>
         <source>Same as Source</source>
@@ -788,7 +788,7 @@ Veuillez ouvrir ce lien manuellement :
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation>Fréquence d’échantillonnage</translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -895,10 +895,17 @@ Veuillez ouvrir ce lien manuellement :
     </message>
 </context>
 <context>
+    <name>ov::ExtractorWorker</name>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation>Le fichier de sortie est vide, rien n’a été encodé.</translation>
+    </message>
+</context>
+<context>
     <name>ov::FfmpegProcess</name>
     <message>
         <source>Unable to start FFmpeg: %1</source>
-        <translation>Impossible de démarrer FFmpeg : %1</translation>
+        <translation>Impossible de démarrer FFmpeg&#xa0;: %1</translation>
     </message>
     <message>
         <source>FFmpeg exited with code %1.</source>
@@ -913,7 +920,7 @@ Veuillez ouvrir ce lien manuellement :
     </message>
     <message>
         <source>Unable to start FFprobe: %1</source>
-        <translation>Impossible de démarrer FFprobe : %1</translation>
+        <translation>Impossible de démarrer FFprobe&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -932,7 +939,7 @@ Veuillez ouvrir ce lien manuellement :
     </message>
     <message>
         <source>AI Voice Enhancer</source>
-        <translation>Amélioration vocale IA</translation>
+        <translation>Optimiseur vocal IA</translation>
     </message>
     <message>
         <source>Audio Extractor</source>
@@ -962,7 +969,7 @@ et transformer vos fichiers audio en toute simplicité.</translation>
     </message>
     <message>
         <source>Edit audio with cut, split, fade, and volume adjustments.</source>
-        <translation>Modifiez vos fichiers audio : coupe, division, fondus et réglage du volume.</translation>
+        <translation>Modifiez vos fichiers audio&#xa0;: coupe, division, fondus et réglage du volume.</translation>
     </message>
     <message>
         <source>Convert audio files between popular formats quickly.</source>
@@ -1134,7 +1141,7 @@ L’application va maintenant redémarrer.</translation>
     </message>
     <message>
         <source>Unable to start FFmpeg: %1</source>
-        <translation>Impossible de démarrer FFmpeg : %1</translation>
+        <translation>Impossible de démarrer FFmpeg&#xa0;: %1</translation>
     </message>
 </context>
 </TS>
