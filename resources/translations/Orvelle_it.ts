@@ -120,11 +120,11 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Add Files</source>
-        <translation>Aggiungi file</translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation>Aggiungi cartella</translation>
+        <translation>Cartella</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -132,7 +132,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Rimuovi tutto</translation>
+        <translation>Svuota</translation>
     </message>
     <message>
         <source>0 files</source>
@@ -168,7 +168,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Compression Settings</source>
-        <translation>Impostazioni di compressione</translation>
+        <translation>Compressione</translation>
     </message>
     <message>
         <source>Compression Mode</source>
@@ -176,19 +176,19 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>By quality</source>
-        <translation>Per qualità</translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <source>Set target quality</source>
-        <translation>Imposta la qualità desiderata</translation>
+        <translation>Imposta qualità</translation>
     </message>
     <message>
         <source>By size</source>
-        <translation>Per dimensione</translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Set target file size</source>
-        <translation>Imposta la dimensione desiderata del file</translation>
+        <translation>Fissa dimensione</translation>
     </message>
     <message>
         <source>Target quality</source>
@@ -268,11 +268,11 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Output Format</source>
-        <translation>Formato di uscita</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation>Frequenza di campionamento</translation>
+        <translation>Frequenza</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -527,7 +527,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation>Frequenza di campionamento</translation>
+        <translation>Frequenza</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -676,7 +676,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Rimuovi tutto</translation>
+        <translation>Svuota</translation>
     </message>
     <message>
         <source>Analyzing video...</source>
@@ -740,7 +740,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Export Settings</source>
-        <translation>Impostazioni di esportazione</translation>
+        <translation>Esportazione</translation>
     </message>
     <message>
         <source>Same as Source</source>
@@ -768,7 +768,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Advanced </source>
-        <translation>Opzioni avanzate </translation>
+        <translation>Avanzate </translation>
     </message>
     <message>
         <source>(Optional)</source>
@@ -788,7 +788,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation>Frequenza di campionamento</translation>
+        <translation>Frequenza</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -895,6 +895,13 @@ Apri manualmente questo link:
     </message>
 </context>
 <context>
+    <name>ov::ExtractorWorker</name>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation>Il file di uscita è vuoto: non è stato codificato nulla.</translation>
+    </message>
+</context>
+<context>
     <name>ov::FfmpegProcess</name>
     <message>
         <source>Unable to start FFmpeg: %1</source>
@@ -932,7 +939,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>AI Voice Enhancer</source>
-        <translation>Miglioramento voce IA</translation>
+        <translation>Migliora voce IA</translation>
     </message>
     <message>
         <source>Audio Extractor</source>

@@ -120,19 +120,19 @@ Open deze link handmatig:
     </message>
     <message>
         <source>Add Files</source>
-        <translation>Bestanden toevoegen</translation>
+        <translation>Voeg toe</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation>Map toevoegen</translation>
+        <translation>Map</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Verwijderen</translation>
+        <translation>Wis</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Alles wissen</translation>
+        <translation>Wis alles</translation>
     </message>
     <message>
         <source>0 files</source>
@@ -168,7 +168,7 @@ Open deze link handmatig:
     </message>
     <message>
         <source>Compression Settings</source>
-        <translation>Compressie-instellingen</translation>
+        <translation>Compressie</translation>
     </message>
     <message>
         <source>Compression Mode</source>
@@ -180,7 +180,7 @@ Open deze link handmatig:
     </message>
     <message>
         <source>Set target quality</source>
-        <translation>Doelkwaliteit instellen</translation>
+        <translation>Kwaliteit kiezen</translation>
     </message>
     <message>
         <source>By size</source>
@@ -188,7 +188,7 @@ Open deze link handmatig:
     </message>
     <message>
         <source>Set target file size</source>
-        <translation>Doelbestandsgrootte instellen</translation>
+        <translation>Grootte kiezen</translation>
     </message>
     <message>
         <source>Target quality</source>
@@ -272,7 +272,7 @@ Open deze link handmatig:
     </message>
     <message>
         <source>Sample rate</source>
-        <translation>Samplefrequentie</translation>
+        <translation>Samplerate</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -292,7 +292,7 @@ Open deze link handmatig:
     </message>
     <message>
         <source>Overwrite if exists</source>
-        <translation>Bestaande bestanden overschrijven</translation>
+        <translation>Bestaande overschrijven</translation>
     </message>
     <message>
         <source>Output folder</source>
@@ -312,7 +312,7 @@ Open deze link handmatig:
     </message>
     <message>
         <source>The selected output format and sample rate support at most %1 kbps.</source>
-        <translation>Het gekozen uitvoerformaat en de gekozen samplefrequentie ondersteunen maximaal %1 kbps.</translation>
+        <translation>Het gekozen uitvoerformaat en de gekozen samplerate ondersteunen maximaal %1 kbps.</translation>
     </message>
     <message>
         <source> file</source>
@@ -527,7 +527,7 @@ Open deze link handmatig:
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation>Samplefrequentie</translation>
+        <translation>Samplerate</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -676,7 +676,7 @@ Open deze link handmatig:
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Alles wissen</translation>
+        <translation>Wis alles</translation>
     </message>
     <message>
         <source>Analyzing video...</source>
@@ -788,7 +788,7 @@ Open deze link handmatig:
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation>Samplefrequentie</translation>
+        <translation>Samplerate</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -892,6 +892,13 @@ Open deze link handmatig:
     <message>
         <source>Cancelled</source>
         <translation>Geannuleerd</translation>
+    </message>
+</context>
+<context>
+    <name>ov::ExtractorWorker</name>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation>Het uitvoerbestand is leeg; er is niets gecodeerd.</translation>
     </message>
 </context>
 <context>

@@ -120,19 +120,19 @@ Visite manualmente este link:
     </message>
     <message>
         <source>Add Files</source>
-        <translation>Adicionar ficheiros</translation>
+        <translation>Inserir</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation>Adicionar pasta</translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Remover</translation>
+        <translation>Retirar</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Limpar tudo</translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>0 files</source>
@@ -168,7 +168,7 @@ Visite manualmente este link:
     </message>
     <message>
         <source>Compression Settings</source>
-        <translation>Configurações de compressão</translation>
+        <translation>Opções de compressão</translation>
     </message>
     <message>
         <source>Compression Mode</source>
@@ -176,19 +176,19 @@ Visite manualmente este link:
     </message>
     <message>
         <source>By quality</source>
-        <translation>Por qualidade</translation>
+        <translation>Qualidade</translation>
     </message>
     <message>
         <source>Set target quality</source>
-        <translation>Definir a qualidade pretendida</translation>
+        <translation>Definir qualidade</translation>
     </message>
     <message>
         <source>By size</source>
-        <translation>Por tamanho</translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Set target file size</source>
-        <translation>Definir o tamanho pretendido do ficheiro</translation>
+        <translation>Definir tamanho</translation>
     </message>
     <message>
         <source>Target quality</source>
@@ -196,7 +196,7 @@ Visite manualmente este link:
     </message>
     <message>
         <source>Smallest</source>
-        <translation>Menor tamanho</translation>
+        <translation>Mais pequeno</translation>
     </message>
     <message>
         <source>Balanced</source>
@@ -204,7 +204,7 @@ Visite manualmente este link:
     </message>
     <message>
         <source>Best quality</source>
-        <translation>Melhor qualidade</translation>
+        <translation>Qualidade máx.</translation>
     </message>
     <message>
         <source> kbps</source>
@@ -268,11 +268,11 @@ Visite manualmente este link:
     </message>
     <message>
         <source>Output Format</source>
-        <translation>Formato de saída</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation>Taxa de amostragem</translation>
+        <translation>Amostragem</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -288,7 +288,7 @@ Visite manualmente este link:
     </message>
     <message>
         <source>Preserve metadata / tags</source>
-        <translation>Preservar metadados / etiquetas</translation>
+        <translation>Manter metadados / etiquetas</translation>
     </message>
     <message>
         <source>Overwrite if exists</source>
@@ -527,7 +527,7 @@ Visite manualmente este link:
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation>Taxa de amostragem</translation>
+        <translation>Amostragem</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -676,7 +676,7 @@ Visite manualmente este link:
     </message>
     <message>
         <source>Clear All</source>
-        <translation>Limpar tudo</translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Analyzing video...</source>
@@ -740,7 +740,7 @@ Visite manualmente este link:
     </message>
     <message>
         <source>Export Settings</source>
-        <translation>Configurações de exportação</translation>
+        <translation>Opções de exportação</translation>
     </message>
     <message>
         <source>Same as Source</source>
@@ -788,7 +788,7 @@ Visite manualmente este link:
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation>Taxa de amostragem</translation>
+        <translation>Amostragem</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -895,6 +895,13 @@ Visite manualmente este link:
     </message>
 </context>
 <context>
+    <name>ov::ExtractorWorker</name>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation>O ficheiro de saída está vazio: nada foi codificado.</translation>
+    </message>
+</context>
+<context>
     <name>ov::FfmpegProcess</name>
     <message>
         <source>Unable to start FFmpeg: %1</source>
@@ -932,7 +939,7 @@ Visite manualmente este link:
     </message>
     <message>
         <source>AI Voice Enhancer</source>
-        <translation>Melhoria de voz com IA</translation>
+        <translation>Melhoria de voz IA</translation>
     </message>
     <message>
         <source>Audio Extractor</source>
