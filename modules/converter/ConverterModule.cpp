@@ -1,12 +1,14 @@
 #include "ConverterModule.h"
 
-#include "PlaceholderPage.h"
+#include "ConverterPage.h"
+#include "ConverterPresenter.h"
 
 namespace ov {
 
-ConverterModule::ConverterModule([[maybe_unused]] AppServices services, QObject* parent)
+ConverterModule::ConverterModule(AppServices services, QObject* parent)
     : ToolModuleBase(parent)
-    , pageWidget(new PlaceholderPage(QStringLiteral("Audio Converter")))
+    , pageWidget(new ConverterPage)
+    , presenter(new ConverterPresenter(pageWidget, services, this))
 {
 }
 

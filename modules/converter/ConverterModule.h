@@ -5,6 +5,10 @@
 
 namespace ov {
 
+class ConverterPage;
+class ConverterPresenter;
+
+// The Audio Converter in the shell: creates the tool's page and presenter.
 class ConverterModule : public ToolModuleBase
 {
     Q_OBJECT
@@ -19,7 +23,8 @@ public:
 
 private:
     // Not owned: the main window's page stack takes it over.
-    QWidget* pageWidget = nullptr;
+    ConverterPage* pageWidget = nullptr;
+    ConverterPresenter* presenter = nullptr;
 };
 
 } // namespace ov

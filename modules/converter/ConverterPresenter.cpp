@@ -1,0 +1,674 @@
+#include "ConverterPresenter.h"
+
+#include "ConverterPage.h"
+#include "ConverterWorker.h"
+#include "FfprobeService.h"
+#include "FileUtils.h"
+#include "MediaInfo.h"
+#include "SettingsStore.h"
+#include "TaskManager.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ov {
+
+namespace {
+
+constexpr int kImportChunkSize = 10;
+
+const QString kAnalyzing = QStringLiteral("Analyzing");
+const QString kReady = QStringLiteral("Ready");
+const QString kUnsupported = QStringLiteral("Unsupported");
+const QString kProtected = QStringLiteral("DRM Protected");
+const QString kQueued = QStringLiteral("Queued");
+const QString kSkipped = QStringLiteral("Skipped");
+const QString kConverting = QStringLiteral("Converting");
+const QString kDone = QStringLiteral("Done");
+const QString kFailed = QStringLiteral("Failed");
+const QString kCancelled = QStringLiteral("Cancelled");
+
+QString itemPathFor(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QString duplicateKey(const QString& path)
+{
+    return QDir::cleanPath(path).toLower();
+}
+
+QString fileNameOf(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+// The canonical form of a path that may not exist yet: its folder's canonical path plus
+// its name. Empty when not even the folder exists.
+QString canonicalTarget(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString folder = info.absoluteDir().canonicalPath();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(info.fileName());
+}
+
+} // namespace
+
+ConverterPresenter::ConverterPresenter(ConverterPage* page, AppServices services,
+                                       QObject* parent)
+    : QObject(parent)
+    , page(page)
+    , services(services)
+    , folderOpener(&FileUtils::openFolder)
+{
+    page->setDefaultOutputFolder(services.settings->outputFolderFor(QStringLiteral("Converted")));
+
+    connect(services.settings, &SettingsStore::defaultOutputRootChanged, page,
+            [page](const QString& path) {
+                page->setDefaultOutputFolder(QDir(path).filePath(QStringLiteral("Converted")));
+            });
+    connect(page, &ConverterPage::addFilesRequested, this,
+            &ConverterPresenter::onAddFilesRequested);
+    connect(page, &ConverterPage::addFolderRequested, this,
+            &ConverterPresenter::onAddFolderRequested);
+    connect(page, &ConverterPage::pathsDropped, this, &ConverterPresenter::addPaths);
+    connect(page, &ConverterPage::clearRequested, this, &ConverterPresenter::onClearRequested);
+    connect(page, &ConverterPage::removePathRequested, this,
+            &ConverterPresenter::onRemovePathRequested);
+    connect(page, &ConverterPage::startRequested, this,
+            [this] { QTimer::singleShot(0, this, &ConverterPresenter::requestStart); });
+    connect(page, &ConverterPage::cancelRequested, this, &ConverterPresenter::onCancelRequested);
+    connect(services.ffprobe, &FfprobeService::probeFinished, this,
+            &ConverterPresenter::onProbeFinished);
+    connect(services.ffprobe, &FfprobeService::probeFailed, this,
+            &ConverterPresenter::onProbeFailed);
+}
+
+ConverterPresenter::~ConverterPresenter() = default;
+
+// ---------------------------------------------------------------------------------------
+// Import
+
+bool ConverterPresenter::refuseWhileBusy()
+{
+    if (!running && !importing)
+        return false;
+    page->showMessage(tr("Conversion is running. Please wait until the current batch "
+                         "finishes before adding more files."),
+                      true);
+    return true;
+}
+
+void ConverterPresenter::onAddFilesRequested()
+{
+    if (refuseWhileBusy())
+        return;
+    const QStringList paths = QFileDialog::getOpenFileNames(
+        page, tr("Add audio files"), QString(),
+        FileUtils::audioNameFilters().join(QStringLiteral(";;")));
+    addPaths(paths);
+}
+
+void ConverterPresenter::onAddFolderRequested()
+{
+    if (refuseWhileBusy())
+        return;
+    const QString folder = QFileDialog::getExistingDirectory(
+        page, tr("Add audio folder"), QString(), QFileDialog::ShowDirsOnly);
+    if (!folder.isEmpty())
+        addFolder(folder);
+}
+
+void ConverterPresenter::addFolder(const QString& folder)
+{
+    if (refuseWhileBusy())
+        return;
+    static const QStringList patterns = {
+        QStringLiteral("*.mp3"), QStringLiteral("*.wav"),  QStringLiteral("*.m4a"),
+        QStringLiteral("*.aac"), QStringLiteral("*.flac"), QStringLiteral("*.ogg"),
+        QStringLiteral("*.opus"), QStringLiteral("*.wma"), QStringLiteral("*.aiff"),
+    };
+    QStringList paths;
+    QDirIterator it(folder, patterns, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths.append(it.next());
+    addPaths(paths);
+}
+
+void ConverterPresenter::addPaths(const QStringList& paths)
+{
+    if (refuseWhileBusy())
+        return;
+
+    QStringList accepted;
+    for (const QString& path : paths) {
+        if (!QFileInfo(path).isFile())
+            continue;
+        const QString itemPath = itemPathFor(path);
+        const QString key = duplicateKey(itemPath);
+        if (knownKeys.contains(key))
+            continue;
+        knownKeys.insert(key);
+        accepted.append(itemPath);
+    }
+    if (accepted.isEmpty()) {
+        updateCanStart();
+        return;
+    }
+
+    importing = true;
+    importAllQueued = false;
+    importQueue = accepted;
+    importNext = 0;
+    importTotal = int(accepted.size());
+    importDone = 0;
+    protectedPaths.clear();
+    pendingImports = QSet<QString>(accepted.cbegin(), accepted.cend());
+    page->beginImport(importTotal);
+    updateCanStart();
+    QTimer::singleShot(0, this, &ConverterPresenter::processImportChunk);
+}
+
+void ConverterPresenter::processImportChunk()
+{
+    if (!importing)
+        return;
+
+    const int end = std::min(importNext + kImportChunkSize, int(importQueue.size()));
+    while (importNext < end) {
+        const QString path = importQueue.at(importNext++);
+        ConverterItem item;
+        item.path = path;
+        item.status = kAnalyzing;
+        items.append(item);
+        page->upsertItem(item);
+        probeRequests.insert(services.ffprobe->probe(path), path);
+    }
+
+    if (importNext < importQueue.size()) {
+        QTimer::singleShot(0, this, &ConverterPresenter::processImportChunk);
+        return;
+    }
+    importAllQueued = true;
+    finishImportIfReady();
+}
+
+void ConverterPresenter::onProbeFinished(const QString& requestId, const MediaInfo& info)
+{
+    const auto request = probeRequests.constFind(requestId);
+    if (request == probeRequests.cend())
+        return;
+    const QString path = request.value();
+    probeRequests.erase(request);
+
+    for (ConverterItem& item : items) {
+        if (item.path != path)
+            continue;
+        item.info = info;
+        item.status = info.drmProtected ? kProtected : kReady;
+        if (info.drmProtected && !protectedPaths.contains(path))
+            protectedPaths.append(path);
+        page->upsertItem(item);
+        updateCanStart();
+        break;
+    }
+    if (importing)
+        completeImportedPath(path);
+}
+
+void ConverterPresenter::onProbeFailed(const QString& requestId, const QString& /*path*/,
+                                       const QString& message)
+{
+    const auto request = probeRequests.constFind(requestId);
+    if (request == probeRequests.cend())
+        return;
+    const QString path = request.value();
+    probeRequests.erase(request);
+
+    for (ConverterItem& item : items) {
+        if (item.path == path) {
+            item.status = kUnsupported;
+            page->upsertItem(item);
+            break;
+        }
+    }
+    page->showMessage(message, true);
+    if (importing)
+        completeImportedPath(path);
+    updateCanStart();
+}
+
+void ConverterPresenter::completeImportedPath(const QString& path)
+{
+    if (!importing || !pendingImports.remove(path))
+        return;
+    ++importDone;
+    page->updateImportProgress(importDone, importTotal);
+    finishImportIfReady();
+}
+
+void ConverterPresenter::finishImportIfReady()
+{
+    if (!importing || !importAllQueued || !pendingImports.isEmpty())
+        return;
+
+    importing = false;
+    importQueue.clear();
+    importNext = 0;
+    page->endImport();
+
+    const QStringList found = protectedPaths;
+    protectedPaths.clear();
+    if (!found.isEmpty()) {
+        QStringList names;
+        names.reserve(found.size());
+        for (const QString& path : found)
+            names.append(fileNameOf(path));
+        if (page->showProtectedFilesDialog(names)) {
+            for (const QString& path : found) {
+                const int index = itemIndexForPath(path);
+                if (index >= 0)
+                    items.removeAt(index);
+                knownKeys.remove(duplicateKey(path));
+                page->removePath(path);
+            }
+        }
+    }
+    updateCanStart();
+}
+
+void ConverterPresenter::onClearRequested()
+{
+    if (running)
+        return;
+    items.clear();
+    knownKeys.clear();
+    probeRequests.clear();
+    page->removeAll();
+    updateCanStart();
+}
+
+void ConverterPresenter::onRemovePathRequested(const QString& path)
+{
+    if (running)
+        return;
+    for (qsizetype i = items.size() - 1; i >= 0; --i) {
+        if (items.at(i).path == path)
+            items.removeAt(i);
+    }
+    knownKeys.remove(duplicateKey(path));
+    // A late probe answer for the removed file is then ignored.
+    for (auto it = probeRequests.begin(); it != probeRequests.end();) {
+        if (it.value() == path)
+            it = probeRequests.erase(it);
+        else
+            ++it;
+    }
+    updateCanStart();
+}
+
+int ConverterPresenter::itemIndexForPath(const QString& path) const
+{
+    for (int i = 0; i < items.size(); ++i) {
+        if (items.at(i).path.compare(path, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void ConverterPresenter::updateCanStart()
+{
+    const bool anyConvertible =
+        std::any_of(items.cbegin(), items.cend(),
+                    [](const ConverterItem& item) { return item.isConvertible(); });
+    page->setCanStart(anyConvertible && workers.isEmpty() && !running && !importing);
+}
+
+// ---------------------------------------------------------------------------------------
+// Batch
+
+void ConverterPresenter::requestStart()
+{
+    if (running || items.isEmpty() || !workers.isEmpty())
+        return;
+    const int count = int(std::count_if(
+        items.cbegin(), items.cend(),
+        [](const ConverterItem& item) { return item.isConvertible(); }));
+    if (count == 0) {
+        updateCanStart();
+        return;
+    }
+    beginBatch(count);
+}
+
+void ConverterPresenter::beginBatch(int count)
+{
+    if (count <= 0 || running)
+        return;
+
+    ConverterOptions batchOptions = page->options();
+    batchOptions.overwrite = services.settings->overwriteExisting();
+
+    // Only an absolute folder may reach the command line: a relative one would depend on
+    // the working directory, and a name such as "-x" could be read as an option.
+    const QString folder = batchOptions.outputFolder.trimmed();
+    QString error;
+    const bool usable = !folder.isEmpty() && !QDir::isRelativePath(folder);
+    if (!usable)
+        error = QObject::tr("Unable to create output folder: %1").arg(folder);
+    if (!usable || !FileUtils::ensureDirectory(folder, &error)) {
+        page->showMessage(error, true);
+        updateCanStart();
+        return;
+    }
+    batchOptions.outputFolder = QDir::cleanPath(folder);
+    options = batchOptions;
+
+    QSet<QString> reserved;
+    batchPaths.clear();
+    batchCount = 0;
+    failures.clear();
+    cancelling = false;
+    preexistingOutputs.clear();
+
+    for (ConverterItem& item : items) {
+        if (item.info.drmProtected) {
+            item.status = kProtected;
+            item.progress = 0.0;
+            page->updateProgress(item.path, 0.0, kProtected);
+        } else if (item.info.valid && item.status == kDone) {
+            continue;
+        } else if (item.info.valid && batchCount < count) {
+            ++batchCount;
+            batchPaths.insert(item.path);
+            // Without overwrite a new name is due anyway; the source counts as taken, so a
+            // name that differs from it only in letter case is not handed out either.
+            const bool reserveSource = !options.overwrite && !reserved.contains(item.path);
+            if (reserveSource)
+                reserved.insert(item.path);
+            item.outputPath = FileUtils::uniqueOutputPath(
+                options.outputFolder, QFileInfo(item.path).completeBaseName(), options.format,
+                options.overwrite, reserved);
+            if (reserveSource)
+                reserved.remove(item.path);
+            reserved.insert(item.outputPath);
+            item.status = kQueued;
+            item.progress = 0.0;
+            page->upsertItem(item);
+        } else if (item.info.valid) {
+            item.outputPath.clear();
+            item.status = kReady;
+            item.progress = 0.0;
+            page->upsertItem(item);
+        } else {
+            item.status = kSkipped;
+            item.progress = 0.0;
+            page->updateProgress(item.path, 0.0, kSkipped);
+        }
+    }
+
+    if (batchCount == 0) {
+        updateCanStart();
+        return;
+    }
+
+    running = true;
+    page->setRunning(true);
+    page->setOverallProgress(0.0);
+    taskId = services.taskManager->create(QStringLiteral("converter"),
+                                          tr("Convert %1 audio files").arg(batchCount),
+                                          QString());
+    for (int i = 0; i < items.size(); ++i) {
+        if (items.at(i).status == kQueued)
+            startWorker(i);
+    }
+    updateBatchProgress();
+    if (workers.isEmpty())
+        finishBatch(false);
+}
+
+bool ConverterPresenter::wouldReplaceSource(const QString& sourcePath, const QString& outputPath)
+{
+    const QString source = QFileInfo(sourcePath).canonicalFilePath();
+    const QString target = canonicalTarget(outputPath);
+    return !source.isEmpty() && !target.isEmpty()
+           && source.compare(target, Qt::CaseInsensitive) == 0;
+}
+
+void ConverterPresenter::failItem(int index, const QString& message)
+{
+    ConverterItem& item = items[index];
+    item.status = kFailed;
+    failures.append(tr("%1: %2").arg(fileNameOf(item.path), message));
+    page->updateProgress(item.path, item.progress, kFailed);
+}
+
+void ConverterPresenter::startWorker(int index)
+{
+    if (index < 0 || index >= items.size())
+        return;
+    ConverterItem& item = items[index];
+    if (!item.info.valid || item.info.drmProtected || workers.contains(item.path))
+        return;
+
+    if (item.outputPath.trimmed().isEmpty()) {
+        item.status = kFailed;
+        failures.append(tr("%1: missing output path").arg(fileNameOf(item.path)));
+        page->updateProgress(item.path, 0.0, kFailed);
+        return;
+    }
+    if (wouldReplaceSource(item.path, item.outputPath)) {
+        const QString message = tr("The output file would replace the source file.");
+        failItem(index, message);
+        page->showMessage(message, true);
+        return;
+    }
+
+    const QFileInfo output(item.outputPath);
+    if (output.exists() || output.isSymLink())
+        preexistingOutputs.insert(item.path);
+
+    const QString path = item.path;
+    auto* worker = new ConverterWorker(services.locator, this);
+    workers.insert(path, worker);
+    connect(worker, &ConverterWorker::started, this, [this, path] { onWorkerStarted(path); });
+    connect(worker, &ConverterWorker::progressChanged, this,
+            [this, path](double progress) { onWorkerProgress(path, progress); });
+    connect(worker, &ConverterWorker::completed, this,
+            [this, path] { onWorkerCompleted(path); });
+    connect(worker, &ConverterWorker::failed, this,
+            [this, path](const QString& message) { onWorkerFailed(path, message); });
+    connect(worker, &ConverterWorker::cancelled, this,
+            [this, path] { onWorkerCancelled(path); });
+    worker->start(item, options);
+}
+
+void ConverterPresenter::onWorkerStarted(const QString& path)
+{
+    const int index = itemIndexForPath(path);
+    if (index < 0 || !workers.contains(path))
+        return;
+    ConverterItem& item = items[index];
+    item.status = kConverting;
+    page->updateProgress(path, item.progress, kConverting);
+}
+
+void ConverterPresenter::onWorkerProgress(const QString& path, double progress)
+{
+    const int index = itemIndexForPath(path);
+    if (index < 0 || !workers.contains(path))
+        return;
+    ConverterItem& item = items[index];
+    item.progress = progress;
+    item.status = kConverting;
+    page->updateProgress(path, progress, kConverting);
+    updateBatchProgress();
+}
+
+void ConverterPresenter::onWorkerCompleted(const QString& path)
+{
+    const int index = itemIndexForPath(path);
+    if (index >= 0) {
+        ConverterItem& item = items[index];
+        const QFileInfo output(item.outputPath);
+        if (output.isFile() && output.size() > 0) {
+            item.progress = 1.0;
+            item.status = kDone;
+            page->updateProgress(path, 1.0, kDone);
+        } else {
+            item.status = kFailed;
+            failures.append(tr("%1: no output file was produced").arg(fileNameOf(path)));
+            page->updateProgress(path, item.progress, kFailed);
+        }
+    }
+    finishWorker(path);
+}
+
+void ConverterPresenter::onWorkerFailed(const QString& path, const QString& message)
+{
+    const int index = itemIndexForPath(path);
+    if (index >= 0) {
+        removePartialOutput(path);
+        failItem(index, message);
+    }
+    if (!cancelling)
+        page->showMessage(message, true);
+    finishWorker(path);
+}
+
+void ConverterPresenter::onWorkerCancelled(const QString& path)
+{
+    const int index = itemIndexForPath(path);
+    if (index >= 0) {
+        removePartialOutput(path);
+        ConverterItem& item = items[index];
+        item.status = kCancelled;
+        page->updateProgress(path, item.progress, kCancelled);
+    }
+    finishWorker(path);
+}
+
+void ConverterPresenter::removePartialOutput(const QString& path)
+{
+    const int index = itemIndexForPath(path);
+    if (index < 0 || preexistingOutputs.contains(items.at(index).path))
+        return;
+    const ConverterItem& item = items.at(index);
+    if (item.outputPath.isEmpty() || wouldReplaceSource(item.path, item.outputPath))
+        return;
+    QFile::remove(item.outputPath);
+}
+
+void ConverterPresenter::finishWorker(const QString& path)
+{
+    if (ConverterWorker* worker = workers.take(path))
+        worker->deleteLater(); // still inside its own signal
+    updateBatchProgress();
+    if (running && workers.isEmpty())
+        finishBatch(cancelling);
+}
+
+void ConverterPresenter::updateBatchProgress()
+{
+    double sum = 0.0;
+    for (const ConverterItem& item : std::as_const(items)) {
+        if (!batchPaths.contains(item.path))
+            continue;
+        if (item.status == kDone || item.status == kFailed)
+            sum += 1.0;
+        else if (!std::isnan(item.progress))
+            sum += std::clamp(item.progress, 0.0, 1.0);
+    }
+    const double fraction = batchCount > 0 ? sum / batchCount : 0.0;
+    page->setOverallProgress(fraction);
+    if (running && !cancelling && !taskId.isEmpty())
+        services.taskManager->update(taskId, TaskStatus::Running, fraction, QString(), QString());
+}
+
+void ConverterPresenter::finishBatch(bool cancelled)
+{
+    if (!running)
+        return;
+    running = false;
+    page->setRunning(false);
+
+    TaskStatus status = TaskStatus::Succeeded;
+    double progress = 1.0;
+    QString message = tr("Completed");
+    if (cancelled) {
+        status = TaskStatus::Cancelled;
+        progress = 0.0;
+        message = tr("Cancelled");
+    } else if (!failures.isEmpty()) {
+        status = TaskStatus::Failed;
+        message = tr("%1 file(s) failed").arg(failures.size());
+    }
+    services.taskManager->update(taskId, status, progress, message, options.outputFolder);
+
+    if (!cancelled) {
+        if (services.settings->openFolderAfterFinish() && folderOpener)
+            folderOpener(options.outputFolder);
+        page->setOverallProgress(1.0);
+    }
+
+    batchPaths.clear();
+    taskId.clear();
+    cancelling = false;
+    updateCanStart();
+}
+
+void ConverterPresenter::onCancelRequested()
+{
+    if (!running || cancelling)
+        return;
+    cancelling = true;
+    const QList<ConverterWorker*> current = workers.values();
+    for (ConverterWorker* worker : current)
+        worker->cancel();
+    if (workers.isEmpty())
+        finishBatch(true);
+}
+
+// ---------------------------------------------------------------------------------------
+// State for tests and callers
+
+QList<ConverterItem> ConverterPresenter::itemList() const
+{
+    return items;
+}
+
+bool ConverterPresenter::isRunning() const
+{
+    return running;
+}
+
+bool ConverterPresenter::isImporting() const
+{
+    return importing;
+}
+
+QString ConverterPresenter::currentTaskId() const
+{
+    return taskId;
+}
+
+QStringList ConverterPresenter::batchFailures() const
+{
+    return failures;
+}
+
+void ConverterPresenter::setFolderOpener(std::function<void(const QString&)> opener)
+{
+    folderOpener = std::move(opener);
+}
+
+} // namespace ov

@@ -1,0 +1,661 @@
+#include "AppServices.h"
+#include "ConverterPage.h"
+#include "ConverterPresenter.h"
+#include "DialogAnswer.h"
+#include "FfmpegLocator.h"
+#include "FfmpegProcess.h"
+#include "FfprobeService.h"
+#include "SettingsStore.h"
+#include "TaskManager.h"
+#include "TestMedia.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ov;
+
+namespace {
+
+const QString kProtectedTitle = QStringLiteral("Protected audio is not supported");
+
+int destroyedWhileRunningWarnings = 0;
+QtMessageHandler previousHandler = nullptr;
+
+void countingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("Destroyed while process")))
+        ++destroyedWhileRunningWarnings;
+    previousHandler(type, context, message);
+}
+
+// The services the application would hand to the module; no media player, which this tool
+// does not use.
+struct Services
+{
+    FfmpegLocator locator;
+    SettingsStore settings;
+    TaskManager tasks;
+    FfprobeService ffprobe{&locator};
+
+    AppServices bundle()
+    {
+        AppServices services;
+        services.locator = &locator;
+        services.ffprobe = &ffprobe;
+        services.settings = &settings;
+        services.taskManager = &tasks;
+        return services;
+    }
+};
+
+bool isTerminal(TaskStatus status)
+{
+    return status == TaskStatus::Succeeded || status == TaskStatus::Failed
+           || status == TaskStatus::Cancelled;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_ConverterPresenter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void importArrivesTenPerTurn();
+    void duplicatesAndNonFilesAreSkipped();
+    void folderScanFindsAudioAtAnyDepth();
+    void probeResults();
+    void protectedFilesDialog_data();
+    void protectedFilesDialog();
+    void nothingConvertibleKeepsStartDisabled();
+    void batchWithFailures();
+    void laterBatchLeavesDoneItemsAlone();
+    void outputFolderChecks_data();
+    void outputFolderChecks();
+    void outputNeverReplacesSource_data();
+    void outputNeverReplacesSource();
+    void cancelInTheMiddle();
+    void followsTheOutputRoot();
+
+private:
+    QString copyFixture(const QString& fixture, const QString& relativePath) const;
+    QString outputFolder() const;
+    void addAndWait(const QStringList& paths);
+    bool startAndWait();
+    ConverterItem itemNamed(const QString& fileName) const;
+    QString rowStatus(const QString& path) const;
+    QPushButton* pageButton(const QString& text) const;
+    QLabel* messageLabel() const;
+
+    QTemporaryDir m_settingsDir;
+    test::TestMedia m_media;
+    QHash<QString, QString> m_fixtures;
+
+    std::unique_ptr<QTemporaryDir> m_work;
+    std::unique_ptr<Services> m_services;
+    std::unique_ptr<ConverterPage> m_page;
+    std::unique_ptr<ConverterPresenter> m_presenter;
+    QList<TaskSnapshot> m_taskLog;
+    QStringList m_openedFolders;
+};
+
+void tst_ConverterPresenter::initTestCase()
+{
+    previousHandler = qInstallMessageHandler(countingHandler);
+
+    QVERIFY(m_settingsDir.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvelle"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvelle"));
+    QVERIFY(QSettings().fileName().startsWith(m_settingsDir.path()));
+
+    const QMap<QString, QString> drmTags{{QStringLiteral("asf_protection_type"),
+                                          QStringLiteral("DRM")}};
+    m_fixtures = {
+        {QStringLiteral("wav"), m_media.sine(QStringLiteral("tone.wav"), 44100, 2, 1.0)},
+        {QStringLiteral("flac"), m_media.sine(QStringLiteral("tone.flac"), 48000, 1, 1.0)},
+        {QStringLiteral("mp3"), m_media.sine(QStringLiteral("tone.mp3"), 44100, 2, 1.0)},
+        {QStringLiteral("drm"), m_media.tagged(QStringLiteral("drm.mp3"), drmTags, 1.0)},
+        {QStringLiteral("video"), m_media.videoWithTwoAudioTracks(QStringLiteral("clip.mp4"), 1.0)},
+        {QStringLiteral("silentVideo"),
+         m_media.videoWithoutAudio(QStringLiteral("silent.mp4"), 1.0)},
+        {QStringLiteral("text"), m_media.textFile(QStringLiteral("notes.txt"))},
+        // A stream without a single sample: ffmpeg exits 0 but encodes nothing.
+        {QStringLiteral("empty"), m_media.silence(QStringLiteral("empty.wav"), 44100, 2, 0.0)},
+        // Long to convert at 48 kHz, cheap to make.
+        {QStringLiteral("long"), m_media.sine(QStringLiteral("long.wav"), 8000, 1, 300.0)},
+    };
+    for (auto it = m_fixtures.cbegin(); it != m_fixtures.cend(); ++it)
+        QVERIFY2(!it.value().isEmpty(), qPrintable(it.key() + QLatin1String(": ") + m_media.lastError()));
+}
+
+void tst_ConverterPresenter::cleanupTestCase()
+{
+    qInstallMessageHandler(previousHandler);
+    QCOMPARE(destroyedWhileRunningWarnings, 0);
+}
+
+void tst_ConverterPresenter::init()
+{
+    FfmpegProcess::setMaximumParallelProcesses(3);
+    m_work = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_work->isValid());
+    m_services = std::make_unique<Services>();
+    m_services->settings.setDefaultOutputRoot(QDir(m_work->path()).filePath(QStringLiteral("root")));
+    m_services->settings.setOpenFolderAfterFinish(true);
+    m_services->settings.setOverwriteExisting(false);
+    m_taskLog.clear();
+    m_openedFolders.clear();
+    connect(&m_services->tasks, &TaskManager::taskChanged, this,
+            [this](const TaskSnapshot& snapshot) { m_taskLog.append(snapshot); });
+
+    m_page = std::make_unique<ConverterPage>();
+    m_page->resize(1100, 760);
+    m_presenter = std::make_unique<ConverterPresenter>(m_page.get(), m_services->bundle());
+    m_presenter->setFolderOpener([this](const QString& folder) { m_openedFolders.append(folder); });
+}
+
+void tst_ConverterPresenter::cleanup()
+{
+    m_presenter.reset();
+    m_page.reset();
+    m_services.reset();
+    m_work.reset();
+}
+
+QString tst_ConverterPresenter::copyFixture(const QString& fixture, const QString& relativePath) const
+{
+    const QString target = QDir(m_work->path()).filePath(relativePath);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    if (!QFile::copy(m_fixtures.value(fixture), target))
+        return QString();
+    return target;
+}
+
+QString tst_ConverterPresenter::outputFolder() const
+{
+    return QDir(m_work->path()).filePath(QStringLiteral("root/Converted"));
+}
+
+void tst_ConverterPresenter::addAndWait(const QStringList& paths)
+{
+    m_presenter->addPaths(paths);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_presenter->isImporting(), 30000);
+}
+
+bool tst_ConverterPresenter::startAndWait()
+{
+    const qsizetype before = m_taskLog.size();
+    pageButton(QStringLiteral("Convert All"))->click();
+    QTest::qWait(0);
+    const auto ended = [this, before] {
+        return m_taskLog.size() > before && isTerminal(m_taskLog.last().status)
+               && !m_presenter->isRunning();
+    };
+    QElapsedTimer timer;
+    timer.start();
+    while (!ended() && timer.elapsed() < 60000) {
+        if (m_taskLog.size() == before && !m_presenter->isRunning() && timer.elapsed() > 500)
+            return false; // refused: no task was made
+        QTest::qWait(10);
+    }
+    return ended();
+}
+
+ConverterItem tst_ConverterPresenter::itemNamed(const QString& fileName) const
+{
+    const QList<ConverterItem> items = m_presenter->itemList();
+    for (const ConverterItem& item : items) {
+        if (QFileInfo(item.path).fileName() == fileName)
+            return item;
+    }
+    return ConverterItem();
+}
+
+QString tst_ConverterPresenter::rowStatus(const QString& path) const
+{
+    auto* table = m_page->findChild<QTableWidget*>();
+    const int row = m_page->rowForPath(path);
+    auto* label = row < 0 ? nullptr : qobject_cast<QLabel*>(table->cellWidget(row, 4));
+    return label ? label->text() : QString();
+}
+
+QPushButton* tst_ConverterPresenter::pageButton(const QString& text) const
+{
+    const QList<QPushButton*> buttons = m_page->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+QLabel* tst_ConverterPresenter::messageLabel() const
+{
+    return m_page->findChild<QLabel*>(QStringLiteral("ConverterMessage"));
+}
+
+void tst_ConverterPresenter::importArrivesTenPerTurn()
+{
+    QStringList paths;
+    for (int i = 1; i <= 25; ++i)
+        paths.append(copyFixture(QStringLiteral("mp3"), QStringLiteral("in/track%1.mp3").arg(i)));
+    auto* table = m_page->findChild<QTableWidget*>();
+    auto* dialog = m_page->findChild<QDialog*>(QStringLiteral("ConverterImportDialog"));
+
+    m_presenter->addPaths(paths);
+    QVERIFY(m_presenter->isImporting());
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!pageButton(QStringLiteral("Convert All"))->isEnabled());
+    QCOMPARE(table->rowCount(), 0);
+    for (int expected : {10, 20, 25}) {
+        QCoreApplication::processEvents();
+        QCOMPARE(table->rowCount(), expected);
+    }
+
+    QTRY_VERIFY_WITH_TIMEOUT(!m_presenter->isImporting(), 30000);
+    QVERIFY(!dialog->isVisible());
+    const QList<ConverterItem> items = m_presenter->itemList();
+    QCOMPARE(items.size(), 25);
+    for (int i = 0; i < items.size(); ++i) {
+        QCOMPARE(items.at(i).path, paths.at(i)); // import order
+        QCOMPARE(items.at(i).status, QStringLiteral("Ready"));
+    }
+    QVERIFY(pageButton(QStringLiteral("Convert All"))->isEnabled());
+}
+
+void tst_ConverterPresenter::duplicatesAndNonFilesAreSkipped()
+{
+    const QString song = copyFixture(QStringLiteral("wav"), QStringLiteral("in/Song.wav"));
+    const QString otherCase = copyFixture(QStringLiteral("wav"), QStringLiteral("in/song.WAV"));
+    const QString untidy = QDir(m_work->path()).filePath(QStringLiteral("in/./sub/../Song.wav"));
+    addAndWait({song, song, otherCase, untidy, QFileInfo(song).absolutePath(),
+                QDir(m_work->path()).filePath(QStringLiteral("missing.wav"))});
+    QCOMPARE(m_presenter->itemList().size(), 1);
+    QCOMPARE(m_presenter->itemList().first().path, song);
+
+    // Again later: silently refused, no import at all.
+    m_presenter->addPaths({otherCase});
+    QVERIFY(!m_presenter->isImporting());
+    QCOMPARE(m_presenter->itemList().size(), 1);
+    QVERIFY(messageLabel()->isHidden());
+}
+
+void tst_ConverterPresenter::folderScanFindsAudioAtAnyDepth()
+{
+    const QString deep = copyFixture(QStringLiteral("mp3"), QStringLiteral("lib/a/b/c/deep.mp3"));
+    const QString upper = copyFixture(QStringLiteral("flac"), QStringLiteral("lib/LOUD.FLAC"));
+    copyFixture(QStringLiteral("video"), QStringLiteral("lib/clip.mp4"));
+    copyFixture(QStringLiteral("text"), QStringLiteral("lib/a/readme.txt"));
+
+    m_presenter->addFolder(QDir(m_work->path()).filePath(QStringLiteral("lib")));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_presenter->isImporting(), 30000);
+    QStringList found;
+    const QList<ConverterItem> items = m_presenter->itemList();
+    for (const ConverterItem& item : items)
+        found.append(item.path);
+    found.sort();
+    QStringList expected{deep, upper};
+    expected.sort();
+    QCOMPARE(found, expected);
+}
+
+void tst_ConverterPresenter::probeResults()
+{
+    const QString video = copyFixture(QStringLiteral("video"), QStringLiteral("in/clip.mp4"));
+    const QString silent = copyFixture(QStringLiteral("silentVideo"), QStringLiteral("in/silent.mp4"));
+    const QString fake = copyFixture(QStringLiteral("text"), QStringLiteral("in/notes.mp3"));
+    addAndWait({video, silent, fake});
+
+    QCOMPARE(itemNamed(QStringLiteral("clip.mp4")).status, QStringLiteral("Ready"));
+    QCOMPARE(itemNamed(QStringLiteral("silent.mp4")).status, QStringLiteral("Unsupported"));
+    QCOMPARE(itemNamed(QStringLiteral("notes.mp3")).status, QStringLiteral("Unsupported"));
+    QCOMPARE(rowStatus(fake), QStringLiteral("Unsupported"));
+    QVERIFY(!messageLabel()->isHidden()); // the probe service's reason, as an error
+    QVERIFY(messageLabel()->text().startsWith(QLatin1String("Conversion error: ")));
+    QVERIFY(pageButton(QStringLiteral("Convert All"))->isEnabled());
+}
+
+void tst_ConverterPresenter::protectedFilesDialog_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("remove") << "Remove Protected Files" << true;
+    QTest::newRow("keep") << "OK" << false;
+}
+
+void tst_ConverterPresenter::protectedFilesDialog()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, removed);
+
+    const QStringList protectedFiles{
+        copyFixture(QStringLiteral("drm"), QStringLiteral("in/p1.mp3")),
+        copyFixture(QStringLiteral("drm"), QStringLiteral("in/p2.mp3")),
+        copyFixture(QStringLiteral("drm"), QStringLiteral("in/p3.mp3")),
+    };
+    const QString plain = copyFixture(QStringLiteral("wav"), QStringLiteral("in/plain.wav"));
+    {
+        test::DialogAnswer reply(kProtectedTitle, answer);
+        addAndWait(QStringList(protectedFiles) << plain);
+        QCOMPARE(reply.shownCount, 1);
+        const QString list = reply.labelTexts.filter(QStringLiteral("\u2022")).value(0);
+        for (const char* name : {"p1.mp3", "p2.mp3", "p3.mp3"})
+            QVERIFY2(list.contains(QLatin1String(name)), qPrintable(list));
+        QVERIFY(!list.contains(QLatin1String("plain.wav")));
+    }
+
+    auto* table = m_page->findChild<QTableWidget*>();
+    if (removed) {
+        QCOMPARE(m_presenter->itemList().size(), 1);
+        QCOMPARE(table->rowCount(), 1);
+        // Gone from the list, so they may come back.
+        test::DialogAnswer again(kProtectedTitle, QStringLiteral("OK"));
+        addAndWait(protectedFiles);
+        QCOMPARE(again.shownCount, 1);
+        QCOMPARE(m_presenter->itemList().size(), 4);
+    } else {
+        QCOMPARE(m_presenter->itemList().size(), 4);
+        QCOMPARE(itemNamed(QStringLiteral("p2.mp3")).status, QStringLiteral("DRM Protected"));
+        QCOMPARE(rowStatus(protectedFiles.at(1)), QStringLiteral("DRM Protected"));
+    }
+}
+
+void tst_ConverterPresenter::nothingConvertibleKeepsStartDisabled()
+{
+    test::DialogAnswer reply(kProtectedTitle, QStringLiteral("OK"));
+    addAndWait({copyFixture(QStringLiteral("drm"), QStringLiteral("in/p.mp3")),
+                copyFixture(QStringLiteral("text"), QStringLiteral("in/fake.wav"))});
+    QCOMPARE(reply.shownCount, 1);
+    QVERIFY(!pageButton(QStringLiteral("Convert All"))->isEnabled());
+    m_presenter->requestStart();
+    QVERIFY(!m_presenter->isRunning());
+    QVERIFY(m_taskLog.isEmpty());
+}
+
+void tst_ConverterPresenter::batchWithFailures()
+{
+    const QString good1 = copyFixture(QStringLiteral("wav"), QStringLiteral("in/good1.wav"));
+    const QString good2 = copyFixture(QStringLiteral("video"), QStringLiteral("in/good2.mp4"));
+    const QString empty = copyFixture(QStringLiteral("empty"), QStringLiteral("in/empty.wav"));
+    const QString gone = copyFixture(QStringLiteral("flac"), QStringLiteral("in/gone.flac"));
+    const QString drm = copyFixture(QStringLiteral("drm"), QStringLiteral("in/drm.mp3"));
+    const QString fake = copyFixture(QStringLiteral("text"), QStringLiteral("in/fake.mp3"));
+    {
+        test::DialogAnswer keep(kProtectedTitle, QStringLiteral("OK"));
+        addAndWait({good1, good2, empty, gone, drm, fake});
+    }
+    QCOMPARE(itemNamed(QStringLiteral("empty.wav")).status, QStringLiteral("Ready"));
+    QVERIFY(QFile::remove(gone)); // ffmpeg will not find it
+
+    // Additions and clearing are refused while the batch runs.
+    bool checkedWhileRunning = false;
+    connect(&m_services->tasks, &TaskManager::taskChanged, this,
+            [this, &checkedWhileRunning, good1](const TaskSnapshot& snapshot) {
+                if (checkedWhileRunning || snapshot.status != TaskStatus::Running)
+                    return;
+                checkedWhileRunning = true;
+                m_presenter->addPaths({copyFixture(QStringLiteral("wav"), QStringLiteral("late.wav"))});
+                QVERIFY(messageLabel()->text().contains(QLatin1String("Conversion is running")));
+                pageButton(QStringLiteral("Clear All"))->setEnabled(true);
+                pageButton(QStringLiteral("Clear All"))->click();
+            });
+
+    QVERIFY(startAndWait());
+    QVERIFY(checkedWhileRunning);
+    QCOMPARE(m_presenter->itemList().size(), 6);
+
+    QCOMPARE(itemNamed(QStringLiteral("good1.wav")).status, QStringLiteral("Done"));
+    QCOMPARE(itemNamed(QStringLiteral("good2.mp4")).status, QStringLiteral("Done"));
+    QCOMPARE(itemNamed(QStringLiteral("empty.wav")).status, QStringLiteral("Failed"));
+    QCOMPARE(itemNamed(QStringLiteral("gone.flac")).status, QStringLiteral("Failed"));
+    QCOMPARE(itemNamed(QStringLiteral("drm.mp3")).status, QStringLiteral("DRM Protected"));
+    QCOMPARE(itemNamed(QStringLiteral("fake.mp3")).status, QStringLiteral("Skipped"));
+    QCOMPARE(rowStatus(fake), QStringLiteral("Skipped"));
+    QCOMPARE(rowStatus(empty), QStringLiteral("Failed"));
+
+    const QDir out(outputFolder());
+    QVERIFY(QFileInfo(out.filePath(QStringLiteral("good1.mp3"))).size() > 0);
+    QVERIFY(QFileInfo(out.filePath(QStringLiteral("good2.mp3"))).size() > 0);
+    // The failed runs leave nothing behind, also not the small file of the empty encode.
+    QVERIFY(!out.exists(QStringLiteral("empty.mp3")));
+    QVERIFY(!out.exists(QStringLiteral("gone.mp3")));
+
+    const QStringList failures = m_presenter->batchFailures();
+    QCOMPARE(failures.size(), 2);
+    QVERIFY(failures.filter(QStringLiteral("empty.wav: ")).value(0).contains(
+        QLatin1String("Output file is empty, nothing was encoded")));
+    QCOMPARE(failures.filter(QStringLiteral("gone.flac: ")).size(), 1);
+    QVERIFY(!messageLabel()->isHidden());
+
+    // Task: created Queued, then Running with rising progress, then Failed.
+    QCOMPARE(m_taskLog.first().status, TaskStatus::Queued);
+    QCOMPARE(m_taskLog.first().toolId, QStringLiteral("converter"));
+    QCOMPARE(m_taskLog.first().title, QStringLiteral("Convert 4 audio files"));
+    double lastProgress = 0.0;
+    for (int i = 1; i + 1 < m_taskLog.size(); ++i) {
+        QCOMPARE(m_taskLog.at(i).status, TaskStatus::Running);
+        QVERIFY(m_taskLog.at(i).progress >= lastProgress);
+        lastProgress = m_taskLog.at(i).progress;
+    }
+    const TaskSnapshot last = m_taskLog.last();
+    QCOMPARE(last.status, TaskStatus::Failed);
+    QCOMPARE(last.message, QStringLiteral("2 file(s) failed"));
+    QCOMPARE(last.progress, 1.0);
+    QCOMPARE(last.outputPath, outputFolder());
+    QCOMPARE(m_page->findChild<QProgressBar*>(QStringLiteral("ConverterOverallProgress"))->value(),
+             1000);
+    QCOMPARE(m_openedFolders, QStringList{outputFolder()});
+}
+
+void tst_ConverterPresenter::laterBatchLeavesDoneItemsAlone()
+{
+    m_services->settings.setOpenFolderAfterFinish(false);
+    const QString first = copyFixture(QStringLiteral("wav"), QStringLiteral("in/first.wav"));
+    addAndWait({first});
+    QVERIFY(startAndWait());
+    QCOMPARE(m_taskLog.last().status, TaskStatus::Succeeded);
+    QCOMPARE(m_taskLog.last().message, QStringLiteral("Completed"));
+    QVERIFY(m_openedFolders.isEmpty());
+
+    // Two sources with one base name, from different folders.
+    const QString a1 = copyFixture(QStringLiteral("flac"), QStringLiteral("one/a.flac"));
+    const QString a2 = copyFixture(QStringLiteral("wav"), QStringLiteral("two/a.wav"));
+    addAndWait({a1, a2});
+    m_taskLog.clear();
+    QVERIFY(startAndWait());
+    QCOMPARE(m_taskLog.first().title, QStringLiteral("Convert 2 audio files"));
+    QCOMPARE(itemNamed(QStringLiteral("first.wav")).status, QStringLiteral("Done"));
+    const QDir out(outputFolder());
+    QCOMPARE(QFileInfo(itemNamed(QStringLiteral("a.flac")).outputPath).fileName(),
+             QStringLiteral("a.mp3"));
+    QCOMPARE(QFileInfo(itemNamed(QStringLiteral("a.wav")).outputPath).fileName(),
+             QStringLiteral("a (2).mp3"));
+    QVERIFY(out.exists(QStringLiteral("a.mp3")) && out.exists(QStringLiteral("a (2).mp3")));
+
+    // Everything is done: nothing more to start.
+    QVERIFY(!pageButton(QStringLiteral("Convert All"))->isEnabled());
+    m_taskLog.clear();
+    m_presenter->requestStart();
+    QVERIFY(!m_presenter->isRunning());
+    QVERIFY(m_taskLog.isEmpty());
+}
+
+void tst_ConverterPresenter::outputFolderChecks_data()
+{
+    QTest::addColumn<QString>("folder"); // "WORK" stands for the work folder
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("blanks") << "   " << false;
+    QTest::newRow("relative") << "relative/out" << false;
+    QTest::newRow("option-like") << "-out" << false;
+    QTest::newRow("cannot be created") << "/proc/orvelle-test/out" << false;
+    QTest::newRow("absolute with blanks around") << "  WORK/chosen/./out  " << true;
+}
+
+void tst_ConverterPresenter::outputFolderChecks()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, accepted);
+
+    const QString source = copyFixture(QStringLiteral("wav"), QStringLiteral("in/t.wav"));
+    addAndWait({source});
+    folder.replace(QStringLiteral("WORK"), m_work->path());
+    m_page->setDefaultOutputFolder(folder);
+
+    QCOMPARE(startAndWait(), accepted);
+    if (accepted) {
+        const QString expected = QDir(m_work->path()).filePath(QStringLiteral("chosen/out/t.mp3"));
+        QCOMPARE(itemNamed(QStringLiteral("t.wav")).outputPath, expected);
+        QVERIFY(QFileInfo(expected).size() > 0);
+    } else {
+        QVERIFY(m_taskLog.isEmpty());
+        QCOMPARE(itemNamed(QStringLiteral("t.wav")).status, QStringLiteral("Ready"));
+        QVERIFY(messageLabel()->text().startsWith(
+            QLatin1String("Conversion error: Unable to create output folder:")));
+        QVERIFY(!QDir(m_work->path()).exists(QStringLiteral("relative")));
+        QVERIFY(!QDir::current().exists(QStringLiteral("relative/out")));
+    }
+}
+
+void tst_ConverterPresenter::outputNeverReplacesSource_data()
+{
+    QTest::addColumn<QString>("sourceName");
+    QTest::addColumn<bool>("overwrite");
+    QTest::addColumn<QString>("outputName"); // empty: the item fails
+
+    QTest::newRow("same name, overwrite") << "Song.mp3" << true << "";
+    QTest::newRow("other letter case, overwrite") << "Song.MP3" << true << "";
+    QTest::newRow("same name, no overwrite") << "Song.mp3" << false << "Song (2).mp3";
+    QTest::newRow("other letter case, no overwrite") << "Song.MP3" << false << "Song (2).mp3";
+}
+
+void tst_ConverterPresenter::outputNeverReplacesSource()
+{
+    QFETCH(QString, sourceName);
+    QFETCH(bool, overwrite);
+    QFETCH(QString, outputName);
+
+    m_services->settings.setOverwriteExisting(overwrite);
+    const QString source = copyFixture(QStringLiteral("mp3"), QStringLiteral("music/") + sourceName);
+    const QByteArray original = contents(source);
+    addAndWait({source});
+    m_page->setDefaultOutputFolder(QFileInfo(source).absolutePath());
+
+    QVERIFY(startAndWait());
+    QCOMPARE(contents(source), original);
+    const ConverterItem item = itemNamed(sourceName);
+    QStringList entries = QDir(QFileInfo(source).absolutePath()).entryList(QDir::Files);
+    entries.sort();
+    if (outputName.isEmpty()) {
+        QCOMPARE(item.status, QStringLiteral("Failed"));
+        QCOMPARE(entries, QStringList{sourceName});
+        QCOMPARE(messageLabel()->text(),
+                 QStringLiteral("Conversion error: The output file would replace the source file."));
+        QCOMPARE(m_taskLog.last().status, TaskStatus::Failed);
+    } else {
+        QCOMPARE(item.status, QStringLiteral("Done"));
+        QCOMPARE(QFileInfo(item.outputPath).fileName(), outputName);
+        QCOMPARE(entries.size(), 2);
+    }
+}
+
+void tst_ConverterPresenter::cancelInTheMiddle()
+{
+    FfmpegProcess::setMaximumParallelProcesses(2);
+    m_services->settings.setOverwriteExisting(true);
+    QStringList sources;
+    for (int i = 1; i <= 5; ++i)
+        sources.append(copyFixture(QStringLiteral("long"), QStringLiteral("in/c%1.wav").arg(i)));
+    addAndWait(sources);
+    m_page->findChild<QComboBox*>(QStringLiteral("ConverterSampleRateCombo"))->setCurrentIndex(2);
+
+    // An output that is there before the batch is never cleaned up, even though ffmpeg
+    // rewrites it under "overwrite".
+    const QDir out(outputFolder());
+    QVERIFY(QDir().mkpath(out.path()));
+    {
+        QFile existing(out.filePath(QStringLiteral("c1.mp3")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("older file");
+    }
+
+    pageButton(QStringLiteral("Convert All"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(itemNamed(QStringLiteral("c1.wav")).status == QLatin1String("Converting")
+                                 && itemNamed(QStringLiteral("c2.wav")).status == QLatin1String("Converting")
+                                 && out.exists(QStringLiteral("c2.mp3")),
+                             20000);
+    QCOMPARE(itemNamed(QStringLiteral("c3.wav")).status, QStringLiteral("Queued"));
+    const int overallBefore =
+        m_page->findChild<QProgressBar*>(QStringLiteral("ConverterOverallProgress"))->value();
+
+    QPushButton* cancel = pageButton(QStringLiteral("Cancel"));
+    QVERIFY(cancel->isVisible() || !cancel->isHidden());
+    cancel->click();
+    cancel->click(); // a second cancel during cancelling changes nothing
+    QTRY_VERIFY_WITH_TIMEOUT(!m_presenter->isRunning(), 20000);
+
+    for (int i = 1; i <= 5; ++i) {
+        const QString name = QStringLiteral("c%1.wav").arg(i);
+        QCOMPARE(itemNamed(name).status, QStringLiteral("Cancelled"));
+        QCOMPARE(rowStatus(sources.at(i - 1)), QStringLiteral("Cancelled"));
+    }
+    QVERIFY(out.exists(QStringLiteral("c1.mp3")));  // existed before: kept
+    QVERIFY(!out.exists(QStringLiteral("c2.mp3"))); // made by the run: removed
+    for (int i = 3; i <= 5; ++i)
+        QVERIFY(!out.exists(QStringLiteral("c%1.mp3").arg(i)));
+
+    QVERIFY(messageLabel()->isHidden());
+    QCOMPARE(m_taskLog.last().status, TaskStatus::Cancelled);
+    QCOMPARE(m_taskLog.last().progress, 0.0);
+    QCOMPARE(m_taskLog.last().message, QStringLiteral("Cancelled"));
+    QVERIFY(m_page->findChild<QProgressBar*>(QStringLiteral("ConverterOverallProgress"))->value()
+            >= overallBefore);
+    QVERIFY(m_page->findChild<QProgressBar*>(QStringLiteral("ConverterOverallProgress"))->value()
+            < 1000);
+    QVERIFY(m_openedFolders.isEmpty());
+    QVERIFY(pageButton(QStringLiteral("Convert All"))->isEnabled()); // cancelled items may go again
+
+    // Nothing runs any more: a cancel now does nothing.
+    const qsizetype logSize = m_taskLog.size();
+    cancel->click();
+    QTest::qWait(20);
+    QCOMPARE(m_taskLog.size(), logSize);
+}
+
+void tst_ConverterPresenter::followsTheOutputRoot()
+{
+    const QString root = QDir(m_work->path()).filePath(QStringLiteral("newroot"));
+    m_services->settings.setDefaultOutputRoot(root);
+    QCOMPARE(m_page->options().outputFolder, QDir(root).filePath(QStringLiteral("Converted")));
+}
+
+QTEST_MAIN(tst_ConverterPresenter)
+#include "tst_converterpresenter.moc"

@@ -1,0 +1,198 @@
+#include "ConverterItem.h"
+#include "ConverterOptions.h"
+#include "ConverterWorker.h"
+#include "FfmpegLocator.h"
+#include "FfmpegProcess.h"
+#include "TestMedia.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace ov;
+
+namespace {
+
+int destroyedWhileRunningWarnings = 0;
+QtMessageHandler previousHandler = nullptr;
+
+void countingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("Destroyed while process")))
+        ++destroyedWhileRunningWarnings;
+    previousHandler(type, context, message);
+}
+
+// Every signal of one worker, in the order they came.
+struct WorkerLog
+{
+    explicit WorkerLog(ConverterWorker* worker)
+    {
+        QObject::connect(worker, &ConverterWorker::started, worker,
+                         [this] { events.append(QStringLiteral("started")); });
+        QObject::connect(worker, &ConverterWorker::progressChanged, worker, [this](double p) {
+            events.append(QStringLiteral("progress"));
+            progress.append(p);
+        });
+        QObject::connect(worker, &ConverterWorker::completed, worker,
+                         [this] { events.append(QStringLiteral("completed")); });
+        QObject::connect(worker, &ConverterWorker::failed, worker, [this](const QString& m) {
+            events.append(QStringLiteral("failed"));
+            message = m;
+        });
+        QObject::connect(worker, &ConverterWorker::cancelled, worker,
+                         [this] { events.append(QStringLiteral("cancelled")); });
+    }
+
+    int terminalCount() const
+    {
+        return int(events.count(QStringLiteral("completed")) + events.count(QStringLiteral("failed"))
+                   + events.count(QStringLiteral("cancelled")));
+    }
+
+    QStringList events;
+    QList<double> progress;
+    QString message;
+};
+
+} // namespace
+
+class tst_ConverterWorker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void cancelBeforeStartDoesNothing();
+    void runsToCompletion_data();
+    void runsToCompletion();
+    void relaysFailureUnchanged();
+    void cancelWhileQueued();
+
+private:
+    ConverterItem itemFor(const QString& source, const QString& outputName, qint64 durationMs);
+
+    test::TestMedia m_media;
+    FfmpegLocator m_locator;
+    QString m_short;
+    QString m_long;
+};
+
+void tst_ConverterWorker::initTestCase()
+{
+    previousHandler = qInstallMessageHandler(countingHandler);
+    m_short = m_media.sine(QStringLiteral("short.wav"), 44100, 2, 2.0);
+    // Long but cheap to make: converting it to 48 kHz stereo MP3 takes a few seconds.
+    m_long = m_media.sine(QStringLiteral("long.wav"), 8000, 1, 300.0);
+    QVERIFY2(!m_short.isEmpty() && !m_long.isEmpty(), qPrintable(m_media.lastError()));
+}
+
+void tst_ConverterWorker::cleanupTestCase()
+{
+    qInstallMessageHandler(previousHandler);
+    QCOMPARE(destroyedWhileRunningWarnings, 0);
+}
+
+void tst_ConverterWorker::cleanup()
+{
+    FfmpegProcess::setMaximumParallelProcesses(3);
+}
+
+ConverterItem tst_ConverterWorker::itemFor(const QString& source, const QString& outputName,
+                                           qint64 durationMs)
+{
+    ConverterItem item;
+    item.path = source;
+    item.outputPath = m_media.filePath(outputName);
+    item.info.valid = true;
+    item.info.durationMs = durationMs;
+    return item;
+}
+
+void tst_ConverterWorker::cancelBeforeStartDoesNothing()
+{
+    ConverterWorker worker(&m_locator);
+    WorkerLog log(&worker);
+    worker.cancel();
+    QTest::qWait(20);
+    QVERIFY(log.events.isEmpty());
+}
+
+void tst_ConverterWorker::runsToCompletion_data()
+{
+    QTest::addColumn<qint64>("durationMs");
+    QTest::newRow("known duration") << qint64(2000);
+    // Without a duration only the end can be told.
+    QTest::newRow("unknown duration") << qint64(0);
+}
+
+void tst_ConverterWorker::runsToCompletion()
+{
+    QFETCH(qint64, durationMs);
+
+    ConverterWorker worker(&m_locator);
+    WorkerLog log(&worker);
+    const ConverterItem item =
+        itemFor(m_short, QStringLiteral("%1.mp3").arg(QTest::currentDataTag()), durationMs);
+    ConverterOptions options;
+    options.overwrite = true;
+    worker.start(item, options);
+
+    QTRY_COMPARE_WITH_TIMEOUT(log.terminalCount(), 1, 30000);
+    QCOMPARE(log.events.first(), QStringLiteral("started"));
+    QCOMPARE(log.events.last(), QStringLiteral("completed"));
+    QCOMPARE(log.events.count(QStringLiteral("started")), 1);
+    QCOMPARE(log.progress.last(), 1.0);
+    for (double p : std::as_const(log.progress)) {
+        QVERIFY(p >= 0.0 && p <= 1.0);
+        if (durationMs == 0)
+            QVERIFY(p == 0.0 || p == 1.0);
+    }
+    QVERIFY(QFileInfo(item.outputPath).size() > 0);
+}
+
+void tst_ConverterWorker::relaysFailureUnchanged()
+{
+    ConverterWorker worker(&m_locator);
+    WorkerLog log(&worker);
+    const ConverterItem item =
+        itemFor(m_media.filePath(QStringLiteral("missing.wav")), QStringLiteral("m.mp3"), 1000);
+    worker.start(item, ConverterOptions());
+
+    QTRY_COMPARE_WITH_TIMEOUT(log.terminalCount(), 1, 30000);
+    QCOMPARE(log.events.last(), QStringLiteral("failed"));
+    QVERIFY2(log.message.contains(QLatin1String("No such file")), qPrintable(log.message));
+    QVERIFY(!QFileInfo::exists(item.outputPath));
+}
+
+void tst_ConverterWorker::cancelWhileQueued()
+{
+    FfmpegProcess::setMaximumParallelProcesses(1);
+    ConverterOptions options;
+    options.overwrite = true;
+    options.sampleRate = 48000;
+
+    ConverterWorker running(&m_locator);
+    WorkerLog runningLog(&running);
+    running.start(itemFor(m_long, QStringLiteral("running.mp3"), 300000), options);
+    ConverterWorker waiting(&m_locator);
+    WorkerLog waitingLog(&waiting);
+    waiting.start(itemFor(m_short, QStringLiteral("waiting.mp3"), 2000), options);
+    QTRY_VERIFY_WITH_TIMEOUT(runningLog.events.contains(QStringLiteral("started")), 10000);
+
+    waiting.cancel();
+    QVERIFY(waitingLog.events.isEmpty()); // reported on the next turn, not from inside cancel()
+    QTRY_COMPARE(waitingLog.events, QStringList{QStringLiteral("cancelled")});
+
+    running.cancel();
+    QTRY_COMPARE_WITH_TIMEOUT(runningLog.terminalCount(), 1, 10000);
+    QCOMPARE(runningLog.events.last(), QStringLiteral("cancelled"));
+    QTest::qWait(50);
+    QCOMPARE(waitingLog.events.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_ConverterWorker)
+#include "tst_converterworker.moc"
