@@ -969,7 +969,7 @@ konvertieren, bearbeiten, verbessern und umgestalten.</translation>
     </message>
     <message>
         <source>Edit audio with cut, split, fade, and volume adjustments.</source>
-        <translation>Audio bearbeiten: schneiden, teilen, ein- und ausblenden, Lautstärke anpassen.</translation>
+        <translation>Schneiden, teilen, ein- und ausblenden, Lautstärke anpassen.</translation>
     </message>
     <message>
         <source>Convert audio files between popular formats quickly.</source>

@@ -435,7 +435,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>Convert audio files between popular formats quickly.</source>
-        <translation>オーディオファイルを一般的な形式にすばやく変換します。</translation>
+        <translation>音声ファイルを一般的な形式にすばやく変換します。</translation>
     </message>
     <message>
         <source>+ Add</source>
@@ -969,19 +969,19 @@ and transform your audio with ease.</source>
     </message>
     <message>
         <source>Edit audio with cut, split, fade, and volume adjustments.</source>
-        <translation>カット、分割、フェード、音量調整でオーディオを編集します。</translation>
+        <translation>カット、分割、フェード、音量調整で編集します。</translation>
     </message>
     <message>
         <source>Convert audio files between popular formats quickly.</source>
-        <translation>オーディオファイルを一般的な形式にすばやく変換します。</translation>
+        <translation>音声ファイルを一般的な形式にすばやく変換します。</translation>
     </message>
     <message>
         <source>Combine multiple audio tracks into one file.</source>
-        <translation>複数のオーディオトラックを 1 つのファイルに結合します。</translation>
+        <translation>複数のトラックを 1 つのファイルに結合します。</translation>
     </message>
     <message>
         <source>Remove noise and improve spoken voice clarity locally.</source>
-        <translation>デバイス上でノイズを除去し、話し声を聞き取りやすくします。</translation>
+        <translation>ノイズを除去し、声を聞き取りやすくします。</translation>
     </message>
     <message>
         <source>Extract high-quality audio from video files.</source>

@@ -969,7 +969,7 @@ ve yeniden şekillendirmek için güçlü araçlar.</translation>
     </message>
     <message>
         <source>Edit audio with cut, split, fade, and volume adjustments.</source>
-        <translation>Sesi kesme, bölme, açılma/kapanma efektleri ve ses düzeyi ayarlarıyla düzenleyin.</translation>
+        <translation>Kesme, bölme, geçiş efektleri ve ses düzeyiyle düzenleyin.</translation>
     </message>
     <message>
         <source>Convert audio files between popular formats quickly.</source>
@@ -981,7 +981,7 @@ ve yeniden şekillendirmek için güçlü araçlar.</translation>
     </message>
     <message>
         <source>Remove noise and improve spoken voice clarity locally.</source>
-        <translation>Gürültüyü giderin ve konuşma netliğini doğrudan cihazınızda iyileştirin.</translation>
+        <translation>Gürültüyü giderin, konuşmayı cihazınızda netleştirin.</translation>
     </message>
     <message>
         <source>Extract high-quality audio from video files.</source>
