@@ -1,4 +1,5 @@
 #include "FfmpegProcess.h"
+#include "ProcessWarnings.h"
 #include "TestMedia.h"
 
 #include <QFileInfo>
@@ -10,16 +11,6 @@
 using ov::FfmpegProcess;
 
 namespace {
-
-int destroyedWhileRunningWarnings = 0;
-QtMessageHandler previousHandler = nullptr;
-
-void countingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.contains(QLatin1String("Destroyed while process")))
-        ++destroyedWhileRunningWarnings;
-    previousHandler(type, context, message);
-}
 
 QString fake()
 {
@@ -94,7 +85,7 @@ private:
 
 void tst_FfmpegProcess::initTestCase()
 {
-    previousHandler = qInstallMessageHandler(countingHandler);
+    ov::test::ProcessWarnings::install();
     QVERIFY2(!ov::test::TestMedia::ffmpegProgram().isEmpty(), "ffmpeg is not on PATH");
     QVERIFY(QFileInfo::exists(fake()));
 }
@@ -111,8 +102,8 @@ void tst_FfmpegProcess::cleanup()
 
 void tst_FfmpegProcess::cleanupTestCase()
 {
-    QCOMPARE(destroyedWhileRunningWarnings, 0);
-    qInstallMessageHandler(previousHandler);
+    QCOMPARE(ov::test::ProcessWarnings::destroyedWhileRunning(), 0);
+    ov::test::ProcessWarnings::uninstall();
 }
 
 void tst_FfmpegProcess::convertsWithRealFfmpeg()

@@ -1,4 +1,5 @@
 #include "FfmpegLocator.h"
+#include "ProcessWarnings.h"
 #include "FfprobeService.h"
 #include "MediaInfo.h"
 #include "TestMedia.h"
@@ -30,18 +31,6 @@ using ov::MediaInfo;
 namespace {
 
 const char NoAudioMessage[] = "No supported audio stream was found.";
-
-int destroyedWhileRunningWarnings = 0;
-QtMessageHandler previousMessageHandler = nullptr;
-
-void countingMessageHandler(QtMsgType type, const QMessageLogContext& context,
-                            const QString& message)
-{
-    if (message.contains(QLatin1String("QProcess: Destroyed while process")))
-        ++destroyedWhileRunningWarnings;
-    if (previousMessageHandler)
-        previousMessageHandler(type, context, message);
-}
 
 // Both answer signals of one service, with helpers keyed by request id.
 class Answers
@@ -310,15 +299,15 @@ private:
 void tst_ffprobeservice::initTestCase()
 {
     qRegisterMetaType<ov::MediaInfo>();
-    previousMessageHandler = qInstallMessageHandler(countingMessageHandler);
+    ov::test::ProcessWarnings::install();
     m_media = std::make_unique<ov::test::TestMedia>();
 }
 
 void tst_ffprobeservice::cleanupTestCase()
 {
     m_media.reset();
-    qInstallMessageHandler(previousMessageHandler);
-    QCOMPARE(destroyedWhileRunningWarnings, 0);
+    ov::test::ProcessWarnings::uninstall();
+    QCOMPARE(ov::test::ProcessWarnings::destroyedWhileRunning(), 0);
 }
 
 bool tst_ffprobeservice::haveFfmpeg() const
@@ -1173,7 +1162,7 @@ void tst_ffprobeservice::destroyingStopsChildrenWithoutAnswers()
         QVERIFY(process.isNull());
     QTest::qWait(200);
     QCOMPARE(answers, 0);
-    QCOMPARE(destroyedWhileRunningWarnings, 0);
+    QCOMPARE(ov::test::ProcessWarnings::destroyedWhileRunning(), 0);
 #endif
 }
 

@@ -1,4 +1,5 @@
 #include "FfmpegLocator.h"
+#include "ProcessWarnings.h"
 #include "TestMedia.h"
 #include "WaveformGenerator.h"
 
@@ -14,16 +15,6 @@ using ov::WaveformData;
 using ov::WaveformGenerator;
 
 namespace {
-
-int destroyedWhileRunningWarnings = 0;
-QtMessageHandler previousHandler = nullptr;
-
-void countingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.contains(QLatin1String("Destroyed while process")))
-        ++destroyedWhileRunningWarnings;
-    previousHandler(type, context, message);
-}
 
 // Every signal of a generator, in arrival order.
 struct GeneratorLog
@@ -103,7 +94,7 @@ private:
 
 void tst_WaveformGenerator::initTestCase()
 {
-    previousHandler = qInstallMessageHandler(countingHandler);
+    ov::test::ProcessWarnings::install();
     if (ov::test::TestMedia::ffmpegProgram().isEmpty())
         QSKIP("ffmpeg is not installed");
     // Mono 440 Hz at lavfi's amplitude of 1/8.
@@ -113,8 +104,8 @@ void tst_WaveformGenerator::initTestCase()
 
 void tst_WaveformGenerator::cleanupTestCase()
 {
-    qInstallMessageHandler(previousHandler);
-    QCOMPARE(destroyedWhileRunningWarnings, 0);
+    ov::test::ProcessWarnings::uninstall();
+    QCOMPARE(ov::test::ProcessWarnings::destroyedWhileRunning(), 0);
 }
 
 QString tst_WaveformGenerator::blockingInput()

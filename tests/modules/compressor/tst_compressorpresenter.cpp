@@ -1,4 +1,5 @@
 #include "CompressorFileRow.h"
+#include "ProcessWarnings.h"
 #include "CompressorPage.h"
 #include "CompressorPresenter.h"
 #include "FfmpegProcess.h"
@@ -25,16 +26,6 @@
 using namespace ov;
 
 namespace {
-
-int destroyedWhileRunningWarnings = 0;
-QtMessageHandler previousHandler = nullptr;
-
-void countingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.contains(QLatin1String("Destroyed while process")))
-        ++destroyedWhileRunningWarnings;
-    previousHandler(type, context, message);
-}
 
 struct Warning
 {
@@ -207,7 +198,7 @@ private:
 
 void tst_CompressorPresenter::initTestCase()
 {
-    previousHandler = qInstallMessageHandler(countingHandler);
+    ov::test::ProcessWarnings::install();
     QVERIFY(test::isolateSettings(settingsDir));
     if (test::TestMedia::ffmpegProgram().isEmpty() || test::TestMedia::ffprobeProgram().isEmpty())
         QSKIP("ffmpeg and ffprobe are needed");
@@ -215,7 +206,7 @@ void tst_CompressorPresenter::initTestCase()
 
 void tst_CompressorPresenter::cleanupTestCase()
 {
-    QCOMPARE(destroyedWhileRunningWarnings, 0);
+    QCOMPARE(ov::test::ProcessWarnings::destroyedWhileRunning(), 0);
 }
 
 void tst_CompressorPresenter::addsEachFileOnce()

@@ -1,4 +1,5 @@
 #include "CompressorWorker.h"
+#include "ProcessWarnings.h"
 #include "FfmpegLocator.h"
 #include "FfmpegProcess.h"
 #include "OutputProbe.h"
@@ -16,16 +17,6 @@
 using namespace ov;
 
 namespace {
-
-int destroyedWhileRunningWarnings = 0;
-QtMessageHandler previousHandler = nullptr;
-
-void countingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.contains(QLatin1String("Destroyed while process")))
-        ++destroyedWhileRunningWarnings;
-    previousHandler(type, context, message);
-}
 
 // An item as the presenter hands it over: probed, with an output path and a bit rate.
 CompressorItem itemFor(const QString& source, const QString& output, qint64 durationMs)
@@ -99,7 +90,7 @@ private:
 
 void tst_CompressorWorker::initTestCase()
 {
-    previousHandler = qInstallMessageHandler(countingHandler);
+    ov::test::ProcessWarnings::install();
     if (test::TestMedia::ffmpegProgram().isEmpty())
         QSKIP("ffmpeg is not installed");
     sourceWav = media.sine(QStringLiteral("source.wav"), 44100, 2, 2.0);
@@ -108,7 +99,7 @@ void tst_CompressorWorker::initTestCase()
 
 void tst_CompressorWorker::cleanupTestCase()
 {
-    QCOMPARE(destroyedWhileRunningWarnings, 0);
+    QCOMPARE(ov::test::ProcessWarnings::destroyedWhileRunning(), 0);
 }
 
 void tst_CompressorWorker::cancelBeforeStartDoesNothing()

@@ -1,4 +1,5 @@
 #include "AppServices.h"
+#include "ProcessWarnings.h"
 #include "ConverterPage.h"
 #include "ConverterPresenter.h"
 #include "DialogAnswer.h"
@@ -30,16 +31,6 @@ using namespace ov;
 namespace {
 
 const QString kProtectedTitle = QStringLiteral("Protected audio is not supported");
-
-int destroyedWhileRunningWarnings = 0;
-QtMessageHandler previousHandler = nullptr;
-
-void countingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.contains(QLatin1String("Destroyed while process")))
-        ++destroyedWhileRunningWarnings;
-    previousHandler(type, context, message);
-}
 
 // The services the application would hand to the module; no media player, which this tool
 // does not use.
@@ -125,7 +116,7 @@ private:
 
 void tst_ConverterPresenter::initTestCase()
 {
-    previousHandler = qInstallMessageHandler(countingHandler);
+    ov::test::ProcessWarnings::install();
 
     QVERIFY(m_settingsDir.isValid());
     QStandardPaths::setTestModeEnabled(true);
@@ -157,8 +148,8 @@ void tst_ConverterPresenter::initTestCase()
 
 void tst_ConverterPresenter::cleanupTestCase()
 {
-    qInstallMessageHandler(previousHandler);
-    QCOMPARE(destroyedWhileRunningWarnings, 0);
+    ov::test::ProcessWarnings::uninstall();
+    QCOMPARE(ov::test::ProcessWarnings::destroyedWhileRunning(), 0);
 }
 
 void tst_ConverterPresenter::init()

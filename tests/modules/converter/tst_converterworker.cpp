@@ -1,4 +1,5 @@
 #include "ConverterItem.h"
+#include "ProcessWarnings.h"
 #include "ConverterOptions.h"
 #include "ConverterWorker.h"
 #include "FfmpegLocator.h"
@@ -12,16 +13,6 @@
 using namespace ov;
 
 namespace {
-
-int destroyedWhileRunningWarnings = 0;
-QtMessageHandler previousHandler = nullptr;
-
-void countingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.contains(QLatin1String("Destroyed while process")))
-        ++destroyedWhileRunningWarnings;
-    previousHandler(type, context, message);
-}
 
 // Every signal of one worker, in the order they came.
 struct WorkerLog
@@ -83,7 +74,7 @@ private:
 
 void tst_ConverterWorker::initTestCase()
 {
-    previousHandler = qInstallMessageHandler(countingHandler);
+    ov::test::ProcessWarnings::install();
     m_short = m_media.sine(QStringLiteral("short.wav"), 44100, 2, 2.0);
     // Long but cheap to make: converting it to 48 kHz stereo MP3 takes a few seconds.
     m_long = m_media.sine(QStringLiteral("long.wav"), 8000, 1, 300.0);
@@ -92,8 +83,8 @@ void tst_ConverterWorker::initTestCase()
 
 void tst_ConverterWorker::cleanupTestCase()
 {
-    qInstallMessageHandler(previousHandler);
-    QCOMPARE(destroyedWhileRunningWarnings, 0);
+    ov::test::ProcessWarnings::uninstall();
+    QCOMPARE(ov::test::ProcessWarnings::destroyedWhileRunning(), 0);
 }
 
 void tst_ConverterWorker::cleanup()

@@ -1,4 +1,5 @@
 #include "ExtractorPage.h"
+#include "ProcessWarnings.h"
 #include "ExtractorPresenter.h"
 #include "TestMedia.h"
 #include "TestServices.h"
@@ -27,16 +28,6 @@ using ov::ExtractorPresenter;
 using ov::TaskStatus;
 
 namespace {
-
-int destroyedWhileRunningWarnings = 0;
-QtMessageHandler previousHandler = nullptr;
-
-void countingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.contains(QLatin1String("Destroyed while process")))
-        ++destroyedWhileRunningWarnings;
-    previousHandler(type, context, message);
-}
 
 struct Warning
 {
@@ -135,7 +126,7 @@ private:
 
 void tst_ExtractorPresenter::initTestCase()
 {
-    previousHandler = qInstallMessageHandler(countingHandler);
+    ov::test::ProcessWarnings::install();
     QVERIFY(ov::test::isolateSettings(settingsDir));
     if (ov::test::TestMedia::ffmpegProgram().isEmpty())
         QSKIP("ffmpeg is not installed");
@@ -149,8 +140,8 @@ void tst_ExtractorPresenter::initTestCase()
 
 void tst_ExtractorPresenter::cleanupTestCase()
 {
-    qInstallMessageHandler(previousHandler);
-    QCOMPARE(destroyedWhileRunningWarnings, 0);
+    ov::test::ProcessWarnings::uninstall();
+    QCOMPARE(ov::test::ProcessWarnings::destroyedWhileRunning(), 0);
 }
 
 void tst_ExtractorPresenter::init()
