@@ -1,5 +1,7 @@
 #include "CompressorLimits.h"
 
+#include "EncoderLimits.h"
+
 #include <QObject>
 
 #include <algorithm>
@@ -18,8 +20,7 @@ constexpr std::array<int, 14> kMpeg1Rates = {32, 40, 48, 56, 64, 80, 96, 112,
 constexpr std::array<int, 14> kMpeg2Rates = {8, 16, 24, 32, 40, 48, 56, 64,
                                              80, 96, 112, 128, 144, 160};
 
-constexpr int kOpusMaxPerChannel = 256;
-constexpr int kMp3MaxSampleRate = 48000;
+constexpr int kMp3MaxSampleRate = EncoderLimits::kMp3MaximumSampleRate;
 constexpr int kOpusSampleRate = 48000;
 
 struct Range
@@ -28,25 +29,10 @@ struct Range
     int maximum;
 };
 
-// libvorbis refuses a bit rate outside these ranges ("encoder setup failed"); they were
-// measured with ffmpeg 5.1. Beyond two channels each channel is coded on its own, so the
-// mono range scales with the count.
 Range vorbisRange(int sampleRate, int channels)
 {
-    Range mono{32, 240};
-    Range stereo{45, 500};
-    if (sampleRate >= 1 && sampleRate < 28000) {
-        mono = {16, 90};
-        stereo = {30, 180};
-    } else if (sampleRate >= 1 && sampleRate < 40000) {
-        mono = {30, 190};
-        stereo = {36, 380};
-    }
-    if (channels == 1)
-        return mono;
-    if (channels == 2)
-        return stereo;
-    return {mono.minimum * channels, mono.maximum * channels};
+    const QPair<int, int> range = EncoderLimits::vorbisBitrateRange(sampleRate, channels);
+    return {range.first, range.second};
 }
 
 bool isMp3(const QString& upperFormat)
@@ -97,7 +83,7 @@ QPair<int, int> supportedBitrateRange(const QString& format, int sampleRate, int
         return {qMax(32, encoder.minimum), qMin(500, encoder.maximum)};
     }
     if (name == QLatin1String("OPUS"))
-        return {16, qMin(512, kOpusMaxPerChannel * count)};
+        return {16, qMin(512, EncoderLimits::opusMaximumKbps(count))};
     return {24, 512};
 }
 

@@ -54,7 +54,7 @@ int opusBitrateKbps(int kbps, int channels, const MediaInfo& info)
     int outputChannels = channels >= 1 ? channels : sourceChannels(info);
     if (outputChannels < 1)
         outputChannels = 1; // unknown: the limit of one channel is the safe one
-    return std::min(kbps, ConverterCommandBuilder::OpusMaximumKbpsPerChannel * outputChannels);
+    return std::min(kbps, EncoderLimits::opusMaximumKbps(outputChannels));
 }
 
 QString kbpsArgument(int kbps)

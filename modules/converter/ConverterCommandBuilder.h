@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EncoderLimits.h"
+
 #include <QStringList>
 
 namespace ov {
@@ -18,9 +20,7 @@ public:
     static QStringList build(const ConverterItem& item, const ConverterOptions& options);
 
     // libmp3lame refuses rates above this.
-    static constexpr int Mp3MaximumSampleRate = 48000;
-    // libopus refuses more than this per channel.
-    static constexpr int OpusMaximumKbpsPerChannel = 256;
+    static constexpr int Mp3MaximumSampleRate = EncoderLimits::kMp3MaximumSampleRate;
 };
 
 } // namespace ov

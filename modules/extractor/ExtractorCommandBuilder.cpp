@@ -1,5 +1,7 @@
 #include "ExtractorCommandBuilder.h"
 
+#include "EncoderLimits.h"
+
 #include "FileUtils.h"
 
 #include <QDir>
@@ -13,55 +15,16 @@ namespace ov {
 namespace {
 
 constexpr int kOpusSampleRate = 48000;
-constexpr int kOpusMaximumKbpsPerChannel = 256;
-constexpr int kHighestLameSampleRate = 48000;
+constexpr int kHighestLameSampleRate = EncoderLimits::kMp3MaximumSampleRate;
 constexpr int kAssumedSourceRate = 44100;
 
-// libvorbis in bit-rate mode refuses rates outside these ranges (kbit/s), measured per
-// sample rate; between two rows only what both accept is safe, and outside 8..48 kHz it
-// accepts no bit rate at all.
-struct VorbisRange
-{
-    int sampleRate;
-    int monoMinimum;
-    int monoMaximum;
-    int stereoMinimum;
-    int stereoMaximum;
-};
-
-constexpr VorbisRange kVorbisRanges[] = {
-    {8000, 8, 40, 12, 80},
-    {11025, 12, 48, 16, 96},
-    {16000, 16, 96, 24, 200},
-    {22050, 16, 90, 30, 180},
-    {32000, 30, 190, 36, 380},
-    {44100, 32, 240, 45, 500},
-    {48000, 32, 240, 45, 500},
-};
 constexpr int kLowestVorbisRate = 8000;
 constexpr int kHighestVorbisRate = 48000;
 
 int clampVorbisKbps(int kbps, int sampleRate, int channels)
 {
-    const bool mono = channels < 2;
-    int low = 0;
-    int high = 0;
-    bool found = false;
-    const int count = int(std::size(kVorbisRanges));
-    for (int i = 0; i < count && !found; ++i) {
-        const VorbisRange& row = kVorbisRanges[i];
-        if (sampleRate > row.sampleRate)
-            continue;
-        low = mono ? row.monoMinimum : row.stereoMinimum;
-        high = mono ? row.monoMaximum : row.stereoMaximum;
-        if (sampleRate < row.sampleRate && i > 0) {
-            const VorbisRange& below = kVorbisRanges[i - 1];
-            low = std::max(low, mono ? below.monoMinimum : below.stereoMinimum);
-            high = std::min(high, mono ? below.monoMaximum : below.stereoMaximum);
-        }
-        found = true;
-    }
-    return found ? std::clamp(kbps, low, high) : kbps;
+    const QPair<int, int> range = EncoderLimits::vorbisBitrateRange(sampleRate, channels);
+    return std::clamp(kbps, range.first, range.second);
 }
 
 QString upperFormat(const ExtractorJob& job)
@@ -118,7 +81,7 @@ int ExtractorCommandBuilder::effectiveBitrateKbps(const ExtractorJob& job)
     const int channels = std::max(job.channels, 1);
     const QString format = upperFormat(job);
     if (format == QLatin1String("OPUS"))
-        kbps = std::min(kbps, kOpusMaximumKbpsPerChannel * channels);
+        kbps = std::min(kbps, EncoderLimits::opusMaximumKbps(channels));
     else if (format == QLatin1String("OGG"))
         kbps = clampVorbisKbps(kbps, encoderInputRate(job), channels);
     return kbps;

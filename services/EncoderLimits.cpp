@@ -1,0 +1,65 @@
+#include "EncoderLimits.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace ov::EncoderLimits {
+
+namespace {
+
+constexpr int kOpusMaximumKbpsPerChannel = 256;
+
+// Measured with ffmpeg 5.1 ("encoder setup failed" outside them), kbit/s.
+struct VorbisRow
+{
+    int sampleRate;
+    int monoMinimum;
+    int monoMaximum;
+    int stereoMinimum;
+    int stereoMaximum;
+};
+
+constexpr VorbisRow kVorbisRows[] = {
+    {8000, 8, 40, 12, 80},
+    {11025, 12, 48, 16, 96},
+    {16000, 16, 96, 24, 200},
+    {22050, 16, 90, 30, 180},
+    {32000, 30, 190, 36, 380},
+    {44100, 32, 240, 45, 500},
+    {48000, 32, 240, 45, 500},
+};
+
+} // namespace
+
+int opusMaximumKbps(int channels)
+{
+    return kOpusMaximumKbpsPerChannel * std::max(channels, 1);
+}
+
+QPair<int, int> vorbisBitrateRange(int sampleRate, int channels)
+{
+    const int rate = sampleRate < 1
+        ? 44100
+        : std::clamp(sampleRate, kVorbisRows[0].sampleRate, std::prev(std::end(kVorbisRows))->sampleRate);
+    const bool mono = channels == 1;
+    int low = 0;
+    int high = 0;
+    for (auto row = std::begin(kVorbisRows); row != std::end(kVorbisRows); ++row) {
+        if (rate > row->sampleRate)
+            continue;
+        low = mono || channels > 2 ? row->monoMinimum : row->stereoMinimum;
+        high = mono || channels > 2 ? row->monoMaximum : row->stereoMaximum;
+        // Between two measured rates only what both accept is safe.
+        if (rate < row->sampleRate && row != std::begin(kVorbisRows)) {
+            const auto below = std::prev(row);
+            low = std::max(low, mono || channels > 2 ? below->monoMinimum : below->stereoMinimum);
+            high = std::min(high, mono || channels > 2 ? below->monoMaximum : below->stereoMaximum);
+        }
+        break;
+    }
+    if (channels > 2)
+        return {low * channels, high * channels};
+    return {low, high};
+}
+
+} // namespace ov::EncoderLimits
