@@ -1,4 +1,5 @@
 #include "AppLanguage.h"
+#include "TestSettings.h"
 
 #include <QtTest>
 
@@ -30,11 +31,7 @@ private:
 void tst_applanguage::initTestCase()
 {
     QVERIFY(m_settingsDir.isValid());
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("Orvelle"));
-    QCoreApplication::setApplicationName(QStringLiteral("Orvelle"));
-    QVERIFY(QSettings().fileName().startsWith(m_settingsDir.path()));
+    QVERIFY(ov::test::isolateSettings(m_settingsDir));
 }
 
 void tst_applanguage::init()

@@ -1,4 +1,5 @@
 #include "SettingsStore.h"
+#include "TestSettings.h"
 
 #include <QtTest>
 
@@ -59,11 +60,7 @@ private:
 void tst_settingsstore::initTestCase()
 {
     QVERIFY(m_settingsDir.isValid());
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("Orvelle"));
-    QCoreApplication::setApplicationName(QStringLiteral("Orvelle"));
+    QVERIFY(ov::test::isolateSettings(m_settingsDir));
 
     // Never touch the user's real settings.
     const QString file = rawSettings().fileName();

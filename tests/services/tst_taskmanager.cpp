@@ -1,4 +1,5 @@
 #include "TaskManager.h"
+#include "TestSettings.h"
 
 #include <QtTest>
 
@@ -48,11 +49,7 @@ void tst_taskmanager::initTestCase()
 {
     // The manager persists nothing; the settings still point away from the user's own.
     QVERIFY(m_settingsDir.isValid());
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("Orvelle"));
-    QCoreApplication::setApplicationName(QStringLiteral("Orvelle"));
+    QVERIFY(ov::test::isolateSettings(m_settingsDir));
     qRegisterMetaType<ov::TaskSnapshot>();
 }
 

@@ -1,4 +1,5 @@
 #include "AppServices.h"
+#include "TestSettings.h"
 #include "ProcessWarnings.h"
 #include "ConverterPage.h"
 #include "ConverterPresenter.h"
@@ -119,12 +120,7 @@ void tst_ConverterPresenter::initTestCase()
     ov::test::ProcessWarnings::install();
 
     QVERIFY(m_settingsDir.isValid());
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("Orvelle"));
-    QCoreApplication::setApplicationName(QStringLiteral("Orvelle"));
-    QVERIFY(QSettings().fileName().startsWith(m_settingsDir.path()));
+    QVERIFY(ov::test::isolateSettings(m_settingsDir));
 
     const QMap<QString, QString> drmTags{{QStringLiteral("asf_protection_type"),
                                           QStringLiteral("DRM")}};
