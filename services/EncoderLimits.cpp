@@ -62,4 +62,49 @@ QPair<int, int> vorbisBitrateRange(int sampleRate, int channels)
     return {low, high};
 }
 
+namespace {
+
+QString normalized(const QString& format)
+{
+    return format.trimmed().toUpper();
+}
+
+} // namespace
+
+bool isLossless(const QString& format)
+{
+    const QString name = normalized(format);
+    return name == QLatin1String("WAV") || name == QLatin1String("FLAC");
+}
+
+bool hasFixedSampleRate(const QString& format)
+{
+    return normalized(format) == QLatin1String("OPUS");
+}
+
+int encodableSampleRate(const QString& format, int requested, int sourceRate)
+{
+    const QString name = normalized(format);
+    if (name == QLatin1String("OPUS"))
+        return kOpusSampleRate;
+    if (name == QLatin1String("MP3")) {
+        const int effective = requested > 0 ? requested : sourceRate;
+        if (effective > kMp3MaximumSampleRate)
+            return kMp3MaximumSampleRate;
+    }
+    return std::max(requested, 0);
+}
+
+int encodableBitrateKbps(const QString& format, int kbps, int sampleRate, int channels)
+{
+    const QString name = normalized(format);
+    if (name == QLatin1String("OPUS"))
+        return std::min(kbps, opusMaximumKbps(channels));
+    if (name == QLatin1String("OGG")) {
+        const auto range = vorbisBitrateRange(sampleRate, channels);
+        return std::clamp(kbps, range.first, range.second);
+    }
+    return kbps;
+}
+
 } // namespace ov::EncoderLimits

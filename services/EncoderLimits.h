@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPair>
+#include <QString>
 
 namespace ov {
 
@@ -19,6 +20,23 @@ constexpr int kMp3MaximumSampleRate = 48000;
 // accepts no bit rate, take the nearest end; beyond two channels the mono range scales with
 // the count, since each channel is then coded on its own.
 QPair<int, int> vorbisBitrateRange(int sampleRate, int channels);
+
+// The only sample rate libopus encodes at.
+constexpr int kOpusSampleRate = 48000;
+
+// WAV and FLAC (in any letter case, trimmed) are lossless: they take no bit rate.
+bool isLossless(const QString& format);
+// Formats whose sample rate the user does not choose (OPUS).
+bool hasFixedSampleRate(const QString& format);
+
+// The sample rate to ask the encoder for ("-ar"), or 0 to keep the source's. `requested`
+// is the user's choice (0 = same as source), `sourceRate` the source's (0 = unknown):
+// OPUS always 48000, MP3 never above 48000, anything else as requested.
+int encodableSampleRate(const QString& format, int requested, int sourceRate);
+// The bit rate to ask the encoder for, in kbit/s, kept within what it accepts at that
+// output sample rate (0 = unknown, taken as 44100) and channel count: OPUS at most 256 per
+// channel, OGG (bit-rate mode) within the libvorbis range; others unchanged.
+int encodableBitrateKbps(const QString& format, int kbps, int sampleRate, int channels);
 
 } // namespace EncoderLimits
 } // namespace ov

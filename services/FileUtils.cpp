@@ -174,6 +174,13 @@ QString ffmpegTime(qint64 ms)
              QStringLiteral("%1").arg(seconds, 6, 'f', 3, QLatin1Char('0')));
 }
 
+QStringList audioExtensions()
+{
+    return {QStringLiteral("mp3"), QStringLiteral("wav"), QStringLiteral("m4a"),
+            QStringLiteral("aac"), QStringLiteral("flac"), QStringLiteral("ogg"),
+            QStringLiteral("opus"), QStringLiteral("wma"), QStringLiteral("aiff")};
+}
+
 QStringList audioNameFilters()
 {
     return {

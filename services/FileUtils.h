@@ -36,6 +36,8 @@ QString humanDuration(qint64 ms);
 // "hh:mm:ss.mmm" for ffmpeg's time options.
 QString ffmpegTime(qint64 ms);
 
+// Suffixes (lower case, no dot) of the audio files the audio pages accept.
+QStringList audioExtensions();
 // Open-dialog filters: the media files first, then "All files (*.*)".
 QStringList audioNameFilters();
 QStringList videoNameFilters();

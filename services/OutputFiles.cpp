@@ -1,0 +1,131 @@
+#include "OutputFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QObject>
+#include <QUuid>
+
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace ov {
+
+namespace OutputFiles {
+
+namespace {
+
+bool statPath(const QString& path, struct stat* result)
+{
+    return ::stat(QFile::encodeName(path).constData(), result) == 0;
+}
+
+// Where a path that may not exist yet would be: its folder's canonical form plus its name.
+QString resolvedSpelling(const QString& path)
+{
+    const QFileInfo info(absoluteClean(path));
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return info.absoluteFilePath();
+    return QDir(folder).filePath(info.fileName());
+}
+
+} // namespace
+
+QString absoluteClean(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+bool prepareFolder(const QString& typed, QString* folder, QString* error)
+{
+    const QString trimmed = typed.trimmed();
+    const auto refuse = [&] {
+        if (error)
+            *error = QObject::tr("Unable to create output folder: %1").arg(trimmed);
+        return false;
+    };
+    if (trimmed.isEmpty() || !QDir::isAbsolutePath(trimmed))
+        return refuse();
+    const QString clean = QDir::cleanPath(trimmed);
+    if (!QDir().mkpath(clean) || !QFileInfo(clean).isDir())
+        return refuse();
+    if (folder)
+        *folder = clean;
+    return true;
+}
+
+bool isTaken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+bool isSameFile(const QString& first, const QString& second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return false;
+    struct stat a {};
+    struct stat b {};
+    const bool firstExists = statPath(first, &a);
+    const bool secondExists = statPath(second, &b);
+    if (firstExists && secondExists)
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return resolvedSpelling(first) == resolvedSpelling(second);
+}
+
+bool landsOnAny(const QString& output, const QStringList& inputs)
+{
+    for (const QString& input : inputs) {
+        if (isSameFile(output, input))
+            return true;
+    }
+    return false;
+}
+
+} // namespace OutputFiles
+
+OutputTarget::OutputTarget(const QString& finalPath)
+    : m_finalPath(finalPath)
+    , m_writePath(finalPath)
+    , m_existedBefore(OutputFiles::isTaken(finalPath))
+{
+    if (!m_existedBefore)
+        return;
+    const QFileInfo info(finalPath);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const QDir folder = info.dir();
+    do {
+        const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+        m_writePath = folder.filePath(QStringLiteral(".%1.partial-%2%3")
+                                          .arg(info.completeBaseName(), token, suffix));
+    } while (OutputFiles::isTaken(m_writePath));
+}
+
+bool OutputTarget::commit(QString* error)
+{
+    if (m_writePath == m_finalPath)
+        return true;
+    if (std::rename(QFile::encodeName(m_writePath).constData(),
+                    QFile::encodeName(m_finalPath).constData())
+        == 0) {
+        m_writePath = m_finalPath;
+        return true;
+    }
+    if (error)
+        *error = QObject::tr("Unable to replace %1.").arg(m_finalPath);
+    QFile::remove(m_writePath);
+    return false;
+}
+
+void OutputTarget::discard()
+{
+    if (m_writePath.isEmpty())
+        return;
+    if (m_writePath != m_finalPath || !m_existedBefore)
+        QFile::remove(m_writePath);
+}
+
+} // namespace ov

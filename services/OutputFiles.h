@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace ov {
+
+// How every tool keeps the user's files safe around an ffmpeg run: paths that no child
+// program can read as an option or protocol, output folders that are checked before a job
+// starts, outputs that never land on an input, and existing files that are replaced only
+// by a finished result.
+namespace OutputFiles {
+
+// Absolute and cleaned, so "-x.wav" or "pipe:1" is always read as a file name.
+QString absoluteClean(const QString& path);
+
+// The output folder a user typed: trimmed, absolute, cleaned and created. An empty or
+// relative folder is refused like one that cannot be created: false, with *error (when
+// given) set to "Unable to create output folder: <typed folder>".
+bool prepareFolder(const QString& typed, QString* folder, QString* error);
+
+// A file, folder or dangling symbolic link is there (writing through a dangling link
+// would create its target somewhere else).
+bool isTaken(const QString& path);
+
+// The two paths name one file: the same device and inode when both exist (hard links,
+// symbolic links and other spellings included); when one does not exist yet, its
+// folder's canonical path plus its name against the other's.
+bool isSameFile(const QString& first, const QString& second);
+// The output would land on any of these inputs.
+bool landsOnAny(const QString& output, const QStringList& inputs);
+
+} // namespace OutputFiles
+
+// One output file of one run. With overwrite on and a file already at the final path,
+// ffmpeg writes to a temporary name beside it that keeps the extension, and the existing
+// file is replaced only by commit(): ffmpeg truncates its output before it can fail.
+class OutputTarget
+{
+public:
+    OutputTarget() = default;
+    // Looks at the disk now: what is there when the run starts decides what cleanup may do.
+    explicit OutputTarget(const QString& finalPath);
+
+    QString finalPath() const { return m_finalPath; }
+    // The path to give ffmpeg.
+    QString writePath() const { return m_writePath; }
+    bool existedBefore() const { return m_existedBefore; }
+
+    // Moves a temporary result over the final path (atomically); nothing to do otherwise.
+    // False with *error when the move fails; the temporary file is then removed.
+    bool commit(QString* error = nullptr);
+    // After a failure or a cancel: removes what this run wrote, never a file that was there
+    // before it started.
+    void discard();
+
+private:
+    QString m_finalPath;
+    QString m_writePath;
+    bool m_existedBefore = false;
+};
+
+} // namespace ov
