@@ -3,7 +3,7 @@
 OV_PACKAGES=(
     cmake ninja-build g++
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
-    ffmpeg
+    ffmpeg espeak-ng
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     fonts-noto-core fonts-noto-cjk fonts-dejavu-core
     xvfb xauth imagemagick x11-utils xdotool

@@ -87,7 +87,7 @@ int encodableSampleRate(const QString& format, int requested, int sourceRate)
     const QString name = normalized(format);
     if (name == QLatin1String("OPUS"))
         return kOpusSampleRate;
-    if (name == QLatin1String("MP3")) {
+    if (name == QLatin1String("MP3") || name == QLatin1String("WMA")) {
         const int effective = requested > 0 ? requested : sourceRate;
         if (effective > kMp3MaximumSampleRate)
             return kMp3MaximumSampleRate;

@@ -1,12 +1,14 @@
 #include "EnhancerModule.h"
 
-#include "PlaceholderPage.h"
+#include "EnhancerPage.h"
+#include "EnhancerPresenter.h"
 
 namespace ov {
 
-EnhancerModule::EnhancerModule([[maybe_unused]] AppServices services, QObject* parent)
+EnhancerModule::EnhancerModule(AppServices services, QObject* parent)
     : ToolModuleBase(parent)
-    , pageWidget(new PlaceholderPage(QStringLiteral("AI Voice Enhancer")))
+    , pageWidget(new EnhancerPage(services.mediaPlayer))
+    , presenter(new EnhancerPresenter(pageWidget, services, this))
 {
 }
 

@@ -5,6 +5,9 @@
 
 namespace ov {
 
+class EnhancerPage;
+class EnhancerPresenter;
+
 class EnhancerModule : public ToolModuleBase
 {
     Q_OBJECT
@@ -19,7 +22,8 @@ public:
 
 private:
     // Not owned: the main window's page stack takes it over.
-    QWidget* pageWidget = nullptr;
+    EnhancerPage* pageWidget = nullptr;
+    EnhancerPresenter* presenter = nullptr; // child of the module
 };
 
 } // namespace ov

@@ -1,0 +1,524 @@
+#include "EnhancerPresenter.h"
+
+#include "EnhancerPage.h"
+#include "EnhancerWorker.h"
+#include "FfprobeService.h"
+#include "FileUtils.h"
+#include "OutputFiles.h"
+#include "SettingsStore.h"
+#include "TaskManager.h"
+#include "WaveformGenerator.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace ov {
+
+namespace {
+
+const QString kToolId = QStringLiteral("voice_enhancer");
+const QString kSubFolder = QStringLiteral("AI Voice Enhancer");
+const QString kAnalyzing = QStringLiteral("Analyzing");
+const QString kReady = QStringLiteral("Ready");
+const QString kQueued = QStringLiteral("Queued");
+const QString kPreparing = QStringLiteral("Preparing");
+const QString kEnhancing = QStringLiteral("Enhancing");
+const QString kEncoding = QStringLiteral("Encoding");
+const QString kDone = QStringLiteral("Done");
+const QString kFailed = QStringLiteral("Failed");
+const QString kCancelled = QStringLiteral("Cancelled");
+constexpr int kWaveformBuckets = 900;
+
+} // namespace
+
+EnhancerPresenter::EnhancerPresenter(EnhancerPage* page, AppServices services, QObject* parent)
+    : QObject(parent)
+    , page(page)
+    , services(services)
+    , worker(new EnhancerWorker(services.locator, this))
+    , sourceWaveformGenerator(new WaveformGenerator(services.locator, this))
+    , enhancedWaveformGenerator(new WaveformGenerator(services.locator, this))
+{
+    warningHandler = [page](const QString& title, const QString& text) {
+        QMessageBox::warning(page, title, text, QMessageBox::Ok);
+    };
+    page->setDefaultOutputFolder(services.settings->outputFolderFor(kSubFolder));
+
+    connect(services.settings, &SettingsStore::defaultOutputRootChanged, page,
+            [page](const QString& root) { page->setDefaultOutputFolder(QDir(root).filePath(kSubFolder)); });
+    connect(page, &EnhancerPage::addFilesRequested, this, &EnhancerPresenter::onAddFilesRequested);
+    connect(page, &EnhancerPage::addFolderRequested, this, &EnhancerPresenter::onAddFolderRequested);
+    connect(page, &EnhancerPage::pathsDropped, this, &EnhancerPresenter::addPaths);
+    connect(page, &EnhancerPage::removePathsRequested, this, &EnhancerPresenter::onRemovePathsRequested);
+    connect(page, &EnhancerPage::selectPathRequested, this, &EnhancerPresenter::selectPath);
+    connect(page, &EnhancerPage::retryPathRequested, this, &EnhancerPresenter::onRetryPathRequested);
+    connect(page, &EnhancerPage::clearRequested, this, &EnhancerPresenter::onClearRequested);
+    connect(sourceWaveformGenerator, &WaveformGenerator::generated, this, &EnhancerPresenter::onSourceWaveform);
+    connect(enhancedWaveformGenerator, &WaveformGenerator::generated, this, &EnhancerPresenter::onEnhancedWaveform);
+    connect(services.ffprobe, &FfprobeService::probeFinished, this, &EnhancerPresenter::onProbeFinished);
+    connect(services.ffprobe, &FfprobeService::probeFailed, this, &EnhancerPresenter::onProbeFailed);
+    connect(page, &EnhancerPage::startRequested, this, &EnhancerPresenter::onStartRequested);
+    connect(page, &EnhancerPage::cancelRequested, this, &EnhancerPresenter::onCancelRequested);
+    connect(worker, &EnhancerWorker::progressChanged, this, &EnhancerPresenter::onWorkerProgress);
+    connect(worker, &EnhancerWorker::completed, this, &EnhancerPresenter::onWorkerCompleted);
+    connect(worker, &EnhancerWorker::failed, this, &EnhancerPresenter::onWorkerFailed);
+    connect(worker, &EnhancerWorker::cancelled, this, &EnhancerPresenter::onWorkerCancelled);
+}
+
+void EnhancerPresenter::setWarningHandler(WarningHandler handler)
+{
+    warningHandler = std::move(handler);
+}
+
+EnhancerQueueItem* EnhancerPresenter::itemFor(const QString& path)
+{
+    for (EnhancerQueueItem& item : items) {
+        if (item.path == path)
+            return &item;
+    }
+    return nullptr;
+}
+
+void EnhancerPresenter::onAddFilesRequested()
+{
+    if (running)
+        return;
+    const QStringList files = QFileDialog::getOpenFileNames(
+        page, tr("Open voice recordings"), QString(), FileUtils::audioNameFilters().join(QStringLiteral(";;")));
+    if (!files.isEmpty())
+        addPaths(files);
+}
+
+void EnhancerPresenter::onAddFolderRequested()
+{
+    if (running)
+        return;
+    const QString folder = QFileDialog::getExistingDirectory(
+        page, tr("Add a folder of voice recordings"), QString(), QFileDialog::ShowDirsOnly);
+    if (!folder.isEmpty())
+        addPaths({folder});
+}
+
+QStringList EnhancerPresenter::audioFilesIn(const QString& folder)
+{
+    QStringList patterns;
+    for (const QString& extension : FileUtils::audioExtensions() + QStringList{QStringLiteral("aif")})
+        patterns << QStringLiteral("*.") + extension;
+    patterns.removeDuplicates();
+    QDirIterator it(folder, patterns, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QStringList found;
+    while (it.hasNext())
+        found.append(it.next());
+    return found;
+}
+
+void EnhancerPresenter::addPaths(const QStringList& paths)
+{
+    if (running || paths.isEmpty())
+        return;
+    QStringList expanded;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (info.isDir())
+            expanded += audioFilesIn(path);
+        else if (info.isFile())
+            expanded.append(path);
+    }
+    for (const QString& path : expanded) {
+        // On Linux "A.wav" and "a.wav" are two files: the key keeps the letter case.
+        const QString clean = OutputFiles::absoluteClean(path);
+        if (knownPathKeys.contains(clean))
+            continue;
+        knownPathKeys.insert(clean);
+        EnhancerQueueItem item;
+        item.path = clean;
+        item.status = kAnalyzing;
+        items.append(item);
+        page->upsertItem(item);
+        probeRequests.insert(services.ffprobe->probe(clean), clean);
+    }
+}
+
+void EnhancerPresenter::onProbeFinished(const QString& id, const MediaInfo& info)
+{
+    if (!probeRequests.contains(id))
+        return;
+    const QString path = probeRequests.take(id);
+    EnhancerQueueItem* item = itemFor(path);
+    if (!item)
+        return;
+    item->info = info;
+    item->status = kReady;
+    item->message.clear();
+    item->progress = 0.0;
+    page->upsertItem(*item);
+    if (selectedPath.isEmpty() || selectedPath == path)
+        selectPath(path);
+}
+
+void EnhancerPresenter::onProbeFailed(const QString& id, const QString&, const QString& message)
+{
+    if (!probeRequests.contains(id))
+        return;
+    const QString path = probeRequests.take(id);
+    EnhancerQueueItem* item = itemFor(path);
+    if (!item)
+        return;
+    item->status = kFailed;
+    item->message = message;
+    page->upsertItem(*item);
+}
+
+void EnhancerPresenter::onRemovePathsRequested(const QList<QString>& paths)
+{
+    if (running)
+        return;
+    for (const QString& path : paths) {
+        const auto it = std::find_if(items.begin(), items.end(),
+                                     [&path](const EnhancerQueueItem& item) { return item.path == path; });
+        if (it == items.end())
+            continue;
+        enhancedWaveforms.remove(it->outputPath);
+        items.erase(it);
+        knownPathKeys.remove(path);
+        sourceWaveforms.remove(path);
+        page->removePath(path);
+        if (selectedPath == path)
+            selectedPath.clear();
+    }
+    if (selectedPath.isEmpty()) {
+        for (const EnhancerQueueItem& item : items) {
+            if (item.info.valid) {
+                selectPath(item.path);
+                break;
+            }
+        }
+    }
+}
+
+void EnhancerPresenter::onRetryPathRequested(const QString& path)
+{
+    if (running)
+        return;
+    EnhancerQueueItem* item = itemFor(path);
+    if (!item)
+        return;
+    if (item->info.valid) {
+        beginBatch({path});
+        return;
+    }
+    item->status = kAnalyzing;
+    item->message.clear();
+    item->progress = 0.0;
+    page->upsertItem(*item);
+    probeRequests.insert(services.ffprobe->probe(path), path);
+}
+
+void EnhancerPresenter::onClearRequested()
+{
+    if (running)
+        return;
+    sourceWaveformGenerator->cancel();
+    enhancedWaveformGenerator->cancel();
+    items.clear();
+    probeRequests.clear();
+    knownPathKeys.clear();
+    sourceWaveforms.clear();
+    enhancedWaveforms.clear();
+    selectedPath.clear();
+    pendingSourceWaveformPath.clear();
+    pendingEnhancedWaveformPath.clear();
+    page->clear();
+}
+
+void EnhancerPresenter::onStartRequested()
+{
+    const QStringList paths = page->checkedPaths();
+    if (!paths.isEmpty())
+        beginBatch(paths);
+}
+
+void EnhancerPresenter::beginBatch(const QStringList& paths)
+{
+    if (running)
+        return;
+    QStringList batch;
+    for (const QString& path : paths) {
+        const EnhancerQueueItem* item = itemFor(path);
+        if (item && item->info.valid)
+            batch.append(path);
+    }
+    if (batch.isEmpty())
+        return;
+
+    // Every path on a child's command line is absolute: a relative or empty folder is
+    // refused like one that cannot be created.
+    const EnhancerOptions options = page->options(itemFor(batch.first())->info);
+    QString folder;
+    QString error;
+    if (!OutputFiles::prepareFolder(options.outputFolder, &folder, &error)) {
+        if (warningHandler)
+            warningHandler(tr("Invalid output folder"), error);
+        return;
+    }
+
+    batchPaths = batch;
+    batchIndex = 0;
+    finishedCount = 0;
+    currentPath.clear();
+    batchOutputs.clear();
+    partialOutput.clear();
+    running = true;
+    cancelRequested = false;
+    for (const QString& path : batchPaths) {
+        EnhancerQueueItem* item = itemFor(path);
+        item->status = kQueued;
+        item->message.clear();
+        item->progress = 0.0;
+        page->upsertItem(*item);
+    }
+    taskId = services.taskManager->create(kToolId, tr("Enhance %1 voice file(s)").arg(batchPaths.size()),
+                                          batchPaths.first());
+    page->setRunning(true);
+    startNext();
+}
+
+void EnhancerPresenter::startNext()
+{
+    if (!running)
+        return;
+    if (cancelRequested || batchIndex >= batchPaths.size()) {
+        finishBatch();
+        return;
+    }
+    currentPath = batchPaths.at(batchIndex);
+    EnhancerQueueItem* item = itemFor(currentPath);
+    if (!item || !item->info.valid) {
+        finishCurrent(false, tr("Audio information is unavailable."));
+        return;
+    }
+
+    const EnhancerOptions options = page->options(item->info);
+    job = EnhancerJob();
+    job.info = item->info;
+    job.mode = options.mode;
+    job.format = options.format;
+    job.bitrateKbps = options.bitrateKbps;
+    job.sampleRate = options.sampleRate;
+    job.baseName = options.baseName;
+    QString folder;
+    if (!OutputFiles::prepareFolder(options.outputFolder, &folder, nullptr))
+        folder = options.outputFolder;
+    job.outputFolder = folder;
+    job.normalize = options.normalize;
+    job.overwrite = services.settings->overwriteExisting();
+    job.protectedPaths = batchPaths;
+    job.reservedOutputs = batchOutputs;
+
+    item->status = kPreparing;
+    item->message = tr("Preparing audio");
+    item->progress = 0.0;
+    page->upsertItem(*item);
+    if (selectedPath == currentPath)
+        page->showSelected(*item);
+    worker->start(job);
+}
+
+void EnhancerPresenter::onWorkerProgress(double progress, const QString& stage)
+{
+    if (!running || currentPath.isEmpty())
+        return;
+    QString word = kEnhancing;
+    if (stage.contains(QLatin1String("Prepar"), Qt::CaseInsensitive))
+        word = kPreparing;
+    else if (stage.contains(QLatin1String("Encod"), Qt::CaseInsensitive))
+        word = kEncoding;
+    if (EnhancerQueueItem* item = itemFor(currentPath)) {
+        item->progress = progress;
+        item->status = word;
+        item->message = stage;
+    }
+    page->updateItemProgress(currentPath, progress, word, stage);
+    services.taskManager->update(taskId, TaskStatus::Running,
+                                 (progress + finishedCount) / double(std::max<qsizetype>(batchPaths.size(), 1)),
+                                 stage, QString());
+}
+
+void EnhancerPresenter::onWorkerCompleted(const EnhancerResult& result)
+{
+    if (!running)
+        return;
+    batchOutputs.insert(result.outputPath);
+    if (EnhancerQueueItem* item = itemFor(currentPath)) {
+        item->outputPath = result.outputPath;
+        item->engine = result.engine;
+        item->status = kDone;
+        item->message.clear();
+        item->progress = 1.0;
+        page->upsertItem(*item);
+        if (selectedPath == currentPath)
+            selectPath(currentPath);
+    }
+    finishCurrent(true, QString());
+}
+
+void EnhancerPresenter::onWorkerFailed(const QString& message)
+{
+    if (!running)
+        return;
+    if (EnhancerQueueItem* item = itemFor(currentPath)) {
+        item->status = kFailed;
+        item->message = message;
+        page->upsertItem(*item);
+        if (selectedPath == currentPath)
+            page->showSelected(*item);
+    }
+    finishCurrent(false, message);
+}
+
+void EnhancerPresenter::finishCurrent(bool success, const QString& message)
+{
+    if (!running)
+        return;
+    if (!success) {
+        EnhancerQueueItem* item = itemFor(currentPath);
+        if (item && item->status != kFailed) {
+            item->status = kFailed;
+            item->message = message;
+            page->upsertItem(*item);
+        }
+    }
+    ++batchIndex;
+    ++finishedCount;
+    currentPath.clear();
+    // From the event loop: the worker has returned from its handlers when the next starts.
+    QTimer::singleShot(0, this, &EnhancerPresenter::startNext);
+}
+
+void EnhancerPresenter::onCancelRequested()
+{
+    if (!running)
+        return;
+    cancelRequested = true;
+    // Also while the child is still starting: a run that is not NotRunning is tracked.
+    if (worker->childProcess().state() != QProcess::NotRunning)
+        worker->cancel();
+    else
+        finishBatch();
+}
+
+void EnhancerPresenter::onWorkerCancelled()
+{
+    if (!running)
+        return;
+    partialOutput = worker->partialOutputPath();
+    if (EnhancerQueueItem* item = itemFor(currentPath)) {
+        item->status = kCancelled;
+        item->message = partialOutput.isEmpty()
+            ? tr("Cancelled by user")
+            : tr("Cancelled by user. The unfinished file was left at %1").arg(partialOutput);
+        page->upsertItem(*item);
+    }
+    for (int i = batchIndex + 1; i < batchPaths.size(); ++i) {
+        if (EnhancerQueueItem* item = itemFor(batchPaths.at(i))) {
+            item->status = kCancelled;
+            item->message = tr("Batch cancelled");
+            page->upsertItem(*item);
+        }
+    }
+    batchIndex = int(batchPaths.size());
+    finishBatch();
+}
+
+void EnhancerPresenter::finishBatch()
+{
+    if (!running)
+        return;
+    int failures = 0;
+    QString lastOutput;
+    for (const QString& path : batchPaths) {
+        const EnhancerQueueItem* item = itemFor(path);
+        if (!item)
+            continue;
+        if (item->status == kFailed)
+            ++failures;
+        if (!item->outputPath.isEmpty())
+            lastOutput = item->outputPath;
+    }
+    const double size = double(std::max<qsizetype>(batchPaths.size(), 1));
+    if (cancelRequested) {
+        const QString message = partialOutput.isEmpty()
+            ? tr("Batch cancelled")
+            : tr("Batch cancelled. The unfinished file was left at %1").arg(partialOutput);
+        services.taskManager->update(taskId, TaskStatus::Cancelled, finishedCount / size, message, lastOutput);
+    } else if (failures == 0) {
+        services.taskManager->update(taskId, TaskStatus::Succeeded, 1.0, tr("Batch completed successfully"),
+                                     lastOutput);
+    } else {
+        services.taskManager->update(taskId, TaskStatus::Failed, 1.0,
+                                     tr("Completed with %1 failed file(s)").arg(failures), lastOutput);
+    }
+    running = false;
+    page->setRunning(false);
+    if (!selectedPath.isEmpty())
+        selectPath(selectedPath);
+    currentPath.clear();
+    batchPaths.clear();
+    cancelRequested = false;
+    batchIndex = 0;
+    finishedCount = 0;
+}
+
+void EnhancerPresenter::selectPath(const QString& path)
+{
+    EnhancerQueueItem* item = itemFor(path);
+    if (!item || !item->info.valid)
+        return;
+    selectedPath = path;
+    page->showSelected(*item);
+
+    sourceWaveformGenerator->cancel();
+    if (sourceWaveforms.contains(path)) {
+        page->setSourceWaveform(sourceWaveforms.value(path));
+    } else {
+        pendingSourceWaveformPath = path;
+        sourceWaveformGenerator->generate(path, item->info.durationMs, kWaveformBuckets);
+    }
+
+    enhancedWaveformGenerator->cancel();
+    if (!item->outputPath.isEmpty() && QFileInfo::exists(item->outputPath)) {
+        if (enhancedWaveforms.contains(item->outputPath)) {
+            page->setEnhancedWaveform(enhancedWaveforms.value(item->outputPath));
+        } else {
+            pendingEnhancedWaveformPath = item->outputPath;
+            enhancedWaveformGenerator->generate(item->outputPath, item->info.durationMs, kWaveformBuckets);
+        }
+    }
+}
+
+void EnhancerPresenter::onSourceWaveform(const WaveformData& data)
+{
+    if (pendingSourceWaveformPath.isEmpty())
+        return;
+    sourceWaveforms.insert(pendingSourceWaveformPath, data);
+    if (pendingSourceWaveformPath == selectedPath)
+        page->setSourceWaveform(data);
+}
+
+void EnhancerPresenter::onEnhancedWaveform(const WaveformData& data)
+{
+    if (pendingEnhancedWaveformPath.isEmpty())
+        return;
+    enhancedWaveforms.insert(pendingEnhancedWaveformPath, data);
+    const EnhancerQueueItem* item = itemFor(selectedPath);
+    if (item && item->outputPath == pendingEnhancedWaveformPath)
+        page->setEnhancedWaveform(data);
+}
+
+} // namespace ov

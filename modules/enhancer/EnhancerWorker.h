@@ -1,0 +1,100 @@
+#pragma once
+
+#include "EnhancerJob.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+namespace ov {
+
+class FfmpegLocator;
+
+// Enhances one recording in three child runs of its own process, outside the shared ffmpeg
+// queue: ffmpeg makes a 48 kHz 16-bit working copy, deep-filter denoises it, ffmpeg encodes
+// the result with the source's tags. Every accepted start ends with exactly one of
+// completed(), failed() or cancelled(); the work folder is gone before that signal.
+// The output file is never deleted, also not after a failure or a cancel.
+class EnhancerWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Stage { Idle = 0, Preparing = 1, Filtering = 2, Encoding = 3 };
+
+    // The locator is not owned; without one no job starts.
+    explicit EnhancerWorker(FfmpegLocator* locator, QObject* parent = nullptr);
+    // Kills a running child and waits for it; emits nothing.
+    ~EnhancerWorker() override;
+
+    // Ignored while a job runs. May emit progressChanged() and failed() before returning.
+    void start(const ov::EnhancerJob& job);
+    // Does nothing when idle.
+    void cancel();
+
+    // <program folder>/tools/deep-filter, the one place looked at.
+    QString deepFilterPath() const;
+    // Whether a job runs (from an accepted start until its last signal).
+    bool isBusy() const;
+    // The child process, which the owner asks whether it runs before cancelling.
+    const QProcess& childProcess() const { return process; }
+    // The output file a cancelled encoding left behind; empty when none. Kept until the
+    // next start.
+    QString partialOutputPath() const { return partialOutput; }
+
+    // The three command lines, built from the job and the paths of the run.
+    static QStringList preparingArguments(const QString& sourcePath, const QString& workingInputPath);
+    static QStringList filteringArguments(int mode, const QString& filteredFolder,
+                                          const QString& workingInputPath);
+    static QStringList encodingArguments(const ov::EnhancerJob& job, const QString& filteredPath,
+                                         const QString& outputPath);
+    static QString stageName(int stage);
+
+    static constexpr int kMaximumMessageLength = 2200;
+
+signals:
+    void progressChanged(double progress, const QString& stage);
+    void completed(const ov::EnhancerResult& result);
+    void failed(const QString& message);
+    void cancelled();
+
+private:
+    void startPreparing();
+    void startFiltering();
+    void startEncoding();
+    void launch(const QString& program, const QStringList& arguments, Stage stage);
+    void readStandardOutput();
+    void readStandardError();
+    void parseProgressLine(const QByteArray& line);
+    void onFilteringEstimate();
+    void handleFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    void handleProcessError(QProcess::ProcessError error);
+    void failCurrentStage(const QString& detail);
+    void failBeforeStart(const QString& message);
+    void resetRunState();
+
+    FfmpegLocator* locator = nullptr;
+    QProcess process;
+    QTimer estimateTimer;
+    QElapsedTimer filterClock;
+    std::unique_ptr<QTemporaryDir> workspace;
+    EnhancerJob job;
+    Stage stage = Idle;
+    QByteArray stdoutBuffer;
+    QByteArray stderrBuffer;
+    QString workingInputPath;
+    QString filteredPath;
+    QString outputPath;
+    QString partialOutput;
+    bool cancelRequested = false;
+    bool finishHandled = false;
+};
+
+} // namespace ov
