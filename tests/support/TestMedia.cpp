@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QtNumeric>
 
 namespace ov::test {
 
@@ -141,6 +142,68 @@ QString TestMedia::textFile(const QString& fileName, const QByteArray& content)
     }
     file.write(content);
     return path;
+}
+
+QString TestMedia::speech(const QString& fileName, double noiseAmplitude, int sampleRate, int channels)
+{
+    const QString espeak = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
+    if (espeak.isEmpty()) {
+        m_lastError = QStringLiteral("espeak-ng is not installed");
+        return QString();
+    }
+    const QString sentences[2] = {QStringLiteral("Hello there, this is a test of the voice enhancer."),
+                                  QStringLiteral("After the pause, a few more words follow.")};
+    QStringList phrases;
+    for (int i = 0; i < 2; ++i) {
+        const QString phrase = filePath(QStringLiteral(".%1-phrase%2.wav").arg(fileName).arg(i));
+        if (QProcess::execute(espeak, {QStringLiteral("-w"), phrase, sentences[i]}) != 0) {
+            m_lastError = QStringLiteral("espeak-ng failed");
+            return QString();
+        }
+        phrases << phrase;
+    }
+    const QString layout = channels == 1 ? QStringLiteral("mono") : QStringLiteral("stereo");
+    QString graph = QStringLiteral(
+        "[0:a]aresample=%1,aformat=channel_layouts=mono,apad=whole_dur=3[p1];"
+        "[1:a]aresample=%1,aformat=channel_layouts=mono,apad=whole_dur=3[p2];"
+        "aevalsrc=0:s=%1:d=1.5[a];aevalsrc=0:s=%1:d=2[b];aevalsrc=0:s=%1:d=1.5[c];"
+        "[a][p1][b][p2][c]concat=n=5:v=0:a=1,aformat=channel_layouts=%2[s]")
+                        .arg(sampleRate)
+                        .arg(layout);
+    if (noiseAmplitude > 0) {
+        graph += QStringLiteral(";anoisesrc=color=pink:amplitude=%1:r=%2:seed=7,aformat=channel_layouts=%3[n];"
+                                "[s][n]amix=inputs=2:duration=first:normalize=0[o]")
+                     .arg(noiseAmplitude)
+                     .arg(sampleRate)
+                     .arg(layout);
+    } else {
+        graph += QStringLiteral(";[s]anull[o]");
+    }
+    return generate(fileName, {QStringLiteral("-i"), phrases[0], QStringLiteral("-i"), phrases[1],
+                               QStringLiteral("-filter_complex"), graph, QStringLiteral("-map"),
+                               QStringLiteral("[o]")});
+}
+
+double TestMedia::rmsLevelDb(const QString& path, double fromSeconds, double toSeconds)
+{
+    QProcess process;
+    process.start(ffmpegProgram(),
+                  {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-i"), path,
+                   QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-af"),
+                   QStringLiteral("atrim=%1:%2,astats=measure_perchannel=none").arg(fromSeconds).arg(toSeconds),
+                   QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return qQNaN();
+    const QString text = QString::fromLocal8Bit(process.readAllStandardError());
+    const qsizetype at = text.lastIndexOf(QLatin1String("RMS level dB:"));
+    if (at < 0)
+        return qQNaN();
+    const QString value = text.mid(at + 13).section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (value == QLatin1String("-inf"))
+        return -qInf();
+    bool ok = false;
+    const double level = value.toDouble(&ok);
+    return ok ? level : qQNaN();
 }
 
 } // namespace ov::test

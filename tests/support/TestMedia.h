@@ -34,6 +34,17 @@ public:
                               double seconds = 1.0);
     QString textFile(const QString& fileName, const QByteArray& content = "not media\n");
 
+    // Two spoken sentences (espeak-ng), each in a 3 s slot, between pauses, under pink noise
+    // of the given amplitude (0 for none): pauses at 0-1.5 s, 4.5-6.5 s and 9.5-11 s, words
+    // from 1.5 s and from 6.5 s. The measuring windows below lie well inside them.
+    QString speech(const QString& fileName, double noiseAmplitude, int sampleRate = 48000,
+                   int channels = 1);
+    static constexpr double kSpeechPauses[2][2] = {{0.2, 1.3}, {4.8, 6.2}};
+    static constexpr double kSpeechWords[2][2] = {{1.6, 4.3}, {6.6, 9.0}};
+    // The RMS level in dB of the first audio stream between two times (ffmpeg's astats);
+    // NaN when ffmpeg failed, -inf for digital silence.
+    static double rmsLevelDb(const QString& path, double fromSeconds, double toSeconds);
+
     // Runs ffmpeg with "-hide_banner -nostdin -v error -y" before the given arguments and
     // waits for it. Returns true on exit code 0.
     bool runFfmpeg(const QStringList& arguments);
