@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QMetaType>
 #include <QStringList>
 
 namespace ov {
@@ -34,3 +35,5 @@ struct EnhancerResult
 };
 
 } // namespace ov
+
+Q_DECLARE_METATYPE(ov::EnhancerResult)

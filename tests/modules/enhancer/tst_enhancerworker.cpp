@@ -1,0 +1,568 @@
+#include "EnhancerWorker.h"
+#include "FakeDeepFilter.h"
+#include "FfmpegLocator.h"
+#include "ProcessWarnings.h"
+#include "TestMedia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ov;
+using ov::test::FakeDeepFilter;
+using ov::test::TestMedia;
+
+namespace {
+
+MediaInfo infoFor(const QString& path, qint64 durationMs, int sampleRate = 44100, int channels = 2,
+                  const QString& codec = QStringLiteral("pcm_s16le"))
+{
+    MediaInfo info;
+    info.path = path;
+    info.fileName = QFileInfo(path).fileName();
+    info.durationMs = durationMs;
+    info.valid = true;
+    AudioStreamInfo stream;
+    stream.ordinal = 0;
+    stream.codecName = codec;
+    stream.sampleRate = sampleRate;
+    stream.channels = channels;
+    info.audioStreams.append(stream);
+    return info;
+}
+
+// Everything one run reports, in order.
+struct WorkerLog
+{
+    explicit WorkerLog(EnhancerWorker* worker)
+        : progress(worker, &EnhancerWorker::progressChanged)
+        , completed(worker, &EnhancerWorker::completed)
+        , failed(worker, &EnhancerWorker::failed)
+        , cancelled(worker, &EnhancerWorker::cancelled)
+    {
+    }
+
+    int terminalCount() const { return int(completed.count() + failed.count() + cancelled.count()); }
+    bool waitForEnd() { return QTest::qWaitFor([this] { return terminalCount() > 0; }, 30000); }
+    QString failure() const { return failed.isEmpty() ? QString() : failed.first().first().toString(); }
+
+    QSignalSpy progress;
+    QSignalSpy completed;
+    QSignalSpy failed;
+    QSignalSpy cancelled;
+};
+
+QStringList loggedArguments()
+{
+    QFile file(FakeDeepFilter::argumentLog());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The workspace of the last run: the folder two levels above the working copy.
+QString lastWorkspace()
+{
+    const QStringList arguments = loggedArguments();
+    return arguments.isEmpty() ? QString() : QFileInfo(arguments.last()).absolutePath();
+}
+
+QString probeValue(const QString& path, const QString& entry)
+{
+    QProcess probe;
+    probe.start(TestMedia::ffprobeProgram(), {QStringLiteral("-v"), QStringLiteral("error"),
+                                              QStringLiteral("-show_entries"), entry, QStringLiteral("-of"),
+                                              QStringLiteral("default=nw=1:nk=1"), path});
+    probe.waitForFinished(30000);
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+class tst_EnhancerWorker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void preparingCommandLine();
+    void filteringCommandLines_data();
+    void filteringCommandLines();
+    void encodingCommandLines_data();
+    void encodingCommandLines();
+    void albumArtistKey_data();
+    void albumArtistKey();
+    void stageNames();
+
+    void runsTheThreeStepsWithStagedProgress();
+    void keepsTagsAndEncodesHighRatesAt48k();
+    void failures_data();
+    void failures();
+    void missingProgramsFailInsideStart();
+    void outputNeverLandsOnASource();
+    void cancelWhileFiltering();
+    void cancelWhenIdleAndSecondStartAreIgnored();
+    void nextFreeNameWithoutOverwrite();
+
+private:
+    EnhancerJob jobFor(const QString& source, qint64 durationMs, const QString& format = QStringLiteral("WAV"));
+
+    TestMedia media;
+    QTemporaryDir output;
+    FfmpegLocator locator;
+    QString wav;
+};
+
+void tst_EnhancerWorker::initTestCase()
+{
+    ov::test::ProcessWarnings::install();
+    QVERIFY2(!TestMedia::ffmpegProgram().isEmpty(), "ffmpeg is required");
+    wav = media.sine(QStringLiteral("voice.wav"), 44100, 2, 2.0);
+    QVERIFY2(!wav.isEmpty(), qPrintable(media.lastError()));
+}
+
+void tst_EnhancerWorker::cleanupTestCase()
+{
+    FakeDeepFilter::remove();
+    QCOMPARE(ov::test::ProcessWarnings::destroyedWhileRunning(), 0);
+    ov::test::ProcessWarnings::uninstall();
+}
+
+void tst_EnhancerWorker::init()
+{
+    QVERIFY(FakeDeepFilter::install(FakeDeepFilter::Copies));
+}
+
+EnhancerJob tst_EnhancerWorker::jobFor(const QString& source, qint64 durationMs, const QString& format)
+{
+    EnhancerJob job;
+    job.info = infoFor(source, durationMs);
+    job.format = format;
+    job.baseName = QFileInfo(source).completeBaseName() + QStringLiteral("_enhanced");
+    job.outputFolder = output.path();
+    job.normalize = false;
+    job.overwrite = true;
+    return job;
+}
+
+void tst_EnhancerWorker::preparingCommandLine()
+{
+    QCOMPARE(EnhancerWorker::preparingArguments(QStringLiteral("/in/a.mp3"), QStringLiteral("/tmp/w/input.wav")),
+             (QStringList{"-hide_banner", "-nostdin", "-y", "-i", "/in/a.mp3", "-map", "0:a:0", "-vn", "-ar", "48000",
+                          "-c:a", "pcm_s16le", "-progress", "pipe:1", "-nostats", "/tmp/w/input.wav"}));
+}
+
+void tst_EnhancerWorker::filteringCommandLines_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("natural") << 0
+                             << QStringList{"--compensate-delay", "--atten-lim-db", "20", "--output-dir", "/w/filtered",
+                                            "/w/input.wav"};
+    QTest::newRow("strong") << 1
+                            << QStringList{"--compensate-delay", "--pf", "--pf-beta", "0.02", "--atten-lim-db", "100",
+                                           "--output-dir", "/w/filtered", "/w/input.wav"};
+    QTest::newRow("any other value is strong") << 7
+                                               << QStringList{"--compensate-delay", "--pf", "--pf-beta", "0.02",
+                                                              "--atten-lim-db", "100", "--output-dir", "/w/filtered",
+                                                              "/w/input.wav"};
+}
+
+void tst_EnhancerWorker::filteringCommandLines()
+{
+    QFETCH(int, mode);
+    QTEST(EnhancerWorker::filteringArguments(mode, QStringLiteral("/w/filtered"), QStringLiteral("/w/input.wav")),
+          "expected");
+}
+
+void tst_EnhancerWorker::encodingCommandLines_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("kbps");
+    QTest::addColumn<int>("jobRate");
+    QTest::addColumn<int>("sourceRate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<bool>("normalize");
+    QTest::addColumn<bool>("overwrite");
+    QTest::addColumn<QString>("middle");
+
+    // The middle of the command line: from "-c:a" to just before the comment.
+    static const struct
+    {
+        const char* name;
+        const char* format;
+        int kbps;
+        int jobRate;
+        int sourceRate;
+        int channels;
+        const char* codec; // the source's
+        bool normalize;
+        bool overwrite;
+        const char* middle;
+    } cases[] = {
+        {"mp3 explicit rate", "MP3", 192, 44100, 44100, 2, "mp3", false, true,
+         "-c:a libmp3lame -b:a 192k -ar 44100 -id3v2_version 3 -write_id3v1 1"},
+        {"mp3 lower case with blanks", " mp3 ", 128, 0, 44100, 2, "mp3", false, false,
+         "-c:a libmp3lame -b:a 128k -id3v2_version 3 -write_id3v1 1"},
+        {"mp3 of a 96 kHz source", "MP3", 320, 96000, 96000, 2, "flac", false, false,
+         "-c:a libmp3lame -b:a 320k -ar 48000 -id3v2_version 3 -write_id3v1 1"},
+        {"mp3 of 88.2 kHz, automatic rate", "MP3", 0, 0, 88200, 2, "flac", true, false,
+         "-c:a libmp3lame -b:a 192k -ar 48000 -af loudnorm=I=-16:TP=-1.5:LRA=11 -id3v2_version 3 -write_id3v1 1"},
+        {"wma of a 96 kHz source", "WMA", 192, 96000, 96000, 2, "flac", false, false,
+         "-c:a wmav2 -b:a 192k -ar 48000"},
+        {"wav no bit rate", "WAV", 320, 44100, 44100, 2, "pcm_s16le", false, false, "-c:a pcm_s16le -ar 44100"},
+        {"wave", "wave", 0, 0, 44100, 2, "pcm_s16le", false, false, "-c:a pcm_s16le"},
+        {"flac keeps 96 kHz", "FLAC", 0, 96000, 96000, 2, "flac", true, false,
+         "-c:a flac -ar 96000 -af loudnorm=I=-16:TP=-1.5:LRA=11"},
+        {"aiff", "AIFF", 192, 48000, 48000, 1, "pcm_s16be", false, false, "-c:a pcm_s16be -ar 48000"},
+        {"aif", "AIF", 0, 0, 44100, 2, "pcm_s16be", false, false, "-c:a pcm_s16be"},
+        {"m4a", "M4A", 128, 44100, 44100, 2, "aac", false, false, "-c:a aac -b:a 128k -ar 44100"},
+        {"aac", "AAC", 0, 0, 0, 2, "aac", false, false, "-c:a aac -b:a 192k"},
+        {"ogg mono kept within vorbis", "OGG", 320, 44100, 44100, 1, "vorbis", false, false,
+         "-c:a libvorbis -b:a 240k -ar 44100"},
+        {"opus always 48 kHz", "OPUS", 192, 44100, 44100, 2, "opus", false, false, "-c:a libopus -b:a 192k -ar 48000"},
+        {"opus mono at most 256", "OPUS", 320, 0, 44100, 1, "opus", true, false,
+         "-c:a libopus -b:a 256k -ar 48000 -af loudnorm=I=-16:TP=-1.5:LRA=11"},
+        {"loudnorm without a known rate", "WAV", 0, 0, 0, 2, "pcm_s16le", true, false,
+         "-c:a pcm_s16le -ar 48000 -af loudnorm=I=-16:TP=-1.5:LRA=11"},
+        {"loudnorm with the source rate", "FLAC", 0, 0, 22050, 1, "flac", true, true,
+         "-c:a flac -ar 22050 -af loudnorm=I=-16:TP=-1.5:LRA=11"},
+        {"unknown format is aac", "XYZ", 96, 0, 44100, 2, "mp3", false, false, "-c:a aac -b:a 96k"},
+    };
+    for (const auto& c : cases) {
+        QTest::newRow(c.name) << QString::fromLatin1(c.format) << c.kbps << c.jobRate << c.sourceRate << c.channels
+                              << QString::fromLatin1(c.codec) << c.normalize << c.overwrite
+                              << QString::fromLatin1(c.middle);
+    }
+}
+
+void tst_EnhancerWorker::encodingCommandLines()
+{
+    QFETCH(QString, format);
+    QFETCH(int, kbps);
+    QFETCH(int, jobRate);
+    QFETCH(int, sourceRate);
+    QFETCH(int, channels);
+    QFETCH(QString, codec);
+    QFETCH(bool, normalize);
+    QFETCH(bool, overwrite);
+    QFETCH(QString, middle);
+
+    EnhancerJob job;
+    job.info = infoFor(QStringLiteral("/music/voice.src"), 1000, sourceRate, channels, codec);
+    job.format = format;
+    job.bitrateKbps = kbps;
+    job.sampleRate = jobRate;
+    job.normalize = normalize;
+    job.overwrite = overwrite;
+    const QStringList expected = QStringList{"-hide_banner", "-nostdin", overwrite ? "-y" : "-n", "-i",
+                                             "/w/filtered/input.wav", "-i", "/music/voice.src", "-map", "0:a:0",
+                                             "-map_metadata", "1"}
+        + middle.split(QLatin1Char(' '))
+        + QStringList{"-metadata", "comment=Enhanced locally with Orvelle DeepFilterNet", "-progress", "pipe:1",
+                      "-nostats", "/out/voice_enhanced.x"};
+    QCOMPARE(EnhancerWorker::encodingArguments(job, QStringLiteral("/w/filtered/input.wav"),
+                                               QStringLiteral("/out/voice_enhanced.x")),
+             expected);
+}
+
+void tst_EnhancerWorker::albumArtistKey_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QStringList>("tags"); // key, value, key, value ...
+    QTest::addColumn<QString>("expected"); // empty: no album artist option
+    QTest::newRow("empty value passed over") << "MP3"
+                                             << QStringList{"album_artist", "  ", "albumartist", "  The Band  "}
+                                             << "album_artist=The Band";
+    QTest::newRow("dashes and blanks") << "MP3" << QStringList{"Album-Artist", "X", "title", "T"}
+                                       << "album_artist=X";
+    QTest::newRow("first key in order wins") << "MP3" << QStringList{"album artist", "A", "album_artist", "B"}
+                                             << "album_artist=A";
+    QTest::newRow("no key") << "MP3" << QStringList{"artist", "A"} << "";
+    QTest::newRow("not for other formats") << "FLAC" << QStringList{"album_artist", "A"} << "";
+}
+
+void tst_EnhancerWorker::albumArtistKey()
+{
+    QFETCH(QString, format);
+    QFETCH(QStringList, tags);
+    QFETCH(QString, expected);
+    EnhancerJob job;
+    job.info = infoFor(QStringLiteral("/a.mp3"), 1000);
+    for (int i = 0; i + 1 < tags.size(); i += 2)
+        job.info.tags.insert(tags.at(i), tags.at(i + 1));
+    job.format = format;
+    const QStringList arguments = EnhancerWorker::encodingArguments(job, QStringLiteral("/f.wav"), QStringLiteral("/o"));
+    QStringList albumArtists;
+    for (const QString& argument : arguments) {
+        if (argument.startsWith(QLatin1String("album_artist=")))
+            albumArtists << argument;
+    }
+    QCOMPARE(albumArtists, expected.isEmpty() ? QStringList() : QStringList{expected});
+    if (!expected.isEmpty())
+        QCOMPARE(arguments.at(arguments.indexOf(expected) - 1), QStringLiteral("-metadata"));
+}
+
+void tst_EnhancerWorker::stageNames()
+{
+    QCOMPARE(EnhancerWorker::stageName(EnhancerWorker::Idle), QStringLiteral("Audio enhancement"));
+    QCOMPARE(EnhancerWorker::stageName(EnhancerWorker::Preparing), QStringLiteral("Preparing audio"));
+    QCOMPARE(EnhancerWorker::stageName(EnhancerWorker::Filtering), QStringLiteral("Removing background noise"));
+    QCOMPARE(EnhancerWorker::stageName(EnhancerWorker::Encoding), QStringLiteral("Encoding enhanced audio"));
+    QCOMPARE(EnhancerWorker::stageName(9), QStringLiteral("Audio enhancement"));
+}
+
+void tst_EnhancerWorker::runsTheThreeStepsWithStagedProgress()
+{
+    QVERIFY(FakeDeepFilter::install(FakeDeepFilter::SlowCopies));
+    EnhancerWorker worker(&locator);
+    WorkerLog log(&worker);
+    EnhancerJob job = jobFor(wav, 2000, QStringLiteral("FLAC"));
+    worker.start(job);
+    QVERIFY(log.waitForEnd());
+    QCOMPARE(log.terminalCount(), 1);
+    QVERIFY2(log.completed.count() == 1, qPrintable(log.failure()));
+
+    const auto result = log.completed.first().first().value<EnhancerResult>();
+    QCOMPARE(result.outputPath, QDir(output.path()).filePath(QStringLiteral("voice_enhanced.flac")));
+    QCOMPARE(result.engine, QStringLiteral("DeepFilterNet3 / deep-filter 0.5.6"));
+    QCOMPARE(result.durationMs, qint64(2000));
+    QVERIFY(QFileInfo(result.outputPath).size() > 0);
+    QCOMPARE(probeValue(result.outputPath, QStringLiteral("stream=codec_name")), QStringLiteral("flac"));
+
+    // deep-filter was given the working copy in the workspace, which is gone now.
+    const QStringList arguments = loggedArguments();
+    QCOMPARE(arguments.size(), 6);
+    QVERIFY(arguments.last().endsWith(QLatin1String("/input.wav")));
+    QVERIFY(QDir::isAbsolutePath(arguments.last()));
+    QCOMPARE(arguments.at(4), lastWorkspace() + QStringLiteral("/filtered"));
+    QVERIFY(!QFileInfo::exists(lastWorkspace()));
+
+    // Stage texts in order, progress never going back.
+    QStringList stages;
+    double previous = -1.0;
+    for (const QList<QVariant>& signal : std::as_const(log.progress)) {
+        const double value = signal.at(0).toDouble();
+        QVERIFY2(value >= previous, qPrintable(QStringLiteral("%1 after %2").arg(value).arg(previous)));
+        previous = value;
+        const QString stage = signal.at(1).toString();
+        if (stages.isEmpty() || stages.last() != stage)
+            stages << stage;
+    }
+    QCOMPARE(stages.first(), QStringLiteral("Preparing a 48 kHz working copy..."));
+    QCOMPARE(log.progress.first().at(0).toDouble(), 0.0);
+    QVERIFY(stages.contains(QStringLiteral("Preparing audio...")));
+    const qsizetype loading = stages.indexOf(QStringLiteral("Loading DeepFilterNet and enhancing speech..."));
+    QVERIFY(loading > 0);
+    QCOMPARE(stages.at(loading + 1), QStringLiteral("Enhancing voice locally with DeepFilterNet..."));
+    QCOMPARE(stages.at(loading + 2), QStringLiteral("Noise reduction completed."));
+    QCOMPARE(stages.at(loading + 3), QStringLiteral("Encoding enhanced audio..."));
+    QCOMPARE(stages.last(), QStringLiteral("Enhanced successfully"));
+    QCOMPARE(log.progress.last().at(0).toDouble(), 1.0);
+    for (const QList<QVariant>& signal : std::as_const(log.progress)) {
+        const QString stage = signal.at(1).toString();
+        const double value = signal.at(0).toDouble();
+        if (stage == QLatin1String("Preparing audio..."))
+            QVERIFY(value >= 0.0 && value <= 0.15);
+        if (stage == QLatin1String("Enhancing voice locally with DeepFilterNet..."))
+            QVERIFY(value > 0.18 && value <= 0.7944 + 1e-9);
+        if (stage == QLatin1String("Loading DeepFilterNet and enhancing speech..."))
+            QCOMPARE(value, 0.18);
+        if (stage == QLatin1String("Encoding enhanced audio..."))
+            QVERIFY(value >= 0.85 && value <= 1.0);
+    }
+}
+
+void tst_EnhancerWorker::keepsTagsAndEncodesHighRatesAt48k()
+{
+    const QString hires = media.sine(QStringLiteral("hires.flac"), 96000, 2, 1.0);
+    QVERIFY(media.runFfmpeg({QStringLiteral("-i"), hires, QStringLiteral("-metadata"), QStringLiteral("title=Talk"),
+                             QStringLiteral("-metadata"), QStringLiteral("album_artist=Voices"), QStringLiteral("-c"),
+                             QStringLiteral("copy"), media.filePath(QStringLiteral("tagged.flac"))}));
+    EnhancerWorker worker(&locator);
+    WorkerLog log(&worker);
+    EnhancerJob job = jobFor(media.filePath(QStringLiteral("tagged.flac")), 1000, QStringLiteral("MP3"));
+    job.info.audioStreams[0].sampleRate = 96000;
+    job.info.audioStreams[0].codecName = QStringLiteral("flac");
+    job.info.tags.insert(QStringLiteral("album_artist"), QStringLiteral("Voices"));
+    job.sampleRate = 96000;
+    job.normalize = true;
+    worker.start(job);
+    QVERIFY(log.waitForEnd());
+    QVERIFY2(log.completed.count() == 1, qPrintable(log.failure()));
+    const QString out = log.completed.first().first().value<EnhancerResult>().outputPath;
+    QCOMPARE(probeValue(out, QStringLiteral("stream=sample_rate")), QStringLiteral("48000"));
+    QCOMPARE(probeValue(out, QStringLiteral("format_tags=title")), QStringLiteral("Talk"));
+    QCOMPARE(probeValue(out, QStringLiteral("format_tags=album_artist")), QStringLiteral("Voices"));
+}
+
+void tst_EnhancerWorker::failures_data()
+{
+    QTest::addColumn<int>("fake"); // -1: not executable
+    QTest::addColumn<bool>("corruptSource");
+    QTest::addColumn<QString>("messageStart");
+    QTest::addColumn<QString>("messagePart");
+    QTest::newRow("deep-filter exits 1 with text")
+        << int(FakeDeepFilter::FailsWithText) << false << QStringLiteral("Removing background noise failed: ")
+        << QStringLiteral("model could not be loaded");
+    QTest::newRow("deep-filter exits 0 without output")
+        << int(FakeDeepFilter::WritesNothing) << false << QStringLiteral("Audio enhancement failed: ")
+        << QStringLiteral("DeepFilterNet finished without creating enhanced audio.");
+    QTest::newRow("deep-filter not executable") << -1 << false << QStringLiteral("Removing background noise failed: ")
+                                                << QString();
+    QTest::newRow("source ffmpeg cannot read") << int(FakeDeepFilter::Copies) << true
+                                               << QStringLiteral("Preparing audio failed: ") << QString();
+}
+
+void tst_EnhancerWorker::failures()
+{
+    QFETCH(int, fake);
+    QFETCH(bool, corruptSource);
+    QFETCH(QString, messageStart);
+    QFETCH(QString, messagePart);
+    if (fake < 0)
+        QVERIFY(FakeDeepFilter::install(FakeDeepFilter::Copies, false));
+    else
+        QVERIFY(FakeDeepFilter::install(FakeDeepFilter::Mode(fake)));
+    QFile::remove(FakeDeepFilter::argumentLog());
+    const QString source = corruptSource ? media.textFile(QStringLiteral("corrupt.wav")) : wav;
+
+    EnhancerWorker worker(&locator);
+    WorkerLog log(&worker);
+    worker.start(jobFor(source, 2000));
+    QVERIFY(log.waitForEnd());
+    QTest::qWait(100); // a second terminal signal would come now
+    QCOMPARE(log.terminalCount(), 1);
+    QCOMPARE(log.failed.count(), 1);
+    QVERIFY2(log.failure().startsWith(messageStart), qPrintable(log.failure()));
+    QVERIFY2(log.failure().contains(messagePart), qPrintable(log.failure()));
+    QVERIFY(log.failure().size() > messageStart.size());
+    QVERIFY(!worker.isBusy());
+    if (!lastWorkspace().isEmpty())
+        QVERIFY(!QFileInfo::exists(lastWorkspace()));
+    // The worker takes the next job as usual.
+    QVERIFY(FakeDeepFilter::install(FakeDeepFilter::Copies));
+    worker.start(jobFor(wav, 2000));
+    QVERIFY(log.waitForEnd());
+    QTRY_COMPARE(log.completed.count(), 1);
+}
+
+void tst_EnhancerWorker::missingProgramsFailInsideStart()
+{
+    FakeDeepFilter::remove();
+    EnhancerWorker worker(&locator);
+    WorkerLog log(&worker);
+    worker.start(jobFor(wav, 2000));
+    QCOMPARE(log.failed.count(), 1); // before start returned
+    QCOMPARE(log.failure(),
+             QStringLiteral("DeepFilterNet runtime is missing. Reinstall Orvelle with tools/deep-filter included."));
+    QCOMPARE(log.progress.count(), 0);
+
+    QVERIFY(FakeDeepFilter::install(FakeDeepFilter::Copies));
+    EnhancerWorker withoutFfmpeg(nullptr);
+    WorkerLog noFfmpeg(&withoutFfmpeg);
+    withoutFfmpeg.start(jobFor(wav, 2000));
+    QCOMPARE(noFfmpeg.failed.count(), 1);
+    QCOMPARE(noFfmpeg.failure(), QStringLiteral("FFmpeg is required to prepare and export enhanced audio."));
+    QTest::qWait(50);
+    QCOMPARE(log.terminalCount() + noFfmpeg.terminalCount(), 2);
+}
+
+void tst_EnhancerWorker::outputNeverLandsOnASource()
+{
+    // With overwrite on, an output named like another source of the batch (or the source
+    // itself through a symbolic link) must not be written.
+    const QString other = media.sine(QStringLiteral("other_enhanced.wav"), 44100, 2, 1.0);
+    const QByteArray before = [&] { QFile f(other); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    EnhancerWorker worker(&locator);
+    WorkerLog log(&worker);
+    EnhancerJob job = jobFor(wav, 2000);
+    job.outputFolder = media.dir();
+    job.baseName = QStringLiteral("other_enhanced");
+    job.protectedPaths = {wav, other};
+    worker.start(job);
+    QCOMPARE(log.failed.count(), 1);
+    QCOMPARE(log.failure(), QStringLiteral("The output file would replace the source file."));
+    QFile after(other);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before);
+
+    QTemporaryDir links;
+    QVERIFY(QFile::link(media.dir(), links.filePath(QStringLiteral("same"))));
+    EnhancerJob self = jobFor(wav, 2000);
+    self.outputFolder = links.filePath(QStringLiteral("same"));
+    self.baseName = QStringLiteral("voice");
+    worker.start(self);
+    QCOMPARE(log.failed.count(), 2);
+    QCOMPARE(log.failed.last().first().toString(), QStringLiteral("The output file would replace the source file."));
+}
+
+void tst_EnhancerWorker::cancelWhileFiltering()
+{
+    QVERIFY(FakeDeepFilter::install(FakeDeepFilter::Hangs));
+    EnhancerWorker worker(&locator);
+    WorkerLog log(&worker);
+    worker.start(jobFor(wav, 2000));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::any_of(log.progress.cbegin(), log.progress.cend(),
+                    [](const QList<QVariant>& s) { return s.at(1).toString().startsWith(QLatin1String("Loading")); }),
+        20000);
+    QTRY_COMPARE(worker.childProcess().state(), QProcess::Running);
+    const QString workspace = lastWorkspace();
+    worker.cancel();
+    QVERIFY(log.waitForEnd());
+    QTest::qWait(100);
+    QCOMPARE(log.cancelled.count(), 1);
+    QCOMPARE(log.terminalCount(), 1);
+    QVERIFY(worker.partialOutputPath().isEmpty());
+    QTRY_VERIFY(!workspace.isEmpty() && !QFileInfo::exists(workspace));
+}
+
+void tst_EnhancerWorker::cancelWhenIdleAndSecondStartAreIgnored()
+{
+    QVERIFY(FakeDeepFilter::install(FakeDeepFilter::SlowCopies));
+    EnhancerWorker worker(&locator);
+    WorkerLog log(&worker);
+    worker.cancel();
+    QCOMPARE(log.terminalCount(), 0);
+    worker.start(jobFor(wav, 2000, QStringLiteral("WAV")));
+    EnhancerJob second = jobFor(wav, 2000, QStringLiteral("OGG"));
+    worker.start(second);
+    QVERIFY(log.waitForEnd());
+    QTest::qWait(100);
+    QCOMPARE(log.terminalCount(), 1);
+    QVERIFY2(log.completed.count() == 1, qPrintable(log.failure()));
+    QVERIFY(log.completed.first().first().value<EnhancerResult>().outputPath.endsWith(QLatin1String(".wav")));
+}
+
+void tst_EnhancerWorker::nextFreeNameWithoutOverwrite()
+{
+    QTemporaryDir folder;
+    QFile taken(folder.filePath(QStringLiteral("voice_enhanced.wav")));
+    QVERIFY(taken.open(QIODevice::WriteOnly));
+    taken.write("keep");
+    taken.close();
+    EnhancerWorker worker(&locator);
+    WorkerLog log(&worker);
+    EnhancerJob job = jobFor(wav, 2000);
+    job.outputFolder = folder.path();
+    job.overwrite = false;
+    worker.start(job);
+    QVERIFY(log.waitForEnd());
+    QVERIFY2(log.completed.count() == 1, qPrintable(log.failure()));
+    QCOMPARE(log.completed.first().first().value<EnhancerResult>().outputPath,
+             folder.filePath(QStringLiteral("voice_enhanced (2).wav")));
+    QVERIFY(taken.open(QIODevice::ReadOnly));
+    QCOMPARE(taken.readAll(), QByteArray("keep"));
+}
+
+QTEST_GUILESS_MAIN(tst_EnhancerWorker)
+#include "tst_enhancerworker.moc"
