@@ -10,6 +10,8 @@ private slots:
     void vorbisRange_data();
     void vorbisRange();
     void opusMaximum();
+    void encodableSampleRate_data();
+    void encodableSampleRate();
 };
 
 void tst_EncoderLimits::vorbisRange_data()
@@ -57,6 +59,41 @@ void tst_EncoderLimits::opusMaximum()
     QCOMPARE(ov::EncoderLimits::opusMaximumKbps(1), 256);
     QCOMPARE(ov::EncoderLimits::opusMaximumKbps(2), 512);
     QCOMPARE(ov::EncoderLimits::opusMaximumKbps(0), 256); // unknown: one channel is the safe limit
+}
+
+void tst_EncoderLimits::encodableSampleRate_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("expected");
+    static const struct
+    {
+        const char* name;
+        const char* format;
+        int requested;
+        int source;
+        int expected;
+    } cases[] = {
+        {"opus always 48 kHz", "OPUS", 44100, 44100, 48000},
+        {"mp3 of a 96 kHz source", "MP3", 0, 96000, 48000},
+        {"mp3 asked for 96 kHz", "mp3", 96000, 44100, 48000},
+        {"mp3 keeps the source", "MP3", 0, 44100, 0},
+        {"wma of an 88.2 kHz source", " wma ", 0, 88200, 48000},
+        {"wma asked for 96 kHz", "WMA", 96000, 96000, 48000},
+        {"wma at 44.1 kHz", "WMA", 44100, 44100, 44100},
+        {"flac keeps 96 kHz", "FLAC", 96000, 96000, 96000},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.name) << QString::fromLatin1(c.format) << c.requested << c.source << c.expected;
+}
+
+void tst_EncoderLimits::encodableSampleRate()
+{
+    QFETCH(QString, format);
+    QFETCH(int, requested);
+    QFETCH(int, source);
+    QTEST(ov::EncoderLimits::encodableSampleRate(format, requested, source), "expected");
 }
 
 QTEST_GUILESS_MAIN(tst_EncoderLimits)

@@ -1,4 +1,204 @@
+#include "EnhancerPage.h"
+#include "FileUtils.h"
+#include "MediaPlayerService.h"
+#include "TestMedia.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableWidget>
 #include <QtTest>
-class tst_X : public QObject { Q_OBJECT };
-QTEST_MAIN(tst_X)
+
+using namespace ov;
+
+namespace {
+
+EnhancerQueueItem itemFor(const QString& path, bool valid, const QString& status = QStringLiteral("Ready"))
+{
+    EnhancerQueueItem item;
+    item.path = path;
+    item.status = status;
+    item.info.path = path;
+    item.info.valid = valid;
+    item.info.durationMs = 65000;
+    AudioStreamInfo stream;
+    stream.ordinal = 0;
+    stream.sampleRate = 48000;
+    stream.channels = 1;
+    item.info.audioStreams.append(stream);
+    return item;
+}
+
+QPushButton* buttonStartingWith(const QWidget* page, const QString& text)
+{
+    for (QPushButton* button : page->findChildren<QPushButton*>()) {
+        if (button->text().startsWith(text))
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_EnhancerPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formatClock_data();
+    void formatClock();
+    void summaryCountsAnalysedAndCheckedRows();
+    void optionsResolveSameAsSource_data();
+    void optionsResolveSameAsSource();
+    void qualityFollowsTheFormat();
+    void runningLocksRowsAlsoWhenRebuilt();
+    void failedItemShowsRetryAndBadge();
+    void removingTheLastRowReturnsToTheDropPage();
+};
+
+void tst_EnhancerPage::formatClock_data()
+{
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << qint64(0) << "00:00";
+    QTest::newRow("negative") << qint64(-5) << "00:00";
+    QTest::newRow("one minute five") << qint64(65999) << "01:05";
+    QTest::newRow("no hours") << qint64(75 * 60000) << "75:00";
+}
+
+void tst_EnhancerPage::formatClock()
+{
+    QFETCH(qint64, ms);
+    QTEST(EnhancerPage::formatClock(ms), "text");
+}
+
+void tst_EnhancerPage::summaryCountsAnalysedAndCheckedRows()
+{
+    EnhancerPage page(nullptr);
+    page.upsertItem(itemFor(QStringLiteral("/a.wav"), true));
+    page.upsertItem(itemFor(QStringLiteral("/b.wav"), true));
+    page.upsertItem(itemFor(QStringLiteral("/c.wav"), false, QStringLiteral("Analyzing")));
+    QVERIFY(buttonStartingWith(&page, QStringLiteral("Enhance Selected (2)")));
+    page.upsertItem(itemFor(QStringLiteral("/c.wav"), true));
+    QVERIFY(buttonStartingWith(&page, QStringLiteral("Enhance All (3)")));
+
+    auto* table = page.findChild<QTableWidget*>();
+    for (int row = 0; row < table->rowCount(); ++row)
+        table->cellWidget(row, 0)->findChild<QCheckBox*>()->setChecked(false);
+    QPushButton* enhance = buttonStartingWith(&page, QStringLiteral("Enhance Selected (0)"));
+    QVERIFY(enhance);
+    QVERIFY(!enhance->isEnabled());
+    QVERIFY(!buttonStartingWith(&page, QStringLiteral("Remove"))->isEnabled());
+    QVERIFY(buttonStartingWith(&page, QStringLiteral("Clear All"))->isEnabled());
+
+    // A rebuilt row keeps its check state.
+    page.upsertItem(itemFor(QStringLiteral("/a.wav"), true, QStringLiteral("Done")));
+    QVERIFY(page.checkedPaths().isEmpty());
+}
+
+void tst_EnhancerPage::optionsResolveSameAsSource_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("baseName");
+    QTest::newRow("flac any case") << "/m/voice.Flac" << "FLAC" << "voice_enhanced";
+    QTest::newRow("video gives mp3") << "/m/clip.mp4" << "MP3" << "clip_enhanced";
+    QTest::newRow("wma kept") << "/m/old.wma" << "WMA" << "old_enhanced";
+    QTest::newRow("aif kept") << "/m/a.b.aif" << "AIF" << "a.b_enhanced";
+}
+
+void tst_EnhancerPage::optionsResolveSameAsSource()
+{
+    QFETCH(QString, path);
+    EnhancerPage page(nullptr);
+    page.setDefaultOutputFolder(QStringLiteral("/out"));
+    const EnhancerOptions options = page.options(itemFor(path, true).info);
+    QTEST(options.format, "format");
+    QTEST(options.baseName, "baseName");
+    QCOMPARE(options.sampleRate, 48000);
+    QCOMPARE(options.bitrateKbps, 0);
+    QCOMPARE(options.mode, 0);
+    QCOMPARE(options.normalize, true);
+    QCOMPARE(options.outputFolder, QStringLiteral("/out"));
+}
+
+void tst_EnhancerPage::qualityFollowsTheFormat()
+{
+    EnhancerPage page(nullptr);
+    QComboBox* quality = page.findChildren<QComboBox*>().at(1);
+    QVERIFY(quality->isEnabled()); // same as source, nothing selected
+    page.showSelected(itemFor(QStringLiteral("/m/talk.WAV"), true));
+    QVERIFY(!quality->isEnabled());
+    page.showSelected(itemFor(QStringLiteral("/m/talk.aif"), true));
+    QVERIFY(!quality->isEnabled());
+    page.showSelected(itemFor(QStringLiteral("/m/talk.mp3"), true));
+    QVERIFY(quality->isEnabled());
+    QComboBox* format = page.findChildren<QComboBox*>().at(0);
+    format->setCurrentIndex(format->findData(QStringLiteral("FLAC")));
+    QVERIFY(!quality->isEnabled());
+}
+
+void tst_EnhancerPage::runningLocksRowsAlsoWhenRebuilt()
+{
+    EnhancerPage page(nullptr);
+    page.upsertItem(itemFor(QStringLiteral("/a.wav"), true, QStringLiteral("Failed")));
+    page.setRunning(true);
+    page.upsertItem(itemFor(QStringLiteral("/b.wav"), true, QStringLiteral("Failed")));
+    auto* table = page.findChild<QTableWidget*>();
+    for (int row = 0; row < 2; ++row) {
+        for (int column : {0, 4, 5}) {
+            for (QAbstractButton* button : table->cellWidget(row, column)->findChildren<QAbstractButton*>())
+                QVERIFY2(!button->isEnabled(), qPrintable(QStringLiteral("row %1 column %2").arg(row).arg(column)));
+        }
+    }
+    QVERIFY(buttonStartingWith(&page, QStringLiteral("Cancel All"))->isVisibleTo(&page));
+    QVERIFY(!buttonStartingWith(&page, QStringLiteral("Enhance"))->isVisibleTo(&page));
+    for (QRadioButton* radio : page.findChildren<QRadioButton*>())
+        QVERIFY(!radio->isEnabled());
+    page.setRunning(false);
+    QVERIFY(table->cellWidget(1, 5)->findChild<QPushButton*>()->isEnabled());
+}
+
+void tst_EnhancerPage::failedItemShowsRetryAndBadge()
+{
+    EnhancerPage page(nullptr);
+    QSignalSpy retry(&page, &EnhancerPage::retryPathRequested);
+    EnhancerQueueItem failed = itemFor(QStringLiteral("/a.wav"), true, QStringLiteral("Failed"));
+    page.upsertItem(failed);
+    page.showSelected(failed);
+    auto* link = page.findChild<QPushButton*>(QStringLiteral("RetryLink"));
+    QVERIFY(link);
+    link->click();
+    QCOMPARE(retry.count(), 1);
+    QCOMPARE(retry.first().first().toString(), QStringLiteral("/a.wav"));
+    bool badgeFailed = false;
+    for (QLabel* label : page.findChildren<QLabel*>()) {
+        if (label->text() == QLatin1String("Failed") && label->styleSheet().contains(QLatin1String("#FEF2F2")))
+            badgeFailed = true;
+    }
+    QVERIFY(badgeFailed);
+}
+
+void tst_EnhancerPage::removingTheLastRowReturnsToTheDropPage()
+{
+    MediaPlayerService player;
+    ov::test::TestMedia media;
+    const QString path = media.sine(QStringLiteral("a.wav"), 44100, 1, 1.0);
+    EnhancerPage page(&player);
+    page.upsertItem(itemFor(path, true));
+    page.showSelected(itemFor(path, true));
+    player.load(path);
+    auto* stack = page.findChild<QStackedWidget*>();
+    QCOMPARE(stack->currentIndex(), 1);
+    page.removePath(path);
+    QCOMPARE(stack->currentIndex(), 0);
+    QVERIFY(!player.isPlaying());
+    QVERIFY(buttonStartingWith(&page, QStringLiteral("Enhance Selected (0)")));
+}
+
+QTEST_MAIN(tst_EnhancerPage)
 #include "tst_enhancerpage.moc"
