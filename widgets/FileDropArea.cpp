@@ -54,6 +54,8 @@ FileDropArea::FileDropArea(const QString& title, const QString& buttonText, bool
 
     titleLabel = new QLabel(title, this);
     titleLabel->setAlignment(Qt::AlignCenter);
+    // A narrow column wraps the title instead of cutting it off.
+    titleLabel->setWordWrap(true);
     titleLabel->setStyleSheet(QStringLiteral("font-size:22px;font-weight:700;border:none;"));
 
     // Deliberately untranslated, like the rest of the program's fixed hints.

@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -97,7 +98,22 @@ EnhancerPage::EnhancerPage(MediaPlayerService* player, QWidget* parent)
     : QWidget(parent)
     , player(player)
 {
-    auto* layout = new QVBoxLayout(this);
+    // Below its natural height (a 900 x 600 window) the page scrolls instead of squeezing
+    // its fixed-height cards into each other.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* body = new QWidget(scroll);
+    body->setObjectName(QStringLiteral("EnhancerBody"));
+    body->setStyleSheet(QStringLiteral("QWidget#EnhancerBody{background:transparent;}"));
+    scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(body);
+    outer->addWidget(scroll);
+
+    auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(14, 20, 22, 20);
     layout->setSpacing(16);
     layout->addWidget(new PageHeader(
@@ -163,6 +179,7 @@ EnhancerPage::EnhancerPage(MediaPlayerService* player, QWidget* parent)
     if (player) {
         connect(player, &MediaPlayerService::positionChanged, this, &EnhancerPage::updatePlayback);
         connect(player, &MediaPlayerService::playingChanged, this, &EnhancerPage::updatePlayIcons);
+        connect(player, &MediaPlayerService::durationChanged, this, &EnhancerPage::applyPendingSeek);
     }
     updateSelectionSummary();
     enhanceButton->setText(tr("Enhance All"));
@@ -710,6 +727,18 @@ void EnhancerPage::updatePlayback(qint64 positionMs)
     if (!player)
         return;
     const QString current = player->currentPath();
+    if (!pendingSeekPath.isEmpty()) {
+        // The new file's pipeline may still drop a seek: repeat it until the player follows.
+        constexpr qint64 kSeekToleranceMs = 300;
+        constexpr int kMaximumSeekRetries = 20;
+        if (current != pendingSeekPath || std::abs(positionMs - pendingSeekMs) <= kSeekToleranceMs
+            || ++pendingSeekRetries > kMaximumSeekRetries) {
+            pendingSeekPath.clear();
+        } else {
+            player->seek(pendingSeekMs);
+            return;
+        }
+    }
     EnhanceWaveformWidget* strip = nullptr;
     QLabel* label = nullptr;
     if (!originalPath.isEmpty() && current == originalPath) {
@@ -734,8 +763,20 @@ void EnhancerPage::updatePlayIcons(bool playing)
     enhancedPlayButton->setIcon(QIcon(enhancedPlays ? kPauseIcon : kPlayIcon));
 }
 
+void EnhancerPage::applyPendingSeek(qint64 durationMs)
+{
+    // The first report after a load may be 0; only a real duration means the media is known.
+    if (!player || durationMs <= 0 || pendingSeekPath.isEmpty())
+        return;
+    if (player->currentPath() == pendingSeekPath)
+        player->seek(pendingSeekMs);
+    else
+        pendingSeekPath.clear();
+}
+
 void EnhancerPage::playPath(const QString& path)
 {
+    pendingSeekPath.clear();
     if (!player || !fileExists(path))
         return;
     if (player->currentPath() == path) {
@@ -751,9 +792,15 @@ void EnhancerPage::seekPath(const QString& path, qint64 ms)
     if (!player || !fileExists(path))
         return;
     const bool wasPlaying = player->isPlaying();
-    if (player->currentPath() != path)
-        player->load(path);
     const qint64 position = std::clamp<qint64>(ms, 0, selectedDurationMs);
+    if (player->currentPath() != path) {
+        player->load(path);
+        pendingSeekPath = path;
+        pendingSeekMs = position;
+        pendingSeekRetries = 0;
+    }
+    if (pendingSeekPath == path)
+        pendingSeekMs = position;
     player->seek(position);
     if (wasPlaying)
         player->play();

@@ -76,6 +76,7 @@ private:
     void playPath(const QString& path);
     void seekPath(const QString& path, qint64 ms);
     void stopIfShowing();
+    void applyPendingSeek(qint64 durationMs);
     void setTimeLabel(QLabel* label, qint64 positionMs);
     bool rowIsChecked(int row) const;
     QString rowPath(int row) const;
@@ -114,6 +115,11 @@ private:
     QString enhancedPath;
     qint64 selectedDurationMs = 0;
     bool running = false;
+    // A seek into a file that was only just loaded: the player drops positions set before
+    // it knows the media, so it is repeated once the duration is known.
+    QString pendingSeekPath;
+    qint64 pendingSeekMs = 0;
+    int pendingSeekRetries = 0;
 };
 
 } // namespace ov

@@ -326,7 +326,7 @@ void EnhancerPresenter::startNext()
     item->progress = 0.0;
     page->upsertItem(*item);
     if (selectedPath == currentPath)
-        page->showSelected(*item);
+        showSelectedAgain(*item);
     worker->start(job);
 }
 
@@ -377,7 +377,7 @@ void EnhancerPresenter::onWorkerFailed(const QString& message)
         item->message = message;
         page->upsertItem(*item);
         if (selectedPath == currentPath)
-            page->showSelected(*item);
+            showSelectedAgain(*item);
     }
     finishCurrent(false, message);
 }
@@ -500,6 +500,15 @@ void EnhancerPresenter::selectPath(const QString& path)
             enhancedWaveformGenerator->generate(item->outputPath, item->info.durationMs, kWaveformBuckets);
         }
     }
+}
+
+void EnhancerPresenter::showSelectedAgain(const EnhancerQueueItem& item)
+{
+    // Showing an item empties both strips; the source's peaks are known already, so the
+    // original strip does not stay flat while its file runs.
+    page->showSelected(item);
+    if (sourceWaveforms.contains(item.path))
+        page->setSourceWaveform(sourceWaveforms.value(item.path));
 }
 
 void EnhancerPresenter::onSourceWaveform(const WaveformData& data)

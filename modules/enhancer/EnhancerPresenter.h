@@ -67,6 +67,7 @@ private:
     void finishCurrent(bool success, const QString& message);
     void finishBatch();
     EnhancerQueueItem* itemFor(const QString& path);
+    void showSelectedAgain(const EnhancerQueueItem& item);
 
     EnhancerPage* page = nullptr;
     AppServices services;
