@@ -144,6 +144,7 @@ private slots:
     void enhancesSpeech();
     void batchGoesOnAfterFailures();
     void cancelDuringAFile();
+    void cancelDuringEncodingNamesThePartialFile();
     void invalidFolderStartsNothing();
     void startWithNothingTickedDoesNothing();
     void retryOfADoneItemGetsTheNextName();
@@ -352,6 +353,39 @@ void tst_EnhancerPresenter::cancelDuringAFile()
     QTest::qWait(200);
     QCOMPARE(f.presenter->enhancerWorker()->childProcess().state(), QProcess::NotRunning);
     QVERIFY(!f.presenter->enhancerWorker()->isBusy());
+}
+
+void tst_EnhancerPresenter::cancelDuringEncodingNamesThePartialFile()
+{
+    // An ffmpeg beside the test that starts the output when encoding and then hangs.
+    const QString fake = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tools/ffmpeg"));
+    QFile script(fake);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\n"
+                                "case \" $* \" in *\" -map_metadata \"*)\n"
+                                "  for a in \"$@\"; do last=\"$a\"; done\n"
+                                "  echo partial > \"$last\"; exec sleep 30;;\n"
+                                "esac\n"
+                                "exec '%1' \"$@\"\n").arg(TestMedia::ffmpegProgram()).toUtf8());
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const auto removeFake = qScopeGuard([&fake] { QFile::remove(fake); });
+
+    Fixture f;
+    const QString source = media.sine(QStringLiteral("cut.wav"), 44100, 1, 0.6);
+    QVERIFY(f.add({source}));
+    f.choose(QStringLiteral("WAV"), false, false);
+    const QString before = f.latestTaskId;
+    emit f.page->startRequested();
+    QTRY_COMPARE_WITH_TIMEOUT(f.item(source).status, QStringLiteral("Encoding"), 20000);
+    const QString partial = QDir(f.output.path()).filePath(QStringLiteral("cut_enhanced.wav"));
+    QTRY_VERIFY(QFileInfo::exists(partial));
+    emit f.page->cancelRequested();
+    QVERIFY(f.waitForTaskEnd(before));
+    QCOMPARE(f.task().status, TaskStatus::Cancelled);
+    QVERIFY2(f.task().message.contains(partial), qPrintable(f.task().message));
+    QVERIFY(f.item(source).message.contains(partial));
+    QVERIFY(QFileInfo::exists(partial));
 }
 
 void tst_EnhancerPresenter::invalidFolderStartsNothing()

@@ -108,6 +108,7 @@ private slots:
     void missingProgramsFailInsideStart();
     void outputNeverLandsOnASource();
     void cancelWhileFiltering();
+    void cancelWhileEncodingKeepsAndNamesThePartialFile();
     void cancelWhenIdleAndSecondStartAreIgnored();
     void nextFreeNameWithoutOverwrite();
 
@@ -524,6 +525,42 @@ void tst_EnhancerWorker::cancelWhileFiltering()
     QCOMPARE(log.terminalCount(), 1);
     QVERIFY(worker.partialOutputPath().isEmpty());
     QTRY_VERIFY(!workspace.isEmpty() && !QFileInfo::exists(workspace));
+}
+
+void tst_EnhancerWorker::cancelWhileEncodingKeepsAndNamesThePartialFile()
+{
+    // An ffmpeg beside the test (the locator looks there first) that starts its output
+    // when encoding and then hangs; preparing goes to the real one.
+    const QString fake = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tools/ffmpeg"));
+    QFile script(fake);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\n"
+                                "case \" $* \" in *\" -map_metadata \"*)\n"
+                                "  for a in \"$@\"; do last=\"$a\"; done\n"
+                                "  echo partial > \"$last\"; exec sleep 30;;\n"
+                                "esac\n"
+                                "exec '%1' \"$@\"\n").arg(TestMedia::ffmpegProgram()).toUtf8());
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const auto removeFake = qScopeGuard([&fake] { QFile::remove(fake); });
+
+    EnhancerWorker worker(&locator);
+    WorkerLog log(&worker);
+    EnhancerJob job = jobFor(wav, 2000);
+    job.baseName = QStringLiteral("partial");
+    worker.start(job);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::any_of(log.progress.cbegin(), log.progress.cend(),
+                    [](const QList<QVariant>& s) { return s.at(1).toString().startsWith(QLatin1String("Encoding")); }),
+        20000);
+    const QString partial = QDir(output.path()).filePath(QStringLiteral("partial.wav"));
+    QTRY_VERIFY(QFileInfo::exists(partial));
+    worker.cancel();
+    QVERIFY(log.waitForEnd());
+    QCOMPARE(log.cancelled.count(), 1);
+    QCOMPARE(log.terminalCount(), 1);
+    QCOMPARE(worker.partialOutputPath(), partial);
+    QVERIFY(QFileInfo::exists(partial)); // never deleted
 }
 
 void tst_EnhancerWorker::cancelWhenIdleAndSecondStartAreIgnored()
