@@ -45,6 +45,8 @@ const QString kBadgeFailed = QStringLiteral("background:#FEF2F2;color:#DC2626;bo
 const QString kPlayIcon = QStringLiteral(":/icons/ui_play.svg");
 const QString kPauseIcon = QStringLiteral(":/icons/ui_pause.svg");
 
+// Style sheet sizes override setFixedSize() when the sheet is applied: the sheet itself
+// keeps the button at 26 x 26 (24 inside its border), so it stays round.
 QPushButton* createPlayButton(const QString& toolTip)
 {
     auto* button = new QPushButton();
@@ -55,7 +57,7 @@ QPushButton* createPlayButton(const QString& toolTip)
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);
     button->setStyleSheet(QStringLiteral(
-        "QPushButton { min-width:0;min-height:0;padding:0;background:#FFFFFF;border:1px solid #DCE4EF;border-radius:13px;}"
+        "QPushButton { min-width:24px;max-width:24px;min-height:24px;max-height:24px;padding:0;background:#FFFFFF;border:1px solid #DCE4EF;border-radius:13px;}"
         "QPushButton:hover {background:#F3F7FF;border-color:#A9C8FF;}"
         "QPushButton:disabled {background:#F8FAFC;border-color:#E2E8F0;}"));
     return button;
@@ -508,7 +510,7 @@ void EnhancerPage::upsertItem(const EnhancerQueueItem& item)
     remove->setCursor(Qt::PointingHandCursor);
     remove->setEnabled(!running);
     remove->setStyleSheet(QStringLiteral(
-        "QPushButton{min-width:0;min-height:0;padding:0;background:#FFF7F7;border:1px solid #FECACA;"
+        "QPushButton{min-width:26px;max-width:26px;min-height:26px;max-height:26px;padding:0;background:#FFF7F7;border:1px solid #FECACA;"
         "border-radius:7px;}QPushButton:hover{background:#FEECEC;}"));
     const QString path = item.path;
     connect(remove, &QPushButton::clicked, this, [this, path] { emit removePathsRequested({path}); });

@@ -4,6 +4,7 @@
 #include "TestMedia.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -49,6 +50,7 @@ class tst_EnhancerPage : public QObject
     Q_OBJECT
 
 private slots:
+    void previewButtonsKeepTheirSizeUnderTheStyleSheet();
     void formatClock_data();
     void formatClock();
     void summaryCountsAnalysedAndCheckedRows();
@@ -59,6 +61,27 @@ private slots:
     void failedItemShowsRetryAndBadge();
     void removingTheLastRowReturnsToTheDropPage();
 };
+
+void tst_EnhancerPage::previewButtonsKeepTheirSizeUnderTheStyleSheet()
+{
+    QFile style(QStringLiteral(":/styles/app.qss"));
+    QVERIFY(style.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+    EnhancerPage page(nullptr);
+    page.resize(1180, 820);
+    page.upsertItem(itemFor(QStringLiteral("/a.wav"), true));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    int round = 0;
+    for (QPushButton* button : page.findChildren<QPushButton*>()) {
+        if (button->toolTip().startsWith(QLatin1String("Play "))) {
+            QCOMPARE(button->size(), QSize(26, 26));
+            ++round;
+        }
+    }
+    QCOMPARE(round, 2);
+    qApp->setStyleSheet(QString());
+}
 
 void tst_EnhancerPage::formatClock_data()
 {
