@@ -243,12 +243,13 @@ void tst_EnhancerPresenter::enhancesSpeech_data()
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("codec");
     QTest::addColumn<double>("minimumReductionDb");
+    QTest::addColumn<bool>("withClean"); // a clean recording in the same batch
     QTest::newRow("natural wav") << false << QStringLiteral("WAV") << QStringLiteral("wav")
-                                 << QStringLiteral("pcm_s16le") << 10.0;
+                                 << QStringLiteral("pcm_s16le") << 10.0 << true;
     QTest::newRow("strong flac") << true << QStringLiteral("FLAC") << QStringLiteral("flac") << QStringLiteral("flac")
-                                 << 20.0;
+                                 << 20.0 << false;
     QTest::newRow("natural same as source") << false << QStringLiteral("SOURCE") << QStringLiteral("flac")
-                                            << QStringLiteral("flac") << 10.0;
+                                            << QStringLiteral("flac") << 10.0 << false;
 }
 
 void tst_EnhancerPresenter::enhancesSpeech()
@@ -258,21 +259,22 @@ void tst_EnhancerPresenter::enhancesSpeech()
     QFETCH(QString, suffix);
     QFETCH(QString, codec);
     QFETCH(double, minimumReductionDb);
+    QFETCH(bool, withClean);
     Fixture f;
     const QString source = media.filePath(QStringLiteral("noisy.flac"));
-    QVERIFY(f.add({source, clean}));
+    QVERIFY(f.add(withClean ? QStringList{source, clean} : QStringList{source}));
     f.choose(format, strong, false);
     QVERIFY(f.enhance());
     QCOMPARE(f.task().status, TaskStatus::Succeeded);
     QCOMPARE(f.task().message, QStringLiteral("Batch completed successfully"));
     QCOMPARE(f.task().toolId, QStringLiteral("voice_enhancer"));
-    QCOMPARE(f.task().title, QStringLiteral("Enhance 2 voice file(s)"));
+    QCOMPARE(f.task().title, QStringLiteral("Enhance %1 voice file(s)").arg(withClean ? 2 : 1));
 
     const EnhancerQueueItem item = f.item(source);
     QCOMPARE(item.status, QStringLiteral("Done"));
     QCOMPARE(item.engine, QStringLiteral("DeepFilterNet3 / deep-filter 0.5.6"));
     QCOMPARE(item.outputPath, QDir(f.output.path()).filePath(QStringLiteral("noisy_enhanced.") + suffix));
-    QCOMPARE(f.task().outputPath, f.item(clean).outputPath);
+    QCOMPARE(f.task().outputPath, withClean ? f.item(clean).outputPath : item.outputPath);
     QCOMPARE(probeTag(item.outputPath, QStringLiteral("stream=codec_name")), codec);
     QCOMPARE(probeTag(item.outputPath, QStringLiteral("stream=sample_rate")), QStringLiteral("44100"));
     QCOMPARE(probeTag(item.outputPath, QStringLiteral("stream=channels")), QStringLiteral("2"));
@@ -289,6 +291,8 @@ void tst_EnhancerPresenter::enhancesSpeech()
         const double after = TestMedia::rmsLevelDb(item.outputPath, words[0], words[1]);
         QVERIFY2(qAbs(before - after) <= 1.0, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
     }
+    if (!withClean)
+        return;
     // The clean recording keeps its words too.
     const QString cleanOutput = f.item(clean).outputPath;
     const double cleanBefore = TestMedia::rmsLevelDb(clean, 1.6, 4.3);
