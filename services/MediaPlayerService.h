@@ -19,6 +19,8 @@ public:
     ~MediaPlayerService() override;
 
     void load(const QString& path);
+    // The path last given to load(), empty before the first; pages compare it exactly.
+    QString currentPath() const;
     void play();
     void pause();
     void stop();
@@ -45,7 +47,7 @@ signals:
 private:
     QMediaPlayer player;
     QAudioOutput audioOutput;
-    QString currentPath;
+    QString loadedPath;
     bool videoEnabled = true;
     // Guarded: the widget belongs to a page, which may go before the service.
     QPointer<QObject> videoOutput;
