@@ -122,9 +122,8 @@ bool AppFolder::writeScript(const QString& path, const QByteArray& body)
                                | QFile::ReadGroup | QFile::ExeGroup);
 }
 
-int processesMentioning(const QString& text)
+int processesMentioning(const QStringList& texts)
 {
-    const QByteArray needle = text.toLocal8Bit();
     int count = 0;
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
     for (const QString& entry : entries) {
@@ -135,7 +134,11 @@ int processesMentioning(const QString& text)
         QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
         if (!cmdline.open(QIODevice::ReadOnly))
             continue;
-        if (cmdline.readAll().contains(needle))
+        const QByteArray line = cmdline.readAll();
+        bool all = !line.isEmpty();
+        for (const QString& text : texts)
+            all = all && line.contains(text.toLocal8Bit());
+        if (all)
             ++count;
     }
     return count;

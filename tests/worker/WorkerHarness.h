@@ -54,7 +54,8 @@ private:
     bool m_valid = false;
 };
 
-// Processes whose command line mentions `text` (children of a worker that wrote there).
-int processesMentioning(const QString& text);
+// Live processes whose command line mentions every one of `texts` (children of a worker
+// that work in a known folder).
+int processesMentioning(const QStringList& texts);
 
 } // namespace ovworker::test

@@ -105,10 +105,11 @@ def main():
         return 2
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
+    # The engine reads the model type and stem count from the vocals model only.
     metadata = {"model_type": "spleeter", "stems": "2", "sample_rate": str(SAMPLE_RATE),
                 "comment": "Orvelle centre-channel estimate"}
     save(vocals_graph(), os.path.join(folder, "vocals.fp16.onnx"), metadata)
-    save(accompaniment_graph(), os.path.join(folder, "accompaniment.fp16.onnx"), metadata)
+    save(accompaniment_graph(), os.path.join(folder, "accompaniment.fp16.onnx"), {})
     return 0
 
 
