@@ -41,12 +41,14 @@ qint64 probeDurationMs(const QString& path)
     return ok ? qRound64(seconds * 1000.0) : -1;
 }
 
-QVector<float> decodeStereo(const QString& path)
+QVector<float> decodeStereo(const QString& path, bool mono)
 {
     QProcess decode;
     decode.start(ov::test::TestMedia::ffmpegProgram(),
                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-nostdin"),
-                  QStringLiteral("-i"), path, QStringLiteral("-ac"), QStringLiteral("2"),
+                  QStringLiteral("-i"), path, QStringLiteral("-af"),
+                  mono ? QStringLiteral("pan=stereo|c0=c0|c1=c0")
+                       : QStringLiteral("pan=stereo|c0=c0|c1=c1"),
                   QStringLiteral("-ar"), QStringLiteral("44100"), QStringLiteral("-f"),
                   QStringLiteral("f32le"), QStringLiteral("-")});
     if (!decode.waitForFinished(60000) || decode.exitCode() != 0)

@@ -17,8 +17,9 @@ QString centredMix(ov::test::TestMedia& media, const QString& fileName, double s
 // Duration in milliseconds as ffprobe reads it, -1 when it cannot.
 qint64 probeDurationMs(const QString& path);
 
-// The decoded samples of a file, 44.1 kHz stereo interleaved float (empty on failure).
-QVector<float> decodeStereo(const QString& path);
+// The decoded samples of a file, 44.1 kHz stereo interleaved float (empty on failure); a
+// mono file is given the same samples in both channels.
+QVector<float> decodeStereo(const QString& path, bool mono = false);
 
 // Energy at one frequency (Goertzel) of the left+right sum of interleaved stereo samples.
 double toneEnergy(const QVector<float>& stereo, double hz, int sampleRate = 44100);

@@ -2,8 +2,8 @@
 // two Spleeter-style ONNX models, through the offline source-separation C API of sherpa-onnx.
 //
 // The library ends the process on a mono input or a model without the expected metadata,
-// aborts on inputs shorter than its analysis window, throws on a damaged model and returns
-// stems slightly shorter than the input. This program keeps all of that away from its
+// aborts on inputs shorter than its analysis window, throws on a damaged model, returns
+// stems slightly shorter than the input and spikes at their very start. This program keeps all of that away from its
 // caller: it checks the files first, feeds the library only what it takes, and always
 // writes two stereo stems exactly as long as the input, or ends non-zero with a message.
 
@@ -11,6 +11,7 @@
 #include "SeparationApi.h"
 #include "WaveFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -25,6 +26,8 @@ using ovengine::Audio;
 
 // Below about 92 ms (4096 samples at 44.1 kHz) the library aborts; twice that leaves room.
 constexpr std::size_t kMinimumFrames = 8192;
+// One analysis window (4096 samples at 44.1 kHz) of silence before and after the input.
+constexpr std::size_t kEdgeFrames = 4096;
 constexpr int kUsageError = 2;
 constexpr int kFailure = 1;
 
@@ -119,9 +122,10 @@ bool checkModels(const Options& options, std::string& error)
     return true;
 }
 
-// Makes the stem exactly `frames` long and stereo: the library returns a little less than
-// it was given, and the caller joins stems by their length.
-Audio toStem(const SherpaOnnxSourceSeparationStem& stem, int sampleRate, std::size_t frames)
+// Cuts the part that stands for the input out of a stem of the padded input: `offset`
+// frames in, exactly `frames` long (zero-padded where the library returned less), stereo.
+Audio toStem(const SherpaOnnxSourceSeparationStem& stem, int sampleRate, std::size_t offset,
+             std::size_t frames)
 {
     Audio audio;
     audio.sampleRate = sampleRate;
@@ -129,8 +133,11 @@ Audio toStem(const SherpaOnnxSourceSeparationStem& stem, int sampleRate, std::si
     audio.channels.assign(2, std::vector<float>(frames, 0.0f));
     for (int c = 0; c < 2 && channels > 0; ++c) {
         const float* source = stem.samples[c < channels ? c : 0];
-        const std::size_t count = std::min(frames, std::size_t(stem.n > 0 ? stem.n : 0));
-        std::copy(source, source + count, audio.channels[std::size_t(c)].begin());
+        const std::size_t available = std::size_t(stem.n > 0 ? stem.n : 0);
+        if (available <= offset)
+            continue;
+        const std::size_t count = std::min(frames, available - offset);
+        std::copy(source + offset, source + offset + count, audio.channels[std::size_t(c)].begin());
     }
     return audio;
 }
@@ -153,9 +160,14 @@ int run(const Options& options)
     if (input.channels.size() == 1)
         input.channels.push_back(input.channels.front());
     input.channels.resize(2);
-    if (inputFrames < kMinimumFrames)
-        for (auto& channel : input.channels)
-            channel.resize(kMinimumFrames, 0.0f);
+    // The library's overlap-add has no full window at either edge: its first few thousand
+    // samples come out with spikes far beyond full scale, and it drops the last partial hop.
+    // Silence around the input keeps both edges out of the stems, which are cut back below.
+    const std::size_t paddedFrames = std::max(kMinimumFrames, kEdgeFrames + inputFrames + kEdgeFrames);
+    for (auto& channel : input.channels) {
+        channel.insert(channel.begin(), kEdgeFrames, 0.0f);
+        channel.resize(paddedFrames, 0.0f);
+    }
 
     SherpaOnnxOfflineSourceSeparationConfig config{};
     config.model.spleeter.vocals = options.vocalsModel.c_str();
@@ -190,11 +202,15 @@ int run(const Options& options)
     }
     // The library resamples to the models' rate; the stems keep the input's length in time.
     const int outputRate = output->sample_rate > 0 ? output->sample_rate : input.sampleRate;
-    const std::size_t frames = outputRate == input.sampleRate
-        ? inputFrames
-        : std::size_t(std::llround(double(inputFrames) * outputRate / input.sampleRate));
-    const Audio vocals = toStem(output->stems[0], outputRate, frames);
-    const Audio accompaniment = toStem(output->stems[1], outputRate, frames);
+    const auto atOutputRate = [&](std::size_t count) {
+        return outputRate == input.sampleRate
+            ? count
+            : std::size_t(std::llround(double(count) * outputRate / input.sampleRate));
+    };
+    const std::size_t offset = atOutputRate(kEdgeFrames);
+    const std::size_t frames = atOutputRate(inputFrames);
+    const Audio vocals = toStem(output->stems[0], outputRate, offset, frames);
+    const Audio accompaniment = toStem(output->stems[1], outputRate, offset, frames);
     SherpaOnnxDestroySourceSeparationOutput(output);
     SherpaOnnxDestroyOfflineSourceSeparation(separation);
 
