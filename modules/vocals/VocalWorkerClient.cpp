@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <cmath>
@@ -45,6 +47,7 @@ VocalWorkerClient::~VocalWorkerClient()
         process.kill();
         process.waitForFinished(500);
     }
+    runTempDir.reset();
 }
 
 void VocalWorkerClient::setWorkerProgram(const QString& path)
@@ -100,6 +103,11 @@ void VocalWorkerClient::start(const VocalsJob& job)
     terminalReplySeen = false;
     buffer.clear();
 
+    runTempDir = std::make_unique<QTemporaryDir>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (runTempDir->isValid())
+        environment.insert(QStringLiteral("TMPDIR"), runTempDir->path());
+    process.setProcessEnvironment(environment);
     process.setProgram(workerProgram);
     process.setArguments({});
     process.start(QIODevice::ReadWrite);
@@ -110,6 +118,7 @@ void VocalWorkerClient::start(const VocalsJob& job)
             process.kill();
             process.waitForFinished(500);
         }
+        runTempDir.reset();
         emit failed(tr("Unable to start %1").arg(kWorkerFileName));
         return;
     }
@@ -157,8 +166,14 @@ void VocalWorkerClient::readLines()
     }
 }
 
+QString VocalWorkerClient::runTempPath() const
+{
+    return runTempDir ? runTempDir->path() : QString();
+}
+
 void VocalWorkerClient::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
+    runTempDir.reset();
     if (cancelling) {
         emit cancelled();
         return;

@@ -7,6 +7,10 @@
 #include <QObject>
 #include <QProcess>
 
+#include <memory>
+
+class QTemporaryDir;
+
 namespace ov {
 
 // The main program's side of the vocal worker: starts OrvelleVocalWorker, writes one
@@ -30,6 +34,8 @@ public:
 
     // The request line's object for `job`, its 13 keys with the values the worker reads.
     static QJsonObject requestFor(const VocalsJob& job, int logicalProcessors);
+    // The temporary folder of the current run; empty when none runs.
+    QString runTempPath() const;
     // Inference threads for a machine with this many logical processors.
     static int threadCountFor(int logicalProcessors);
 
@@ -46,6 +52,9 @@ private:
     void onFinished(int exitCode, QProcess::ExitStatus exitStatus);
 
     QProcess process;
+    // The worker's system temporary folder for one run. A killed worker cannot remove its
+    // work folder (chunk WAVs of a whole song), so it lives in here and goes with the run.
+    std::unique_ptr<QTemporaryDir> runTempDir;
     QByteArray buffer;
     QString workerProgram;
     bool cancelling = false;

@@ -63,7 +63,7 @@ QFrame* separator(QWidget* parent)
 QLabel* caption(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setObjectName(QStringLiteral("SectionTitle"));
+    label->setStyleSheet(QStringLiteral("font-size:13px;font-weight:600;color:#334155;"));
     return label;
 }
 
@@ -264,8 +264,8 @@ QWidget* VocalsPage::buildSettingsCard()
     QFrame* card = UiUtils::card(this, "SettingsCard");
     card->setFixedWidth(270);
     auto* layout = new QVBoxLayout(card);
-    layout->setContentsMargins(20, 20, 20, 18);
-    layout->setSpacing(12);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setSpacing(10);
 
     auto* title = new QLabel(tr("Output Settings"), card);
     title->setStyleSheet(QStringLiteral("font-size:16px;font-weight:750;color:#0F172A;"));
@@ -296,7 +296,7 @@ QWidget* VocalsPage::buildSettingsCard()
 
     // Captions stand above their boxes, so no choice is cut at the card's width.
     auto* form = new QVBoxLayout;
-    form->setSpacing(6);
+    form->setSpacing(3);
     formatCombo = new QComboBox(card);
     OptionCombos::addFormats(formatCombo, {QStringLiteral("MP3"), QStringLiteral("WAV"),
                                            QStringLiteral("M4A"), QStringLiteral("AAC"),
@@ -318,14 +318,17 @@ QWidget* VocalsPage::buildSettingsCard()
     for (const auto& [text, field] : rows) {
         form->addWidget(caption(text, card));
         form->addWidget(field);
-        form->addSpacing(4);
+        form->addSpacing(5);
     }
     layout->addLayout(form);
 
-    layout->addWidget(caption(tr("Output Folder"), card));
+    auto* folderRow = new QVBoxLayout;
+    folderRow->setSpacing(3);
+    folderRow->addWidget(caption(tr("Output Folder"), card));
     folderSelector = new PathSelector(card);
     folderSelector->setBrowseButtonWidth(36);
-    layout->addWidget(folderSelector);
+    folderRow->addWidget(folderSelector);
+    layout->addLayout(folderRow);
     layout->addStretch(1);
 
     separateButton = UiUtils::primaryButton(tr("Separate Vocals"), card);

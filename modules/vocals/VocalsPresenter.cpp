@@ -10,6 +10,7 @@
 #include "WaveformGenerator.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -60,9 +61,18 @@ VocalsPresenter::VocalsPresenter(VocalsPage* page, AppServices services, QObject
     connect(client, &VocalWorkerClient::cancelled, this, &VocalsPresenter::onCancelled);
 }
 
-// The preview folder goes first; the client (a child) then ends a worker that still runs.
+// Quitting during a full run ends it as a cancel would: the worker is killed (the client
+// waits for it) and the files it had begun are removed.
 VocalsPresenter::~VocalsPresenter()
 {
+    const bool fullRunActive = client->isActive() && !previewRunning;
+    client->disconnect(this);
+    delete client;
+    client = nullptr;
+    if (fullRunActive) {
+        removeOutputsOfRun();
+        services.taskManager->update(taskId, TaskStatus::Cancelled, 0.0, tr("Cancelled"), QString());
+    }
     previewDir.reset();
 }
 
@@ -96,6 +106,24 @@ qint64 VocalsPresenter::previewStartMs(qint64 durationMs)
     const qint64 length = previewLengthMs(durationMs);
     const qint64 quarter = static_cast<qint64>(std::round(static_cast<double>(durationMs) / 4.0));
     return std::min(std::max<qint64>(durationMs - length, 0), quarter);
+}
+
+QStringList VocalsPresenter::plannedOutputs(const VocalsJob& job)
+{
+    QStringList kinds;
+    if (job.outputType == 0)
+        kinds << QStringLiteral("vocals");
+    else if (job.outputType == 2)
+        kinds << QStringLiteral("vocals") << QStringLiteral("instrumental");
+    else
+        kinds << QStringLiteral("instrumental");
+    QStringList paths;
+    const QDir folder(job.outputFolder);
+    for (const QString& kind : kinds) {
+        paths << folder.filePath(QStringLiteral("%1_%2.%3")
+                                     .arg(job.baseName, kind, job.format.toLower()));
+    }
+    return paths;
 }
 
 QString VocalsPresenter::failureText(const QString& message)
@@ -244,6 +272,11 @@ void VocalsPresenter::startFullRun()
     job.previewStartMs = 0;
     job.previewDurationMs = 0;
 
+    newOutputs.clear();
+    for (const QString& path : plannedOutputs(job)) {
+        if (!OutputFiles::isTaken(path))
+            newOutputs << path;
+    }
     taskId = services.taskManager->create(kToolId, tr("Separate vocals"), loaded.path);
     page->setRunning(true, tr("Starting worker..."));
     client->start(job);
@@ -274,6 +307,7 @@ void VocalsPresenter::onCompleted(const VocalsResult& result)
         generateStemWaveforms(result);
         return;
     }
+    newOutputs.clear();
     page->setRunning(false, QString());
     page->setProgress(1.0, tr("Completed"));
     page->showResults(result);
@@ -296,9 +330,18 @@ void VocalsPresenter::onFailed(const QString& message)
         page->setPreviewGenerating(false, text);
         return;
     }
+    // The worker removes what a failed run created; anything else was there before.
+    newOutputs.clear();
     page->setRunning(false, tr("Failed"));
     services.taskManager->update(taskId, TaskStatus::Failed, 0.0, message, QString());
     warn(tr("Vocal separation failed"), text);
+}
+
+void VocalsPresenter::removeOutputsOfRun()
+{
+    for (const QString& path : std::as_const(newOutputs))
+        QFile::remove(path);
+    newOutputs.clear();
 }
 
 void VocalsPresenter::onCancelled()
@@ -315,6 +358,7 @@ void VocalsPresenter::onCancelled()
         }
         return;
     }
+    removeOutputsOfRun();
     page->setRunning(false, tr("Cancelled"));
     services.taskManager->update(taskId, TaskStatus::Cancelled, 0.0, tr("Cancelled"), QString());
 }

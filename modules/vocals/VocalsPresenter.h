@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -54,6 +55,8 @@ public:
     // The excerpt the automatic preview separates, for a song of `durationMs`.
     static qint64 previewLengthMs(qint64 durationMs);
     static qint64 previewStartMs(qint64 durationMs);
+    // The files a full run of `job` writes, as the worker names them.
+    static QStringList plannedOutputs(const ov::VocalsJob& job);
     // The text the user sees for a worker's failure `message`.
     static QString failureText(const QString& message);
 
@@ -69,6 +72,8 @@ private:
     void onCancelled();
     void generateStemWaveforms(const ov::VocalsResult& result);
     void cancelWaveforms();
+    // The killed worker cannot clean up: remove what this full run wrote of its outputs.
+    void removeOutputsOfRun();
     void warn(const QString& title, const QString& text);
 
     QPointer<VocalsPage> page;
@@ -84,6 +89,8 @@ private:
     bool previewRunning = false;
     bool restartPreviewPending = false;
     std::unique_ptr<QTemporaryDir> previewDir;
+    // Output files of the full run that were not there when it started.
+    QStringList newOutputs;
 
     WarningHandler warningHandler;
     FolderOpener folderOpener;
