@@ -7,12 +7,20 @@ OV_PACKAGES=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     fonts-noto-core fonts-noto-cjk fonts-dejavu-core
     xvfb xauth imagemagick x11-utils xdotool
+    npm python3-onnx
 )
+
+# Packages that count as present when their command is: Node.js from another source brings
+# its own npm, which Debian's npm package would conflict with.
+declare -gA OV_PACKAGE_COMMANDS=([npm]=npm)
 
 ov_install_packages() {
     local missing=()
     local pkg
     for pkg in "${OV_PACKAGES[@]}"; do
+        if [ -n "${OV_PACKAGE_COMMANDS[$pkg]:-}" ] && command -v "${OV_PACKAGE_COMMANDS[$pkg]}" >/dev/null 2>&1; then
+            continue
+        fi
         local status
         status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
         if [ "$status" != "install ok installed" ]; then

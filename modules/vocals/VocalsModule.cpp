@@ -1,12 +1,14 @@
 #include "VocalsModule.h"
 
-#include "PlaceholderPage.h"
+#include "VocalsPage.h"
+#include "VocalsPresenter.h"
 
 namespace ov {
 
-VocalsModule::VocalsModule([[maybe_unused]] AppServices services, QObject* parent)
+VocalsModule::VocalsModule(AppServices services, QObject* parent)
     : ToolModuleBase(parent)
-    , pageWidget(new PlaceholderPage(QStringLiteral("Vocals Extractor")))
+    , pageWidget(new VocalsPage(services.mediaPlayer, nullptr))
+    , presenter(new VocalsPresenter(pageWidget, services, this))
 {
 }
 

@@ -1,0 +1,191 @@
+#include "VocalWorkerClient.h"
+
+#include "FileUtils.h"
+#include "OutputFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonDocument>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cmath>
+
+namespace ov {
+
+namespace {
+
+constexpr int kStartTimeoutMs = 3000;
+const QString kWorkerFileName = QStringLiteral("OrvelleVocalWorker");
+
+QString outputTypeWord(int outputType)
+{
+    if (outputType == 0)
+        return QStringLiteral("vocals");
+    if (outputType == 2)
+        return QStringLiteral("both");
+    return QStringLiteral("instrumental");
+}
+
+} // namespace
+
+VocalWorkerClient::VocalWorkerClient(QObject* parent)
+    : QObject(parent)
+    , workerProgram(QDir(QCoreApplication::applicationDirPath()).filePath(kWorkerFileName))
+{
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    connect(&process, &QProcess::readyReadStandardOutput, this, &VocalWorkerClient::readLines);
+    connect(&process, &QProcess::finished, this, &VocalWorkerClient::onFinished);
+}
+
+VocalWorkerClient::~VocalWorkerClient()
+{
+    // A worker still running goes with the client; nobody listens any more.
+    process.disconnect(this);
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(500);
+    }
+    runTempDir.reset();
+}
+
+void VocalWorkerClient::setWorkerProgram(const QString& path)
+{
+    workerProgram = path;
+}
+
+bool VocalWorkerClient::isActive() const
+{
+    return process.state() != QProcess::NotRunning;
+}
+
+int VocalWorkerClient::threadCountFor(int logicalProcessors)
+{
+    if (logicalProcessors <= 3)
+        return 1;
+    if (logicalProcessors <= 9)
+        return logicalProcessors / 2;
+    return 4;
+}
+
+QJsonObject VocalWorkerClient::requestFor(const VocalsJob& job, int logicalProcessors)
+{
+    const int bitrate = job.bitrateKbps >= 1
+        ? job.bitrateKbps
+        : FileUtils::automaticAudioBitrateKbps(job.media, job.format, 0);
+    const int sampleRate = job.sampleRate >= 1 ? job.sampleRate
+                                               : FileUtils::sourceAudioSampleRate(job.media, 0);
+    QJsonObject request;
+    // Every path a child program gets is absolute, so no name is read as an option.
+    request.insert(QStringLiteral("input"), OutputFiles::absoluteClean(job.media.path));
+    request.insert(QStringLiteral("outputFolder"), OutputFiles::absoluteClean(job.outputFolder));
+    request.insert(QStringLiteral("baseName"), job.baseName);
+    request.insert(QStringLiteral("format"), job.format);
+    request.insert(QStringLiteral("bitrateKbps"), bitrate);
+    request.insert(QStringLiteral("sampleRate"), sampleRate);
+    request.insert(QStringLiteral("overwrite"), job.overwrite);
+    request.insert(QStringLiteral("outputType"), outputTypeWord(job.outputType));
+    request.insert(QStringLiteral("durationMs"), static_cast<double>(job.media.durationMs));
+    request.insert(QStringLiteral("preview"), job.preview);
+    request.insert(QStringLiteral("previewStartMs"), static_cast<double>(job.previewStartMs));
+    request.insert(QStringLiteral("previewDurationMs"),
+                   static_cast<double>(job.previewDurationMs));
+    request.insert(QStringLiteral("numThreads"), threadCountFor(logicalProcessors));
+    return request;
+}
+
+void VocalWorkerClient::start(const VocalsJob& job)
+{
+    if (process.state() != QProcess::NotRunning)
+        return;
+    cancelling = false;
+    terminalReplySeen = false;
+    buffer.clear();
+
+    runTempDir = std::make_unique<QTemporaryDir>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (runTempDir->isValid())
+        environment.insert(QStringLiteral("TMPDIR"), runTempDir->path());
+    process.setProcessEnvironment(environment);
+    process.setProgram(workerProgram);
+    process.setArguments({});
+    process.start(QIODevice::ReadWrite);
+    if (!process.waitForStarted(kStartTimeoutMs)) {
+        terminalReplySeen = true;
+        // A worker still starting after the wait would never get its request: end it.
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(500);
+        }
+        runTempDir.reset();
+        emit failed(tr("Unable to start %1").arg(kWorkerFileName));
+        return;
+    }
+    const QJsonObject request = requestFor(job, QThread::idealThreadCount());
+    process.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
+}
+
+void VocalWorkerClient::cancel()
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    cancelling = true;
+    process.kill();
+}
+
+void VocalWorkerClient::readLines()
+{
+    buffer.append(process.readAllStandardOutput());
+    while (!buffer.isEmpty()) {
+        const int end = buffer.indexOf('\n');
+        if (end < 0)
+            break;
+        const QByteArray line = buffer.left(end).trimmed();
+        buffer.remove(0, end + 1);
+
+        const QJsonObject reply = QJsonDocument::fromJson(line).object();
+        const QString type = reply.value(QStringLiteral("type")).toString();
+        if (type == QLatin1String("progress")) {
+            emit progressChanged(reply.value(QStringLiteral("progress")).toDouble(0.0),
+                                 reply.value(QStringLiteral("stage")).toString());
+        } else if (type == QLatin1String("completed")) {
+            terminalReplySeen = true;
+            VocalsResult result;
+            result.vocalsPath = reply.value(QStringLiteral("vocalsPath")).toString();
+            result.instrumentalPath = reply.value(QStringLiteral("instrumentalPath")).toString();
+            result.backend = reply.value(QStringLiteral("backend")).toString();
+            result.preview = reply.value(QStringLiteral("preview")).toBool(false);
+            result.durationMs = static_cast<qint64>(
+                std::trunc(reply.value(QStringLiteral("durationMs")).toDouble(0.0)));
+            emit completed(result);
+        } else if (type == QLatin1String("error")) {
+            terminalReplySeen = true;
+            emit failed(reply.value(QStringLiteral("message")).toString());
+        }
+    }
+}
+
+QString VocalWorkerClient::runTempPath() const
+{
+    return runTempDir ? runTempDir->path() : QString();
+}
+
+void VocalWorkerClient::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    runTempDir.reset();
+    if (cancelling) {
+        emit cancelled();
+        return;
+    }
+    if (terminalReplySeen)
+        return;
+    // A worker that ends without a final reply has not delivered its files, whatever its
+    // exit status says.
+    Q_UNUSED(exitCode)
+    Q_UNUSED(exitStatus)
+    const QString error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    emit failed(error);
+}
+
+} // namespace ov

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "VocalsJob.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QProcess>
+
+#include <memory>
+
+class QTemporaryDir;
+
+namespace ov {
+
+// The main program's side of the vocal worker: starts OrvelleVocalWorker, writes one
+// request line and turns its reply lines into signals. One run at a time, no queue.
+class VocalWorkerClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit VocalWorkerClient(QObject* parent = nullptr);
+    ~VocalWorkerClient() override;
+
+    // Ignored while a run is starting or running.
+    void start(const VocalsJob& job);
+    // Kills the worker; the run then ends with cancelled().
+    void cancel();
+    // A run is active until the worker process has ended, not only until its final reply.
+    bool isActive() const;
+    // The worker normally sits beside the main program; tests point at another program.
+    void setWorkerProgram(const QString& path);
+
+    // The request line's object for `job`, its 13 keys with the values the worker reads.
+    static QJsonObject requestFor(const VocalsJob& job, int logicalProcessors);
+    // The temporary folder of the current run; empty when none runs.
+    QString runTempPath() const;
+    // Inference threads for a machine with this many logical processors.
+    static int threadCountFor(int logicalProcessors);
+
+signals:
+    void progressChanged(double progress, const QString& stage);
+    void completed(const ov::VocalsResult& result);
+    // The worker could not start, sent an error reply, or ended without a final reply.
+    void failed(const QString& message);
+    // Emitted once when a run ends after cancel().
+    void cancelled();
+
+private:
+    void readLines();
+    void onFinished(int exitCode, QProcess::ExitStatus exitStatus);
+
+    QProcess process;
+    // The worker's system temporary folder for one run. A killed worker cannot remove its
+    // work folder (chunk WAVs of a whole song), so it lives in here and goes with the run.
+    std::unique_ptr<QTemporaryDir> runTempDir;
+    QByteArray buffer;
+    QString workerProgram;
+    bool cancelling = false;
+    bool terminalReplySeen = false;
+};
+
+} // namespace ov

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace ovworker::test {
+
+// One finished run of the worker program.
+struct WorkerRun {
+    bool finished = false;
+    int exitCode = -1;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    QByteArray standardOutput;
+    QByteArray standardError;
+    QList<QJsonObject> lines; // every standard output line that is a JSON object
+    QStringList rawLines;
+
+    QJsonObject last() const { return lines.isEmpty() ? QJsonObject() : lines.last(); }
+    QList<QJsonObject> ofType(const QString& type) const;
+};
+
+// Runs `program` with `input` written to its standard input (kept open, as the client does,
+// unless `closeInput`) and waits for it to end.
+WorkerRun runWorker(const QString& program, const QByteArray& input, bool closeInput = false,
+                    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+WorkerRun runWorker(const QString& program, const QJsonObject& request);
+
+QString builtWorker();
+QString builtEngine();
+QString builtModelsDir();
+
+// A private copy of the installed layout (bin/OrvelleVocalWorker, bin/tools/, Resources/models/)
+// that a test may break: the worker finds everything relative to its own executable.
+class AppFolder
+{
+public:
+    AppFolder();
+    bool isValid() const { return m_valid; }
+    QString worker() const;
+    QString toolsDir() const;
+    QString engine() const;
+    QString vocalsModel() const;
+    QString accompanimentModel() const;
+    // Puts an executable shell script at `path`.
+    static bool writeScript(const QString& path, const QByteArray& body);
+
+private:
+    QTemporaryDir m_dir;
+    bool m_valid = false;
+};
+
+// Live processes whose command line mentions every one of `texts` (children of a worker
+// that work in a known folder).
+int processesMentioning(const QStringList& texts);
+
+} // namespace ovworker::test

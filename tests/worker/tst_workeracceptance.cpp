@@ -1,0 +1,92 @@
+#include "ProcessWarnings.h"
+#include "TestMedia.h"
+#include "WorkerFixtures.h"
+#include "WorkerHarness.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace ovworker::test;
+
+// A whole song through the shipped engine and models: a 75-second stereo mix, three chunks.
+class tst_WorkerAcceptance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void separatesCentredVoice();
+
+private:
+    ov::test::TestMedia media;
+    QString song;
+};
+
+void tst_WorkerAcceptance::initTestCase()
+{
+    ov::test::ProcessWarnings::install();
+    song = centredMix(media, QStringLiteral("song.wav"), 75.0);
+    QVERIFY2(!song.isEmpty(), qPrintable(media.lastError()));
+}
+
+void tst_WorkerAcceptance::cleanupTestCase()
+{
+    QCOMPARE(ov::test::ProcessWarnings::destroyedWhileRunning(), 0);
+    ov::test::ProcessWarnings::uninstall();
+}
+
+void tst_WorkerAcceptance::separatesCentredVoice()
+{
+    QTemporaryDir outputDir;
+    const WorkerRun result = runWorker(
+        builtWorker(), QJsonObject{{"input", song},          {"outputFolder", outputDir.path()},
+                                   {"baseName", "Song"},     {"format", "WAV"},
+                                   {"durationMs", 75000.0},  {"outputType", "both"}});
+    QVERIFY2(result.exitCode == 0, result.standardOutput.constData());
+    int separated = 0;
+    for (const QJsonObject& line : result.ofType(QStringLiteral("progress")))
+        if (line.value("stage").toString().startsWith(QLatin1String("Finished audio chunk")))
+            ++separated;
+    QCOMPARE(separated, 3);
+
+    const QString vocalsPath = result.last().value("vocalsPath").toString();
+    const QString instrumentalPath = result.last().value("instrumentalPath").toString();
+    for (const QString& path : {vocalsPath, instrumentalPath}) {
+        QVERIFY(QFileInfo::exists(path));
+        const qint64 ms = probeDurationMs(path);
+        QVERIFY2(std::abs(ms - 75000) <= 50, qPrintable(QString("%1: %2 ms").arg(path).arg(ms)));
+    }
+
+    const QVector<float> mix = decodeStereo(song);
+    const QVector<float> vocals = decodeStereo(vocalsPath);
+    const QVector<float> instrumental = decodeStereo(instrumentalPath);
+    QCOMPARE(vocals.size(), mix.size());
+    QCOMPARE(instrumental.size(), mix.size());
+
+    // The centred voice goes to the vocals, the hard-panned chord to the instrumental.
+    const double voiceRatio = toneEnergy(vocals, 660) / toneEnergy(instrumental, 660);
+    QVERIFY2(voiceRatio > 100, qPrintable(QString::number(voiceRatio)));
+    for (const double chordHz : {220.0, 277.0, 330.0, 415.0}) {
+        const double chordRatio = toneEnergy(instrumental, chordHz) / toneEnergy(vocals, chordHz);
+        QVERIFY2(chordRatio > 100, qPrintable(QString("%1 Hz: %2").arg(chordHz).arg(chordRatio)));
+    }
+
+    // The stems add up to the mix, joins included.
+    double signal = 0;
+    double error = 0;
+    for (int i = 0; i < mix.size(); ++i) {
+        signal += double(mix[i]) * mix[i];
+        const double difference = double(vocals[i]) + instrumental[i] - mix[i];
+        error += difference * difference;
+    }
+    QVERIFY2(error < signal * 1e-3, qPrintable(QString("error/signal %1").arg(error / signal)));
+    qInfo("voice %.1f dB louder in the vocals; stems sum to the mix within %.1f dB",
+          10 * std::log10(voiceRatio), 10 * std::log10(error / signal));
+}
+
+QTEST_GUILESS_MAIN(tst_WorkerAcceptance)
+#include "tst_workeracceptance.moc"

@@ -1,0 +1,318 @@
+#include "ProcessWarnings.h"
+#include "TestMedia.h"
+#include "WorkerFixtures.h"
+#include "WorkerHarness.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace ovworker::test;
+
+namespace {
+
+const char kIncomplete[] =
+    "The Orvelle vocal-separation engine is incomplete. Please reinstall Orvelle.";
+
+enum class Breakage {
+    EngineMissing,
+    VocalsModelMissing,
+    AccompanimentModelMissing,
+    CorruptModel,
+    ModelWithoutMetadata,
+    EngineNotExecutable,
+    EngineWritesOnlyVocals,
+    EngineFailsWithQuotes,
+    EngineCrashesSilently,
+    FfmpegCannotStart,
+    SourceUnreadable,
+    InstrumentalEncodeFails,
+    InstrumentalEncodeFailsAfterReplacing,
+    OutputExists,
+    BaseNameClimbsOut,
+    OutputIsTheSource,
+};
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(content);
+    return true;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Breakage)
+
+class tst_WorkerFailures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void failure_data();
+    void failure();
+    void killedDuringSeparationLeavesNoChild();
+    void killedDuringPreparationLeavesNoChild();
+
+private:
+    ov::test::TestMedia media;
+    QString mix;
+};
+
+void tst_WorkerFailures::initTestCase()
+{
+    ov::test::ProcessWarnings::install();
+    mix = centredMix(media, QStringLiteral("mix.wav"), 2.0);
+    QVERIFY2(!mix.isEmpty(), qPrintable(media.lastError()));
+}
+
+void tst_WorkerFailures::cleanupTestCase()
+{
+    QCOMPARE(ov::test::ProcessWarnings::destroyedWhileRunning(), 0);
+    ov::test::ProcessWarnings::uninstall();
+}
+
+void tst_WorkerFailures::failure_data()
+{
+    QTest::addColumn<Breakage>("breakage");
+    QTest::addColumn<QString>("message");     // the whole error text, or a part with "~" first
+    QTest::addColumn<bool>("progressBefore"); // whether the job got past its start checks
+    QTest::addColumn<QStringList>("remaining"); // output folder afterwards
+
+    const QString incomplete = QString::fromLatin1(kIncomplete);
+    static const struct {
+        const char* name;
+        Breakage breakage;
+        const char* message;
+        bool progressBefore;
+        QStringList remaining;
+    } cases[] = {
+        {"engine missing", Breakage::EngineMissing, kIncomplete, false, {}},
+        {"vocals model missing", Breakage::VocalsModelMissing, kIncomplete, false, {}},
+        {"accompaniment model missing", Breakage::AccompanimentModelMissing, kIncomplete, false, {}},
+        {"corrupt model", Breakage::CorruptModel, "~damaged", true, {}},
+        {"model without metadata", Breakage::ModelWithoutMetadata, "~Spleeter", true, {}},
+        {"engine not executable", Breakage::EngineNotExecutable, "~Unable to start", true, {}},
+        {"engine writes only vocals", Breakage::EngineWritesOnlyVocals,
+         "The separation model did not produce the expected audio chunks.", true, {}},
+        {"engine error with quotes", Breakage::EngineFailsWithQuotes,
+         "line one\n\"quoted\" line two", true, {}},
+        {"engine crashes silently", Breakage::EngineCrashesSilently,
+         "The vocal-separation model failed.", true, {}},
+        {"ffmpeg cannot start", Breakage::FfmpegCannotStart, "~Unable to start", true, {}},
+        {"source unreadable", Breakage::SourceUnreadable, "~song.mp3", true, {}},
+        {"instrumental encode fails", Breakage::InstrumentalEncodeFails, "encoder exploded", true,
+         {}},
+        {"replaced output stays", Breakage::InstrumentalEncodeFailsAfterReplacing,
+         "encoder exploded", true, {"Song_vocals.mp3"}},
+        {"output exists", Breakage::OutputExists, "~The output file already exists: ", false,
+         {"Song_instrumental.mp3"}},
+        {"base name climbs out", Breakage::BaseNameClimbsOut,
+         "The output name must not contain a folder: ../Song", false, {}},
+        {"output is the source", Breakage::OutputIsTheSource,
+         "The output file would replace the source file.", false, {"Song_vocals.wav"}},
+    };
+    Q_UNUSED(incomplete)
+    for (const auto& c : cases)
+        QTest::newRow(c.name) << c.breakage << QString::fromUtf8(c.message) << c.progressBefore
+                              << c.remaining;
+}
+
+void tst_WorkerFailures::failure()
+{
+    QFETCH(Breakage, breakage);
+    QFETCH(QString, message);
+    QFETCH(bool, progressBefore);
+    QFETCH(QStringList, remaining);
+
+    AppFolder app;
+    QVERIFY(app.isValid());
+    QTemporaryDir outputDir;
+    const QDir out(outputDir.path());
+    QJsonObject request{{"input", mix},          {"outputFolder", outputDir.path()},
+                        {"baseName", "Song"},    {"durationMs", 2000},
+                        {"numThreads", 1}};
+    const QString realFfmpeg = ov::test::TestMedia::ffmpegProgram();
+    const QByteArray failingEncode = "for last; do :; done\n"
+                                     "case \"$last\" in *_instrumental.mp3) "
+                                     "echo 'encoder exploded' >&2; exit 1;; esac\n"
+                                     "exec '"
+                                     + realFfmpeg.toLocal8Bit() + "' \"$@\"\n";
+    QByteArray before;
+
+    switch (breakage) {
+    case Breakage::EngineMissing:
+        QVERIFY(QFile::remove(app.engine()));
+        break;
+    case Breakage::VocalsModelMissing:
+        QVERIFY(QFile::remove(app.vocalsModel()));
+        break;
+    case Breakage::AccompanimentModelMissing:
+        QVERIFY(QFile::remove(app.accompanimentModel()));
+        break;
+    case Breakage::CorruptModel:
+        QVERIFY(writeFile(app.accompanimentModel(), QByteArray(4000, '\xff')));
+        break;
+    case Breakage::ModelWithoutMetadata:
+        // A working graph in the vocals place, but without the metadata the library insists
+        // on (the accompaniment model carries none).
+        QVERIFY(QFile::remove(app.vocalsModel()));
+        QVERIFY(QFile::copy(app.accompanimentModel(), app.vocalsModel()));
+        break;
+    case Breakage::EngineNotExecutable:
+        QVERIFY(QFile::remove(app.engine()));
+        QVERIFY(writeFile(app.engine(), "not a program"));
+        break;
+    case Breakage::EngineWritesOnlyVocals:
+        QVERIFY(AppFolder::writeScript(
+            app.engine(), "for a; do case \"$a\" in --output-vocals-wav=*) : > \"${a#*=}\";; "
+                          "esac; done\nexit 0\n"));
+        break;
+    case Breakage::EngineFailsWithQuotes:
+        QVERIFY(AppFolder::writeScript(app.engine(),
+                                       "printf '  line one\\n\"quoted\" line two\\n\\n' >&2\nexit 1\n"));
+        break;
+    case Breakage::EngineCrashesSilently:
+        QVERIFY(AppFolder::writeScript(app.engine(), "kill -SEGV $$\n"));
+        break;
+    case Breakage::FfmpegCannotStart:
+        QVERIFY(writeFile(QDir(app.toolsDir()).filePath("ffmpeg"), "not a program"));
+        break;
+    case Breakage::SourceUnreadable:
+        request.insert("input", media.textFile("song.mp3"));
+        break;
+    case Breakage::InstrumentalEncodeFails:
+        QVERIFY(AppFolder::writeScript(QDir(app.toolsDir()).filePath("ffmpeg"), failingEncode));
+        break;
+    case Breakage::InstrumentalEncodeFailsAfterReplacing:
+        QVERIFY(AppFolder::writeScript(QDir(app.toolsDir()).filePath("ffmpeg"), failingEncode));
+        QVERIFY(writeFile(out.filePath("Song_vocals.mp3"), "older file"));
+        request.insert("overwrite", true);
+        break;
+    case Breakage::OutputExists:
+        before = "keep me";
+        QVERIFY(writeFile(out.filePath("Song_instrumental.mp3"), before));
+        message += out.filePath("Song_instrumental.mp3");
+        break;
+    case Breakage::BaseNameClimbsOut:
+        request.insert("baseName", "../Song");
+        break;
+    case Breakage::OutputIsTheSource:
+        QVERIFY(QFile::copy(mix, out.filePath("Song_vocals.wav")));
+        before = readFile(out.filePath("Song_vocals.wav"));
+        request.insert("input", out.filePath("Song_vocals.wav"));
+        request.insert("format", "WAV");
+        request.insert("overwrite", true);
+        break;
+    }
+
+    const WorkerRun result = runWorker(app.worker(), request);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitStatus, QProcess::NormalExit);
+    QCOMPARE(result.exitCode, 3);
+    QCOMPARE(result.lines.size(), result.rawLines.size());
+    QCOMPARE(result.ofType("error").size(), 1);
+    QCOMPARE(result.last().value("type").toString(), QStringLiteral("error"));
+    QCOMPARE(result.ofType("completed").size(), 0);
+    const QString actual = result.last().value("message").toString();
+    if (message.startsWith(QLatin1Char('~')))
+        QVERIFY2(actual.contains(message.mid(1)), qPrintable(actual));
+    else
+        QCOMPARE(actual, message);
+    QCOMPARE(result.lines.size() > 1, progressBefore);
+    QVERIFY(result.standardError.isEmpty());
+
+    QStringList files = out.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    files.sort();
+    QCOMPARE(files, remaining);
+    if (!before.isEmpty())
+        QCOMPARE(readFile(out.filePath(remaining.first())), before);
+    if (breakage == Breakage::InstrumentalEncodeFailsAfterReplacing)
+        QVERIFY(readFile(out.filePath("Song_vocals.mp3")) != "older file"); // it was replaced
+    if (breakage == Breakage::BaseNameClimbsOut)
+        QVERIFY(!QFileInfo::exists(QDir(outputDir.path() + "/..").filePath("Song_vocals.mp3")));
+}
+
+void tst_WorkerFailures::killedDuringSeparationLeavesNoChild()
+{
+    const QString song = centredMix(media, QStringLiteral("long.wav"), 40.0);
+    QVERIFY2(!song.isEmpty(), qPrintable(media.lastError()));
+    QTemporaryDir workRoot;
+    QTemporaryDir outputDir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), workRoot.path());
+
+    QProcess worker;
+    worker.setProcessEnvironment(environment);
+    worker.start(builtWorker(), {});
+    QVERIFY(worker.waitForStarted());
+    worker.write(QJsonDocument(QJsonObject{{"input", song},
+                                           {"outputFolder", outputDir.path()},
+                                           {"durationMs", 40000},
+                                           {"numThreads", 1}})
+                     .toJson(QJsonDocument::Compact)
+                 + '\n');
+    const QStringList engineInWorkFolder{QStringLiteral("OrvelleSeparationEngine"), workRoot.path()};
+    QTRY_VERIFY_WITH_TIMEOUT(processesMentioning(engineInWorkFolder) == 1, 20000);
+    worker.kill();
+    QVERIFY(worker.waitForFinished(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(processesMentioning({workRoot.path()}), 0, 5000);
+    // An engine that outlived the worker would have finished its chunk and written its stems
+    // into the work folder that the killed worker left behind.
+    QDirIterator stems(workRoot.path(), {QStringLiteral("chunk_000_vocals.wav")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    QVERIFY(!stems.hasNext());
+}
+
+void tst_WorkerFailures::killedDuringPreparationLeavesNoChild()
+{
+    QTemporaryDir workRoot;
+    QTemporaryDir outputDir;
+    // Opening a pipe nobody writes to blocks ffmpeg in the preparation step.
+    const QString fifo = QDir(workRoot.path()).filePath(QStringLiteral("input.wav"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), workRoot.path());
+
+    QProcess worker;
+    worker.setProcessEnvironment(environment);
+    worker.start(builtWorker(), {});
+    QVERIFY(worker.waitForStarted());
+    worker.write(QJsonDocument(QJsonObject{{"input", fifo},
+                                           {"outputFolder", outputDir.path()},
+                                           {"durationMs", 5000}})
+                     .toJson(QJsonDocument::Compact)
+                 + '\n');
+    QTRY_VERIFY_WITH_TIMEOUT(processesMentioning({QStringLiteral("ffmpeg"), fifo}) == 1, 10000);
+    worker.kill();
+    QVERIFY(worker.waitForFinished(5000));
+    const bool gone = QTest::qWaitFor([&] { return processesMentioning({fifo}) == 0; }, 5000);
+    if (!gone) {
+        // Let a survivor finish so it does not outlive the suite.
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    QVERIFY(gone);
+}
+
+QTEST_GUILESS_MAIN(tst_WorkerFailures)
+#include "tst_workerfailures.moc"

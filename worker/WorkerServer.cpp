@@ -1,0 +1,433 @@
+#include "WorkerServer.h"
+
+#include "WorkerRequest.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QTextStream>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ovworker {
+namespace {
+
+// Bands of the overall progress, in the order of the steps.
+constexpr double kPrepareShare = 0.08;
+constexpr double kChunksShare = 0.7;
+constexpr double kChunksEnd = 0.78;
+constexpr double kJoinShare = 0.04;
+constexpr double kJoinInstrumentalStart = 0.82;
+constexpr double kEncodeStart = 0.86;
+constexpr double kEncodeShare = 0.14;
+constexpr double kExtractionPartOfChunk = 0.1;
+
+// Millionths are plenty for a progress bar and keep the sum of the bands from drifting
+// (0.78 + 0.04 + 0.04 must not come out below 0.86).
+double tidyFraction(double fraction)
+{
+    return qBound(0.0, static_cast<double>(qRound64(fraction * 1e6)) / 1e6, 1.0);
+}
+
+constexpr int kExitCompleted = 0;
+constexpr int kExitFailed = 3;
+
+bool pathIsTaken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Same device and inode: catches links and other spellings of one file.
+bool isSameFile(const QString& a, const QString& b)
+{
+    struct stat sa {};
+    struct stat sb {};
+    if (a.isEmpty() || b.isEmpty() || ::stat(QFile::encodeName(a).constData(), &sa) != 0
+        || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+} // namespace
+
+WorkerServer::WorkerServer(QJsonObject request_, QObject* parent)
+    : QObject(parent)
+    , request(std::move(request_))
+{
+    durationMs = WorkerRequest::durationMs(request);
+    outputKinds = WorkerRequest::outputKinds(request);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    // A killed worker must not leave its engine or ffmpeg running.
+    const pid_t workerPid = ::getpid();
+    process.setChildProcessModifier([workerPid] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != workerPid)
+            ::_exit(127);
+    });
+    connect(&process, &QProcess::readyReadStandardOutput, this, &WorkerServer::readProgress);
+    connect(&process, &QProcess::finished, this, &WorkerServer::processFinished);
+    connect(&process, &QProcess::errorOccurred, this, &WorkerServer::processErrorOccurred);
+}
+
+WorkerServer::~WorkerServer() = default;
+
+void WorkerServer::start()
+{
+    if (!tempDir.isValid()) {
+        fail(tr("Unable to create a temporary directory for model processing."));
+        return;
+    }
+    for (const QString& path : {separatorPath(), vocalsModelPath(), accompanimentModelPath()}) {
+        if (!QFileInfo(path).isFile()) {
+            fail(tr("The Orvelle vocal-separation engine is incomplete. Please reinstall Orvelle."));
+            return;
+        }
+    }
+    const QString problem = outputProblem();
+    if (!problem.isEmpty()) {
+        fail(problem);
+        return;
+    }
+    processingMs = WorkerRequest::processingMs(request, durationMs);
+    mixturePath = QDir(tempDir.path()).filePath(QStringLiteral("mixture.wav"));
+    startPrepare();
+}
+
+QString WorkerServer::outputProblem() const
+{
+    const QString baseName = WorkerRequest::readString(request, QStringLiteral("baseName"),
+                                                       QStringLiteral("Separated Audio"));
+    if (WorkerCommands::isUnsafeBaseName(baseName))
+        return tr("The output name must not contain a folder: %1").arg(baseName);
+    const QString input = WorkerCommands::absoluteClean(
+        WorkerRequest::readString(request, QStringLiteral("input"), {}));
+    const bool overwrite = WorkerRequest::readBool(request, QStringLiteral("overwrite"), false);
+    for (const QString& kind : outputKinds) {
+        const QString path = outputPath(kind);
+        if (isSameFile(path, input))
+            return tr("The output file would replace the source file.");
+        // ffmpeg would refuse it only after the whole separation.
+        if (!overwrite && pathIsTaken(path))
+            return tr("The output file already exists: %1").arg(path);
+    }
+    return {};
+}
+
+void WorkerServer::startChild(const QString& program, const QStringList& arguments)
+{
+    process.start(program, arguments, QIODevice::ReadWrite);
+}
+
+void WorkerServer::startPrepare()
+{
+    stage = Preparing;
+    lineBuffer.clear();
+    sendProgress(0.0, stageLabel());
+    startChild(ffmpegPath(),
+               WorkerCommands::preparationArguments(request, processingMs, mixturePath));
+}
+
+void WorkerServer::startNextChunk()
+{
+    ++chunkIndex;
+    const int n = static_cast<int>(chunkStartsMs.size());
+    if (chunkIndex < n) {
+        if (n == 1)
+            startChunkSeparation();
+        else
+            startChunkExtraction();
+        return;
+    }
+    if (n >= 2) {
+        startStitching(true);
+        return;
+    }
+    vocalsStemPath = chunkVocalsPaths.value(0);
+    instrumentalStemPath = chunkInstrumentalPaths.value(0);
+    beginOutputEncoding();
+}
+
+void WorkerServer::startChunkExtraction()
+{
+    stage = ExtractingChunk;
+    lineBuffer.clear();
+    sendProgress(overallFraction(0.0), stageLabel());
+    startChild(ffmpegPath(),
+               WorkerCommands::extractionArguments(chunkStartsMs.at(chunkIndex),
+                                                   chunkLengthsMs.at(chunkIndex), mixturePath,
+                                                   chunkInputPaths.at(chunkIndex)));
+}
+
+void WorkerServer::startChunkSeparation()
+{
+    stage = SeparatingChunk;
+    lineBuffer.clear();
+    sendProgress(overallFraction(0.0), stageLabel());
+    startChild(separatorPath(),
+               WorkerCommands::separationArguments(
+                   QCoreApplication::applicationDirPath(), WorkerRequest::numThreads(request),
+                   chunkInputPaths.at(chunkIndex), chunkVocalsPaths.at(chunkIndex),
+                   chunkInstrumentalPaths.at(chunkIndex)));
+}
+
+void WorkerServer::startStitching(bool vocals)
+{
+    stage = vocals ? JoiningVocals : JoiningInstrumental;
+    lineBuffer.clear();
+    sendProgress(overallFraction(0.0), stageLabel());
+    const QString output = QDir(tempDir.path())
+                               .filePath(vocals ? QStringLiteral("vocals_stitched.wav")
+                                                : QStringLiteral("instrumental_stitched.wav"));
+    startChild(ffmpegPath(), WorkerCommands::joiningArguments(
+                                 vocals ? chunkVocalsPaths : chunkInstrumentalPaths, output));
+}
+
+void WorkerServer::beginOutputEncoding()
+{
+    sendProgress(kEncodeStart, tr("Model separation complete. Preparing output tracks..."));
+    encodeIndex = -1;
+    startNextEncoding();
+}
+
+void WorkerServer::startNextEncoding()
+{
+    ++encodeIndex;
+    if (encodeIndex >= outputKinds.size()) {
+        finishCompleted();
+        return;
+    }
+    stage = Encoding;
+    const QString kind = outputKinds.at(encodeIndex);
+    const bool isVocals = kind == QLatin1String("vocals");
+    const QString source = isVocals ? vocalsStemPath : instrumentalStemPath;
+    const QString output = outputPath(kind);
+    if (!pathIsTaken(output))
+        createdOutputs.append(output);
+    if (isVocals)
+        vocalsOutputPath = output;
+    else
+        instrumentalOutputPath = output;
+    lineBuffer.clear();
+    sendProgress(overallFraction(0.0), stageLabel());
+    startChild(ffmpegPath(), WorkerCommands::encodingArguments(request, source, output));
+}
+
+void WorkerServer::finishCompleted()
+{
+    ended = true;
+    sendProgress(1.0, tr("Completed"));
+    send(QJsonObject{
+        {QStringLiteral("type"), QStringLiteral("completed")},
+        {QStringLiteral("vocalsPath"), vocalsOutputPath},
+        {QStringLiteral("instrumentalPath"), instrumentalOutputPath},
+        {QStringLiteral("backend"), QStringLiteral("orvelle-separation-v1")},
+        {QStringLiteral("preview"), WorkerRequest::readBool(request, QStringLiteral("preview"), false)},
+        {QStringLiteral("durationMs"), static_cast<double>(processingMs)},
+    });
+    QCoreApplication::exit(kExitCompleted);
+}
+
+void WorkerServer::fail(const QString& message)
+{
+    ended = true;
+    for (const QString& path : std::as_const(createdOutputs))
+        QFile::remove(path);
+    send(QJsonObject{
+        {QStringLiteral("type"), QStringLiteral("error")},
+        {QStringLiteral("message"),
+         message.isEmpty() ? tr("The vocal-separation model failed.") : message},
+    });
+    QCoreApplication::exit(kExitFailed);
+}
+
+void WorkerServer::readProgress()
+{
+    lineBuffer.append(process.readAllStandardOutput());
+    qsizetype newline;
+    while ((newline = lineBuffer.indexOf('\n')) >= 0) {
+        const QByteArray line = lineBuffer.left(newline).trimmed();
+        lineBuffer.remove(0, newline + 1);
+        // The engine reports nothing that counts; only ffmpeg's progress blocks do.
+        if (stage == SeparatingChunk || !line.startsWith("out_time_us="))
+            continue;
+        bool ok = false;
+        qint64 micros = line.mid(int(sizeof("out_time_us=") - 1)).toLongLong(&ok, 10);
+        if (!ok)
+            micros = 0;
+        const qint64 ms = micros / 1000;
+        const double f = processingMs < 1
+            ? 0.0
+            : qBound(0.0, static_cast<double>(ms) / static_cast<double>(processingMs), 1.0);
+        sendProgress(overallFraction(f), stageLabel());
+    }
+}
+
+void WorkerServer::processFinished(int exitCode, QProcess::ExitStatus status)
+{
+    if (ended)
+        return;
+    if (exitCode != 0 || status == QProcess::CrashExit) {
+        fail(QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
+        return;
+    }
+    const int n = static_cast<int>(chunkStartsMs.size());
+    switch (stage) {
+    case Preparing:
+        buildChunkPlan();
+        if (chunkStartsMs.isEmpty()) {
+            fail(tr("Unable to create an audio chunk plan."));
+            return;
+        }
+        chunkIndex = -1;
+        startNextChunk();
+        return;
+    case ExtractingChunk:
+        startChunkSeparation();
+        return;
+    case SeparatingChunk:
+        if (!QFileInfo::exists(chunkVocalsPaths.at(chunkIndex))
+            || !QFileInfo::exists(chunkInstrumentalPaths.at(chunkIndex))) {
+            fail(tr("The separation model did not produce the expected audio chunks."));
+            return;
+        }
+        if (n >= 2)
+            QFile::remove(chunkInputPaths.at(chunkIndex));
+        sendProgress(kPrepareShare + kChunksShare * (chunkIndex + 1) / n,
+                     tr("Finished audio chunk %1 of %2").arg(chunkIndex + 1).arg(n));
+        startNextChunk();
+        return;
+    case JoiningVocals:
+        vocalsStemPath = QDir(tempDir.path()).filePath(QStringLiteral("vocals_stitched.wav"));
+        if (!QFileInfo::exists(vocalsStemPath)) {
+            fail(tr("Unable to join the separated vocal chunks."));
+            return;
+        }
+        startStitching(false);
+        return;
+    case JoiningInstrumental:
+        instrumentalStemPath =
+            QDir(tempDir.path()).filePath(QStringLiteral("instrumental_stitched.wav"));
+        if (!QFileInfo::exists(instrumentalStemPath)) {
+            fail(tr("Unable to join the separated instrumental chunks."));
+            return;
+        }
+        beginOutputEncoding();
+        return;
+    case Encoding:
+        startNextEncoding();
+        return;
+    default:
+        return;
+    }
+}
+
+void WorkerServer::processErrorOccurred(QProcess::ProcessError error)
+{
+    if (ended || error != QProcess::FailedToStart)
+        return;
+    fail(tr("Unable to start %1: %2").arg(process.program(), process.errorString()));
+}
+
+void WorkerServer::buildChunkPlan()
+{
+    const ChunkPlan plan = WorkerCommands::buildChunkPlan(processingMs, tempDir.path(), mixturePath);
+    chunkStartsMs = plan.startsMs;
+    chunkLengthsMs = plan.lengthsMs;
+    chunkInputPaths = plan.inputPaths;
+    chunkVocalsPaths = plan.vocalsPaths;
+    chunkInstrumentalPaths = plan.instrumentalPaths;
+}
+
+QString WorkerServer::separatorPath() const
+{
+    return WorkerCommands::separatorPath(QCoreApplication::applicationDirPath());
+}
+
+QString WorkerServer::vocalsModelPath() const
+{
+    return WorkerCommands::vocalsModelPath(QCoreApplication::applicationDirPath());
+}
+
+QString WorkerServer::accompanimentModelPath() const
+{
+    return WorkerCommands::accompanimentModelPath(QCoreApplication::applicationDirPath());
+}
+
+QString WorkerServer::ffmpegPath() const
+{
+    return WorkerCommands::ffmpegPath(QCoreApplication::applicationDirPath());
+}
+
+QString WorkerServer::outputPath(const QString& kind) const
+{
+    return WorkerCommands::outputPath(request, kind);
+}
+
+void WorkerServer::send(const QJsonObject& message)
+{
+    QTextStream out(stdout);
+    out << QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)) << '\n';
+    out.flush();
+}
+
+void WorkerServer::sendProgress(double fraction, const QString& stageText)
+{
+    send(QJsonObject{
+        {QStringLiteral("type"), QStringLiteral("progress")},
+        {QStringLiteral("progress"), tidyFraction(fraction)},
+        {QStringLiteral("stage"), stageText},
+    });
+}
+
+double WorkerServer::overallFraction(double f) const
+{
+    const double n = qMax<qsizetype>(1, chunkStartsMs.size());
+    const double k = qMax<qsizetype>(1, outputKinds.size());
+    switch (stage) {
+    case Preparing:
+        return kPrepareShare * f;
+    case ExtractingChunk:
+        return kPrepareShare + kChunksShare * (chunkIndex + kExtractionPartOfChunk * f) / n;
+    case SeparatingChunk:
+        return kPrepareShare + kChunksShare * (chunkIndex + kExtractionPartOfChunk) / n;
+    case JoiningVocals:
+        return kChunksEnd + kJoinShare * f;
+    case JoiningInstrumental:
+        return kJoinInstrumentalStart + kJoinShare * f;
+    case Encoding:
+        return kEncodeStart + kEncodeShare * (encodeIndex + f) / k;
+    default:
+        return 0.0;
+    }
+}
+
+QString WorkerServer::stageLabel() const
+{
+    const int n = static_cast<int>(chunkStartsMs.size());
+    switch (stage) {
+    case Preparing:
+        return WorkerRequest::readBool(request, QStringLiteral("preview"), false)
+            ? tr("Preparing preview audio...")
+            : tr("Preparing audio for the separation model...");
+    case ExtractingChunk:
+        return tr("Preparing audio chunk %1 of %2...").arg(chunkIndex + 1).arg(n);
+    case SeparatingChunk:
+        return tr("Separating audio chunk %1 of %2...").arg(chunkIndex + 1).arg(n);
+    case JoiningVocals:
+        return tr("Joining vocal chunks...");
+    case JoiningInstrumental:
+        return tr("Joining instrumental chunks...");
+    case Encoding:
+        return tr("Encoding %1 track...").arg(outputKinds.value(encodeIndex));
+    default:
+        return {};
+    }
+}
+
+} // namespace ovworker

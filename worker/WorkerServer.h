@@ -1,0 +1,100 @@
+#pragma once
+
+#include "WorkerCommands.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace ovworker {
+
+// The one separation job of a worker run: prepares the requested range of the source as a
+// 44.1 kHz stereo mixture, separates it chunk by chunk with the separation engine, joins the
+// chunks with cross-fades, encodes the requested stems and reports every step as one JSON
+// line on standard output. One child at a time, each started from the previous one's end.
+// Ends by asking the event loop to exit: 0 after the completed line, 3 after the error line.
+class WorkerServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Stage {
+        Idle = 0,
+        Preparing = 1,
+        ExtractingChunk = 2,
+        SeparatingChunk = 3,
+        JoiningVocals = 4,
+        JoiningInstrumental = 5,
+        Encoding = 6,
+    };
+
+    explicit WorkerServer(QJsonObject request, QObject* parent = nullptr);
+    ~WorkerServer() override;
+
+public slots:
+    // Called once from the event loop.
+    void start();
+
+private slots:
+    void readProgress();
+    void processFinished(int exitCode, QProcess::ExitStatus status);
+    // A child that never started sends no finished signal: the job ends here instead.
+    void processErrorOccurred(QProcess::ProcessError error);
+
+private:
+    void startPrepare();
+    void startNextChunk();
+    void startChunkExtraction();
+    void startChunkSeparation();
+    void startStitching(bool vocals);
+    void beginOutputEncoding();
+    void startNextEncoding();
+    void finishCompleted();
+    void fail(const QString& message);
+
+    void buildChunkPlan();
+    QString separatorPath() const;
+    QString vocalsModelPath() const;
+    QString accompanimentModelPath() const;
+    QString ffmpegPath() const;
+    QString outputPath(const QString& kind) const;
+
+    void send(const QJsonObject& message);
+    void sendProgress(double fraction, const QString& stageText);
+    QString stageLabel() const;
+    // The overall fraction for the current stage when it is `stageFraction` done.
+    double overallFraction(double stageFraction) const;
+    void startChild(const QString& program, const QStringList& arguments);
+    // Failures found before any work starts; empty when the request can run.
+    QString outputProblem() const;
+
+    QJsonObject request;
+    QProcess process;
+    QByteArray lineBuffer;
+    QStringList outputKinds;
+    QTemporaryDir tempDir;
+    int stage = Idle;
+    int encodeIndex = -1;
+    int chunkIndex = -1;
+    qint64 durationMs = 0;
+    qint64 processingMs = 0;
+    QString mixturePath;
+    QString vocalsStemPath;
+    QString instrumentalStemPath;
+    QString vocalsOutputPath;
+    QString instrumentalOutputPath;
+    QList<qint64> chunkStartsMs;
+    QList<qint64> chunkLengthsMs;
+    QStringList chunkInputPaths;
+    QStringList chunkVocalsPaths;
+    QStringList chunkInstrumentalPaths;
+    QStringList createdOutputs;
+    bool ended = false;
+};
+
+} // namespace ovworker
