@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -157,13 +158,19 @@ int run(const Options& options)
     const std::size_t inputFrames = input.frameCount();
     // The models take exactly two channels: a mono input is centred, anything wider keeps
     // its front pair.
-    if (input.channels.size() == 1)
-        input.channels.push_back(input.channels.front());
+    if (input.channels.size() == 1) {
+        std::vector<float> copy = input.channels.front();
+        input.channels.push_back(std::move(copy));
+    }
     input.channels.resize(2);
     // The library's overlap-add has no full window at either edge: its first few thousand
     // samples come out with spikes far beyond full scale, and it drops the last partial hop.
     // Silence around the input keeps both edges out of the stems, which are cut back below.
     const std::size_t paddedFrames = std::max(kMinimumFrames, kEdgeFrames + inputFrames + kEdgeFrames);
+    if (paddedFrames > std::size_t(std::numeric_limits<int32_t>::max())) {
+        std::fputs("The input is too long for one separation run.\n", stderr);
+        return kFailure;
+    }
     for (auto& channel : input.channels) {
         channel.insert(channel.begin(), kEdgeFrames, 0.0f);
         channel.resize(paddedFrames, 0.0f);
