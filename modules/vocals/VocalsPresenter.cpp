@@ -249,9 +249,12 @@ void VocalsPresenter::startFullRun()
     if (!loaded.valid || previewRunning || client->isActive())
         return;
     const VocalsOptions options = page->options();
-    if (options.baseName.contains(QLatin1Char('/')) || options.baseName.contains(QLatin1String(".."))) {
-        warn(tr("Invalid file name"),
-             tr("The file name must not contain \"/\" or \"..\"."));
+    // A name that names a folder would put the files outside the output folder. Dots inside
+    // a name ("Wait... what") are part of real song titles and stay allowed.
+    const QString name = options.baseName;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name == QLatin1String(".") || name == QLatin1String("..")) {
+        warn(tr("Invalid file name"), tr("The file name must not name a folder: %1").arg(name));
         return;
     }
     QString folder;

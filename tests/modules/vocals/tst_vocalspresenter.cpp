@@ -395,7 +395,8 @@ void tst_VocalsPresenter::refusedBeforeStarting_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("title");
     QTest::newRow("name with a folder") << QStringLiteral("sub/take") << QString() << QStringLiteral("Invalid file name");
-    QTest::newRow("name climbing out") << QStringLiteral("..take") << QString() << QStringLiteral("Invalid file name");
+    QTest::newRow("name climbing out") << QStringLiteral("..") << QString() << QStringLiteral("Invalid file name");
+    QTest::newRow("backslash") << QStringLiteral("a\\b") << QString() << QStringLiteral("Invalid file name");
     QTest::newRow("relative folder") << QStringLiteral("take") << QStringLiteral("pipe:") << QStringLiteral("Invalid output folder");
     QTest::newRow("empty folder") << QStringLiteral("take") << QStringLiteral("   ") << QStringLiteral("Invalid output folder");
 }
