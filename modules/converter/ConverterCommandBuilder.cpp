@@ -31,7 +31,7 @@ int sourceChannels(const MediaInfo& info)
 // The first usable audio stream's ordinal among all of the file's audio streams.
 int firstAudioOrdinal(const MediaInfo& info)
 {
-    return info.audioStreams.isEmpty() ? 0 : info.audioStreams.first().ordinal;
+    return info.audioStreams.isEmpty() ? 0 : std::max(info.audioStreams.first().ordinal, 0);
 }
 
 QString kbpsArgument(int kbps)

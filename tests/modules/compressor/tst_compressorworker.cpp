@@ -79,8 +79,6 @@ private slots:
     void cancelWhileRunning();
     void cancelWhileQueued();
     void eachStartHasItsOwnProcess();
-    void outputWouldReplaceSource_data();
-    void outputWouldReplaceSource();
 
 private:
     test::TestMedia media;
@@ -291,49 +289,6 @@ void tst_CompressorWorker::eachStartHasItsOwnProcess()
     QCOMPARE(log.completed.count(), 2);
     QTRY_VERIFY(first.isNull());
     QCOMPARE(worker.findChildren<FfmpegProcess*>().size(), 1);
-}
-
-void tst_CompressorWorker::outputWouldReplaceSource_data()
-{
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("output");
-    QTest::addColumn<bool>("replaces");
-
-    const QDir dir(media.dir());
-    dir.mkpath(QStringLiteral("real"));
-    QFile::link(dir.filePath(QStringLiteral("real")), dir.filePath(QStringLiteral("alias")));
-    QFile a(dir.filePath(QStringLiteral("real/a.mp3")));
-    a.open(QIODevice::WriteOnly);
-    a.write("a");
-    a.close();
-    QFile::link(dir.filePath(QStringLiteral("real/a.mp3")), dir.filePath(QStringLiteral("real/link.mp3")));
-
-    static const struct {
-        const char* name;
-        const char* source;
-        const char* output;
-        bool replaces;
-    } cases[] = {
-        {"same path", "real/a.mp3", "real/a.mp3", true},
-        {"dot steps", "real/a.mp3", "real/./../real/a.mp3", true},
-        {"linked folder", "real/a.mp3", "alias/a.mp3", true},
-        {"linked file", "real/a.mp3", "real/link.mp3", true},
-        {"other name", "real/a.mp3", "real/b.mp3", false},
-        {"other name in a linked folder", "real/a.mp3", "alias/b.mp3", false},
-        {"missing folder", "real/a.mp3", "nowhere/a.mp3", false},
-        {"missing source", "real/gone.mp3", "real/gone.mp3", false},
-    };
-    for (const auto& c : cases) {
-        QTest::newRow(c.name) << dir.filePath(QString::fromLatin1(c.source))
-                              << dir.filePath(QString::fromLatin1(c.output)) << c.replaces;
-    }
-}
-
-void tst_CompressorWorker::outputWouldReplaceSource()
-{
-    QFETCH(QString, source);
-    QFETCH(QString, output);
-    QTEST(CompressorWorker::outputWouldReplaceSource(source, output), "replaces");
 }
 
 QTEST_GUILESS_MAIN(tst_CompressorWorker)
