@@ -1,6 +1,7 @@
 #include "ExtractorPage.h"
 #include "ProcessWarnings.h"
 #include "ExtractorPresenter.h"
+#include "FfmpegProcess.h"
 #include "TestMedia.h"
 #include "TestServices.h"
 #include "VideoPreviewWidget.h"
@@ -20,6 +21,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -96,6 +98,9 @@ private slots:
     void clearingOrReplacingCancelsTheRun_data();
     void clearingOrReplacingCancelsTheRun();
     void secondStartWhileRunningIsIgnored();
+    void hardLinkedOutputIsTheSource();
+    void successWithoutOutputFileFails();
+    void quitDuringRunCleansUpLikeCancel();
 
 private:
     void loadAndWait(const QString& path);
@@ -502,7 +507,12 @@ void tst_ExtractorPresenter::existingOutputSurvivesFailure()
     extractButton()->click();
     QVERIFY(waitForTask(TaskStatus::Failed));
     QCOMPARE(presenter->currentJob().outputPath, existing);
-    QVERIFY(QFileInfo::exists(existing));
+    // ffmpeg truncates its output before it fails: the user's file must be as it was.
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("the user's own file"));
+    QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("tone_audio.flac")});
 }
 
 void tst_ExtractorPresenter::outputOnSourceNeverRuns()
@@ -616,6 +626,86 @@ void tst_ExtractorPresenter::secondStartWhileRunningIsIgnored()
     emit page->cancelRequested();
     QVERIFY(waitForTask(TaskStatus::Cancelled));
     QCOMPARE(services->taskManager->snapshots().size(), 1);
+}
+
+void tst_ExtractorPresenter::hardLinkedOutputIsTheSource()
+{
+    services->settings->setOverwriteExisting(true);
+    const QString source = QDir(root->path()).filePath(QStringLiteral("trip.mp4"));
+    QVERIFY(QFile::copy(clip, source));
+    QVERIFY(QDir().mkpath(outputFolder()));
+    const QString link = QDir(outputFolder()).filePath(QStringLiteral("trip_audio.mp3"));
+    QCOMPARE(::link(QFile::encodeName(source).constData(), QFile::encodeName(link).constData()), 0);
+    const qint64 size = QFileInfo(source).size();
+
+    loadAndWait(source);
+    extractButton()->click();
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.first().text, QStringLiteral("The output file would replace the source file."));
+    QCOMPARE(lastTask().status, TaskStatus::Failed);
+    QVERIFY(!presenter->isExtracting());
+    QCOMPARE(QFileInfo(source).size(), size);
+}
+
+void tst_ExtractorPresenter::successWithoutOutputFileFails()
+{
+    // A run can end well while its output is gone (its folder was deleted meanwhile); the
+    // stand-in ffmpeg ends well without writing anything.
+    loadAndWait(clip);
+    QTemporaryDir programs;
+    QVERIFY(QFile::link(QStringLiteral(FAKE_FFMPEG), programs.filePath(QStringLiteral("ffmpeg"))));
+    QVERIFY(QFile::link(ov::test::TestMedia::ffprobeProgram(),
+                        programs.filePath(QStringLiteral("ffprobe"))));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", programs.path().toLocal8Bit());
+    extractButton()->click();
+    const bool failed = waitForTask(TaskStatus::Failed);
+    qputenv("PATH", path);
+    QVERIFY(failed);
+
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.first().title, QStringLiteral("Extraction failed"));
+    QCOMPARE(warnings.first().text, QStringLiteral("No output file was produced."));
+    QVERIFY(lastTask().outputPath.isEmpty());
+    QVERIFY(openedFolders.isEmpty());
+    QVERIFY(!presenter->isExtracting());
+}
+
+void tst_ExtractorPresenter::quitDuringRunCleansUpLikeCancel()
+{
+    services->settings->setOverwriteExisting(true);
+    const QString blocking = loadBlockingClip();
+    QVERIFY(!blocking.isEmpty());
+    QVERIFY(QDir().mkpath(outputFolder()));
+    const QString existing = QDir(outputFolder())
+                                 .filePath(QFileInfo(blocking).completeBaseName()
+                                           + QStringLiteral("_audio.mp3"));
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the user's own file");
+    }
+    extractButton()->click();
+    QVERIFY(presenter->isExtracting());
+    QTRY_VERIFY_WITH_TIMEOUT(ov::FfmpegProcess::runningProcessCount() > 0, 10000);
+    const QString taskId = presenter->currentTaskId();
+
+    // The application quits: the page goes first, then the module with its presenter.
+    delete page;
+    page = nullptr;
+    delete presenter;
+    presenter = nullptr;
+
+    QCOMPARE(ov::FfmpegProcess::runningProcessCount(), 0);
+    const QList<ov::TaskSnapshot> tasks = services->taskManager->snapshots();
+    QCOMPARE(tasks.size(), 1);
+    QCOMPARE(tasks.first().id, taskId);
+    QCOMPARE(tasks.first().status, TaskStatus::Cancelled);
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("the user's own file"));
+    QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(existing).fileName()});
 }
 
 QTEST_MAIN(tst_ExtractorPresenter)
