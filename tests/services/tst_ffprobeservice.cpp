@@ -316,11 +316,8 @@ bool tst_ffprobeservice::haveFfmpeg() const
            && !ov::test::TestMedia::ffprobeProgram().isEmpty();
 }
 
-#define REQUIRE_FFMPEG()                                                                        \
-    do {                                                                                        \
-        if (!haveFfmpeg())                                                                      \
-            QSKIP("ffmpeg and ffprobe are needed on PATH");                                     \
-    } while (false)
+// The set-up installs ffmpeg: without it these cases fail, they never skip.
+#define REQUIRE_FFMPEG() QVERIFY2(haveFfmpeg(), "ffmpeg and ffprobe are needed on PATH")
 
 void tst_ffprobeservice::defaults()
 {

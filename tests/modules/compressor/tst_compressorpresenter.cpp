@@ -207,8 +207,8 @@ void tst_CompressorPresenter::initTestCase()
 {
     ov::test::ProcessWarnings::install();
     QVERIFY(test::isolateSettings(settingsDir));
-    if (test::TestMedia::ffmpegProgram().isEmpty() || test::TestMedia::ffprobeProgram().isEmpty())
-        QSKIP("ffmpeg and ffprobe are needed");
+    // The set-up installs ffmpeg: without it the suite fails, it never skips.
+    QVERIFY2(!(test::TestMedia::ffmpegProgram().isEmpty() || test::TestMedia::ffprobeProgram().isEmpty()), "ffmpeg and ffprobe are needed");
 }
 
 void tst_CompressorPresenter::cleanupTestCase()

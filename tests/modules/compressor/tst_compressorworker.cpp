@@ -89,8 +89,8 @@ private:
 void tst_CompressorWorker::initTestCase()
 {
     ov::test::ProcessWarnings::install();
-    if (test::TestMedia::ffmpegProgram().isEmpty())
-        QSKIP("ffmpeg is not installed");
+    // The set-up installs ffmpeg: without it the suite fails, it never skips.
+    QVERIFY2(!(test::TestMedia::ffmpegProgram().isEmpty()), "ffmpeg is not installed");
     sourceWav = media.sine(QStringLiteral("source.wav"), 44100, 2, 2.0);
     QVERIFY2(!sourceWav.isEmpty(), qPrintable(media.lastError()));
 }

@@ -133,8 +133,8 @@ void tst_ExtractorPresenter::initTestCase()
 {
     ov::test::ProcessWarnings::install();
     QVERIFY(ov::test::isolateSettings(settingsDir));
-    if (ov::test::TestMedia::ffmpegProgram().isEmpty())
-        QSKIP("ffmpeg is not installed");
+    // The set-up installs ffmpeg: without it the suite fails, it never skips.
+    QVERIFY2(!(ov::test::TestMedia::ffmpegProgram().isEmpty()), "ffmpeg is not installed");
     clip = media.videoWithTwoAudioTracks(QStringLiteral("clip.mp4"), 2.0);
     otherClip = media.videoWithTwoAudioTracks(QStringLiteral("other.mp4"), 2.0);
     shortClip = media.videoWithTwoAudioTracks(QStringLiteral("short.mp4"), 0.3);

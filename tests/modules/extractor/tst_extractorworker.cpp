@@ -62,8 +62,8 @@ private:
 
 void tst_ExtractorWorker::initTestCase()
 {
-    if (ov::test::TestMedia::ffmpegProgram().isEmpty())
-        QSKIP("ffmpeg is not installed");
+    // The set-up installs ffmpeg: without it the suite fails, it never skips.
+    QVERIFY2(!(ov::test::TestMedia::ffmpegProgram().isEmpty()), "ffmpeg is not installed");
     video = media.videoWithTwoAudioTracks();
     QVERIFY2(!video.isEmpty(), qPrintable(media.lastError()));
 }
