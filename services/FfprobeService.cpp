@@ -1,6 +1,7 @@
 #include "FfprobeService.h"
 
 #include "FfmpegLocator.h"
+#include "OutputFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,13 +61,6 @@ bool isProbeable(const QString& path)
         return false;
     const QFileInfo info(path);
     return info.isFile() || !info.exists();
-}
-
-// Absolute and cleaned, so that no name is read as an option ("-h.wav") or a protocol
-// ("pipe:1.wav").
-QString commandLinePath(const QString& path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace
@@ -149,7 +143,7 @@ void FfprobeService::startRequest(const Request& request)
     process->setArguments({QStringLiteral("-v"), QStringLiteral("error"),
                            QStringLiteral("-print_format"), QStringLiteral("json"),
                            QStringLiteral("-show_format"), QStringLiteral("-show_streams"),
-                           commandLinePath(request.path)});
+                           OutputFiles::absoluteClean(request.path)});
     process->setProcessChannelMode(QProcess::SeparateChannels);
     process->start(QIODevice::ReadWrite);
 }

@@ -1,6 +1,7 @@
 #include "FileUtils.h"
 
 #include "MediaInfo.h"
+#include "OutputFiles.h"
 
 #include <QObject>
 #include <QDesktopServices>
@@ -45,9 +46,8 @@ bool isReserved(const QString& candidate, const QSet<QString>& reserved)
 
 bool existsOnDisk(const QString& path)
 {
-    const QFileInfo info(path);
     // A dangling symbolic link is an entry too: writing through it would create its target.
-    return info.exists() || info.isSymLink();
+    return OutputFiles::isTaken(path);
 }
 
 // The first stream with this ordinal, else the stream at that position, else none.

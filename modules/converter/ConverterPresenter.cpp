@@ -38,7 +38,7 @@ const QString kCancelled = QStringLiteral("Cancelled");
 
 QString itemPathFor(const QString& path)
 {
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return OutputFiles::absoluteClean(path);
 }
 
 QString duplicateKey(const QString& path)

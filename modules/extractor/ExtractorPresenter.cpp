@@ -119,7 +119,7 @@ QStringList ExtractorPresenter::thumbnailArguments(const QString& path)
     return {
         QStringLiteral("-v"), QStringLiteral("error"),
         QStringLiteral("-ss"), QStringLiteral("0.5"),
-        QStringLiteral("-i"), QDir::cleanPath(QFileInfo(path).absoluteFilePath()),
+        QStringLiteral("-i"), OutputFiles::absoluteClean(path),
         QStringLiteral("-frames:v"), QStringLiteral("1"),
         QStringLiteral("-vf"),
         QStringLiteral("scale=360:272:force_original_aspect_ratio=increase,crop=360:272"),
