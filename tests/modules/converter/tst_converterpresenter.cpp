@@ -209,19 +209,20 @@ bool tst_ConverterPresenter::startAndWait()
 {
     const qsizetype before = m_taskLog.size();
     pageButton(QStringLiteral("Convert All"))->click();
-    QTest::qWait(0);
-    const auto ended = [this, before] {
-        return m_taskLog.size() > before && isTerminal(m_taskLog.last().status)
-               && !m_presenter->isRunning();
-    };
-    QElapsedTimer timer;
-    timer.start();
-    while (!ended() && timer.elapsed() < 60000) {
-        if (m_taskLog.size() == before && !m_presenter->isRunning() && timer.elapsed() > 500)
-            return false; // refused: no task was made
-        QTest::qWait(10);
-    }
-    return ended();
+    // The page's request reaches the presenter through the event queue; a call queued now
+    // runs after it, so by then the batch has begun or been refused.
+    bool requestHandled = false;
+    QTimer::singleShot(0, this, [&requestHandled] { requestHandled = true; });
+    if (!QTest::qWaitFor([&requestHandled] { return requestHandled; }, 5000))
+        return false;
+    if (m_taskLog.size() == before && !m_presenter->isRunning())
+        return false; // refused: no task was made
+    return QTest::qWaitFor(
+        [this, before] {
+            return m_taskLog.size() > before && isTerminal(m_taskLog.last().status)
+                   && !m_presenter->isRunning();
+        },
+        60000);
 }
 
 ConverterItem tst_ConverterPresenter::itemNamed(const QString& fileName) const
