@@ -3,6 +3,7 @@
 #include "FfmpegLocator.h"
 #include "FfmpegProcess.h"
 #include "OutputProbe.h"
+#include "FakeFfmpegOnPath.h"
 #include "TestMedia.h"
 
 #include <QDir>
@@ -79,6 +80,7 @@ private slots:
     void cancelWhileRunning();
     void cancelWhileQueued();
     void eachStartHasItsOwnProcess();
+    void killedFfmpegSaysSo();
 
 private:
     test::TestMedia media;
@@ -289,6 +291,25 @@ void tst_CompressorWorker::eachStartHasItsOwnProcess()
     QCOMPARE(log.completed.count(), 2);
     QTRY_VERIFY(first.isNull());
     QCOMPARE(worker.findChildren<FfmpegProcess*>().size(), 1);
+}
+
+void tst_CompressorWorker::killedFfmpegSaysSo()
+{
+    // The stderr tail of a killed ffmpeg is only its banner.
+    test::FakeFfmpegOnPath fake(QStringLiteral(FAKE_FFMPEG),
+                                "--stderr-text encoder:Lavc59.37.100 --crash");
+    QVERIFY(fake.isReady());
+    CompressorWorker worker(&locator);
+    WorkerLog log(&worker);
+    CompressorItem item;
+    item.path = sourceWav;
+    item.outputPath = media.filePath(QStringLiteral("killed.mp3"));
+    item.info.durationMs = 2000;
+    worker.start(item, CompressorOptions());
+    QVERIFY(QTest::qWaitFor([&log] { return log.terminalCount() == 1; }, 10000));
+    QCOMPARE(log.failed.count(), 1);
+    QCOMPARE(log.failed.first().at(0).toString(),
+             QStringLiteral("FFmpeg was stopped by a signal (SIGABRT)."));
 }
 
 QTEST_GUILESS_MAIN(tst_CompressorWorker)

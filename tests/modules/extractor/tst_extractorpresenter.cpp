@@ -2,6 +2,7 @@
 #include "ProcessWarnings.h"
 #include "ExtractorPresenter.h"
 #include "FfmpegProcess.h"
+#include "FakeFfmpegOnPath.h"
 #include "TestMedia.h"
 #include "TestServices.h"
 #include "VideoPreviewWidget.h"
@@ -652,16 +653,12 @@ void tst_ExtractorPresenter::successWithoutOutputFileFails()
     // A run can end well while its output is gone (its folder was deleted meanwhile); the
     // stand-in ffmpeg ends well without writing anything.
     loadAndWait(clip);
-    QTemporaryDir programs;
-    QVERIFY(QFile::link(QStringLiteral(FAKE_FFMPEG), programs.filePath(QStringLiteral("ffmpeg"))));
-    QVERIFY(QFile::link(ov::test::TestMedia::ffprobeProgram(),
-                        programs.filePath(QStringLiteral("ffprobe"))));
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", programs.path().toLocal8Bit());
-    extractButton()->click();
-    const bool failed = waitForTask(TaskStatus::Failed);
-    qputenv("PATH", path);
-    QVERIFY(failed);
+    {
+        ov::test::FakeFfmpegOnPath fake(QStringLiteral(FAKE_FFMPEG), QByteArray());
+        QVERIFY(fake.isReady());
+        extractButton()->click();
+        QVERIFY(waitForTask(TaskStatus::Failed));
+    }
 
     QCOMPARE(warnings.size(), 1);
     QCOMPARE(warnings.first().title, QStringLiteral("Extraction failed"));
