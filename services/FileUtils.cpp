@@ -183,8 +183,11 @@ QStringList audioExtensions()
 
 QStringList audioNameFilters()
 {
+    QStringList patterns;
+    for (const QString& extension : audioExtensions())
+        patterns.append(QStringLiteral("*.") + extension);
     return {
-        QObject::tr("Audio files (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.opus *.wma *.aiff)"),
+        QObject::tr("Audio files (%1)").arg(patterns.join(QLatin1Char(' '))),
         QObject::tr("All files (*.*)"),
     };
 }
