@@ -36,9 +36,6 @@ public:
     // Ends a running batch as a cancel would (see shutdown()).
     ~CompressorPresenter() override;
 
-    // At quit: ends a running ffmpeg and removes what the run wrote, leaving a file that was
-    // there before as it was; records the batch as cancelled. Touches no page.
-    void shutdown();
 
     // Files only, each once (compared ignoring case); every new file is probed.
     void addPaths(const QList<QString>& paths);
@@ -57,6 +54,9 @@ public:
     void setFolderOpener(FolderOpener opener);
 
 private:
+    // At quit: ends a running ffmpeg and removes what the run wrote, leaving a file that was
+    // there before as it was; records the batch as cancelled. Touches no page.
+    void shutdown();
     void onAddFilesRequested();
     void onAddFolderRequested();
     void onRemovePathsRequested(const QList<QString>& paths);

@@ -32,9 +32,6 @@ public:
     // Ends a running batch as a cancel would (see shutdown()).
     ~ConverterPresenter() override;
 
-    // At quit: stops every ffmpeg of the batch and removes what the runs wrote, leaving a
-    // file that was there before as it was. Touches no page. Safe to call more than once.
-    void shutdown();
 
     // Import.
     void addPaths(const QStringList& paths);
@@ -65,6 +62,9 @@ public:
     void setFolderOpener(std::function<void(const QString&)> opener);
 
 private:
+    // At quit: stops every ffmpeg of the batch and removes what the runs wrote, leaving a
+    // file that was there before as it was. Touches no page. Safe to call more than once.
+    void shutdown();
     void onAddFilesRequested();
     void onAddFolderRequested();
     bool refuseWhileBusy();

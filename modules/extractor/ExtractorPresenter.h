@@ -44,9 +44,6 @@ public:
     // Ends a running extraction as a cancel would (see shutdown()).
     ~ExtractorPresenter() override;
 
-    // At quit: stops a running ffmpeg and removes what the run wrote, leaving a file that
-    // was there before as it was; records the task as cancelled. Touches no page.
-    void shutdown();
 
     void load(const QString& path);
     void cancelImportWork();
@@ -70,6 +67,9 @@ public:
     static QString probeFailureText(const QString& message);
 
 private:
+    // At quit: stops a running ffmpeg and removes what the run wrote, leaving a file that
+    // was there before as it was; records the task as cancelled. Touches no page.
+    void shutdown();
     void open();
     void clear();
     void start();
