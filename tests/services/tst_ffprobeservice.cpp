@@ -277,6 +277,7 @@ private slots:
     void probeVideoWithTwoAudioTracks();
     void probeTaggedFiles();
     void probeTextFileFailsWithFfprobeMessage();
+    void probeTextNamedFlacFindsNoUsableStream();
     void probeVideoWithoutAudioFails();
     void probeMissingFileFailsWithFfprobeMessage();
     void probeFolderIsRefusedAsynchronously();
@@ -774,6 +775,24 @@ void tst_ffprobeservice::probeTextFileFailsWithFfprobeMessage()
     QCOMPARE(answers.failurePath(id), path);
     QCOMPARE(answers.failureMessage(id), expected);
     QVERIFY(answers.failureMessage(id).contains(QLatin1String("not-media.txt")));
+}
+
+void tst_ffprobeservice::probeTextNamedFlacFindsNoUsableStream()
+{
+    // ffprobe reads a text file named .flac as raw FLAC with one stream of 0 channels at
+    // 0 Hz, and exits 0.
+    REQUIRE_FFMPEG();
+    const QString path = m_media->textFile(QStringLiteral("fake.flac"));
+    QVERIFY2(!path.isEmpty(), qPrintable(m_media->lastError()));
+
+    ov::FfmpegLocator locator;
+    FfprobeService service(&locator);
+    Answers answers(&service);
+    const QString id = service.probe(path);
+    QVERIFY(answers.waitFor({id}));
+    QCOMPARE(answers.finished.count(), 0);
+    QCOMPARE(answers.failed.count(), 1);
+    QCOMPARE(answers.failureMessage(id), QStringLiteral("No supported audio stream was found."));
 }
 
 void tst_ffprobeservice::probeVideoWithoutAudioFails()

@@ -238,6 +238,12 @@ void tst_CompressorPresenter::addsEachFileOnce()
     QVERIFY(!items.at(1).info.errorMessage.isEmpty());
     QCOMPARE(f.page->item(wav).status, QStringLiteral("Ready"));
     QCOMPARE(f.page->item(text).status, QStringLiteral("Unsupported"));
+
+    // ffprobe reads a text file named .flac as raw FLAC with 0 channels at 0 Hz.
+    const QString fakeFlac = media.textFile(QStringLiteral("fake.flac"));
+    QVERIFY(f.add({fakeFlac}));
+    QCOMPARE(f.item(fakeFlac).status, QStringLiteral("Unsupported"));
+    QCOMPARE(f.item(fakeFlac).info.errorMessage, QStringLiteral("No supported audio stream was found."));
 }
 
 void tst_CompressorPresenter::folderWalkKeepsAudioPatterns()

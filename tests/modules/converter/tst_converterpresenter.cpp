@@ -328,12 +328,15 @@ void tst_ConverterPresenter::probeResults()
     const QString video = copyFixture(QStringLiteral("video"), QStringLiteral("in/clip.mp4"));
     const QString silent = copyFixture(QStringLiteral("silentVideo"), QStringLiteral("in/silent.mp4"));
     const QString fake = copyFixture(QStringLiteral("text"), QStringLiteral("in/notes.mp3"));
-    addAndWait({video, silent, fake});
+    // Read by ffprobe as raw FLAC with a stream of 0 channels at 0 Hz.
+    const QString fakeFlac = copyFixture(QStringLiteral("text"), QStringLiteral("in/fake.flac"));
+    addAndWait({video, silent, fake, fakeFlac});
 
     QCOMPARE(itemNamed(QStringLiteral("clip.mp4")).status, QStringLiteral("Ready"));
     QCOMPARE(itemNamed(QStringLiteral("silent.mp4")).status, QStringLiteral("Unsupported"));
     QCOMPARE(itemNamed(QStringLiteral("notes.mp3")).status, QStringLiteral("Unsupported"));
     QCOMPARE(rowStatus(fake), QStringLiteral("Unsupported"));
+    QCOMPARE(itemNamed(QStringLiteral("fake.flac")).status, QStringLiteral("Unsupported"));
     QVERIFY(!messageLabel()->isHidden()); // the probe service's reason, as an error
     QVERIFY(messageLabel()->text().startsWith(QLatin1String("Conversion error: ")));
     QVERIFY(pageButton(QStringLiteral("Convert All"))->isEnabled());
