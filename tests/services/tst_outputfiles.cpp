@@ -54,6 +54,7 @@ private slots:
     void targetDiscardRemovesNewFile();
     void targetOverDanglingLink();
     void targetCommitFailureRemovesTemporary();
+    void targetForLongNameStaysWithinTheNameLimit();
 
 private:
     QString path(const QString& relative) const { return m_dir->filePath(relative); }
@@ -336,6 +337,22 @@ void tst_OutputFiles::targetCommitFailureRemovesTemporary()
     QVERIFY(error.contains(final));
     QVERIFY(QFileInfo(final).isDir());
     QVERIFY(!QFileInfo::exists(target.writePath()));
+}
+
+void tst_OutputFiles::targetForLongNameStaysWithinTheNameLimit()
+{
+    // 250 bytes of name: the longest a folder takes is 255.
+    const QString name = QString(123, QChar(0x00e9)) + QStringLiteral(".mp3");
+    QCOMPARE(QFile::encodeName(name).size(), 250);
+    const QString final = path(name);
+    QVERIFY(writeFile(final, "old"));
+    OutputTarget target(final);
+    QVERIFY(target.writePath() != final);
+    QVERIFY(QFile::encodeName(QFileInfo(target.writePath()).fileName()).size() <= 255);
+    QCOMPARE(QFileInfo(target.writePath()).suffix(), QStringLiteral("mp3"));
+    QVERIFY(writeFile(target.writePath(), "new"));
+    QVERIFY(target.commit());
+    QCOMPARE(contents(final), QByteArray("new"));
 }
 
 QTEST_GUILESS_MAIN(tst_OutputFiles)
