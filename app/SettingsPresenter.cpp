@@ -1,10 +1,9 @@
 #include "SettingsPresenter.h"
 
-#include "FileUtils.h"
+#include "OutputFiles.h"
 #include "SettingsPage.h"
 #include "SettingsStore.h"
 
-#include <QDir>
 #include <QMessageBox>
 
 #include <utility>
@@ -34,15 +33,13 @@ void SettingsPresenter::onSaveRequested(const QString& outputRoot, bool openFold
 {
     // Every tool puts this folder on ffmpeg's command line, so only an absolute path will
     // do: a relative one would depend on the working directory and could read as an option.
-    const QString folder = outputRoot.trimmed();
+    QString folder;
     QString error;
     bool usable = false;
-    if (folder.isEmpty())
+    if (outputRoot.trimmed().isEmpty())
         error = tr("Choose a default output folder.");
-    else if (QDir::isRelativePath(folder))
-        error = QObject::tr("Unable to create output folder: %1").arg(folder);
     else
-        usable = FileUtils::ensureDirectory(folder, &error);
+        usable = OutputFiles::prepareFolder(outputRoot, &folder, &error);
 
     if (!usable) {
         m_warn(m_page, tr("Invalid output folder"), error);

@@ -6,7 +6,6 @@ OV_PACKAGES=(
     ffmpeg espeak-ng
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     fonts-noto-core fonts-noto-cjk fonts-dejavu-core
-    xvfb xauth imagemagick x11-utils xdotool
     npm python3-onnx
 )
 

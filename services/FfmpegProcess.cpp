@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace ov {
 
@@ -77,6 +78,7 @@ void FfmpegProcess::start(const QStringList& arguments, qint64 expectedDurationM
 
     ++runSerial;
     processedMs = 0;
+    progressSeen = false;
     speed = 0.0;
     this->expectedDurationMs = expectedDurationMs;
     stdoutBuffer.clear();
@@ -176,11 +178,18 @@ void FfmpegProcess::onFinished(int exitCode, QProcess::ExitStatus status)
         finished = true;
         if (cancelRequested) {
             emit cancelled();
-        } else if (exitCode != 0 || status != QProcess::NormalExit) {
+        } else if (status != QProcess::NormalExit) {
+            // The tail of ffmpeg's output would only show its banner or last frame line.
+            emit failed(signalMessage(exitCode));
+        } else if (exitCode != 0) {
             emit failed(failureMessage(exitCode));
         } else if (const QString empty = emptyOutputMessage(); !empty.isEmpty()) {
             // ffmpeg exits 0 when nothing was encoded, yet the output is then useless.
             emit failed(empty);
+        } else if (progressSeen && processedMs <= 0) {
+            // Some muxers (FLAC, OGG, M4A) write a header and exit 0 without the warning
+            // above; a run whose final output time is 0 still encoded nothing.
+            emit failed(tr("Output file is empty, nothing was encoded."));
         } else {
             emit progressChanged(1.0, expectedDurationMs, speed);
             emit succeeded();
@@ -197,6 +206,16 @@ QString FfmpegProcess::failureMessage(int exitCode) const
     if (message.isEmpty())
         message = tr("FFmpeg exited with code %1.").arg(exitCode);
     return message;
+}
+
+QString FfmpegProcess::signalMessage(int signalNumber)
+{
+    // QProcess reports the signal's number as the exit code of a crashed child.
+    const char* abbreviation = signalNumber > 0 ? sigabbrev_np(signalNumber) : nullptr;
+    const QString name = abbreviation
+        ? QStringLiteral("SIG") + QString::fromLatin1(abbreviation)
+        : QString::number(signalNumber);
+    return tr("FFmpeg was stopped by a signal (%1).").arg(name);
 }
 
 QString FfmpegProcess::emptyOutputMessage() const
@@ -265,6 +284,7 @@ void FfmpegProcess::parseProgressLine(const QByteArray& line)
         const double parsed = number.toDouble(&ok);
         speed = ok && std::isfinite(parsed) ? parsed : 0.0;
     } else if (key == "progress") {
+        progressSeen = true;
         double fraction;
         if (expectedDurationMs >= 1)
             fraction = std::clamp(double(processedMs) / double(expectedDurationMs), 0.0, 1.0);

@@ -11,7 +11,9 @@ namespace ov {
 // One ffmpeg run at a time, with progress read from "-progress pipe:1" on standard output.
 // All instances share one limit on the children that run at once and one FIFO queue for
 // the runs beyond it. Each run ends with exactly one of succeeded(), failed() or
-// cancelled(); a run that waits in the queue emits nothing until it starts.
+// cancelled(); a run that waits in the queue emits nothing until it starts. A run that
+// exits 0 having encoded nothing (ffmpeg says so, or its last progress block reports an
+// output time of 0) has failed, and so has a child that a signal ended.
 class FfmpegProcess : public QObject
 {
     Q_OBJECT
@@ -32,6 +34,9 @@ public:
 
     bool isRunning() const;
     QString standardErrorText() const;
+
+    // "FFmpeg was stopped by a signal (SIGKILL)." for a child that a signal ended.
+    static QString signalMessage(int signalNumber);
 
 signals:
     void started();
@@ -62,6 +67,8 @@ private:
     QByteArray stderrBuffer;
     qint64 expectedDurationMs = 0;
     qint64 processedMs = 0;
+    // A progress block arrived: only then does a final output time of 0 mean "empty".
+    bool progressSeen = false;
     double speed = 0.0;
     bool cancelRequested = false; // cancel() was called for the current run
     bool queued = false;

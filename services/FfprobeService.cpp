@@ -1,6 +1,7 @@
 #include "FfprobeService.h"
 
 #include "FfmpegLocator.h"
+#include "OutputFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,13 +30,22 @@ qint64 secondsToMs(double seconds)
     return static_cast<qint64>(rounded);
 }
 
+// Longer than any real recording; such a figure comes from a damaged or crafted header and
+// would overflow the arithmetic of waveforms and pages.
+constexpr qint64 kLongestKnownDurationMs = 366LL * 24 * 60 * 60 * 1000;
+
+// 0 (unknown) for a missing, non-positive or implausible duration.
 qint64 durationMsOf(const QJsonValue& value)
 {
     qint64 durationMs = secondsToMs(value.toString().toDouble());
     if (durationMs < 1)
         durationMs = secondsToMs(value.toDouble(0.0));
-    return durationMs;
+    return durationMs > kLongestKnownDurationMs ? 0 : durationMs;
 }
+
+// The encoders handle 1 to 255 channels; a stream outside that, or without a sample rate,
+// is no audio any tool can use.
+constexpr int kMaximumUsableChannels = 255;
 
 // A JSON string holding a base-10 integer; anything else gives 0.
 qint64 integerOf(const QJsonValue& value)
@@ -51,13 +61,6 @@ bool isProbeable(const QString& path)
         return false;
     const QFileInfo info(path);
     return info.isFile() || !info.exists();
-}
-
-// Absolute and cleaned, so that no name is read as an option ("-h.wav") or a protocol
-// ("pipe:1.wav").
-QString commandLinePath(const QString& path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace
@@ -140,7 +143,7 @@ void FfprobeService::startRequest(const Request& request)
     process->setArguments({QStringLiteral("-v"), QStringLiteral("error"),
                            QStringLiteral("-print_format"), QStringLiteral("json"),
                            QStringLiteral("-show_format"), QStringLiteral("-show_streams"),
-                           commandLinePath(request.path)});
+                           OutputFiles::absoluteClean(request.path)});
     process->setProcessChannelMode(QProcess::SeparateChannels);
     process->start(QIODevice::ReadWrite);
 }
@@ -254,13 +257,22 @@ MediaInfo FfprobeService::parse(const QString& path, const QByteArray& json, QSt
                                        && sampleRate <= std::numeric_limits<int>::max()
                                    ? static_cast<int>(sampleRate)
                                    : 0;
-            audio.channels = stream.value(QLatin1String("channels")).toInt(0);
+            const QJsonValue channelsValue = stream.value(QLatin1String("channels"));
+            const double channels = channelsValue.isString()
+                ? channelsValue.toString().toDouble()
+                : channelsValue.toDouble(0.0);
+            audio.channels = channels >= 1 && channels <= kMaximumUsableChannels
+                ? static_cast<int>(channels)
+                : 0;
             audio.bitRate = integerOf(stream.value(QLatin1String("bit_rate")));
             audio.channelLayout = stream.value(QLatin1String("channel_layout")).toString();
             const QJsonObject streamTags = stream.value(QLatin1String("tags")).toObject();
             audio.language = streamTags.value(QLatin1String("language")).toString();
             audio.title = streamTags.value(QLatin1String("title")).toString();
+            // The ordinal counts every audio stream, so "0:a:<ordinal>" still names this one.
             ++audioCounter;
+            if (audio.channels < 1 || audio.sampleRate <= 0)
+                continue;
             for (auto it = streamTags.constBegin(); it != streamTags.constEnd(); ++it) {
                 const QString key = it.key().toLower();
                 if (!info.tags.contains(key))

@@ -1,6 +1,7 @@
 #include "FileUtils.h"
 
 #include "MediaInfo.h"
+#include "OutputFiles.h"
 
 #include <QObject>
 #include <QDesktopServices>
@@ -45,9 +46,8 @@ bool isReserved(const QString& candidate, const QSet<QString>& reserved)
 
 bool existsOnDisk(const QString& path)
 {
-    const QFileInfo info(path);
     // A dangling symbolic link is an entry too: writing through it would create its target.
-    return info.exists() || info.isSymLink();
+    return OutputFiles::isTaken(path);
 }
 
 // The first stream with this ordinal, else the stream at that position, else none.
@@ -183,8 +183,11 @@ QStringList audioExtensions()
 
 QStringList audioNameFilters()
 {
+    QStringList patterns;
+    for (const QString& extension : audioExtensions())
+        patterns.append(QStringLiteral("*.") + extension);
     return {
-        QObject::tr("Audio files (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.opus *.wma *.aiff)"),
+        QObject::tr("Audio files (%1)").arg(patterns.join(QLatin1Char(' '))),
         QObject::tr("All files (*.*)"),
     };
 }

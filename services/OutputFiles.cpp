@@ -11,6 +11,13 @@
 
 namespace ov {
 
+namespace {
+
+// The longest file name (in bytes) that Linux file systems take.
+constexpr qsizetype kLongestFileNameBytes = 255;
+
+} // namespace
+
 namespace OutputFiles {
 
 namespace {
@@ -99,8 +106,14 @@ OutputTarget::OutputTarget(const QString& finalPath)
     const QDir folder = info.dir();
     do {
         const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
-        m_writePath = folder.filePath(QStringLiteral(".%1.partial-%2%3")
-                                          .arg(info.completeBaseName(), token, suffix));
+        QString base = info.completeBaseName();
+        QString name;
+        // A name that fits the folder must not become one that does not.
+        do {
+            name = QStringLiteral(".%1.partial-%2%3").arg(base, token, suffix);
+            base.chop(1);
+        } while (QFile::encodeName(name).size() > kLongestFileNameBytes && !base.isEmpty());
+        m_writePath = folder.filePath(name);
     } while (OutputFiles::isTaken(m_writePath));
 }
 

@@ -1,37 +1,29 @@
 #include "CompressorCommandBuilder.h"
 
 #include "CompressorLimits.h"
+#include "EncoderLimits.h"
 #include "FileUtils.h"
+#include "OutputFiles.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <algorithm>
 
 namespace ov {
-
-namespace {
-
-QString commandLinePath(const QString& path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
-constexpr int kMp3MaxSampleRate = 48000;
-
-} // namespace
 
 QStringList CompressorCommandBuilder::build(const CompressorItem& item, const CompressorOptions& options)
 {
     const QString format = options.format.toUpper();
-    const bool isOpus = format == QLatin1String("OPUS");
-    const bool isMp3 = format == QLatin1String("MP3");
+    // The first usable stream's place among all of the file's audio streams.
+    const int ordinal = item.info.audioStreams.isEmpty()
+        ? 0
+        : std::max(item.info.audioStreams.first().ordinal, 0);
 
     QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"),
                      options.overwrite ? QStringLiteral("-y") : QStringLiteral("-n"),
-                     QStringLiteral("-i"), commandLinePath(item.path),
-                     QStringLiteral("-vn"), QStringLiteral("-map"), QStringLiteral("0:a:0"),
+                     QStringLiteral("-i"), OutputFiles::absoluteClean(item.path),
+                     QStringLiteral("-vn"), QStringLiteral("-map"), QStringLiteral("0:a:%1").arg(ordinal),
                      QStringLiteral("-c:a"), FileUtils::codecForFormat(options.format)};
 
-    if (format != QLatin1String("WAV") && format != QLatin1String("FLAC")) {
+    if (!EncoderLimits::isLossless(format)) {
         const int sampleRate = compressorOutputSampleRate(item, options);
         const auto [minimum, maximum] =
             supportedBitrateRange(format, sampleRate, compressorOutputChannels(item, options));
@@ -40,16 +32,9 @@ QStringList CompressorCommandBuilder::build(const CompressorItem& item, const Co
         args << QStringLiteral("-b:a") << QString::number(kbps) + QLatin1Char('k');
     }
 
-    if (isOpus) {
-        args << QStringLiteral("-ar") << QStringLiteral("48000");
-    } else if (options.sampleRate >= 1) {
-        // libmp3lame refuses rates above 48 kHz.
-        const int rate = isMp3 ? qMin(options.sampleRate, kMp3MaxSampleRate) : options.sampleRate;
+    const int sourceRate = item.info.audioStreams.isEmpty() ? 0 : item.info.audioStreams.first().sampleRate;
+    if (const int rate = EncoderLimits::encodableSampleRate(format, options.sampleRate, sourceRate); rate > 0)
         args << QStringLiteral("-ar") << QString::number(rate);
-    } else if (isMp3 && !item.info.audioStreams.isEmpty()
-               && item.info.audioStreams.first().sampleRate > kMp3MaxSampleRate) {
-        args << QStringLiteral("-ar") << QString::number(kMp3MaxSampleRate);
-    }
 
     if (options.channels >= 1)
         args << QStringLiteral("-ac") << QString::number(options.channels);
@@ -57,7 +42,7 @@ QStringList CompressorCommandBuilder::build(const CompressorItem& item, const Co
     args << QStringLiteral("-map_metadata")
          << (options.preserveMetadata ? QStringLiteral("0") : QStringLiteral("-1"))
          << QStringLiteral("-progress") << QStringLiteral("pipe:1") << QStringLiteral("-nostats")
-         << commandLinePath(item.outputPath);
+         << OutputFiles::absoluteClean(item.outputPath);
     return args;
 }
 

@@ -20,9 +20,6 @@ constexpr std::array<int, 14> kMpeg1Rates = {32, 40, 48, 56, 64, 80, 96, 112,
 constexpr std::array<int, 14> kMpeg2Rates = {8, 16, 24, 32, 40, 48, 56, 64,
                                              80, 96, 112, 128, 144, 160};
 
-constexpr int kMp3MaxSampleRate = EncoderLimits::kMp3MaximumSampleRate;
-constexpr int kOpusSampleRate = 48000;
-
 struct Range
 {
     int minimum;
@@ -103,13 +100,9 @@ int encoderBitrateAtOrBelow(const QString& format, int sampleRate, int kbps)
 
 int compressorOutputSampleRate(const CompressorItem& item, const CompressorOptions& options)
 {
-    const QString name = options.format.toUpper();
-    if (name == QLatin1String("OPUS"))
-        return kOpusSampleRate;
-    const int rate = options.sampleRate >= 1 ? options.sampleRate : firstStreamSampleRate(item);
-    if (isMp3(name))
-        return qMin(rate, kMp3MaxSampleRate);
-    return rate;
+    const int source = firstStreamSampleRate(item);
+    const int forced = EncoderLimits::encodableSampleRate(options.format, options.sampleRate, source);
+    return forced > 0 ? forced : source;
 }
 
 int compressorOutputChannels(const CompressorItem& item, const CompressorOptions& options)

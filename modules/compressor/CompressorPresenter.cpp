@@ -5,6 +5,7 @@
 #include "CompressorWorker.h"
 #include "FfprobeService.h"
 #include "FileUtils.h"
+#include "OutputFiles.h"
 #include "SettingsStore.h"
 #include "TaskManager.h"
 
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace ov {
 
@@ -29,10 +31,18 @@ const QString kCompressing = QStringLiteral("Compressing");
 const QString kDone = QStringLiteral("Done");
 const QString kFailed = QStringLiteral("Failed");
 
-bool pathExists(const QString& path)
+// The output's duration may differ from the source's by this share, or by the floor below,
+// before the source counts as only partly decoded.
+constexpr double kDurationTolerance = 0.02;
+constexpr qint64 kDurationToleranceFloorMs = 500;
+
+bool durationsAgree(qint64 sourceMs, qint64 outputMs)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    if (sourceMs <= 0 || outputMs <= 0)
+        return false;
+    const qint64 tolerance =
+        std::max(kDurationToleranceFloorMs, qint64(double(sourceMs) * kDurationTolerance));
+    return std::llabs(sourceMs - outputMs) <= tolerance;
 }
 
 } // namespace
@@ -76,13 +86,24 @@ CompressorPresenter::CompressorPresenter(CompressorPage* page, AppServices servi
 
 CompressorPresenter::~CompressorPresenter()
 {
+    shutdown();
+}
+
+void CompressorPresenter::shutdown()
+{
     if (!isCurrentValid())
         return;
-    // Closing the program mid-batch must not leave a truncated file that passes for a
-    // finished one. Deleting the worker kills ffmpeg and waits for it.
+    // Closing the program mid-batch ends like a cancel: no truncated file passes for a
+    // finished one, and a file that was there before stays as it was. Deleting the worker
+    // kills ffmpeg and waits for it. The page may be gone already.
+    worker->disconnect(this);
     delete worker;
     worker = nullptr;
     removeCurrentOutput();
+    outputProbeId.clear();
+    currentIndex = -1;
+    services.taskManager->update(taskId, TaskStatus::Cancelled, 0.0, tr("Cancelled"),
+                                 options.outputFolder);
 }
 
 const QList<CompressorItem>& CompressorPresenter::itemList() const
@@ -119,10 +140,9 @@ void CompressorPresenter::onAddFolderRequested()
 
 QList<QString> CompressorPresenter::audioFilesIn(const QString& folder)
 {
-    const QStringList patterns = {
-        QStringLiteral("*.mp3"), QStringLiteral("*.wav"), QStringLiteral("*.m4a"),
-        QStringLiteral("*.aac"), QStringLiteral("*.flac"), QStringLiteral("*.ogg"),
-        QStringLiteral("*.opus"), QStringLiteral("*.wma"), QStringLiteral("*.aiff")};
+    QStringList patterns;
+    for (const QString& extension : FileUtils::audioExtensions())
+        patterns.append(QStringLiteral("*.") + extension);
     QDirIterator it(folder, patterns, QDir::Files, QDirIterator::Subdirectories);
     QList<QString> found;
     while (it.hasNext())
@@ -156,6 +176,10 @@ void CompressorPresenter::addPaths(const QList<QString>& paths)
 
 void CompressorPresenter::onProbeFinished(const QString& requestId, const MediaInfo& info)
 {
+    if (!outputProbeId.isEmpty() && requestId == outputProbeId) {
+        onOutputProbed(info.durationMs);
+        return;
+    }
     if (!pendingProbes.contains(requestId))
         return;
     const int index = indexOf(pendingProbes.take(requestId));
@@ -170,6 +194,10 @@ void CompressorPresenter::onProbeFinished(const QString& requestId, const MediaI
 
 void CompressorPresenter::onProbeFailed(const QString& requestId, const QString&, const QString& message)
 {
+    if (!outputProbeId.isEmpty() && requestId == outputProbeId) {
+        onOutputProbed(0);
+        return;
+    }
     if (!pendingProbes.contains(requestId))
         return;
     const int index = indexOf(pendingProbes.take(requestId));
@@ -227,21 +255,22 @@ void CompressorPresenter::beginCompression(int count)
     notRemoved.clear();
     failures.clear();
 
-    // Every path on ffmpeg's command line must be absolute: an empty or relative folder is
-    // refused like one that cannot be created.
-    const QString folder = options.outputFolder.trimmed();
+    QString folder;
     QString error;
-    const bool usable = !folder.isEmpty() && QDir::isAbsolutePath(folder);
-    if (!usable)
-        error = QObject::tr("Unable to create output folder: %1").arg(folder);
-    if (!usable || !FileUtils::ensureDirectory(folder, &error)) {
+    if (!OutputFiles::prepareFolder(options.outputFolder, &folder, &error)) {
         warn(tr("Invalid output folder"), error);
         return;
     }
-    options.outputFolder = QDir::cleanPath(folder);
+    options.outputFolder = folder;
+
+    // Every listed source is an input of every job: no output may land on any of them.
+    batchInputs.clear();
+    for (const CompressorItem& item : std::as_const(items))
+        batchInputs.append(item.path);
 
     const QList<QString> selected = page->selectedPaths();
     queue.clear();
+    // Each planned name is reserved before the first job starts.
     QSet<QString> reserved;
     for (CompressorItem& item : items) {
         if (!item.info.valid || !selected.contains(item.path))
@@ -285,8 +314,16 @@ void CompressorPresenter::beginNext()
             break;
     }
     const CompressorItem& item = items.at(currentIndex);
-    outputExisted = pathExists(item.outputPath);
-    worker->start(item, options);
+    target = OutputTarget();
+    if (OutputFiles::landsOnAny(item.outputPath, batchInputs)) {
+        onFailed(tr("The output file would replace the source file."));
+        return;
+    }
+    // With overwrite on, an existing file is replaced only by a finished result.
+    target = OutputTarget(item.outputPath);
+    CompressorItem run = item;
+    run.outputPath = target.writePath();
+    worker->start(run, options);
 }
 
 void CompressorPresenter::onProgress(double fraction)
@@ -306,34 +343,62 @@ void CompressorPresenter::onCompleted()
     if (!isCurrentValid())
         return;
     CompressorItem& item = items[currentIndex];
-    const QFileInfo output(item.outputPath);
+    const QFileInfo output(target.writePath());
     const QFileInfo source(item.path);
 
-    if (output.isFile() && output.size() > 0) {
-        bool removed = false;
-        if (!options.keepOriginals) {
-            // The original goes only once a real, separate output stands in for it.
-            if (!CompressorWorker::outputWouldReplaceSource(item.path, item.outputPath)
-                && QFile::remove(source.absoluteFilePath())) {
-                removed = true;
-            } else {
-                notRemoved.append(source.fileName());
-            }
-        }
-        item.progress = 1.0;
-        item.status = kDone;
-        page->updateProgress(item.path, 1.0, kDone);
-        if (removed) {
-            // Its source is gone, so the item can never be queued again.
-            item.info.valid = false;
-            page->upsertItem(item);
-        }
-    } else {
+    QString error;
+    if (!output.isFile() || output.size() <= 0) {
+        target.discard();
         failures.append(tr("%1: no output file was produced").arg(source.fileName()));
         item.status = kFailed;
         page->updateProgress(item.path, 1.0, kFailed);
+    } else if (!target.commit(&error)) {
+        failures.append(tr("%1: %2").arg(source.fileName(), error));
+        item.status = kFailed;
+        page->updateProgress(item.path, 1.0, kFailed);
+    } else {
+        // Committed: the file is the user's result now, never cleanup's to remove.
+        target = OutputTarget();
+        if (!options.keepOriginals) {
+            // The original goes only once the output's own duration shows a whole decode.
+            outputProbeId = services.ffprobe->probe(item.outputPath);
+            return;
+        }
+        markDone(item);
     }
     beginNext();
+}
+
+void CompressorPresenter::onOutputProbed(qint64 outputDurationMs)
+{
+    outputProbeId.clear();
+    if (!isCurrentValid())
+        return;
+    CompressorItem& item = items[currentIndex];
+    const QFileInfo output(item.outputPath);
+    const QFileInfo source(item.path);
+    // The original goes only once a real, separate output of the same length stands in
+    // for it: a source that decodes only in part keeps its original.
+    const bool removable = output.isFile() && output.size() > 0
+        && !OutputFiles::isSameFile(item.path, item.outputPath)
+        && durationsAgree(item.info.durationMs, outputDurationMs);
+    if (removable && QFile::remove(source.absoluteFilePath())) {
+        markDone(item);
+        // Its source is gone, so the item can never be queued again.
+        item.info.valid = false;
+        page->upsertItem(item);
+    } else {
+        notRemoved.append(source.fileName());
+        markDone(item);
+    }
+    beginNext();
+}
+
+void CompressorPresenter::markDone(CompressorItem& item)
+{
+    item.progress = 1.0;
+    item.status = kDone;
+    page->updateProgress(item.path, 1.0, kDone);
 }
 
 void CompressorPresenter::onFailed(const QString& message)
@@ -404,9 +469,8 @@ bool CompressorPresenter::isCurrentValid() const
 
 void CompressorPresenter::removeCurrentOutput()
 {
-    const QString& output = items.at(currentIndex).outputPath;
-    if (!outputExisted && !output.isEmpty())
-        QFile::remove(output);
+    target.discard();
+    target = OutputTarget();
 }
 
 void CompressorPresenter::warn(const QString& title, const QString& text)

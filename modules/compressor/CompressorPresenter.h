@@ -3,6 +3,7 @@
 #include "AppServices.h"
 #include "CompressorItem.h"
 #include "CompressorOptions.h"
+#include "OutputFiles.h"
 
 #include <QHash>
 #include <QList>
@@ -32,8 +33,9 @@ public:
     using FolderOpener = std::function<void(const QString& folder)>;
 
     CompressorPresenter(CompressorPage* page, AppServices services, QObject* parent = nullptr);
-    // Ends a running ffmpeg and removes the cut-off output it was writing.
+    // Ends a running batch as a cancel would (see shutdown()).
     ~CompressorPresenter() override;
+
 
     // Files only, each once (compared ignoring case); every new file is probed.
     void addPaths(const QList<QString>& paths);
@@ -52,6 +54,9 @@ public:
     void setFolderOpener(FolderOpener opener);
 
 private:
+    // At quit: ends a running ffmpeg and removes what the run wrote, leaving a file that was
+    // there before as it was; records the batch as cancelled. Touches no page.
+    void shutdown();
     void onAddFilesRequested();
     void onAddFolderRequested();
     void onRemovePathsRequested(const QList<QString>& paths);
@@ -62,6 +67,9 @@ private:
     void onCompleted();
     void onFailed(const QString& message);
     void onCancelled();
+    // The output of the current item has been probed (0: unknown duration).
+    void onOutputProbed(qint64 outputDurationMs);
+    void markDone(ov::CompressorItem& item);
     int indexOf(const QString& path) const;
     bool isCurrentValid() const;
     // Removes the current output unless it was there before the run began.
@@ -80,9 +88,12 @@ private:
     QString taskId;
     QStringList notRemoved;
     QStringList failures;
-    // Whether the current item's output path was taken before its run began: such a file
-    // is never the run's to delete.
-    bool outputExisted = false;
+    // Where the current item's ffmpeg writes; cleanup removes only what the run wrote.
+    OutputTarget target;
+    // Every listed source when the batch began.
+    QStringList batchInputs;
+    // The probe of the current output before its original is removed.
+    QString outputProbeId;
     WarningHandler warningHandler;
     FolderOpener folderOpener;
 };

@@ -3,9 +3,8 @@
 #include "CompressorCommandBuilder.h"
 #include "FfmpegLocator.h"
 #include "FfmpegProcess.h"
+#include "OutputFiles.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QTimer>
 
 namespace ov {
@@ -29,7 +28,7 @@ void CompressorWorker::start(const CompressorItem& item, const CompressorOptions
 
     // ffmpeg only notices an output equal to its input when the two strings are identical;
     // any other spelling of the same file would truncate the source.
-    if (outputWouldReplaceSource(item.path, item.outputPath)) {
+    if (OutputFiles::isSameFile(item.path, item.outputPath)) {
         QTimer::singleShot(0, process, [this] {
             emit failed(tr("The output file would replace the source file."));
         });
@@ -42,22 +41,6 @@ void CompressorWorker::cancel()
 {
     if (process)
         process->cancel();
-}
-
-bool CompressorWorker::outputWouldReplaceSource(const QString& source, const QString& output)
-{
-    const QString sourcePath = QFileInfo(source).canonicalFilePath();
-    if (sourcePath.isEmpty())
-        return false;
-    const QFileInfo outputInfo(output);
-    QString outputPath = outputInfo.canonicalFilePath();
-    if (outputPath.isEmpty()) {
-        const QString folder = QFileInfo(outputInfo.absolutePath()).canonicalFilePath();
-        if (folder.isEmpty())
-            return false;
-        outputPath = QDir(folder).filePath(outputInfo.fileName());
-    }
-    return outputPath == sourcePath;
 }
 
 } // namespace ov

@@ -27,11 +27,6 @@ public:
     // Cancels a waiting or running run; does nothing before the first start or after the end.
     void cancel();
 
-    // Whether `output` names the same file as the existing `source`, also through a
-    // symbolic link, a "." or ".." step, or a folder reached by two names. An output that
-    // does not exist yet is compared through its folder.
-    static bool outputWouldReplaceSource(const QString& source, const QString& output);
-
 signals:
     void progressChanged(double progress);
     void completed();

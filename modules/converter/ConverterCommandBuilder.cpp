@@ -2,24 +2,15 @@
 
 #include "ConverterItem.h"
 #include "ConverterOptions.h"
+#include "EncoderLimits.h"
 #include "FileUtils.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "OutputFiles.h"
 
 #include <algorithm>
 
 namespace ov {
 
 namespace {
-
-// An absolute, cleaned path can never be read as an option ("-x.wav") or a protocol ("pipe:1").
-QString commandLinePath(const QString& path)
-{
-    if (path.isEmpty())
-        return path;
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
 
 int vorbisQuality(int kbps)
 {
@@ -37,24 +28,10 @@ int sourceChannels(const MediaInfo& info)
     return info.audioStreams.isEmpty() ? 0 : info.audioStreams.first().channels;
 }
 
-// The rate libmp3lame gets: the requested one, or the source's when none is requested, and
-// never above what the encoder accepts. 0 means no "-ar" is needed.
-int mp3SampleRate(int requested, const MediaInfo& info)
+// The first usable audio stream's ordinal among all of the file's audio streams.
+int firstAudioOrdinal(const MediaInfo& info)
 {
-    if (requested >= 1)
-        return std::min(requested, ConverterCommandBuilder::Mp3MaximumSampleRate);
-    const int source = FileUtils::sourceAudioSampleRate(info, 0);
-    return source > ConverterCommandBuilder::Mp3MaximumSampleRate
-               ? ConverterCommandBuilder::Mp3MaximumSampleRate
-               : 0;
-}
-
-int opusBitrateKbps(int kbps, int channels, const MediaInfo& info)
-{
-    int outputChannels = channels >= 1 ? channels : sourceChannels(info);
-    if (outputChannels < 1)
-        outputChannels = 1; // unknown: the limit of one channel is the safe one
-    return std::min(kbps, EncoderLimits::opusMaximumKbps(outputChannels));
+    return info.audioStreams.isEmpty() ? 0 : std::max(info.audioStreams.first().ordinal, 0);
 }
 
 QString kbpsArgument(int kbps)
@@ -80,30 +57,36 @@ QStringList ConverterCommandBuilder::build(const ConverterItem& item,
     const int kbps = options.bitrateKbps > 0
                          ? options.bitrateKbps
                          : FileUtils::automaticAudioBitrateKbps(item.info, fmt, 0);
-    const int sr = options.sampleRate;
+    const int sourceRate = FileUtils::sourceAudioSampleRate(item.info, firstAudioOrdinal(item.info));
+    const int rate = EncoderLimits::encodableSampleRate(fmt, options.sampleRate, sourceRate);
 
     QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"),
                      options.overwrite ? QStringLiteral("-y") : QStringLiteral("-n"),
-                     QStringLiteral("-i"), commandLinePath(item.path),
-                     QStringLiteral("-vn"), QStringLiteral("-map"), QStringLiteral("0:a:0"),
+                     QStringLiteral("-i"), OutputFiles::absoluteClean(item.path),
+                     QStringLiteral("-vn"), QStringLiteral("-map"),
+                     QStringLiteral("0:a:%1").arg(firstAudioOrdinal(item.info)),
                      QStringLiteral("-c:a"), FileUtils::codecForFormat(fmt)};
 
-    if (fmt == QLatin1String("WAV") || fmt == QLatin1String("FLAC")) {
-        if (sr >= 1)
-            args << QStringLiteral("-ar") << QString::number(sr);
-    } else if (fmt == QLatin1String("OPUS")) {
-        args << QStringLiteral("-ar") << QStringLiteral("48000") << QStringLiteral("-b:a")
-             << kbpsArgument(opusBitrateKbps(kbps, options.channels, item.info));
+    QStringList rateArgs;
+    if (rate >= 1)
+        rateArgs << QStringLiteral("-ar") << QString::number(rate);
+    if (EncoderLimits::isLossless(fmt)) {
+        args << rateArgs; // lossless formats take no bit rate
     } else if (fmt == QLatin1String("OGG")) {
         // Quality mode: libvorbis refuses many bit rates outright, but every quality works.
-        args << QStringLiteral("-q:a") << QString::number(vorbisQuality(kbps));
-        if (sr >= 1)
-            args << QStringLiteral("-ar") << QString::number(sr);
+        args << QStringLiteral("-q:a") << QString::number(vorbisQuality(kbps)) << rateArgs;
     } else {
-        args << QStringLiteral("-b:a") << kbpsArgument(kbps);
-        const int rate = fmt == QLatin1String("MP3") ? mp3SampleRate(sr, item.info) : sr;
-        if (rate >= 1)
-            args << QStringLiteral("-ar") << QString::number(rate);
+        // Unknown channels: the limit of one channel is the safe one.
+        const int channels = options.channels >= 1 ? options.channels : sourceChannels(item.info);
+        const int outputRate = rate > 0 ? rate : sourceRate;
+        const QStringList bitrateArgs{
+            QStringLiteral("-b:a"),
+            kbpsArgument(EncoderLimits::encodableBitrateKbps(fmt, kbps, outputRate,
+                                                             std::max(channels, 1)))};
+        if (EncoderLimits::hasFixedSampleRate(fmt))
+            args << rateArgs << bitrateArgs;
+        else
+            args << bitrateArgs << rateArgs;
     }
 
     if (options.channels >= 1)
@@ -132,7 +115,7 @@ QStringList ConverterCommandBuilder::build(const ConverterItem& item,
              << QStringLiteral("-write_id3v1") << QStringLiteral("1");
 
     args << QStringLiteral("-progress") << QStringLiteral("pipe:1") << QStringLiteral("-nostats")
-         << commandLinePath(item.outputPath);
+         << OutputFiles::absoluteClean(item.outputPath);
     return args;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "EncoderLimits.h"
-
 #include <QStringList>
 
 namespace ov {
@@ -18,9 +16,6 @@ public:
 
     // The arguments without the program name; the output path is always the last one.
     static QStringList build(const ConverterItem& item, const ConverterOptions& options);
-
-    // libmp3lame refuses rates above this.
-    static constexpr int Mp3MaximumSampleRate = EncoderLimits::kMp3MaximumSampleRate;
 };
 
 } // namespace ov

@@ -5,6 +5,7 @@
 #include "FfprobeService.h"
 #include "FileUtils.h"
 #include "MediaInfo.h"
+#include "OutputFiles.h"
 #include "SettingsStore.h"
 #include "TaskManager.h"
 
@@ -37,7 +38,7 @@ const QString kCancelled = QStringLiteral("Cancelled");
 
 QString itemPathFor(const QString& path)
 {
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return OutputFiles::absoluteClean(path);
 }
 
 QString duplicateKey(const QString& path)
@@ -48,17 +49,6 @@ QString duplicateKey(const QString& path)
 QString fileNameOf(const QString& path)
 {
     return QFileInfo(path).fileName();
-}
-
-// The canonical form of a path that may not exist yet: its folder's canonical path plus
-// its name. Empty when not even the folder exists.
-QString canonicalTarget(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.exists())
-        return info.canonicalFilePath();
-    const QString folder = info.absoluteDir().canonicalPath();
-    return folder.isEmpty() ? QString() : QDir(folder).filePath(info.fileName());
 }
 
 } // namespace
@@ -93,7 +83,28 @@ ConverterPresenter::ConverterPresenter(ConverterPage* page, AppServices services
             &ConverterPresenter::onProbeFailed);
 }
 
-ConverterPresenter::~ConverterPresenter() = default;
+ConverterPresenter::~ConverterPresenter()
+{
+    shutdown();
+}
+
+void ConverterPresenter::shutdown()
+{
+    // Quitting mid-batch ends like a cancel: no run goes on, and no cut-off file stays
+    // under an output name. The page may be gone already, so it is not touched.
+    cancelling = true;
+    const QStringList paths = workers.keys();
+    for (const QString& path : paths) {
+        ConverterWorker* worker = workers.take(path);
+        worker->disconnect(this);
+        delete worker; // ends its ffmpeg and waits for it
+        targets.take(path).discard();
+    }
+    if (running && !taskId.isEmpty())
+        services.taskManager->update(taskId, TaskStatus::Cancelled, 0.0, tr("Cancelled"),
+                                     options.outputFolder);
+    running = false;
+}
 
 // ---------------------------------------------------------------------------------------
 // Import
@@ -132,11 +143,9 @@ void ConverterPresenter::addFolder(const QString& folder)
 {
     if (refuseWhileBusy())
         return;
-    static const QStringList patterns = {
-        QStringLiteral("*.mp3"), QStringLiteral("*.wav"),  QStringLiteral("*.m4a"),
-        QStringLiteral("*.aac"), QStringLiteral("*.flac"), QStringLiteral("*.ogg"),
-        QStringLiteral("*.opus"), QStringLiteral("*.wma"), QStringLiteral("*.aiff"),
-    };
+    QStringList patterns;
+    for (const QString& extension : FileUtils::audioExtensions())
+        patterns.append(QStringLiteral("*.") + extension);
     QStringList paths;
     QDirIterator it(folder, patterns, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
@@ -358,27 +367,29 @@ void ConverterPresenter::beginBatch(int count)
     ConverterOptions batchOptions = page->options();
     batchOptions.overwrite = services.settings->overwriteExisting();
 
-    // Only an absolute folder may reach the command line: a relative one would depend on
-    // the working directory, and a name such as "-x" could be read as an option.
-    const QString folder = batchOptions.outputFolder.trimmed();
+    QString folder;
     QString error;
-    const bool usable = !folder.isEmpty() && !QDir::isRelativePath(folder);
-    if (!usable)
-        error = QObject::tr("Unable to create output folder: %1").arg(folder);
-    if (!usable || !FileUtils::ensureDirectory(folder, &error)) {
+    if (!OutputFiles::prepareFolder(batchOptions.outputFolder, &folder, &error)) {
         page->showMessage(error, true);
         updateCanStart();
         return;
     }
-    batchOptions.outputFolder = QDir::cleanPath(folder);
+    batchOptions.outputFolder = folder;
     options = batchOptions;
 
+    // Every listed source is an input of every job: no output may land on any of them.
+    batchInputs.clear();
+    for (const ConverterItem& item : std::as_const(items))
+        batchInputs.append(item.path);
+
+    // Each planned name is reserved before the first job starts, so two items never share
+    // an output.
     QSet<QString> reserved;
     batchPaths.clear();
     batchCount = 0;
     failures.clear();
     cancelling = false;
-    preexistingOutputs.clear();
+    targets.clear();
 
     for (ConverterItem& item : items) {
         if (item.info.drmProtected) {
@@ -436,14 +447,6 @@ void ConverterPresenter::beginBatch(int count)
         finishBatch(false);
 }
 
-bool ConverterPresenter::wouldReplaceSource(const QString& sourcePath, const QString& outputPath)
-{
-    const QString source = QFileInfo(sourcePath).canonicalFilePath();
-    const QString target = canonicalTarget(outputPath);
-    return !source.isEmpty() && !target.isEmpty()
-           && source.compare(target, Qt::CaseInsensitive) == 0;
-}
-
 void ConverterPresenter::failItem(int index, const QString& message)
 {
     ConverterItem& item = items[index];
@@ -466,16 +469,18 @@ void ConverterPresenter::startWorker(int index)
         page->updateProgress(item.path, 0.0, kFailed);
         return;
     }
-    if (wouldReplaceSource(item.path, item.outputPath)) {
+    if (OutputFiles::landsOnAny(item.outputPath, batchInputs)) {
         const QString message = tr("The output file would replace the source file.");
         failItem(index, message);
         page->showMessage(message, true);
         return;
     }
 
-    const QFileInfo output(item.outputPath);
-    if (output.exists() || output.isSymLink())
-        preexistingOutputs.insert(item.path);
+    // With overwrite on, an existing file is replaced only by a finished result.
+    const OutputTarget target(item.outputPath);
+    targets.insert(item.path, target);
+    ConverterItem run = item;
+    run.outputPath = target.writePath();
 
     const QString path = item.path;
     auto* worker = new ConverterWorker(services.locator, this);
@@ -489,7 +494,7 @@ void ConverterPresenter::startWorker(int index)
             [this, path](const QString& message) { onWorkerFailed(path, message); });
     connect(worker, &ConverterWorker::cancelled, this,
             [this, path] { onWorkerCancelled(path); });
-    worker->start(item, options);
+    worker->start(run, options);
 }
 
 void ConverterPresenter::onWorkerStarted(const QString& path)
@@ -517,17 +522,20 @@ void ConverterPresenter::onWorkerProgress(const QString& path, double progress)
 void ConverterPresenter::onWorkerCompleted(const QString& path)
 {
     const int index = itemIndexForPath(path);
+    OutputTarget target = targets.take(path);
     if (index >= 0) {
         ConverterItem& item = items[index];
-        const QFileInfo output(item.outputPath);
-        if (output.isFile() && output.size() > 0) {
+        const QFileInfo output(target.writePath());
+        QString error;
+        if (!output.isFile() || output.size() <= 0) {
+            target.discard();
+            failItem(index, tr("no output file was produced"));
+        } else if (!target.commit(&error)) {
+            failItem(index, error);
+        } else {
             item.progress = 1.0;
             item.status = kDone;
             page->updateProgress(path, 1.0, kDone);
-        } else {
-            item.status = kFailed;
-            failures.append(tr("%1: no output file was produced").arg(fileNameOf(path)));
-            page->updateProgress(path, item.progress, kFailed);
         }
     }
     finishWorker(path);
@@ -559,13 +567,7 @@ void ConverterPresenter::onWorkerCancelled(const QString& path)
 
 void ConverterPresenter::removePartialOutput(const QString& path)
 {
-    const int index = itemIndexForPath(path);
-    if (index < 0 || preexistingOutputs.contains(items.at(index).path))
-        return;
-    const ConverterItem& item = items.at(index);
-    if (item.outputPath.isEmpty() || wouldReplaceSource(item.path, item.outputPath))
-        return;
-    QFile::remove(item.outputPath);
+    targets.take(path).discard();
 }
 
 void ConverterPresenter::finishWorker(const QString& path)

@@ -3,6 +3,7 @@
 #include "AppServices.h"
 #include "ConverterItem.h"
 #include "ConverterOptions.h"
+#include "OutputFiles.h"
 
 #include <QHash>
 #include <QList>
@@ -28,7 +29,9 @@ class ConverterPresenter : public QObject
 public:
     // `page` is not owned; the services' objects must outlive the presenter.
     ConverterPresenter(ConverterPage* page, AppServices services, QObject* parent = nullptr);
+    // Ends a running batch as a cancel would (see shutdown()).
     ~ConverterPresenter() override;
+
 
     // Import.
     void addPaths(const QStringList& paths);
@@ -58,11 +61,10 @@ public:
     // Replaces the file browser that shows the output folder after a batch (tests).
     void setFolderOpener(std::function<void(const QString&)> opener);
 
-    // True when writing `outputPath` would replace the existing file `sourcePath`. Letter
-    // case is ignored, since a case-insensitive disk hides the difference.
-    static bool wouldReplaceSource(const QString& sourcePath, const QString& outputPath);
-
 private:
+    // At quit: stops every ffmpeg of the batch and removes what the runs wrote, leaving a
+    // file that was there before as it was. Touches no page. Safe to call more than once.
+    void shutdown();
     void onAddFilesRequested();
     void onAddFolderRequested();
     bool refuseWhileBusy();
@@ -78,7 +80,7 @@ private:
     void onWorkerFailed(const QString& path, const QString& message);
     void onWorkerCancelled(const QString& path);
     void failItem(int index, const QString& message);
-    // Removes the output of an item, but only a file that its own run created.
+    // Removes what the item's run wrote, never a file that was there before it.
     void removePartialOutput(const QString& path);
 
     ConverterPage* page = nullptr;
@@ -102,8 +104,10 @@ private:
     QStringList failures;
     bool running = false;
     bool cancelling = false;
-    // Item paths whose output file existed before their run: cleanup never removes those.
-    QSet<QString> preexistingOutputs;
+    // Where each running item's ffmpeg writes, by item path.
+    QHash<QString, OutputTarget> targets;
+    // Every listed source when the batch began.
+    QStringList batchInputs;
     std::function<void(const QString&)> folderOpener;
 };
 

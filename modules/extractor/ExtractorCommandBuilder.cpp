@@ -1,40 +1,24 @@
 #include "ExtractorCommandBuilder.h"
 
 #include "EncoderLimits.h"
-
 #include "FileUtils.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "OutputFiles.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace ov {
 
 namespace {
 
-constexpr int kOpusSampleRate = 48000;
-constexpr int kHighestLameSampleRate = EncoderLimits::kMp3MaximumSampleRate;
 constexpr int kAssumedSourceRate = 44100;
 
+// libvorbis in bit-rate mode accepts no bit rate outside these rates (its measured table).
 constexpr int kLowestVorbisRate = 8000;
 constexpr int kHighestVorbisRate = 48000;
-
-int clampVorbisKbps(int kbps, int sampleRate, int channels)
-{
-    const QPair<int, int> range = EncoderLimits::vorbisBitrateRange(sampleRate, channels);
-    return std::clamp(kbps, range.first, range.second);
-}
 
 QString upperFormat(const ExtractorJob& job)
 {
     return job.format.toUpper();
-}
-
-QString cleanAbsolute(const QString& path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 // The rate the encoder will see: the requested one, else the chosen stream's.
@@ -57,14 +41,12 @@ qint64 ExtractorCommandBuilder::expectedDurationMs(const ExtractorJob& job)
 int ExtractorCommandBuilder::outputSampleRate(const ExtractorJob& job)
 {
     const QString format = upperFormat(job);
-    if (format == QLatin1String("OPUS"))
-        return kOpusSampleRate;
     const int requested = std::max(job.sampleRate, 0);
-    const int rate = requested > 0 ? requested
-                                   : FileUtils::sourceAudioSampleRate(job.info, job.audioTrack);
-    if (format == QLatin1String("MP3") && rate > kHighestLameSampleRate)
-        return kHighestLameSampleRate;
-    if (format == QLatin1String("OGG")) {
+    const int source = FileUtils::sourceAudioSampleRate(job.info, job.audioTrack);
+    if (format != QLatin1String("OGG"))
+        return EncoderLimits::encodableSampleRate(format, requested, source);
+    const int rate = requested > 0 ? requested : source;
+    {
         if (rate > kHighestVorbisRate)
             return kHighestVorbisRate;
         if (rate > 0 && rate < kLowestVorbisRate)
@@ -78,13 +60,8 @@ int ExtractorCommandBuilder::effectiveBitrateKbps(const ExtractorJob& job)
     int kbps = job.bitrateKbps > 0
         ? job.bitrateKbps
         : FileUtils::automaticAudioBitrateKbps(job.info, job.format, job.audioTrack);
-    const int channels = std::max(job.channels, 1);
-    const QString format = upperFormat(job);
-    if (format == QLatin1String("OPUS"))
-        kbps = std::min(kbps, EncoderLimits::opusMaximumKbps(channels));
-    else if (format == QLatin1String("OGG"))
-        kbps = clampVorbisKbps(kbps, encoderInputRate(job), channels);
-    return kbps;
+    return EncoderLimits::encodableBitrateKbps(job.format, kbps, encoderInputRate(job),
+                                               std::max(job.channels, 1));
 }
 
 QStringList ExtractorCommandBuilder::build(const ExtractorJob& job)
@@ -95,7 +72,7 @@ QStringList ExtractorCommandBuilder::build(const ExtractorJob& job)
 
     QStringList arguments{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"),
                           job.overwrite ? QStringLiteral("-y") : QStringLiteral("-n"),
-                          QStringLiteral("-i"), cleanAbsolute(job.info.path)};
+                          QStringLiteral("-i"), OutputFiles::absoluteClean(job.info.path)};
     // After the input: ffmpeg decodes from the beginning and drops what lies before the
     // start, which keeps the cut sample-accurate.
     if (job.startMs > 0)
@@ -106,14 +83,14 @@ QStringList ExtractorCommandBuilder::build(const ExtractorJob& job)
     arguments << QStringLiteral("-map") << QStringLiteral("0:a:%1").arg(job.audioTrack)
               << QStringLiteral("-vn")
               << QStringLiteral("-c:a") << FileUtils::codecForFormat(job.format);
-    if (format != QLatin1String("WAV") && format != QLatin1String("FLAC"))
+    if (!EncoderLimits::isLossless(format))
         arguments << QStringLiteral("-b:a")
                   << QString::number(effectiveBitrateKbps(job)) + QLatin1Char('k');
     if (const int rate = outputSampleRate(job); rate > 0)
         arguments << QStringLiteral("-ar") << QString::number(rate);
     arguments << QStringLiteral("-ac") << QString::number(job.channels)
               << QStringLiteral("-progress") << QStringLiteral("pipe:1")
-              << QStringLiteral("-nostats") << cleanAbsolute(job.outputPath);
+              << QStringLiteral("-nostats") << OutputFiles::absoluteClean(job.outputPath);
     return arguments;
 }
 

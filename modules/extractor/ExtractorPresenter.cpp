@@ -6,6 +6,7 @@
 #include "FfprobeService.h"
 #include "FileUtils.h"
 #include "MediaPlayerService.h"
+#include "OutputFiles.h"
 #include "SettingsStore.h"
 #include "TaskManager.h"
 #include "WaveformGenerator.h"
@@ -25,32 +26,6 @@ constexpr int kWaveformBuckets = 1200;
 constexpr int kThumbnailStopWaitMs = 500;
 
 const QString kOutputSubFolder = QStringLiteral("Extracted");
-
-bool entryExists(const QString& path)
-{
-    const QFileInfo info(path);
-    // A dangling link counts: writing through it would create its target.
-    return info.exists() || info.isSymLink();
-}
-
-// Whether writing `output` would write into the file `input`: the same file by its
-// canonical path, also through links or "." and "..", and also when the output does not
-// exist yet but its folder is the input's.
-bool wouldReplaceSource(const QString& input, const QString& output)
-{
-    const QString source = QFileInfo(input).canonicalFilePath();
-    if (source.isEmpty())
-        return false;
-    const QFileInfo target(output);
-    QString destination = target.canonicalFilePath();
-    if (destination.isEmpty()) {
-        const QString folder = QFileInfo(target.absolutePath()).canonicalFilePath();
-        if (folder.isEmpty())
-            return false;
-        destination = QDir(folder).filePath(target.fileName());
-    }
-    return destination == source;
-}
 
 } // namespace
 
@@ -95,15 +70,33 @@ ExtractorPresenter::ExtractorPresenter(ExtractorPage* page, AppServices services
 
 ExtractorPresenter::~ExtractorPresenter()
 {
+    shutdown();
     // The children stop their own processes when they go, and may report that; by then this
     // object is half gone, so nothing of theirs may reach it.
-    worker->disconnect(this);
+    if (worker)
+        worker->disconnect(this);
     waveformGenerator->disconnect(this);
     thumbnailProcess->disconnect(this);
     if (thumbnailProcess->state() != QProcess::NotRunning) {
         thumbnailProcess->kill();
         thumbnailProcess->waitForFinished(kThumbnailStopWaitMs);
     }
+}
+
+void ExtractorPresenter::shutdown()
+{
+    if (!extracting)
+        return;
+    // Quitting mid-run ends like a cancel: ffmpeg is stopped and waited for, and what the
+    // run wrote goes, while a file that was there before stays as it was. The page may be
+    // gone already.
+    extracting = false;
+    worker->disconnect(this);
+    delete worker;
+    worker = nullptr;
+    target.discard();
+    target = OutputTarget();
+    services.taskManager->update(taskId, TaskStatus::Cancelled, 0.0, tr("Cancelled"), QString());
 }
 
 void ExtractorPresenter::setWarningHandler(WarningHandler handler)
@@ -126,7 +119,7 @@ QStringList ExtractorPresenter::thumbnailArguments(const QString& path)
     return {
         QStringLiteral("-v"), QStringLiteral("error"),
         QStringLiteral("-ss"), QStringLiteral("0.5"),
-        QStringLiteral("-i"), QDir::cleanPath(QFileInfo(path).absoluteFilePath()),
+        QStringLiteral("-i"), OutputFiles::absoluteClean(path),
         QStringLiteral("-frames:v"), QStringLiteral("1"),
         QStringLiteral("-vf"),
         QStringLiteral("scale=360:272:force_original_aspect_ratio=increase,crop=360:272"),
@@ -342,17 +335,10 @@ void ExtractorPresenter::start()
     next.channels = options.channels;
     next.startMs = options.startMs;
     next.endMs = options.endMs;
-    next.outputFolder = options.outputFolder.trimmed();
     next.overwrite = services.settings->overwriteExisting();
 
-    // A relative folder would land wherever the program happens to run from.
     QString error;
-    if (next.outputFolder.isEmpty() || QDir::isRelativePath(next.outputFolder)) {
-        warn(tr("Invalid output folder"),
-             QObject::tr("Unable to create output folder: %1").arg(next.outputFolder));
-        return;
-    }
-    if (!FileUtils::ensureDirectory(next.outputFolder, &error)) {
+    if (!OutputFiles::prepareFolder(options.outputFolder, &next.outputFolder, &error)) {
         warn(tr("Invalid output folder"), error);
         return;
     }
@@ -363,17 +349,20 @@ void ExtractorPresenter::start()
                                                   next.overwrite);
     job = next;
 
-    if (wouldReplaceSource(job.info.path, job.outputPath)) {
+    if (OutputFiles::isSameFile(job.outputPath, job.info.path)) {
         failWithoutRun(tr("The output file would replace the source file."));
         return;
     }
 
-    outputExistedAtStart = entryExists(job.outputPath);
+    // With overwrite on, an existing file is replaced only by a finished result.
+    target = OutputTarget(job.outputPath);
+    ExtractorJob run = job;
+    run.outputPath = target.writePath();
     taskId = services.taskManager->create(QStringLiteral("extractor"), tr("Extract audio"),
                                           loadedInfo.path);
     extracting = true;
     page->setRunning(true);
-    worker->start(job);
+    worker->start(run);
 }
 
 void ExtractorPresenter::failWithoutRun(const QString& message)
@@ -393,6 +382,19 @@ void ExtractorPresenter::onProgress(double fraction)
 
 void ExtractorPresenter::onCompleted()
 {
+    // A run whose output is missing at the end (its folder was deleted meanwhile) or cannot
+    // take the place of an older file has failed.
+    const QFileInfo output(target.writePath());
+    QString error;
+    if (!output.isFile() || output.size() <= 0) {
+        onFailed(tr("No output file was produced."));
+        return;
+    }
+    if (!target.commit(&error)) {
+        onFailed(error);
+        return;
+    }
+    target = OutputTarget();
     extracting = false;
     if (page) {
         page->setRunning(false);
@@ -429,10 +431,9 @@ void ExtractorPresenter::onCancelled()
 
 void ExtractorPresenter::removeOutputOfRun()
 {
-    // With overwrite on, ffmpeg may have refused to touch a file that was there before;
-    // that file is the user's, not a partial output.
-    if (!outputExistedAtStart && !job.outputPath.isEmpty())
-        QFile::remove(job.outputPath);
+    // Never a file that was there before the run: that one is the user's.
+    target.discard();
+    target = OutputTarget();
 }
 
 } // namespace ov

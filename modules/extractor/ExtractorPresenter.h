@@ -3,6 +3,7 @@
 #include "AppServices.h"
 #include "ExtractorJob.h"
 #include "MediaInfo.h"
+#include "OutputFiles.h"
 #include "WaveformData.h"
 
 #include <QByteArray>
@@ -40,7 +41,9 @@ public:
     // The page is not owned; the presenter outlives it at shutdown and then only stops.
     ExtractorPresenter(ov::ExtractorPage* page, ov::AppServices services,
                        QObject* parent = nullptr);
+    // Ends a running extraction as a cancel would (see shutdown()).
     ~ExtractorPresenter() override;
+
 
     void load(const QString& path);
     void cancelImportWork();
@@ -64,6 +67,9 @@ public:
     static QString probeFailureText(const QString& message);
 
 private:
+    // At quit: stops a running ffmpeg and removes what the run wrote, leaving a file that
+    // was there before as it was; records the task as cancelled. Touches no page.
+    void shutdown();
     void open();
     void clear();
     void start();
@@ -99,8 +105,8 @@ private:
     ExtractorJob job;
     QString taskId;
     bool extracting = false;
-    // Whether the output path named a file already when the run started.
-    bool outputExistedAtStart = false;
+    // Where the running extraction's ffmpeg writes; cleanup removes only what it wrote.
+    OutputTarget target;
 
     WarningHandler warningHandler;
     FolderOpener folderOpener;

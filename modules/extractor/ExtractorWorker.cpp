@@ -19,31 +19,16 @@ void ExtractorWorker::start(const ExtractorJob& job)
     if (process)
         process->deleteLater();
 
-    lastOutTimeMs = 0;
-    previousOutTimeMs = 0;
     process = new FfmpegProcess(locator->ffmpegPath(), this);
     connect(process, &FfmpegProcess::progressChanged, this,
-            [this](double progress, qint64 outTimeMs, double) {
-                previousOutTimeMs = lastOutTimeMs;
-                lastOutTimeMs = outTimeMs;
-                emit progressChanged(progress);
-            });
-    connect(process, &FfmpegProcess::succeeded, this, &ExtractorWorker::onSucceeded);
+            [this](double progress, qint64, double) { emit progressChanged(progress); });
+    // The runner fails a run that encoded nothing (a range that starts at the end of the
+    // file), also where ffmpeg does not say so itself.
+    connect(process, &FfmpegProcess::succeeded, this, &ExtractorWorker::completed);
     connect(process, &FfmpegProcess::failed, this, &ExtractorWorker::failed);
     connect(process, &FfmpegProcess::cancelled, this, &ExtractorWorker::cancelled);
     process->start(ExtractorCommandBuilder::build(job),
                    ExtractorCommandBuilder::expectedDurationMs(job));
-}
-
-void ExtractorWorker::onSucceeded()
-{
-    // Some muxers (FLAC) write a header and exit 0 without ffmpeg's "nothing was encoded"
-    // warning; the output then holds no audio at all.
-    if (previousOutTimeMs <= 0) {
-        emit failed(tr("Output file is empty, nothing was encoded."));
-        return;
-    }
-    emit completed();
 }
 
 void ExtractorWorker::cancel()

@@ -1,13 +1,17 @@
 #include "Application.h"
+#include "ConverterPage.h"
 #include "FfmpegLocator.h"
 #include "FfmpegProcess.h"
 #include "MainWindow.h"
 #include "PathSelector.h"
 #include "SettingsPage.h"
+#include "ProcessWarnings.h"
+#include "TestMedia.h"
 #include "TestServices.h"
 
 #include <QtTest>
 
+#include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -71,6 +75,7 @@ private slots:
     void startUpWarning();
     void parallelLimitFromSettings();
     void savedParallelLimitAppliesAtOnce();
+    void quitDuringAJobLeavesNoPartialOutput();
 
 private:
     // A search path holding only the named programs, linked from the real ones.
@@ -207,6 +212,46 @@ void tst_application::savedParallelLimitAppliesAtOnce()
     QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("PrimaryButton")),
                       Qt::LeftButton);
     QCOMPARE(FfmpegProcess::maximumParallelProcesses(), 6);
+}
+
+void tst_application::quitDuringAJobLeavesNoPartialOutput()
+{
+    // Closing the program destroys the main window (and with it the pages) first, then the
+    // modules: the running conversion must end as a cancel would.
+    test::ProcessWarnings::install();
+    test::TestMedia media;
+    const QString source = media.sine(QStringLiteral("long.wav"), 8000, 1, 300.0);
+    QVERIFY2(!source.isEmpty(), qPrintable(media.lastError()));
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    {
+        Application application;
+        QVERIFY(application.initialize());
+        ConverterPage* page = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<MainWindow*>(widget))
+                page = widget->findChild<ConverterPage*>();
+        }
+        QVERIFY(page);
+        page->setDefaultOutputFolder(out.path());
+        emit page->pathsDropped({source});
+        QPushButton* convert = nullptr;
+        for (QPushButton* button : page->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("Convert All"))
+                convert = button;
+        }
+        QVERIFY(convert);
+        QTRY_VERIFY_WITH_TIMEOUT(convert->isEnabled(), 20000);
+        page->findChild<QComboBox*>(QStringLiteral("ConverterSampleRateCombo"))->setCurrentIndex(2);
+        convert->click();
+        QTRY_VERIFY_WITH_TIMEOUT(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size() == 1
+                                     && FfmpegProcess::runningProcessCount() == 1,
+                                 20000);
+    }
+    QCOMPARE(FfmpegProcess::runningProcessCount(), 0);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    test::ProcessWarnings::uninstall();
+    QCOMPARE(test::ProcessWarnings::destroyedWhileRunning(), 0);
 }
 
 QTEST_MAIN(tst_application)

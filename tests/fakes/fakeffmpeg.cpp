@@ -8,6 +8,8 @@
 //   --hang             sleep until killed
 //   --crash            abort
 //   --exit C           exit with code C (default 0)
+// Options in the environment variable FAKE_FFMPEG_OPTIONS (separated by single spaces) come
+// first, so a test can steer the fake where a tool builds the command line itself.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -15,13 +17,30 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 int main(int argc, char** argv)
 {
+    std::vector<std::string> options;
+    if (const char* fromEnvironment = std::getenv("FAKE_FFMPEG_OPTIONS")) {
+        std::string text = fromEnvironment;
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            const std::size_t space = text.find(' ', start);
+            const std::size_t end = space == std::string::npos ? text.size() : space;
+            if (end > start)
+                options.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    for (int i = 1; i < argc; ++i)
+        options.push_back(argv[i]);
+    const int count = int(options.size());
+
     int exitCode = 0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        const char* value = i + 1 < argc ? argv[i + 1] : "";
+    for (int i = 0; i < count; ++i) {
+        const std::string option = options[size_t(i)];
+        const char* value = i + 1 < count ? options[size_t(i) + 1].c_str() : "";
         if (option == "--progress") {
             const int blocks = std::atoi(value);
             for (int b = 1; b <= blocks; ++b)

@@ -65,6 +65,8 @@ private slots:
     void startFailure();
     void failureMessage_data();
     void failureMessage();
+    void signalNames_data();
+    void signalNames();
     void progressLines_data();
     void progressLines();
     void queueHoldsRunsBeyondLimit();
@@ -212,6 +214,19 @@ void tst_FfmpegProcess::failureMessage_data()
          {QStringLiteral("--stderr-text"), QStringLiteral("\n  Conversion failed!\n"),
           QStringLiteral("--exit"), QStringLiteral("1")},
          QStringLiteral("Conversion failed!")},
+        // The stderr tail of a killed run is only ffmpeg's banner.
+        {"a crash names its signal, not the banner",
+         {QStringLiteral("--stderr-text"), QStringLiteral("encoder : Lavc59.37.100 libmp3lame\n"),
+          QStringLiteral("--crash")},
+         QStringLiteral("FFmpeg was stopped by a signal (SIGABRT).")},
+        // Some muxers write a header and exit 0 without saying that nothing was encoded.
+        {"final output time 0 is an empty encode",
+         {QStringLiteral("--stdout-text"),
+          QStringLiteral("out_time_us=0\nprogress=continue\nout_time_us=0\nprogress=end\n")},
+         QStringLiteral("Output file is empty, nothing was encoded.")},
+        {"final output time N/A is an empty encode",
+         {QStringLiteral("--stdout-text"), QStringLiteral("out_time_us=N/A\nprogress=end\n")},
+         QStringLiteral("Output file is empty, nothing was encoded.")},
     };
     for (const auto& row : cases)
         QTest::newRow(row.name) << row.arguments << row.expected;
@@ -229,6 +244,22 @@ void tst_FfmpegProcess::failureMessage()
     QCOMPARE(log.terminalCount(), 1);
     QCOMPARE(log.failed.count(), 1);
     QCOMPARE(log.failed.first().at(0).toString(), expected);
+}
+
+void tst_FfmpegProcess::signalNames_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("kill") << 9 << QStringLiteral("FFmpeg was stopped by a signal (SIGKILL).");
+    QTest::newRow("segv") << 11 << QStringLiteral("FFmpeg was stopped by a signal (SIGSEGV).");
+    QTest::newRow("unknown number") << 200 << QStringLiteral("FFmpeg was stopped by a signal (200).");
+}
+
+void tst_FfmpegProcess::signalNames()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(QString, expected);
+    QCOMPARE(FfmpegProcess::signalMessage(signalNumber), expected);
 }
 
 void tst_FfmpegProcess::progressLines_data()
@@ -253,10 +284,10 @@ void tst_FfmpegProcess::progressLines_data()
                                                "out_time_us=900000\nspeed=3x\nprogress=end\n",
          0,
          {QStringLiteral("0/250/0"), QStringLiteral("1/900/3"), QStringLiteral("1/0/3")}},
-        {"N/A values count as zero", "out_time_us=N/A\nspeed=N/A\nprogress=continue\n", 1000,
-         {QStringLiteral("0/0/0"), QStringLiteral("1/1000/0")}},
-        {"microseconds are truncated", "out_time_us=999\nprogress=continue\n", 1000,
-         {QStringLiteral("0/0/0"), QStringLiteral("1/1000/0")}},
+        {"N/A values count as zero", "out_time_us=N/A\nspeed=N/A\nprogress=continue\nout_time_us=1000\nprogress=end\n",
+         1000, {QStringLiteral("0/0/0"), QStringLiteral("0.001/1/0"), QStringLiteral("1/1000/0")}},
+        {"microseconds are truncated", "out_time_us=999\nprogress=continue\nout_time_us=1000\nprogress=end\n", 1000,
+         {QStringLiteral("0/0/0"), QStringLiteral("0.001/1/0"), QStringLiteral("1/1000/0")}},
         {"clock form of out_time changes nothing",
          "out_time_us=100000\nout_time=00:00:05.000000\nprogress=continue\n", 1000,
          {QStringLiteral("0.1/100/0"), QStringLiteral("1/1000/0")}},
@@ -267,8 +298,8 @@ void tst_FfmpegProcess::progressLines_data()
          {QStringLiteral("0.2/200/0"), QStringLiteral("1/1000/0")}},
         {"an unterminated last line is not a block", "out_time_us=200000\nprogress=continue", 1000,
          {QStringLiteral("1/1000/0")}},
-        {"keys are case-sensitive", "OUT_TIME_US=500000\nprogress=continue\n", 1000,
-         {QStringLiteral("0/0/0"), QStringLiteral("1/1000/0")}},
+        {"keys are case-sensitive", "OUT_TIME_US=500000\nprogress=continue\nout_time_us=1000\nprogress=end\n", 1000,
+         {QStringLiteral("0/0/0"), QStringLiteral("0.001/1/0"), QStringLiteral("1/1000/0")}},
     };
     for (const auto& row : cases)
         QTest::newRow(row.name) << QString::fromLatin1(row.text) << row.durationMs << row.reports;

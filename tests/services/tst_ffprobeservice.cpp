@@ -277,6 +277,7 @@ private slots:
     void probeVideoWithTwoAudioTracks();
     void probeTaggedFiles();
     void probeTextFileFailsWithFfprobeMessage();
+    void probeTextNamedFlacFindsNoUsableStream();
     void probeVideoWithoutAudioFails();
     void probeMissingFileFailsWithFfprobeMessage();
     void probeFolderIsRefusedAsynchronously();
@@ -316,11 +317,8 @@ bool tst_ffprobeservice::haveFfmpeg() const
            && !ov::test::TestMedia::ffprobeProgram().isEmpty();
 }
 
-#define REQUIRE_FFMPEG()                                                                        \
-    do {                                                                                        \
-        if (!haveFfmpeg())                                                                      \
-            QSKIP("ffmpeg and ffprobe are needed on PATH");                                     \
-    } while (false)
+// The set-up installs ffmpeg: without it these cases fail, they never skip.
+#define REQUIRE_FFMPEG() QVERIFY2(haveFfmpeg(), "ffmpeg and ffprobe are needed on PATH")
 
 void tst_ffprobeservice::defaults()
 {
@@ -363,6 +361,12 @@ void tst_ffprobeservice::parse_data()
         {"duration negative text", R"({"format":{"duration":"-1.5"}})", true, "durationMs=0"},
         {"duration infinite", R"({"format":{"duration":"inf"}})", true, "durationMs=0"},
         {"duration missing", R"({"format":{}})", true, "durationMs=0"},
+        {"duration of a year", R"({"format":{"duration":"31622400"}})", true,
+         "durationMs=31622400000"},
+        {"duration beyond a year is unknown", R"({"format":{"duration":"31622400.5"}})", true,
+         "durationMs=0"},
+        {"duration of ages is unknown", R"({"format":{"duration":"1e15"}})", true,
+         "durationMs=0"},
         // Size and bit rate
         {"size zero keeps file size", R"({"format":{"size":"0"}})", true, "sizeBytes=$size"},
         {"size positive replaces", R"({"format":{"size":"5000"}})", true, "sizeBytes=5000"},
@@ -381,12 +385,12 @@ void tst_ffprobeservice::parse_data()
          true, "tags=title=B"},
         {"tag value not a string", R"({"format":{"tags":{"track":5}}})", true, "tags=track="},
         {"stream TITLE keeps container title",
-         R"({"format":{"tags":{"title":"Container"}},"streams":[{"codec_type":"audio","index":0,
+         R"({"format":{"tags":{"title":"Container"}},"streams":[{"codec_type":"audio","sample_rate":"8000","channels":1,"index":0,
             "tags":{"TITLE":"Stream","artist":"Singer"}}]})",
          true, "tags=artist=Singer,title=Container;s0.title="},
         {"earlier stream tags win",
-         R"({"streams":[{"codec_type":"audio","index":0,"tags":{"language":"eng"}},
-                        {"codec_type":"audio","index":1,"tags":{"language":"deu"}}]})",
+         R"({"streams":[{"codec_type":"audio","sample_rate":"8000","channels":1,"index":0,"tags":{"language":"eng"}},
+                        {"codec_type":"audio","sample_rate":"8000","channels":1,"index":1,"tags":{"language":"deu"}}]})",
          true, "tags=language=eng;s0.language=eng;s1.language=deu"},
         {"video stream tags ignored",
          R"({"streams":[{"codec_type":"video","width":1,"height":1,"tags":{"handler":"v"}}]})",
@@ -412,32 +416,52 @@ void tst_ffprobeservice::parse_data()
          "streams=1;s0.index=0;s0.ordinal=0;s0.codec=mp3;s0.codecLong=MP3 (MPEG audio layer 3);"
          "s0.rate=44100;s0.channels=2;s0.bitRate=192000;s0.layout=stereo;s0.language=eng;"
          "s0.title=Main"},
-        {"sample rate larger than int", R"({"streams":[{"codec_type":"audio","index":0,
-            "sample_rate":"3000000000"}]})", true, "s0.rate=0"},
-        {"sample rate beyond 64 bits", R"({"streams":[{"codec_type":"audio","index":0,
-            "sample_rate":"99999999999999999999"}]})", true, "s0.rate=0"},
-        {"sample rate not a number", R"({"streams":[{"codec_type":"audio","index":0,
-            "sample_rate":"fast"}]})", true, "s0.rate=0"},
-        {"sample rate numeric member", R"({"streams":[{"codec_type":"audio","index":0,
-            "sample_rate":48000}]})", true, "s0.rate=0"},
-        {"missing index", R"({"streams":[{"codec_type":"audio","channels":1}]})", true,
+        {"sample rate larger than int", R"({"streams":[{"codec_type":"audio","channels":2,"index":0,
+            "sample_rate":"3000000000"}]})", true, "streams=0;valid=false;error=No supported audio stream was found."},
+        {"sample rate beyond 64 bits", R"({"streams":[{"codec_type":"audio","channels":2,"index":0,
+            "sample_rate":"99999999999999999999"}]})", true, "streams=0;valid=false"},
+        {"sample rate not a number", R"({"streams":[{"codec_type":"audio","channels":2,"index":0,
+            "sample_rate":"fast"}]})", true, "streams=0;valid=false"},
+        {"sample rate numeric member", R"({"streams":[{"codec_type":"audio","channels":2,"index":0,
+            "sample_rate":48000}]})", true, "streams=0;valid=false"},
+        {"missing index", R"({"streams":[{"codec_type":"audio","sample_rate":"8000","channels":1}]})", true,
          "s0.index=-1;s0.ordinal=0;s0.channels=1"},
         {"missing numbers", R"({"streams":[{"codec_type":"audio","index":0}]})", true,
-         "s0.channels=0;s0.bitRate=0;s0.rate=0;s0.codec=;s0.layout="},
+         "streams=0;valid=false;error=No supported audio stream was found."},
+        {"channels 255 usable",
+         R"({"streams":[{"codec_type":"audio","index":0,"sample_rate":"8000","channels":255}]})",
+         true, "streams=1;s0.channels=255;valid=true"},
+        {"channels 256 not usable",
+         R"({"streams":[{"codec_type":"audio","index":0,"sample_rate":"8000","channels":256}]})",
+         true, "streams=0;valid=false;error=No supported audio stream was found."},
+        {"channels a hundred million not usable",
+         R"({"streams":[{"codec_type":"audio","index":0,"sample_rate":"8000",
+            "channels":100000000}]})",
+         true, "streams=0;valid=false"},
+        {"channels zero not usable",
+         R"({"streams":[{"codec_type":"audio","index":0,"sample_rate":"8000","channels":0}]})",
+         true, "streams=0;valid=false"},
+        {"sample rate zero not usable",
+         R"({"streams":[{"codec_type":"audio","index":0,"sample_rate":"0","channels":2}]})",
+         true, "streams=0;valid=false"},
+        {"unusable stream keeps later ordinals true",
+         R"({"streams":[{"codec_type":"audio","index":0,"sample_rate":"0","channels":2},
+                        {"codec_type":"audio","index":1,"sample_rate":"8000","channels":1}]})",
+         true, "streams=1;s0.index=1;s0.ordinal=1;valid=true"},
         {"ordinals count audio only",
          R"({"streams":[{"codec_type":"video","index":0,"width":2,"height":2},
-                        {"codec_type":"audio","index":1},
+                        {"codec_type":"audio","sample_rate":"8000","channels":1,"index":1},
                         {"codec_type":"subtitle","index":2},
-                        {"codec_type":"audio","index":3},
+                        {"codec_type":"audio","sample_rate":"8000","channels":1,"index":3},
                         {"codec_type":"data","index":4}]})",
          true, "streams=2;s0.index=1;s0.ordinal=0;s1.index=3;s1.ordinal=1;width=2;height=2"},
         // Protected media
         {"protection type DRM with spaces",
          R"({"format":{"tags":{"ASF_Protection_Type":" DRM "}},"streams":[)"
-         R"({"codec_type":"audio","index":0}]})",
+         R"({"codec_type":"audio","sample_rate":"8000","channels":1,"index":0}]})",
          true, "drm=true;valid=true"},
         {"protection type in stream tags",
-         R"({"streams":[{"codec_type":"audio","index":0,"tags":{"asf_protection_type":"drm"}}]})",
+         R"({"streams":[{"codec_type":"audio","sample_rate":"8000","channels":1,"index":0,"tags":{"asf_protection_type":"drm"}}]})",
          true, "drm=true"},
         {"protection type other", R"({"format":{"tags":{"asf_protection_type":"none"}}})", true,
          "drm=false"},
@@ -447,25 +471,25 @@ void tst_ffprobeservice::parse_data()
         {"key id and license url",
          R"({"format":{"tags":{"asf_key_id":"k","ASF_LICENSE_URL":"u"}}})", true, "drm=true"},
         // Validity
-        {"audio and existing file", R"({"streams":[{"codec_type":"audio","index":0}]})", true,
+        {"audio and existing file", R"({"streams":[{"codec_type":"audio","sample_rate":"8000","channels":1,"index":0}]})", true,
          "valid=true;error="},
         {"no audio stream", R"({"streams":[{"codec_type":"video","width":2,"height":2}]})", true,
          "valid=false;error=No supported audio stream was found.;width=2"},
         {"no streams member", R"({"format":{"format_name":"wav"}})", true,
          "valid=false;error=No supported audio stream was found.;formatName=wav"},
-        {"file gone before the report", R"({"streams":[{"codec_type":"audio","index":0}]})",
+        {"file gone before the report", R"({"streams":[{"codec_type":"audio","sample_rate":"8000","channels":1,"index":0}]})",
          false, "valid=false;error=No supported audio stream was found.;streams=1"},
         // Malformed output
         {"empty output", "", true, "valid=false;error=$jsonError;sizeBytes=$size"},
         {"unterminated object", R"({"format":{)", true, "valid=false;error=$jsonError"},
         {"garbage after object", R"({"streams":[]} trailing)", true,
          "valid=false;error=$jsonError"},
-        {"array instead of object", R"([{"codec_type":"audio"}])", true,
+        {"array instead of object", R"([{"codec_type":"audio","sample_rate":"8000","channels":1}])", true,
          "valid=false;error=No supported audio stream was found.;streams=0"},
         {"format not an object", R"({"format":"wav","streams":[)"
-                                 R"({"codec_type":"audio","index":0}]})", true,
+                                 R"({"codec_type":"audio","sample_rate":"8000","channels":1,"index":0}]})", true,
          "formatName=;valid=true"},
-        {"streams not an array", R"({"streams":{"codec_type":"audio"}})", true,
+        {"streams not an array", R"({"streams":{"codec_type":"audio","sample_rate":"8000","channels":1}})", true,
          "streams=0;valid=false"},
     };
     for (const auto& c : cases)
@@ -498,8 +522,9 @@ void tst_ffprobeservice::parse()
     QCOMPARE(info.fileName, QStringLiteral("Some File.mp3"));
     QCOMPARE(error, info.errorMessage);
     QCOMPARE(info.valid, info.errorMessage.isEmpty());
+    // Ordinals count every audio stream of the file, unusable ones too.
     for (int i = 0; i < info.audioStreams.size(); ++i)
-        QCOMPARE(info.audioStreams.at(i).ordinal, i);
+        QVERIFY(info.audioStreams.at(i).ordinal >= i);
 
     const QStringList items = checks.split(QLatin1Char(';'));
     for (const QString& item : items) {
@@ -750,6 +775,24 @@ void tst_ffprobeservice::probeTextFileFailsWithFfprobeMessage()
     QCOMPARE(answers.failurePath(id), path);
     QCOMPARE(answers.failureMessage(id), expected);
     QVERIFY(answers.failureMessage(id).contains(QLatin1String("not-media.txt")));
+}
+
+void tst_ffprobeservice::probeTextNamedFlacFindsNoUsableStream()
+{
+    // ffprobe reads a text file named .flac as raw FLAC with one stream of 0 channels at
+    // 0 Hz, and exits 0.
+    REQUIRE_FFMPEG();
+    const QString path = m_media->textFile(QStringLiteral("fake.flac"));
+    QVERIFY2(!path.isEmpty(), qPrintable(m_media->lastError()));
+
+    ov::FfmpegLocator locator;
+    FfprobeService service(&locator);
+    Answers answers(&service);
+    const QString id = service.probe(path);
+    QVERIFY(answers.waitFor({id}));
+    QCOMPARE(answers.finished.count(), 0);
+    QCOMPARE(answers.failed.count(), 1);
+    QCOMPARE(answers.failureMessage(id), QStringLiteral("No supported audio stream was found."));
 }
 
 void tst_ffprobeservice::probeVideoWithoutAudioFails()
@@ -1055,10 +1098,10 @@ void tst_ffprobeservice::ffprobeOutcomes_data()
         bool finished;
         const char* message;
     } cases[] = {
-        {"valid report", R"(printf '%s' '{"streams":[{"codec_type":"audio","index":0}]}')", true,
+        {"valid report", R"(printf '%s' '{"streams":[{"codec_type":"audio","index":0,"sample_rate":"8000","channels":1}]}')", true,
          ""},
         {"report in pieces",
-         "printf '{\"streams\":['; sleep 0.1; printf '{\"codec_type\":\"audio\",\"index\":0}]}'",
+         "printf '{\"streams\":['; sleep 0.1; printf '{\"codec_type\":\"audio\",\"index\":0,\"sample_rate\":\"8000\",\"channels\":1}]}'",
          true, ""},
         {"malformed report", "printf '%s' '{\"streams\":['", false, "$jsonError:{\"streams\":["},
         {"empty report", "exit 0", false, "$jsonError:"},

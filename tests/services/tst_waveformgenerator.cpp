@@ -95,8 +95,8 @@ private:
 void tst_WaveformGenerator::initTestCase()
 {
     ov::test::ProcessWarnings::install();
-    if (ov::test::TestMedia::ffmpegProgram().isEmpty())
-        QSKIP("ffmpeg is not installed");
+    // The set-up installs ffmpeg: without it the suite fails, it never skips.
+    QVERIFY2(!(ov::test::TestMedia::ffmpegProgram().isEmpty()), "ffmpeg is not installed");
     // Mono 440 Hz at lavfi's amplitude of 1/8.
     sine2s = media.sine(QStringLiteral("sine.wav"), 44100, 1, 2.0, 440);
     QVERIFY2(!sine2s.isEmpty(), qPrintable(media.lastError()));

@@ -57,8 +57,8 @@ private:
 
 void tst_playerbar::initTestCase()
 {
-    if (test::TestMedia::ffmpegProgram().isEmpty())
-        QSKIP("ffmpeg is needed to make the test audio");
+    // The set-up installs ffmpeg: without it the suite fails, it never skips.
+    QVERIFY2(!(test::TestMedia::ffmpegProgram().isEmpty()), "ffmpeg is needed to make the test audio");
     audioPath = media.sine(QStringLiteral("four-seconds.wav"), 44100, 2, 4.0);
     QVERIFY2(!audioPath.isEmpty(), qPrintable(media.lastError()));
 }

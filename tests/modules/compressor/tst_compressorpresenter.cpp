@@ -187,6 +187,13 @@ private slots:
     void cancelDuringSecondOfThree();
     void listIsFrozenWhileRunning();
     void closingMidRunLeavesNoPartialOutput();
+    void outputNeverLandsOnAnotherSource();
+    void hardLinkedOutputIsTheSource();
+    void partialDecodeKeepsOriginal();
+    void emptySourceFails_data();
+    void emptySourceFails();
+    void cancelKeepsFileThatWasThere();
+    void quitKeepsFileThatWasThere();
     void invalidOutputFolder_data();
     void invalidOutputFolder();
     void followsSettings();
@@ -200,8 +207,8 @@ void tst_CompressorPresenter::initTestCase()
 {
     ov::test::ProcessWarnings::install();
     QVERIFY(test::isolateSettings(settingsDir));
-    if (test::TestMedia::ffmpegProgram().isEmpty() || test::TestMedia::ffprobeProgram().isEmpty())
-        QSKIP("ffmpeg and ffprobe are needed");
+    // The set-up installs ffmpeg: without it the suite fails, it never skips.
+    QVERIFY2(!(test::TestMedia::ffmpegProgram().isEmpty() || test::TestMedia::ffprobeProgram().isEmpty()), "ffmpeg and ffprobe are needed");
 }
 
 void tst_CompressorPresenter::cleanupTestCase()
@@ -231,6 +238,12 @@ void tst_CompressorPresenter::addsEachFileOnce()
     QVERIFY(!items.at(1).info.errorMessage.isEmpty());
     QCOMPARE(f.page->item(wav).status, QStringLiteral("Ready"));
     QCOMPARE(f.page->item(text).status, QStringLiteral("Unsupported"));
+
+    // ffprobe reads a text file named .flac as raw FLAC with 0 channels at 0 Hz.
+    const QString fakeFlac = media.textFile(QStringLiteral("fake.flac"));
+    QVERIFY(f.add({fakeFlac}));
+    QCOMPARE(f.item(fakeFlac).status, QStringLiteral("Unsupported"));
+    QCOMPARE(f.item(fakeFlac).info.errorMessage, QStringLiteral("No supported audio stream was found."));
 }
 
 void tst_CompressorPresenter::folderWalkKeepsAudioPatterns()
@@ -614,6 +627,152 @@ void tst_CompressorPresenter::closingMidRunLeavesNoPartialOutput()
     f.presenter.reset();
     QVERIFY(!QFileInfo::exists(output));
     QVERIFY(QFileInfo::exists(source));
+}
+
+void tst_CompressorPresenter::outputNeverLandsOnAnotherSource()
+{
+    // x.mp3's output name is the listed source x_compressed.mp3, which would then be
+    // compressed and removed as an original.
+    Fixture f;
+    QVERIFY(QDir(media.dir()).mkpath(QStringLiteral("pair")));
+    const QString x = media.sine(QStringLiteral("pair/x.mp3"), 44100, 2, 1.0);
+    const QString xCompressed = media.sine(QStringLiteral("pair/x_compressed.mp3"), 44100, 1, 1.0);
+    const QByteArray before = [&xCompressed] {
+        QFile file(xCompressed);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QVERIFY(f.add({x, xCompressed}));
+    f.page->setDefaultOutputFolder(QFileInfo(x).absolutePath());
+    f.box(QStringLiteral("Overwrite if exists"))->click();
+    f.box(QStringLiteral("Keep original files"))->click();
+    QVERIFY(f.compress());
+
+    QCOMPARE(f.item(x).status, QStringLiteral("Failed"));
+    QVERIFY(QFileInfo::exists(x)); // a failed item keeps its original
+    QCOMPARE(f.item(xCompressed).status, QStringLiteral("Done"));
+    // x_compressed.mp3 was compressed as itself, not as x.mp3's output.
+    const test::OutputProbe probe(f.item(xCompressed).outputPath);
+    QCOMPARE(probe.channels(), 1);
+    QVERIFY(f.item(xCompressed).outputPath.endsWith(QLatin1String("x_compressed_compressed.mp3")));
+    QVERIFY(!before.isEmpty());
+    QCOMPARE(f.warnings.size(), 1);
+    QCOMPARE(f.warnings.at(0).text,
+             QStringLiteral("x.mp3: The output file would replace the source file."));
+}
+
+void tst_CompressorPresenter::hardLinkedOutputIsTheSource()
+{
+    Fixture f;
+    const QString source = media.sine(QStringLiteral("hard.wav"), 44100, 2, 1.0);
+    QVERIFY(f.add({source}));
+    const QString link = f.outputFile(QStringLiteral("hard_compressed.mp3"));
+    QCOMPARE(::link(QFile::encodeName(source).constData(), QFile::encodeName(link).constData()), 0);
+    const qint64 size = QFileInfo(source).size();
+    f.box(QStringLiteral("Overwrite if exists"))->click();
+    f.box(QStringLiteral("Keep original files"))->click();
+    QVERIFY(f.compress());
+
+    QCOMPARE(f.item(source).status, QStringLiteral("Failed"));
+    QVERIFY(QFileInfo::exists(source));
+    QCOMPARE(QFileInfo(source).size(), size);
+    QCOMPARE(f.warnings.at(0).text,
+             QStringLiteral("hard.wav: The output file would replace the source file."));
+}
+
+void tst_CompressorPresenter::partialDecodeKeepsOriginal()
+{
+    // The file decodes to far less than its probed length, as a source corrupt in the
+    // middle does: the output is shorter and the original must stay.
+    Fixture f;
+    QVERIFY(QDir(media.dir()).mkpath(QStringLiteral("partial")));
+    const QString source = media.sine(QStringLiteral("partial/cut.wav"), 8000, 1, 6.0);
+    const QString whole = media.sine(QStringLiteral("partial/whole.wav"), 8000, 1, 1.0);
+    QVERIFY(f.add({source, whole}));
+    QVERIFY(!media.sine(QStringLiteral("partial/cut.wav"), 8000, 1, 1.0).isEmpty());
+    f.box(QStringLiteral("Keep original files"))->click();
+    QVERIFY(f.compress());
+
+    QCOMPARE(f.item(source).status, QStringLiteral("Done"));
+    QVERIFY(QFileInfo::exists(source));
+    QVERIFY(QFileInfo(f.item(source).outputPath).size() > 0);
+    QVERIFY(!QFileInfo::exists(whole)); // a whole decode lets its original go
+    QCOMPARE(f.task().message, QStringLiteral("1 original file(s) could not be removed"));
+    QCOMPARE(f.warnings.size(), 1);
+    QCOMPARE(f.warnings.at(0).title, QStringLiteral("Original files were kept"));
+}
+
+void tst_CompressorPresenter::emptySourceFails_data()
+{
+    QTest::addColumn<QString>("format");
+    for (const char* format : {"MP3 (.mp3)", "M4A (.m4a)", "AAC (.aac)", "OGG (.ogg)", "OPUS (.opus)"})
+        QTest::newRow(format) << QString::fromLatin1(format);
+}
+
+void tst_CompressorPresenter::emptySourceFails()
+{
+    // A source without a single sample: some muxers write a header and exit 0.
+    QFETCH(QString, format);
+    Fixture f;
+    QVERIFY(QDir(media.dir()).mkpath(QStringLiteral("empty")));
+    const QString source = media.silence(QStringLiteral("empty/nothing.wav"), 44100, 2, 0.0);
+    QVERIFY(f.add({source}));
+    QCOMPARE(f.item(source).status, QStringLiteral("Ready"));
+    f.page->findChildren<QComboBox*>().at(0)->setCurrentText(format);
+    f.box(QStringLiteral("Keep original files"))->click();
+    QVERIFY(f.compress());
+
+    QCOMPARE(f.item(source).status, QStringLiteral("Failed"));
+    QVERIFY(QFileInfo::exists(source));
+    QCOMPARE(f.task().status, TaskStatus::Failed);
+    QCOMPARE(QDir(f.output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void tst_CompressorPresenter::cancelKeepsFileThatWasThere()
+{
+    Fixture f;
+    const QString source = media.sine(QStringLiteral("keep-on-cancel.wav"), 44100, 2, 20.0);
+    QVERIFY(f.add({source}));
+    const QString existing = f.outputFile(QStringLiteral("keep-on-cancel_compressed.mp3"));
+    writeFile(existing, "the user's file");
+    f.box(QStringLiteral("Overwrite if exists"))->click();
+    connect(f.services.taskManager.get(), &TaskManager::taskChanged, f.page.get(),
+            [&f](const TaskSnapshot& snapshot) {
+                if (snapshot.status == TaskStatus::Running && snapshot.progress > 0.0)
+                    f.button(QStringLiteral("Cancel"))->click();
+            });
+    QVERIFY(f.compress());
+
+    QCOMPARE(f.task().status, TaskStatus::Cancelled);
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("the user's file"));
+    QCOMPARE(QDir(f.output.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("keep-on-cancel_compressed.mp3")});
+}
+
+void tst_CompressorPresenter::quitKeepsFileThatWasThere()
+{
+    Fixture f;
+    const QString source = media.sine(QStringLiteral("keep-on-quit.wav"), 44100, 2, 20.0);
+    QVERIFY(f.add({source}));
+    const QString existing = f.outputFile(QStringLiteral("keep-on-quit_compressed.mp3"));
+    writeFile(existing, "the user's file");
+    f.box(QStringLiteral("Overwrite if exists"))->click();
+    f.button(QStringLiteral("Compress All"))->click();
+    QVERIFY(QTest::qWaitFor(
+        [&f] { return QDir(f.output.path()).entryList(QDir::Files | QDir::Hidden).size() == 2; },
+        30000));
+
+    // The application quits: the page goes first, then the module with its presenter.
+    f.page.reset();
+    f.presenter.reset();
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("the user's file"));
+    QCOMPARE(QDir(f.output.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("keep-on-quit_compressed.mp3")});
+    QCOMPARE(f.task().status, TaskStatus::Cancelled);
+    QCOMPARE(FfmpegProcess::runningProcessCount(), 0);
 }
 
 void tst_CompressorPresenter::invalidOutputFolder_data()

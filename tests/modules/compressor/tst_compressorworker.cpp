@@ -3,6 +3,7 @@
 #include "FfmpegLocator.h"
 #include "FfmpegProcess.h"
 #include "OutputProbe.h"
+#include "FakeFfmpegOnPath.h"
 #include "TestMedia.h"
 
 #include <QDir>
@@ -79,8 +80,7 @@ private slots:
     void cancelWhileRunning();
     void cancelWhileQueued();
     void eachStartHasItsOwnProcess();
-    void outputWouldReplaceSource_data();
-    void outputWouldReplaceSource();
+    void killedFfmpegSaysSo();
 
 private:
     test::TestMedia media;
@@ -91,8 +91,8 @@ private:
 void tst_CompressorWorker::initTestCase()
 {
     ov::test::ProcessWarnings::install();
-    if (test::TestMedia::ffmpegProgram().isEmpty())
-        QSKIP("ffmpeg is not installed");
+    // The set-up installs ffmpeg: without it the suite fails, it never skips.
+    QVERIFY2(!(test::TestMedia::ffmpegProgram().isEmpty()), "ffmpeg is not installed");
     sourceWav = media.sine(QStringLiteral("source.wav"), 44100, 2, 2.0);
     QVERIFY2(!sourceWav.isEmpty(), qPrintable(media.lastError()));
 }
@@ -293,47 +293,23 @@ void tst_CompressorWorker::eachStartHasItsOwnProcess()
     QCOMPARE(worker.findChildren<FfmpegProcess*>().size(), 1);
 }
 
-void tst_CompressorWorker::outputWouldReplaceSource_data()
+void tst_CompressorWorker::killedFfmpegSaysSo()
 {
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("output");
-    QTest::addColumn<bool>("replaces");
-
-    const QDir dir(media.dir());
-    dir.mkpath(QStringLiteral("real"));
-    QFile::link(dir.filePath(QStringLiteral("real")), dir.filePath(QStringLiteral("alias")));
-    QFile a(dir.filePath(QStringLiteral("real/a.mp3")));
-    a.open(QIODevice::WriteOnly);
-    a.write("a");
-    a.close();
-    QFile::link(dir.filePath(QStringLiteral("real/a.mp3")), dir.filePath(QStringLiteral("real/link.mp3")));
-
-    static const struct {
-        const char* name;
-        const char* source;
-        const char* output;
-        bool replaces;
-    } cases[] = {
-        {"same path", "real/a.mp3", "real/a.mp3", true},
-        {"dot steps", "real/a.mp3", "real/./../real/a.mp3", true},
-        {"linked folder", "real/a.mp3", "alias/a.mp3", true},
-        {"linked file", "real/a.mp3", "real/link.mp3", true},
-        {"other name", "real/a.mp3", "real/b.mp3", false},
-        {"other name in a linked folder", "real/a.mp3", "alias/b.mp3", false},
-        {"missing folder", "real/a.mp3", "nowhere/a.mp3", false},
-        {"missing source", "real/gone.mp3", "real/gone.mp3", false},
-    };
-    for (const auto& c : cases) {
-        QTest::newRow(c.name) << dir.filePath(QString::fromLatin1(c.source))
-                              << dir.filePath(QString::fromLatin1(c.output)) << c.replaces;
-    }
-}
-
-void tst_CompressorWorker::outputWouldReplaceSource()
-{
-    QFETCH(QString, source);
-    QFETCH(QString, output);
-    QTEST(CompressorWorker::outputWouldReplaceSource(source, output), "replaces");
+    // The stderr tail of a killed ffmpeg is only its banner.
+    test::FakeFfmpegOnPath fake(QStringLiteral(FAKE_FFMPEG),
+                                "--stderr-text encoder:Lavc59.37.100 --crash");
+    QVERIFY(fake.isReady());
+    CompressorWorker worker(&locator);
+    WorkerLog log(&worker);
+    CompressorItem item;
+    item.path = sourceWav;
+    item.outputPath = media.filePath(QStringLiteral("killed.mp3"));
+    item.info.durationMs = 2000;
+    worker.start(item, CompressorOptions());
+    QVERIFY(QTest::qWaitFor([&log] { return log.terminalCount() == 1; }, 10000));
+    QCOMPARE(log.failed.count(), 1);
+    QCOMPARE(log.failed.first().at(0).toString(),
+             QStringLiteral("FFmpeg was stopped by a signal (SIGABRT)."));
 }
 
 QTEST_GUILESS_MAIN(tst_CompressorWorker)

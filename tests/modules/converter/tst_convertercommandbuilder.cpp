@@ -10,7 +10,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QThread>
 #include <QtTest>
+
+#include <algorithm>
+#include <future>
+#include <iterator>
+#include <vector>
 
 using namespace ov;
 
@@ -91,6 +97,62 @@ qint64 decodedDurationMs(const QString& path)
     return lastUs < 0 ? -1 : lastUs / 1000;
 }
 
+struct EncodeCase
+{
+    const char* source;
+    const char* format;
+    int kbps;
+    int sampleRate;
+    int channels;
+    const char* codec;
+    int expectedRate;
+    int expectedChannels;
+};
+
+const EncodeCase kEncodeCases[] = {
+    {"stereo44.wav", "MP3", 0, 0, 2, "mp3", 44100, 2},
+    {"mono48.flac", "MP3", 320, 22050, 1, "mp3", 22050, 1},
+    {"hi96.wav", "MP3", 0, 0, 2, "mp3", 48000, 2},
+    {"hi96.wav", "MP3", 192, 0, 1, "mp3", 48000, 1},
+    {"clip.mp4", "MP3", 128, 32000, 2, "mp3", 32000, 2},
+    {"stereo44.wav", "WAV", 0, 0, 1, "pcm_s16le", 44100, 1},
+    {"hi96.wav", "WAV", 320, 48000, 2, "pcm_s16le", 48000, 2},
+    {"mono22.mp3", "WAV", 0, 0, 2, "pcm_s16le", 22050, 2},
+    {"mono48.flac", "FLAC", 0, 0, 2, "flac", 48000, 2},
+    {"stereo44.wav", "FLAC", 320, 22050, 1, "flac", 22050, 1},
+    {"hi96.wav", "FLAC", 0, 0, 2, "flac", 96000, 2},
+    {"stereo44.wav", "M4A", 0, 0, 2, "aac", 44100, 2},
+    {"mono48.flac", "M4A", 96, 22050, 1, "aac", 22050, 1},
+    {"hi96.wav", "M4A", 320, 0, 2, "aac", 96000, 2},
+    {"clip.mp4", "M4A", 0, 48000, 1, "aac", 48000, 1},
+    {"stereo44.wav", "AAC", 128, 48000, 2, "aac", 48000, 2},
+    // Raw ADTS records no encoder delay: 48 kHz keeps the priming frame within 50 ms.
+    {"mono48.flac", "AAC", 0, 0, 2, "aac", 48000, 2},
+    {"stereo44.wav", "OGG", 0, 0, 2, "vorbis", 44100, 2},
+    {"mono48.flac", "OGG", 320, 22050, 1, "vorbis", 22050, 1},
+    {"stereo44.wav", "OGG", 96, 32000, 1, "vorbis", 32000, 1},
+    {"mono22.mp3", "OGG", 192, 0, 2, "vorbis", 22050, 2},
+    {"stereo44.wav", "OPUS", 0, 0, 2, "opus", 48000, 2},
+    {"mono48.flac", "OPUS", 320, 0, 1, "opus", 48000, 1},
+    {"mono22.mp3", "OPUS", 96, 22050, 2, "opus", 48000, 2},
+    {"clip.mp4", "OPUS", 320, 44100, 1, "opus", 48000, 1},
+};
+
+QString encodeTag(const EncodeCase& c)
+{
+    return QString::asprintf("%s %s %dk %dHz %dch", c.source, c.format, c.kbps, c.sampleRate,
+                             c.channels);
+}
+
+// What one real encode gave: ffmpeg's verdict and what the output holds.
+struct EncodeResult
+{
+    bool succeeded = false;
+    QString errorText;
+    ProbedOutput output;
+    qint64 decodedMs = -1;
+};
+
 } // namespace
 
 class tst_ConverterCommandBuilder : public QObject
@@ -117,9 +179,12 @@ private:
     };
     Fixture fixture(const QString& name) const;
     bool runFfmpeg(const QStringList& arguments, QString* errorText = nullptr) const;
+    // Runs one case's encode, then probes and decodes its output.
+    EncodeResult encode(const EncodeCase& c) const;
 
     test::TestMedia m_media;
     QHash<QString, Fixture> m_fixtures;
+    QHash<QString, EncodeResult> m_encodes; // by data tag
 };
 
 void tst_ConverterCommandBuilder::initTestCase()
@@ -164,6 +229,20 @@ void tst_ConverterCommandBuilder::initTestCase()
     const QString silent = m_media.videoWithoutAudio(QStringLiteral("silent.mp4"), 1.0);
     QVERIFY2(!silent.isEmpty(), qPrintable(m_media.lastError()));
     m_fixtures.insert(QStringLiteral("silent.mp4"), Fixture{silent, {}});
+
+    // The real encodes are independent of each other: run them side by side, as many at a
+    // time as there are cores to run them on.
+    const int lanes = std::max(2, QThread::idealThreadCount());
+    const int count = int(std::size(kEncodeCases));
+    for (int first = 0; first < count; first += lanes) {
+        std::vector<std::future<EncodeResult>> running;
+        const int last = std::min(count, first + lanes);
+        for (int i = first; i < last; ++i)
+            running.push_back(std::async(std::launch::async,
+                                         [this, i] { return encode(kEncodeCases[i]); }));
+        for (int i = first; i < last; ++i)
+            m_encodes.insert(encodeTag(kEncodeCases[i]), running[size_t(i - first)].get());
+    }
 }
 
 tst_ConverterCommandBuilder::Fixture tst_ConverterCommandBuilder::fixture(const QString& name) const
@@ -379,47 +458,8 @@ void tst_ConverterCommandBuilder::encodesWithFfmpeg_data()
     QTest::addColumn<int>("expectedRate");
     QTest::addColumn<int>("expectedChannels");
 
-    static const struct
-    {
-        const char* source;
-        const char* format;
-        int kbps;
-        int sampleRate;
-        int channels;
-        const char* codec;
-        int expectedRate;
-        int expectedChannels;
-    } cases[] = {
-        {"stereo44.wav", "MP3", 0, 0, 2, "mp3", 44100, 2},
-        {"mono48.flac", "MP3", 320, 22050, 1, "mp3", 22050, 1},
-        {"hi96.wav", "MP3", 0, 0, 2, "mp3", 48000, 2},
-        {"hi96.wav", "MP3", 192, 0, 1, "mp3", 48000, 1},
-        {"clip.mp4", "MP3", 128, 32000, 2, "mp3", 32000, 2},
-        {"stereo44.wav", "WAV", 0, 0, 1, "pcm_s16le", 44100, 1},
-        {"hi96.wav", "WAV", 320, 48000, 2, "pcm_s16le", 48000, 2},
-        {"mono22.mp3", "WAV", 0, 0, 2, "pcm_s16le", 22050, 2},
-        {"mono48.flac", "FLAC", 0, 0, 2, "flac", 48000, 2},
-        {"stereo44.wav", "FLAC", 320, 22050, 1, "flac", 22050, 1},
-        {"hi96.wav", "FLAC", 0, 0, 2, "flac", 96000, 2},
-        {"stereo44.wav", "M4A", 0, 0, 2, "aac", 44100, 2},
-        {"mono48.flac", "M4A", 96, 22050, 1, "aac", 22050, 1},
-        {"hi96.wav", "M4A", 320, 0, 2, "aac", 96000, 2},
-        {"clip.mp4", "M4A", 0, 48000, 1, "aac", 48000, 1},
-        {"stereo44.wav", "AAC", 128, 48000, 2, "aac", 48000, 2},
-        // Raw ADTS records no encoder delay: 48 kHz keeps the priming frame within 50 ms.
-        {"mono48.flac", "AAC", 0, 0, 2, "aac", 48000, 2},
-        {"stereo44.wav", "OGG", 0, 0, 2, "vorbis", 44100, 2},
-        {"mono48.flac", "OGG", 320, 22050, 1, "vorbis", 22050, 1},
-        {"stereo44.wav", "OGG", 96, 32000, 1, "vorbis", 32000, 1},
-        {"mono22.mp3", "OGG", 192, 0, 2, "vorbis", 22050, 2},
-        {"stereo44.wav", "OPUS", 0, 0, 2, "opus", 48000, 2},
-        {"mono48.flac", "OPUS", 320, 0, 1, "opus", 48000, 1},
-        {"mono22.mp3", "OPUS", 96, 22050, 2, "opus", 48000, 2},
-        {"clip.mp4", "OPUS", 320, 44100, 1, "opus", 48000, 1},
-    };
-    for (const auto& c : cases) {
-        QTest::addRow("%s %s %dk %dHz %dch", c.source, c.format, c.kbps, c.sampleRate,
-                      c.channels)
+    for (const auto& c : kEncodeCases) {
+        QTest::newRow(qPrintable(encodeTag(c)))
             << QString::fromUtf8(c.source) << QString::fromUtf8(c.format) << c.kbps
             << c.sampleRate << c.channels << QString::fromUtf8(c.codec) << c.expectedRate
             << c.expectedChannels;
@@ -428,39 +468,44 @@ void tst_ConverterCommandBuilder::encodesWithFfmpeg_data()
 
 void tst_ConverterCommandBuilder::encodesWithFfmpeg()
 {
-    QFETCH(QString, source);
-    QFETCH(QString, format);
-    QFETCH(int, kbps);
-    QFETCH(int, sampleRate);
-    QFETCH(int, channels);
     QFETCH(QString, codec);
     QFETCH(int, expectedRate);
     QFETCH(int, expectedChannels);
 
-    const Fixture input = fixture(source);
+    // The encodes ran side by side in initTestCase(); each row checks its own.
+    QVERIFY(m_encodes.contains(QString::fromUtf8(QTest::currentDataTag())));
+    const EncodeResult result = m_encodes.value(QString::fromUtf8(QTest::currentDataTag()));
+    QVERIFY2(result.succeeded, qPrintable(result.errorText));
+    QCOMPARE(result.output.codec, codec);
+    QCOMPARE(result.output.sampleRate, expectedRate);
+    QCOMPARE(result.output.channels, expectedChannels);
+    QVERIFY2(qAbs(result.decodedMs - 1000) <= 50, qPrintable(QString::number(result.decodedMs)));
+}
+
+EncodeResult tst_ConverterCommandBuilder::encode(const EncodeCase& c) const
+{
+    const Fixture input = fixture(QString::fromUtf8(c.source));
     ConverterItem item;
     item.path = input.path;
     item.info = input.info;
-    item.outputPath = m_media.filePath(QStringLiteral("out-%1.%2")
-                                           .arg(QString::fromUtf8(QTest::currentDataTag())
-                                                    .replace(QLatin1Char(' '), QLatin1Char('_')),
-                                                format.toLower()));
+    item.outputPath = m_media.filePath(
+        QStringLiteral("out-%1.%2")
+            .arg(encodeTag(c).replace(QLatin1Char(' '), QLatin1Char('_')),
+                 QString::fromUtf8(c.format).toLower()));
     ConverterOptions options;
-    options.format = format;
-    options.bitrateKbps = kbps;
-    options.sampleRate = sampleRate;
-    options.channels = channels;
+    options.format = QString::fromUtf8(c.format);
+    options.bitrateKbps = c.kbps;
+    options.sampleRate = c.sampleRate;
+    options.channels = c.channels;
     options.overwrite = true;
 
-    QString errorText;
-    QVERIFY2(runFfmpeg(ConverterCommandBuilder::build(item, options), &errorText),
-             qPrintable(errorText));
-    const ProbedOutput out = probeOutput(item.outputPath);
-    QCOMPARE(out.codec, codec);
-    QCOMPARE(out.sampleRate, expectedRate);
-    QCOMPARE(out.channels, expectedChannels);
-    const qint64 durationMs = decodedDurationMs(item.outputPath);
-    QVERIFY2(qAbs(durationMs - 1000) <= 50, qPrintable(QString::number(durationMs)));
+    EncodeResult result;
+    result.succeeded = runFfmpeg(ConverterCommandBuilder::build(item, options), &result.errorText);
+    if (result.succeeded) {
+        result.output = probeOutput(item.outputPath);
+        result.decodedMs = decodedDurationMs(item.outputPath);
+    }
+    return result;
 }
 
 void tst_ConverterCommandBuilder::refusedRunsFail_data()

@@ -27,6 +27,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 using namespace ov;
 
 namespace {
@@ -92,6 +94,13 @@ private slots:
     void outputNeverReplacesSource();
     void cancelInTheMiddle();
     void followsTheOutputRoot();
+
+    void outputNeverLandsOnAnotherSource();
+    void hardLinkedOutputIsTheSource();
+    void failedRunKeepsTheExistingOutput();
+    void emptySourceFailsInEveryFormat_data();
+    void emptySourceFailsInEveryFormat();
+    void quitDuringBatchCleansUpLikeCancel();
 
 private:
     QString copyFixture(const QString& fixture, const QString& relativePath) const;
@@ -200,19 +209,20 @@ bool tst_ConverterPresenter::startAndWait()
 {
     const qsizetype before = m_taskLog.size();
     pageButton(QStringLiteral("Convert All"))->click();
-    QTest::qWait(0);
-    const auto ended = [this, before] {
-        return m_taskLog.size() > before && isTerminal(m_taskLog.last().status)
-               && !m_presenter->isRunning();
-    };
-    QElapsedTimer timer;
-    timer.start();
-    while (!ended() && timer.elapsed() < 60000) {
-        if (m_taskLog.size() == before && !m_presenter->isRunning() && timer.elapsed() > 500)
-            return false; // refused: no task was made
-        QTest::qWait(10);
-    }
-    return ended();
+    // The page's request reaches the presenter through the event queue; a call queued now
+    // runs after it, so by then the batch has begun or been refused.
+    bool requestHandled = false;
+    QTimer::singleShot(0, this, [&requestHandled] { requestHandled = true; });
+    if (!QTest::qWaitFor([&requestHandled] { return requestHandled; }, 5000))
+        return false;
+    if (m_taskLog.size() == before && !m_presenter->isRunning())
+        return false; // refused: no task was made
+    return QTest::qWaitFor(
+        [this, before] {
+            return m_taskLog.size() > before && isTerminal(m_taskLog.last().status)
+                   && !m_presenter->isRunning();
+        },
+        60000);
 }
 
 ConverterItem tst_ConverterPresenter::itemNamed(const QString& fileName) const
@@ -318,12 +328,15 @@ void tst_ConverterPresenter::probeResults()
     const QString video = copyFixture(QStringLiteral("video"), QStringLiteral("in/clip.mp4"));
     const QString silent = copyFixture(QStringLiteral("silentVideo"), QStringLiteral("in/silent.mp4"));
     const QString fake = copyFixture(QStringLiteral("text"), QStringLiteral("in/notes.mp3"));
-    addAndWait({video, silent, fake});
+    // Read by ffprobe as raw FLAC with a stream of 0 channels at 0 Hz.
+    const QString fakeFlac = copyFixture(QStringLiteral("text"), QStringLiteral("in/fake.flac"));
+    addAndWait({video, silent, fake, fakeFlac});
 
     QCOMPARE(itemNamed(QStringLiteral("clip.mp4")).status, QStringLiteral("Ready"));
     QCOMPARE(itemNamed(QStringLiteral("silent.mp4")).status, QStringLiteral("Unsupported"));
     QCOMPARE(itemNamed(QStringLiteral("notes.mp3")).status, QStringLiteral("Unsupported"));
     QCOMPARE(rowStatus(fake), QStringLiteral("Unsupported"));
+    QCOMPARE(itemNamed(QStringLiteral("fake.flac")).status, QStringLiteral("Unsupported"));
     QVERIFY(!messageLabel()->isHidden()); // the probe service's reason, as an error
     QVERIFY(messageLabel()->text().startsWith(QLatin1String("Conversion error: ")));
     QVERIFY(pageButton(QStringLiteral("Convert All"))->isEnabled());
@@ -539,7 +552,9 @@ void tst_ConverterPresenter::outputNeverReplacesSource_data()
     QTest::addColumn<QString>("outputName"); // empty: the item fails
 
     QTest::newRow("same name, overwrite") << "Song.mp3" << true << "";
-    QTest::newRow("other letter case, overwrite") << "Song.MP3" << true << "";
+    // Same file means same device and inode: on a disk that tells letter case apart this is
+    // another file (a case-blind disk gives both names one inode, and the job fails).
+    QTest::newRow("other letter case, overwrite") << "Song.MP3" << true << "Song.mp3";
     QTest::newRow("same name, no overwrite") << "Song.mp3" << false << "Song (2).mp3";
     QTest::newRow("other letter case, no overwrite") << "Song.MP3" << false << "Song (2).mp3";
 }
@@ -614,7 +629,9 @@ void tst_ConverterPresenter::cancelInTheMiddle()
         QCOMPARE(itemNamed(name).status, QStringLiteral("Cancelled"));
         QCOMPARE(rowStatus(sources.at(i - 1)), QStringLiteral("Cancelled"));
     }
-    QVERIFY(out.exists(QStringLiteral("c1.mp3")));  // existed before: kept
+    QVERIFY(out.exists(QStringLiteral("c1.mp3")));  // existed before: kept, as it was
+    QCOMPARE(contents(out.filePath(QStringLiteral("c1.mp3"))), QByteArray("older file"));
+    QCOMPARE(out.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("c1.mp3")});
     QVERIFY(!out.exists(QStringLiteral("c2.mp3"))); // made by the run: removed
     for (int i = 3; i <= 5; ++i)
         QVERIFY(!out.exists(QStringLiteral("c%1.mp3").arg(i)));
@@ -642,6 +659,127 @@ void tst_ConverterPresenter::followsTheOutputRoot()
     const QString root = QDir(m_work->path()).filePath(QStringLiteral("newroot"));
     m_services->settings.setDefaultOutputRoot(root);
     QCOMPARE(m_page->options().outputFolder, QDir(root).filePath(QStringLiteral("Converted")));
+}
+
+void tst_ConverterPresenter::outputNeverLandsOnAnotherSource()
+{
+    // a.wav's MP3 would land on the source a.mp3 while item a.mp3 reads it.
+    m_services->settings.setOverwriteExisting(true);
+    const QString wav = copyFixture(QStringLiteral("wav"), QStringLiteral("music/a.wav"));
+    const QString mp3 = copyFixture(QStringLiteral("mp3"), QStringLiteral("music/a.mp3"));
+    const QByteArray original = contents(mp3);
+    addAndWait({wav, mp3});
+    m_page->setDefaultOutputFolder(QFileInfo(mp3).absolutePath());
+
+    QVERIFY(startAndWait());
+    QCOMPARE(contents(mp3), original);
+    QCOMPARE(itemNamed(QStringLiteral("a.wav")).status, QStringLiteral("Failed"));
+    // The planned name "a.mp3" was a.wav's, so item a.mp3 got the next free one.
+    QCOMPARE(itemNamed(QStringLiteral("a.mp3")).status, QStringLiteral("Done"));
+    QCOMPARE(QFileInfo(itemNamed(QStringLiteral("a.mp3")).outputPath).fileName(),
+             QStringLiteral("a (2).mp3"));
+    QCOMPARE(QDir(QFileInfo(mp3).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("a (2).mp3"), QStringLiteral("a.mp3"),
+                          QStringLiteral("a.wav")}));
+    QCOMPARE(messageLabel()->text(),
+             QStringLiteral("Conversion error: The output file would replace the source file."));
+}
+
+void tst_ConverterPresenter::hardLinkedOutputIsTheSource()
+{
+    m_services->settings.setOverwriteExisting(true);
+    const QString source = copyFixture(QStringLiteral("mp3"), QStringLiteral("in/song.mp3"));
+    const QByteArray original = contents(source);
+    addAndWait({source});
+    QVERIFY(QDir().mkpath(outputFolder()));
+    const QString link = QDir(outputFolder()).filePath(QStringLiteral("song.mp3"));
+    QCOMPARE(::link(QFile::encodeName(source).constData(), QFile::encodeName(link).constData()), 0);
+
+    QVERIFY(startAndWait());
+    QCOMPARE(itemNamed(QStringLiteral("song.mp3")).status, QStringLiteral("Failed"));
+    QCOMPARE(contents(source), original);
+    QCOMPARE(contents(link), original);
+}
+
+void tst_ConverterPresenter::failedRunKeepsTheExistingOutput()
+{
+    // ffmpeg truncates its output before it finds that the input is gone.
+    m_services->settings.setOverwriteExisting(true);
+    const QString source = copyFixture(QStringLiteral("wav"), QStringLiteral("in/gone.wav"));
+    addAndWait({source});
+    QVERIFY(QFile::remove(source));
+    const QDir out(outputFolder());
+    QVERIFY(QDir().mkpath(out.path()));
+    const QByteArray older(1800, 'o');
+    {
+        QFile existing(out.filePath(QStringLiteral("gone.mp3")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write(older);
+    }
+
+    QVERIFY(startAndWait());
+    QCOMPARE(itemNamed(QStringLiteral("gone.wav")).status, QStringLiteral("Failed"));
+    QCOMPARE(contents(out.filePath(QStringLiteral("gone.mp3"))), older);
+    QCOMPARE(out.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("gone.mp3")});
+}
+
+void tst_ConverterPresenter::emptySourceFailsInEveryFormat_data()
+{
+    QTest::addColumn<QString>("format");
+    for (const char* format : {"MP3", "WAV", "M4A", "AAC", "FLAC", "OGG", "OPUS"})
+        QTest::newRow(format) << QString::fromLatin1(format);
+}
+
+void tst_ConverterPresenter::emptySourceFailsInEveryFormat()
+{
+    // Some muxers write a header-only file and exit 0; the AAC muxer leaves 0 bytes.
+    QFETCH(QString, format);
+    const QString source = copyFixture(QStringLiteral("empty"), QStringLiteral("in/empty.wav"));
+    addAndWait({source});
+    auto* formats = m_page->findChild<QComboBox*>(QStringLiteral("ConverterFormatCombo"));
+    formats->setCurrentIndex(formats->findText(format));
+    QCOMPARE(formats->currentText(), format);
+
+    QVERIFY(startAndWait());
+    const ConverterItem item = itemNamed(QStringLiteral("empty.wav"));
+    QCOMPARE(item.status, QStringLiteral("Failed"));
+    QCOMPARE(m_taskLog.last().status, TaskStatus::Failed);
+    QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void tst_ConverterPresenter::quitDuringBatchCleansUpLikeCancel()
+{
+    FfmpegProcess::setMaximumParallelProcesses(2);
+    m_services->settings.setOverwriteExisting(true);
+    const QStringList sources{copyFixture(QStringLiteral("long"), QStringLiteral("in/q1.wav")),
+                              copyFixture(QStringLiteral("long"), QStringLiteral("in/q2.wav"))};
+    addAndWait(sources);
+    m_page->findChild<QComboBox*>(QStringLiteral("ConverterSampleRateCombo"))->setCurrentIndex(2);
+    const QDir out(outputFolder());
+    QVERIFY(QDir().mkpath(out.path()));
+    {
+        QFile existing(out.filePath(QStringLiteral("q1.mp3")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("older file");
+    }
+
+    pageButton(QStringLiteral("Convert All"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(itemNamed(QStringLiteral("q1.wav")).status == QLatin1String("Converting")
+                                 && itemNamed(QStringLiteral("q2.wav")).status == QLatin1String("Converting")
+                                 && out.exists(QStringLiteral("q2.mp3"))
+                                 && out.entryList(QDir::Files | QDir::Hidden).size() == 3,
+                             20000);
+    const QString taskId = m_presenter->currentTaskId();
+
+    // The application quits: the module and its presenter go after the page.
+    m_page.reset();
+    m_presenter.reset();
+
+    QCOMPARE(out.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("q1.mp3")});
+    QCOMPARE(contents(out.filePath(QStringLiteral("q1.mp3"))), QByteArray("older file"));
+    QCOMPARE(m_taskLog.last().id, taskId);
+    QCOMPARE(m_taskLog.last().status, TaskStatus::Cancelled);
+    QCOMPARE(FfmpegProcess::runningProcessCount(), 0);
 }
 
 QTEST_MAIN(tst_ConverterPresenter)

@@ -4,6 +4,7 @@
 #include "ConverterWorker.h"
 #include "FfmpegLocator.h"
 #include "FfmpegProcess.h"
+#include "FakeFfmpegOnPath.h"
 #include "TestMedia.h"
 
 #include <QFileInfo>
@@ -62,6 +63,7 @@ private slots:
     void runsToCompletion();
     void relaysFailureUnchanged();
     void cancelWhileQueued();
+    void killedFfmpegSaysSo();
 
 private:
     ConverterItem itemFor(const QString& source, const QString& outputName, qint64 durationMs);
@@ -79,6 +81,20 @@ void tst_ConverterWorker::initTestCase()
     // Long but cheap to make: converting it to 48 kHz stereo MP3 takes a few seconds.
     m_long = m_media.sine(QStringLiteral("long.wav"), 8000, 1, 300.0);
     QVERIFY2(!m_short.isEmpty() && !m_long.isEmpty(), qPrintable(m_media.lastError()));
+}
+
+void tst_ConverterWorker::killedFfmpegSaysSo()
+{
+    // The stderr tail of a killed ffmpeg is only its banner.
+    test::FakeFfmpegOnPath fake(QStringLiteral(FAKE_FFMPEG),
+                                "--stderr-text encoder:Lavc59.37.100 --crash");
+    QVERIFY(fake.isReady());
+    ConverterWorker worker(&m_locator);
+    WorkerLog log(&worker);
+    worker.start(itemFor(m_short, QStringLiteral("killed.mp3"), 2000), ConverterOptions());
+    QTRY_COMPARE_WITH_TIMEOUT(log.terminalCount(), 1, 10000);
+    QCOMPARE(log.events.last(), QStringLiteral("failed"));
+    QCOMPARE(log.message, QStringLiteral("FFmpeg was stopped by a signal (SIGABRT)."));
 }
 
 void tst_ConverterWorker::cleanupTestCase()

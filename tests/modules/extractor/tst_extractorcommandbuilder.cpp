@@ -63,8 +63,8 @@ private:
 
 void tst_ExtractorCommandBuilder::initTestCase()
 {
-    if (ov::test::TestMedia::ffmpegProgram().isEmpty())
-        QSKIP("ffmpeg is not installed");
+    // The set-up installs ffmpeg: without it the suite fails, it never skips.
+    QVERIFY2(!(ov::test::TestMedia::ffmpegProgram().isEmpty()), "ffmpeg is not installed");
     video = media.videoWithTwoAudioTracks(QStringLiteral("clip.mp4"), 3.0);
     QVERIFY2(!video.isEmpty(), qPrintable(media.lastError()));
     highRate = media.sine(QStringLiteral("studio.wav"), 96000, 2, 2.0);

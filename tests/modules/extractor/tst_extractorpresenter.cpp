@@ -1,6 +1,8 @@
 #include "ExtractorPage.h"
 #include "ProcessWarnings.h"
 #include "ExtractorPresenter.h"
+#include "FfmpegProcess.h"
+#include "FakeFfmpegOnPath.h"
 #include "TestMedia.h"
 #include "TestServices.h"
 #include "VideoPreviewWidget.h"
@@ -20,6 +22,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -96,6 +99,9 @@ private slots:
     void clearingOrReplacingCancelsTheRun_data();
     void clearingOrReplacingCancelsTheRun();
     void secondStartWhileRunningIsIgnored();
+    void hardLinkedOutputIsTheSource();
+    void successWithoutOutputFileFails();
+    void quitDuringRunCleansUpLikeCancel();
 
 private:
     void loadAndWait(const QString& path);
@@ -128,8 +134,8 @@ void tst_ExtractorPresenter::initTestCase()
 {
     ov::test::ProcessWarnings::install();
     QVERIFY(ov::test::isolateSettings(settingsDir));
-    if (ov::test::TestMedia::ffmpegProgram().isEmpty())
-        QSKIP("ffmpeg is not installed");
+    // The set-up installs ffmpeg: without it the suite fails, it never skips.
+    QVERIFY2(!(ov::test::TestMedia::ffmpegProgram().isEmpty()), "ffmpeg is not installed");
     clip = media.videoWithTwoAudioTracks(QStringLiteral("clip.mp4"), 2.0);
     otherClip = media.videoWithTwoAudioTracks(QStringLiteral("other.mp4"), 2.0);
     shortClip = media.videoWithTwoAudioTracks(QStringLiteral("short.mp4"), 0.3);
@@ -502,7 +508,12 @@ void tst_ExtractorPresenter::existingOutputSurvivesFailure()
     extractButton()->click();
     QVERIFY(waitForTask(TaskStatus::Failed));
     QCOMPARE(presenter->currentJob().outputPath, existing);
-    QVERIFY(QFileInfo::exists(existing));
+    // ffmpeg truncates its output before it fails: the user's file must be as it was.
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("the user's own file"));
+    QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("tone_audio.flac")});
 }
 
 void tst_ExtractorPresenter::outputOnSourceNeverRuns()
@@ -616,6 +627,82 @@ void tst_ExtractorPresenter::secondStartWhileRunningIsIgnored()
     emit page->cancelRequested();
     QVERIFY(waitForTask(TaskStatus::Cancelled));
     QCOMPARE(services->taskManager->snapshots().size(), 1);
+}
+
+void tst_ExtractorPresenter::hardLinkedOutputIsTheSource()
+{
+    services->settings->setOverwriteExisting(true);
+    const QString source = QDir(root->path()).filePath(QStringLiteral("trip.mp4"));
+    QVERIFY(QFile::copy(clip, source));
+    QVERIFY(QDir().mkpath(outputFolder()));
+    const QString link = QDir(outputFolder()).filePath(QStringLiteral("trip_audio.mp3"));
+    QCOMPARE(::link(QFile::encodeName(source).constData(), QFile::encodeName(link).constData()), 0);
+    const qint64 size = QFileInfo(source).size();
+
+    loadAndWait(source);
+    extractButton()->click();
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.first().text, QStringLiteral("The output file would replace the source file."));
+    QCOMPARE(lastTask().status, TaskStatus::Failed);
+    QVERIFY(!presenter->isExtracting());
+    QCOMPARE(QFileInfo(source).size(), size);
+}
+
+void tst_ExtractorPresenter::successWithoutOutputFileFails()
+{
+    // A run can end well while its output is gone (its folder was deleted meanwhile); the
+    // stand-in ffmpeg ends well without writing anything.
+    loadAndWait(clip);
+    {
+        ov::test::FakeFfmpegOnPath fake(QStringLiteral(FAKE_FFMPEG), QByteArray());
+        QVERIFY(fake.isReady());
+        extractButton()->click();
+        QVERIFY(waitForTask(TaskStatus::Failed));
+    }
+
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.first().title, QStringLiteral("Extraction failed"));
+    QCOMPARE(warnings.first().text, QStringLiteral("No output file was produced."));
+    QVERIFY(lastTask().outputPath.isEmpty());
+    QVERIFY(openedFolders.isEmpty());
+    QVERIFY(!presenter->isExtracting());
+}
+
+void tst_ExtractorPresenter::quitDuringRunCleansUpLikeCancel()
+{
+    services->settings->setOverwriteExisting(true);
+    const QString blocking = loadBlockingClip();
+    QVERIFY(!blocking.isEmpty());
+    QVERIFY(QDir().mkpath(outputFolder()));
+    const QString existing = QDir(outputFolder())
+                                 .filePath(QFileInfo(blocking).completeBaseName()
+                                           + QStringLiteral("_audio.mp3"));
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the user's own file");
+    }
+    extractButton()->click();
+    QVERIFY(presenter->isExtracting());
+    QTRY_VERIFY_WITH_TIMEOUT(ov::FfmpegProcess::runningProcessCount() > 0, 10000);
+    const QString taskId = presenter->currentTaskId();
+
+    // The application quits: the page goes first, then the module with its presenter.
+    delete page;
+    page = nullptr;
+    delete presenter;
+    presenter = nullptr;
+
+    QCOMPARE(ov::FfmpegProcess::runningProcessCount(), 0);
+    const QList<ov::TaskSnapshot> tasks = services->taskManager->snapshots();
+    QCOMPARE(tasks.size(), 1);
+    QCOMPARE(tasks.first().id, taskId);
+    QCOMPARE(tasks.first().status, TaskStatus::Cancelled);
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("the user's own file"));
+    QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(existing).fileName()});
 }
 
 QTEST_MAIN(tst_ExtractorPresenter)

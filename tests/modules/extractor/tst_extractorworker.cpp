@@ -1,5 +1,6 @@
 #include "ExtractorWorker.h"
 #include "FfmpegLocator.h"
+#include "FakeFfmpegOnPath.h"
 #include "TestMedia.h"
 
 #include <QFileInfo>
@@ -49,6 +50,7 @@ private slots:
     void failureCarriesFfmpegMessage();
     void cancelEndsRunningExtraction();
     void secondStartWhileRunningIsIgnored();
+    void killedFfmpegSaysSo();
 
 private:
     ExtractorJob jobFor(const QString& input, const QString& outputName) const;
@@ -62,8 +64,8 @@ private:
 
 void tst_ExtractorWorker::initTestCase()
 {
-    if (ov::test::TestMedia::ffmpegProgram().isEmpty())
-        QSKIP("ffmpeg is not installed");
+    // The set-up installs ffmpeg: without it the suite fails, it never skips.
+    QVERIFY2(!(ov::test::TestMedia::ffmpegProgram().isEmpty()), "ffmpeg is not installed");
     video = media.videoWithTwoAudioTracks();
     QVERIFY2(!video.isEmpty(), qPrintable(media.lastError()));
 }
@@ -123,6 +125,21 @@ void tst_ExtractorWorker::extractsWithProgress()
     worker.start(jobFor(video, QStringLiteral("again.wav")));
     QTRY_COMPARE_WITH_TIMEOUT(log.completed.count(), 2, 20000);
     QCOMPARE(log.cancelled.count(), 0);
+}
+
+void tst_ExtractorWorker::killedFfmpegSaysSo()
+{
+    // The stderr tail of a killed ffmpeg is only its banner.
+    ov::test::FakeFfmpegOnPath fake(QStringLiteral(FAKE_FFMPEG),
+                                    "--stderr-text encoder:Lavc59.37.100 --crash");
+    QVERIFY(fake.isReady());
+    ExtractorWorker worker(&locator);
+    WorkerLog log(&worker);
+    worker.start(jobFor(video, QStringLiteral("killed.wav")));
+    QVERIFY(log.waitForEnd());
+    QCOMPARE(log.failed.count(), 1);
+    QCOMPARE(log.failed.first().at(0).toString(),
+             QStringLiteral("FFmpeg was stopped by a signal (SIGABRT)."));
 }
 
 void tst_ExtractorWorker::failureCarriesFfmpegMessage()
