@@ -19,6 +19,11 @@ MediaPlayerService::MediaPlayerService(QObject* parent)
             [this](QMediaPlayer::PlaybackState state) {
                 emit playingChanged(state == QMediaPlayer::PlayingState);
             });
+    connect(&player, &QMediaPlayer::mediaStatusChanged, this,
+            [this](QMediaPlayer::MediaStatus status) {
+                if (status == QMediaPlayer::LoadedMedia)
+                    emit mediaLoaded();
+            });
     connect(&player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString& message) { emit errorOccurred(message); });
 }
@@ -32,9 +37,9 @@ MediaPlayerService::~MediaPlayerService()
 
 void MediaPlayerService::load(const QString& path)
 {
-    if (path == currentPath)
+    if (path == loadedPath)
         return;
-    currentPath = path;
+    loadedPath = path;
     player.setSource(QUrl::fromLocalFile(path));
 }
 

@@ -33,6 +33,9 @@ public:
     void setVideoOutput(QObject* output);
     qint64 position() const;
     qint64 duration() const;
+    // The path last given to load(), empty before the first; pages compare it exactly with
+    // their own files before they act on the player's reports.
+    QString currentPath() const { return loadedPath; }
 
 signals:
     void positionChanged(qint64 positionMs);
@@ -41,11 +44,14 @@ signals:
     // Emitted on every playback state change, also from paused to stopped.
     void playingChanged(bool playing);
     void errorOccurred(const QString& message);
+    // The current source is loaded and its real duration known (GStreamer reports a
+    // duration of 0 first, so a first durationChanged() is no sign of that).
+    void mediaLoaded();
 
 private:
     QMediaPlayer player;
     QAudioOutput audioOutput;
-    QString currentPath;
+    QString loadedPath;
     bool videoEnabled = true;
     // Guarded: the widget belongs to a page, which may go before the service.
     QPointer<QObject> videoOutput;

@@ -10,6 +10,7 @@ private slots:
     void vorbisRange_data();
     void vorbisRange();
     void opusMaximum();
+    void channels();
 };
 
 void tst_EncoderLimits::vorbisRange_data()
@@ -57,6 +58,17 @@ void tst_EncoderLimits::opusMaximum()
     QCOMPARE(ov::EncoderLimits::opusMaximumKbps(1), 256);
     QCOMPARE(ov::EncoderLimits::opusMaximumKbps(2), 512);
     QCOMPARE(ov::EncoderLimits::opusMaximumKbps(0), 256); // unknown: one channel is the safe limit
+}
+
+void tst_EncoderLimits::channels()
+{
+    using ov::EncoderLimits::encodableChannels;
+    QCOMPARE(encodableChannels(QStringLiteral("OPUS"), 6), 2);
+    QCOMPARE(encodableChannels(QStringLiteral(" opus "), 3), 2);
+    QCOMPARE(encodableChannels(QStringLiteral("OPUS"), 2), 0);
+    QCOMPARE(encodableChannels(QStringLiteral("OPUS"), 1), 0);
+    QCOMPARE(encodableChannels(QStringLiteral("FLAC"), 6), 0);
+    QCOMPARE(encodableChannels(QStringLiteral("OGG"), 6), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_EncoderLimits)
