@@ -52,6 +52,7 @@ private:
     QMediaPlayer player;
     QAudioOutput audioOutput;
     QString loadedPath;
+    bool newSourceLoading = false; // the current source began loading and is not loaded yet
     bool videoEnabled = true;
     // Guarded: the widget belongs to a page, which may go before the service.
     QPointer<QObject> videoOutput;

@@ -45,6 +45,8 @@ public:
     void discardCurrentTask();
 
     bool isExporting() const { return queueIndex >= 0; }
+    // Index of the running job in the export queue; -1 when no export runs.
+    int currentJobIndex() const { return queueIndex; }
     const QList<ov::EditorJob>& exportQueue() const { return queue; }
     QString currentTaskId() const { return taskId; }
     const ov::MediaInfo& loadedMedia() const { return media; }

@@ -138,6 +138,21 @@ void tst_mediaplayerservice::reportsLoadedMediaWithItsDuration()
     // By then the duration is the real one, not the 0 that comes first.
     QVERIFY(qAbs(player.duration() - 600) < 50);
     QVERIFY(!player.isPlaying());
+
+    // Replacing a playing source reports the old one as loaded again first; only the new
+    // source's load counts.
+    player.load(m_long);
+    QVERIFY(loaded.wait(10000));
+    player.play();
+    QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), 10000);
+    loaded.clear();
+    player.load(m_other);
+    QVERIFY(loaded.wait(10000));
+    QCOMPARE(loaded.size(), 1);
+    QVERIFY(qAbs(player.duration() - 20000) < 100);
+    player.play();
+    QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), 10000);
+    player.stop();
 }
 
 void tst_mediaplayerservice::unreadableFileReportsError()
