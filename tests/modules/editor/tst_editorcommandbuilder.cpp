@@ -32,18 +32,24 @@ QString valueAfter(const QStringList& arguments, const QString& option)
     return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
 }
 
-// Duration of the first audio stream as ffprobe reads it, in ms; -1 on failure.
+// Length of the decoded audio in ms (a container's duration may include encoder padding);
+// -1 on failure.
 qint64 probedDurationMs(const QString& path)
 {
-    QProcess probe;
-    probe.start(ov::test::TestMedia::ffprobeProgram(),
-                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                 QStringLiteral("format=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
-    if (!probe.waitForFinished(20000) || probe.exitCode() != 0)
+    QProcess ffmpeg;
+    ffmpeg.start(ov::test::TestMedia::ffmpegProgram(),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-nostdin"),
+                  QStringLiteral("-i"), path, QStringLiteral("-f"), QStringLiteral("null"),
+                  QStringLiteral("-progress"), QStringLiteral("pipe:1"), QStringLiteral("-")});
+    if (!ffmpeg.waitForFinished(20000) || ffmpeg.exitCode() != 0)
         return -1;
-    bool ok = false;
-    const double seconds = QString::fromLatin1(probe.readAllStandardOutput()).trimmed().toDouble(&ok);
-    return ok ? qint64(seconds * 1000.0 + 0.5) : -1;
+    const QList<QByteArray> lines = ffmpeg.readAllStandardOutput().split('\n');
+    qint64 microseconds = -1;
+    for (const QByteArray& line : lines) {
+        if (line.startsWith("out_time_us="))
+            microseconds = line.mid(12).toLongLong();
+    }
+    return microseconds < 0 ? -1 : (microseconds + 500) / 1000;
 }
 
 } // namespace
@@ -64,6 +70,8 @@ private slots:
     void encodesWhatEncodersAccept_data();
     void encodesWhatEncodersAccept();
     void cutsOnTheProbeTimeline();
+    void silenceIsDigitalAndVolumeIsApplied_data();
+    void silenceIsDigitalAndVolumeIsApplied();
 
 private:
     ov::test::TestMedia media;
@@ -331,6 +339,61 @@ void tst_EditorCommandBuilder::cutsOnTheProbeTimeline()
     QCOMPARE(ffmpeg.exitCode(), 0);
     const qint64 duration = probedDurationMs(job.outputPath);
     QVERIFY2(qAbs(duration - 2000) <= 30, qPrintable(QString::number(duration)));
+}
+
+namespace {
+
+// ffmpeg's volumedetect maximum of `seconds` from `startSeconds` of a file, in dB.
+double maxVolumeDb(const QString& path, double startSeconds, double seconds)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(ov::test::TestMedia::ffmpegProgram(),
+                 {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-ss"),
+                  QString::number(startSeconds), QStringLiteral("-t"), QString::number(seconds),
+                  QStringLiteral("-i"), path, QStringLiteral("-af"), QStringLiteral("volumedetect"),
+                  QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+    ffmpeg.waitForFinished(20000);
+    const QString log = QString::fromLocal8Bit(ffmpeg.readAllStandardError());
+    const qsizetype at = log.indexOf(QLatin1String("max_volume: "));
+    if (at < 0)
+        return 0.0;
+    return log.mid(at + 12).section(QLatin1Char(' '), 0, 0).toDouble();
+}
+
+} // namespace
+
+void tst_EditorCommandBuilder::silenceIsDigitalAndVolumeIsApplied_data()
+{
+    QTest::addColumn<QString>("format");
+    for (const char* format : {"WAV", "FLAC", "MP3", "OGG", "OPUS"})
+        QTest::newRow(format) << QString::fromLatin1(format);
+}
+
+void tst_EditorCommandBuilder::silenceIsDigitalAndVolumeIsApplied()
+{
+    QFETCH(QString, format);
+    QString input = media.filePath(QStringLiteral("level.wav"));
+    if (!QFile::exists(input))
+        input = media.sine(QStringLiteral("level.wav"), 48000, 2, 4.0);
+    QVERIFY2(!input.isEmpty(), qPrintable(media.lastError()));
+    const double original = maxVolumeDb(input, 0.2, 1.0);
+
+    // 1.5 s of source, 1 s of silence, 1.5 s of the source at half the level.
+    EditorJob job;
+    job.media = mediaWith(48000, 2, input);
+    job.options.format = format;
+    job.options.bitrateKbps = 192;
+    job.options.segments = {src(0, 1500), sil(1000), src(2000, 3500, 0, 0, 0.5)};
+    job.outputPath = outputDir.filePath(QStringLiteral("levels.") + format.toLower());
+    QProcess ffmpeg;
+    ffmpeg.start(ov::test::TestMedia::ffmpegProgram(), EditorCommandBuilder::build(job));
+    QVERIFY(ffmpeg.waitForFinished(30000));
+    QVERIFY2(ffmpeg.exitCode() == 0, ffmpeg.readAllStandardError().right(600).constData());
+    QVERIFY(qAbs(probedDurationMs(job.outputPath) - 4000) <= 30);
+    QVERIFY(maxVolumeDb(job.outputPath, 1.7, 0.6) <= -90.0);
+    const double lowered = maxVolumeDb(job.outputPath, 2.8, 1.0);
+    QVERIFY2(qAbs(lowered - (original - 6.02)) <= 0.5,
+             qPrintable(QStringLiteral("%1 against %2").arg(lowered).arg(original)));
 }
 
 QTEST_GUILESS_MAIN(tst_EditorCommandBuilder)

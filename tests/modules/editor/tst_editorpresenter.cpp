@@ -22,18 +22,24 @@ using ov::test::src;
 
 namespace {
 
-// Duration of a file as ffprobe reads it, in ms; -1 on failure.
+// Length of the decoded audio in ms (a container's duration may include encoder padding);
+// -1 on failure.
 qint64 probedDurationMs(const QString& path)
 {
-    QProcess probe;
-    probe.start(ov::test::TestMedia::ffprobeProgram(),
-                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                 QStringLiteral("format=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
-    if (!probe.waitForFinished(20000) || probe.exitCode() != 0)
+    QProcess ffmpeg;
+    ffmpeg.start(ov::test::TestMedia::ffmpegProgram(),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-nostdin"),
+                  QStringLiteral("-i"), path, QStringLiteral("-f"), QStringLiteral("null"),
+                  QStringLiteral("-progress"), QStringLiteral("pipe:1"), QStringLiteral("-")});
+    if (!ffmpeg.waitForFinished(20000) || ffmpeg.exitCode() != 0)
         return -1;
-    bool ok = false;
-    const double seconds = QString::fromLatin1(probe.readAllStandardOutput()).trimmed().toDouble(&ok);
-    return ok ? qint64(seconds * 1000.0 + 0.5) : -1;
+    const QList<QByteArray> lines = ffmpeg.readAllStandardOutput().split('\n');
+    qint64 microseconds = -1;
+    for (const QByteArray& line : lines) {
+        if (line.startsWith("out_time_us="))
+            microseconds = line.mid(12).toLongLong();
+    }
+    return microseconds < 0 ? -1 : (microseconds + 500) / 1000;
 }
 
 // A stand-in found first on PATH: the real ffmpeg, except that EDITOR_FAKE makes the run
@@ -242,7 +248,7 @@ void tst_EditorPresenter::exportWholeTimelineAvoidsExistingNames()
     QCOMPARE(status, TaskStatus::Succeeded);
     const QString written = QDir(folder).filePath(QStringLiteral("Song_edited (2).mp3"));
     QVERIFY(QFile::exists(written));
-    QVERIFY(qAbs(probedDurationMs(written) - 2500) <= 60);
+    QVERIFY(qAbs(probedDurationMs(written) - 2500) <= 30);
     QVERIFY(existing.open(QIODevice::ReadOnly));
     QCOMPARE(existing.readAll(), QByteArray("keep me"));
     QCOMPARE(services->taskManager->snapshots().first().outputPath, written);
