@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QFrame>
@@ -24,6 +25,8 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSlider>
 #include <QStackedWidget>
@@ -80,8 +83,10 @@ const char* const kSegmentListStyle =
     "QScrollBar:vertical { width:8px; background:transparent; }"
     "QScrollBar::handle:vertical { background:#94A3B8; border-radius:4px; min-height:28px; }"
     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height:0; }";
+// A style sheet's min-height overrides a fixed height: 28 px here keeps the row from being
+// squeezed to nothing when the panel is short.
 const char* const kSegmentButtonStyle =
-    "QPushButton{padding:0 3px;font-size:10px;min-width:0;min-height:0;max-height:28px;border-radius:6px;}";
+    "QPushButton{padding:0 3px;font-size:10px;min-width:0;min-height:28px;max-height:28px;border-radius:6px;}";
 
 QLabel* styledLabel(const QString& text, const char* style)
 {
@@ -123,6 +128,67 @@ QPushButton* squareButton(const QString& text, const char* icon, int size)
     button->setStyleSheet(QString::fromLatin1(kSquareButtonStyle));
     return button;
 }
+
+QScrollArea* scrollable(QWidget* content)
+{
+    auto* area = new QScrollArea;
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setStyleSheet(QStringLiteral("QScrollArea { background:transparent; }"));
+    area->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    return area;
+}
+
+// Shows a row of icon buttons without their texts while the row is too narrow for them,
+// instead of letting the layout squeeze every text to its first letter. The text then stays
+// as tool tip.
+class CompactButtonRow : public QObject
+{
+public:
+    CompactButtonRow(QWidget* row, QList<QPushButton*> buttons, int reservedPx)
+        : QObject(row)
+        , buttons(std::move(buttons))
+        , reservedPx(reservedPx)
+    {
+        for (QPushButton* button : this->buttons) {
+            texts.append(button->text());
+            if (button->toolTip().isEmpty())
+                button->setToolTip(button->text());
+        }
+        row->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            update(static_cast<QWidget*>(watched)->width());
+        return false;
+    }
+
+private:
+    void update(int width)
+    {
+        if (fullWidths.isEmpty()) {
+            for (QPushButton* button : buttons)
+                fullWidths.append(button->sizeHint().width());
+        }
+        int needed = reservedPx;
+        for (const int w : fullWidths)
+            needed += w;
+        const bool compact = width < needed;
+        for (int i = 0; i < buttons.size(); ++i)
+            buttons.at(i)->setText(compact ? QString() : texts.at(i));
+    }
+
+    QList<QPushButton*> buttons;
+    QStringList texts;
+    QList<int> fullWidths;
+    int reservedPx = 0;
+};
 
 QTime timeOfDay(qint64 ms)
 {
@@ -197,6 +263,8 @@ void EditorPage::buildLayout()
         header->addWidget(button, 0, Qt::AlignTop);
     }
     left->addLayout(header);
+    // Replace File and Delete give way to the title in a narrow window.
+    new CompactButtonRow(this, {replaceButton, headerDeleteButton}, 620);
 
     // Toolbar.
     QFrame* toolbar = UiUtils::card(nullptr, "EditorToolbar");
@@ -226,6 +294,10 @@ void EditorPage::buildLayout()
     tools->addWidget(fadeInButton);
     tools->addWidget(fadeOutButton);
     tools->addStretch();
+    new CompactButtonRow(toolbar,
+                         {undoButton, redoButton, splitButton, cutButton, copyButton, pasteButton,
+                          deleteButton, trimButton, fadeInButton, fadeOutButton},
+                         40);
     left->addWidget(toolbar);
 
     // Stack: drop area, editor view.
@@ -313,7 +385,9 @@ void EditorPage::buildLayout()
     canvasLayout->addLayout(infoRow);
     viewLayout->addWidget(canvasCard);
     viewLayout->addStretch();
-    viewStack->addWidget(editorView);
+    // The canvases have fixed heights: in a short window the view scrolls instead of
+    // letting the transport and the overview slide over the main canvas.
+    viewStack->addWidget(scrollable(editorView));
     left->addWidget(viewStack, 1);
     left->addSpacing(60);
 
@@ -442,7 +516,9 @@ void EditorPage::buildLayout()
     cancelButton = UiUtils::secondaryButton(tr("Cancel"));
     cancelButton->hide();
     side->addWidget(cancelButton);
-    mainRow->addWidget(panel);
+    QScrollArea* panelScroll = scrollable(panel);
+    panelScroll->setFixedWidth(panel->width() + panelScroll->verticalScrollBar()->sizeHint().width());
+    mainRow->addWidget(panelScroll);
 }
 
 void EditorPage::connectControls()
