@@ -31,6 +31,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTime>
+#include <QTimer>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -516,7 +517,7 @@ void EditorPage::buildLayout()
     cancelButton = UiUtils::secondaryButton(tr("Cancel"));
     cancelButton->hide();
     side->addWidget(cancelButton);
-    QScrollArea* panelScroll = scrollable(panel);
+    panelScroll = scrollable(panel);
     panelScroll->setFixedWidth(panel->width() + panelScroll->verticalScrollBar()->sizeHint().width());
     mainRow->addWidget(panelScroll);
 }
@@ -723,6 +724,14 @@ void EditorPage::setRunning(bool running)
     cancelButton->setVisible(running);
     progressBar->setVisible(running);
     dropArea->setBusy(running);
+    if (running) {
+        // In a short window Cancel sits below the panel's fold: bring it into view once the
+        // panel has been laid out with it.
+        QTimer::singleShot(0, this, [this] {
+            if (cancelButton->isVisible())
+                panelScroll->ensureWidgetVisible(cancelButton);
+        });
+    }
 }
 
 void EditorPage::setProgress(double fraction)

@@ -17,6 +17,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QListWidget;
 class QProgressBar;
+class QScrollArea;
 class QPushButton;
 class QSlider;
 class QStackedWidget;
@@ -213,6 +214,7 @@ private:
     QProgressBar* progressBar = nullptr;
     QPushButton* exportButton = nullptr;
     QPushButton* cancelButton = nullptr;
+    QScrollArea* panelScroll = nullptr;
 
     SecondsAsker secondsAsker;
     WarningHandler warningHandler;
