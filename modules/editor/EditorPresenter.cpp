@@ -258,7 +258,7 @@ void EditorPresenter::startExport()
     queue = planExport(media, options, folder);
     if (queue.isEmpty())
         return;
-    for (const EditorJob& job : qAsConst(queue)) {
+    for (const EditorJob& job : std::as_const(queue)) {
         if (OutputFiles::isSameFile(job.outputPath, media.path)) {
             queue.clear();
             const QString message = tr("The output file would replace the source file.");

@@ -43,6 +43,17 @@ const QColor kOverviewFill(0xF1, 0xF5, 0xFB);
 const QColor kOverviewBorder(0xE2, 0xE8, 0xF0);
 const QColor kOverviewPeak(0xAF, 0xC6, 0xEA);
 
+// Qt's raster engine hands a translucent fill of more than 96 rows to its thread pool; a
+// canvas with hundreds of fades would pay one hand-off per fade. Bands of 90 rows blend
+// on the painting thread and look the same.
+void fillTranslucent(QPainter& painter, const QRect& rect, const QColor& colour)
+{
+    constexpr int kBandRows = 90;
+    for (int y = rect.top(); y <= rect.bottom(); y += kBandRows)
+        painter.fillRect(QRect(rect.left(), y, rect.width(), std::min(kBandRows, rect.bottom() - y + 1)),
+                         colour);
+}
+
 QFont smallFont(const QFont& base, bool bold)
 {
     QFont font = base;
@@ -551,6 +562,8 @@ void EditorWaveform::paintMain(QPainter& painter)
             const QColor fill = i == selectedPiece ? QColor(37, 99, 235, 34)
                                 : i % 2 == 1        ? QColor(139, 92, 246, 9)
                                                     : QColor(59, 130, 246, 10);
+            if (upperBoxes.at(i).width() < 1)
+                continue; // a piece narrower than its insets has no box to draw
             painter.setBrush(fill);
             painter.drawRoundedRect(upperBoxes.at(i), 7, 7);
             painter.drawRoundedRect(lowerBoxes.at(i), 7, 7);
@@ -560,7 +573,7 @@ void EditorWaveform::paintMain(QPainter& painter)
     const int xs = xForTime(selectionStart);
     const int xe = xForTime(selectionEnd);
     if (xs < xe)
-        painter.fillRect(QRect(QPoint(xs, top), QPoint(xe - 1, bottom - 1)), QColor(59, 130, 246, 26));
+        fillTranslucent(painter, QRect(QPoint(xs, top), QPoint(xe - 1, bottom - 1)), QColor(59, 130, 246, 26));
 
     if (!peaks.maximums.isEmpty() && !peaks.minimums.isEmpty()) {
         QList<QPair<int, int>> spans;
@@ -591,7 +604,7 @@ void EditorWaveform::paintMain(QPainter& painter)
             const int a = xForTime(start);
             const int b = std::max(
                 xForTime(std::min(end, start + std::llround(piece.fadeInSeconds * 1000.0))), a + 1);
-            painter.fillRect(QRect(QPoint(a, top), QPoint(b, bottom - 1)), QColor(16, 185, 129, 28));
+            fillTranslucent(painter, QRect(QPoint(a, top), QPoint(b, bottom - 1)), QColor(16, 185, 129, 28));
             painter.setPen(QPen(QColor(0x10, 0xB9, 0x81), 1.4));
             painter.drawLine(a, bottom - 1, b, top);
         }
@@ -599,7 +612,7 @@ void EditorWaveform::paintMain(QPainter& painter)
             const int b = xForTime(end);
             const int a = std::min(
                 xForTime(std::max(end - std::llround(piece.fadeOutSeconds * 1000.0), start)), b - 1);
-            painter.fillRect(QRect(QPoint(a, top), QPoint(b, bottom - 1)), QColor(245, 158, 11, 28));
+            fillTranslucent(painter, QRect(QPoint(a, top), QPoint(b, bottom - 1)), QColor(245, 158, 11, 28));
             painter.setPen(QPen(QColor(0xF5, 0x9E, 0x0B), 1.4));
             painter.drawLine(a, top, b, bottom - 1);
         }
@@ -637,6 +650,8 @@ void EditorWaveform::paintMain(QPainter& painter)
                 painter.setPen(QPen(kAccent, 2));
             else
                 painter.setPen(QPen(i % 2 == 1 ? QColor(0xC8, 0xB5, 0xF7) : QColor(0x7F, 0xB2, 0xFF), 1.2));
+            if (upperBoxes.at(i).width() < 1)
+                continue;
             painter.drawRoundedRect(upperBoxes.at(i), 7, 7);
             painter.drawRoundedRect(lowerBoxes.at(i), 7, 7);
         }
@@ -713,6 +728,8 @@ void EditorWaveform::paintOverview(QPainter& painter)
         for (int i = 0; i < pieces.size(); ++i) {
             const QRect span = pieceBox(i, 4);
             pieceBoxes.append(QRect(span.left(), top, span.width(), bottom - top));
+            if (pieceBoxes.last().width() < 1)
+                continue;
             painter.setBrush(i % 2 == 1 ? QColor(139, 92, 246, 10) : QColor(59, 130, 246, 12));
             painter.drawRoundedRect(pieceBoxes.last(), 6, 6);
         }
@@ -739,6 +756,8 @@ void EditorWaveform::paintOverview(QPainter& painter)
     if (boxes) {
         painter.setBrush(Qt::NoBrush);
         for (int i = 0; i < pieces.size(); ++i) {
+            if (pieceBoxes.at(i).width() < 1)
+                continue;
             painter.setPen(QPen(i % 2 == 1 ? QColor(0xB9, 0xA0, 0xF2) : QColor(0x67, 0xA4, 0xFF), 1.1));
             painter.drawRoundedRect(pieceBoxes.at(i), 6, 6);
         }
