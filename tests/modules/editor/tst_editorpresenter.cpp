@@ -2,6 +2,7 @@
 #include "EditRanges.h"
 #include "EditorPage.h"
 #include "EditorPresenter.h"
+#include "EditorWorker.h"
 #include "EditorWaveform.h"
 #include "ProcessWarnings.h"
 #include "TestMedia.h"
@@ -83,6 +84,8 @@ private slots:
     void quickPreviewsUseFreshFiles();
     void playLoadsOwnFileFirst();
     void lateProbeAnswerIsIgnored();
+    void failedPreviewIsReported();
+    void emptyEncodeIsAFailure();
 
 private:
     void loadSong();
@@ -484,6 +487,45 @@ void tst_EditorPresenter::lateProbeAnswerIsIgnored()
     QTest::qWait(200);
     QCOMPARE(presenter->loadedMedia().path, otherSong);
     QCOMPARE(page->exportFileNameSetting(), QStringLiteral("other_edited"));
+}
+
+void tst_EditorPresenter::failedPreviewIsReported()
+{
+    loadSong();
+    page->mainCanvas()->setSelection(0, 500);
+    page->doDelete();
+    qputenv("EDITOR_FAKE", "fail preview-");
+    page->startPlay();
+    QTRY_COMPARE_WITH_TIMEOUT(warnings.size(), 1, 10000);
+    QVERIFY(warnings.first().startsWith(QLatin1String("Preview failed: ")));
+    QVERIFY(warnings.first().contains(QLatin1String("simulated failure")));
+    QVERIFY(page->needsPreviewRender());
+    QVERIFY(!page->playsWhenPreviewLoads());
+    QVERIFY(QDir(presenter->previewFolder()).entryList(QDir::Files).isEmpty());
+    // The next Play tries again.
+    qputenv("EDITOR_FAKE", "none _none_");
+    page->startPlay();
+    QTRY_VERIFY_WITH_TIMEOUT(!page->needsPreviewRender(), 10000);
+}
+
+void tst_EditorPresenter::emptyEncodeIsAFailure()
+{
+    // A piece that lies beyond the end of the source encodes nothing.
+    EditorWorker worker(services->locator.get());
+    QSignalSpy completed(&worker, &EditorWorker::completed);
+    QSignalSpy failed(&worker, &EditorWorker::failed);
+    for (const char* format : {"WAV", "FLAC", "MP3"}) {
+        EditorJob job;
+        job.media.path = song;
+        job.media.valid = true;
+        job.options.format = QString::fromLatin1(format);
+        job.options.segments = {src(20000, 21000)};
+        job.outputPath = root->filePath(QStringLiteral("empty.") + job.options.format.toLower());
+        const qsizetype before = failed.size();
+        worker.start(job);
+        QTRY_VERIFY_WITH_TIMEOUT(failed.size() == before + 1, 10000);
+        QVERIFY(completed.isEmpty());
+    }
 }
 
 QTEST_MAIN(tst_EditorPresenter)
