@@ -428,9 +428,10 @@ void tst_EditorPresenter::previewRendersAndPlays()
     QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
     QVERIFY(!page->playsWhenPreviewLoads());
     QVERIFY(!page->isPreviewLoadPending());
-    QVERIFY(qAbs(probedDurationMs(preview) - 2000) <= 30);
     // It started at the playhead's edited position and the playhead follows it.
     QTRY_VERIFY_WITH_TIMEOUT(page->currentPlayheadMs() > 1000, 5000);
+    player->pause();
+    QVERIFY(qAbs(probedDurationMs(preview) - 2000) <= 30);
 
     // Undo back to the loaded list plays the source again without a render.
     page->doUndo();
