@@ -107,4 +107,11 @@ int encodableBitrateKbps(const QString& format, int kbps, int sampleRate, int ch
     return kbps;
 }
 
+int encodableChannels(const QString& format, int sourceChannels)
+{
+    if (normalized(format) == QLatin1String("OPUS") && sourceChannels > 2)
+        return 2;
+    return 0;
+}
+
 } // namespace ov::EncoderLimits

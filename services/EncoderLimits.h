@@ -37,6 +37,10 @@ int encodableSampleRate(const QString& format, int requested, int sourceRate);
 // output sample rate (0 = unknown, taken as 44100) and channel count: OPUS at most 256 per
 // channel, OGG (bit-rate mode) within the libvorbis range; others unchanged.
 int encodableBitrateKbps(const QString& format, int kbps, int sampleRate, int channels);
+// The channel count to ask the encoder for ("-ac"), or 0 to keep the source's: libopus
+// refuses several of ffmpeg's surround layouts ("Invalid channel layout 5.1(side)"), so
+// OPUS beyond stereo is downmixed to stereo.
+int encodableChannels(const QString& format, int sourceChannels);
 
 } // namespace EncoderLimits
 } // namespace ov

@@ -19,6 +19,17 @@ MediaPlayerService::MediaPlayerService(QObject* parent)
             [this](QMediaPlayer::PlaybackState state) {
                 emit playingChanged(state == QMediaPlayer::PlayingState);
             });
+    connect(&player, &QMediaPlayer::mediaStatusChanged, this,
+            [this](QMediaPlayer::MediaStatus status) {
+                // Replacing a source first reports the old one as loaded again, before
+                // the new one starts loading: only a load that began counts.
+                if (status == QMediaPlayer::LoadingMedia) {
+                    newSourceLoading = true;
+                } else if (status == QMediaPlayer::LoadedMedia && newSourceLoading) {
+                    newSourceLoading = false;
+                    emit mediaLoaded();
+                }
+            });
     connect(&player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString& message) { emit errorOccurred(message); });
 }
@@ -35,6 +46,7 @@ void MediaPlayerService::load(const QString& path)
     if (path == loadedPath)
         return;
     loadedPath = path;
+    newSourceLoading = false;
     player.setSource(QUrl::fromLocalFile(path));
 }
 

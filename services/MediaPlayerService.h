@@ -43,11 +43,15 @@ signals:
     // Emitted on every playback state change, also from paused to stopped.
     void playingChanged(bool playing);
     void errorOccurred(const QString& message);
+    // The current source is loaded and its real duration known (GStreamer reports a
+    // duration of 0 first, so a first durationChanged() is no sign of that).
+    void mediaLoaded();
 
 private:
     QMediaPlayer player;
     QAudioOutput audioOutput;
     QString loadedPath;
+    bool newSourceLoading = false; // the current source began loading and is not loaded yet
     bool videoEnabled = true;
     // Guarded: the widget belongs to a page, which may go before the service.
     QPointer<QObject> videoOutput;

@@ -1,13 +1,15 @@
 #include "EditorModule.h"
 
-#include "PlaceholderPage.h"
+#include "EditorPage.h"
+#include "EditorPresenter.h"
 
 namespace ov {
 
-EditorModule::EditorModule([[maybe_unused]] AppServices services, QObject* parent)
+EditorModule::EditorModule(AppServices services, QObject* parent)
     : ToolModuleBase(parent)
-    , pageWidget(new PlaceholderPage(QStringLiteral("Audio Editor")))
+    , editorPage(new EditorPage(services.mediaPlayer))
 {
+    presenter = new EditorPresenter(editorPage, services, this);
 }
 
 QString EditorModule::id() const
@@ -27,7 +29,7 @@ QIcon EditorModule::icon() const
 
 QWidget* EditorModule::page() const
 {
-    return pageWidget;
+    return editorPage;
 }
 
 } // namespace ov

@@ -5,6 +5,9 @@
 
 namespace ov {
 
+class EditorPage;
+class EditorPresenter;
+
 class EditorModule : public ToolModuleBase
 {
     Q_OBJECT
@@ -19,7 +22,8 @@ public:
 
 private:
     // Not owned: the main window's page stack takes it over.
-    QWidget* pageWidget = nullptr;
+    EditorPage* editorPage = nullptr;
+    EditorPresenter* presenter = nullptr; // child of the module
 };
 
 } // namespace ov

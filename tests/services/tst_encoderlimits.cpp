@@ -16,6 +16,7 @@ private slots:
     void sampleRate();
     void bitrate_data();
     void bitrate();
+    void channels();
 };
 
 void tst_EncoderLimits::vorbisRange_data()
@@ -182,6 +183,17 @@ void tst_EncoderLimits::bitrate()
     QFETCH(int, channels);
     QFETCH(int, expected);
     QCOMPARE(ov::EncoderLimits::encodableBitrateKbps(format, kbps, sampleRate, channels), expected);
+}
+
+void tst_EncoderLimits::channels()
+{
+    using ov::EncoderLimits::encodableChannels;
+    QCOMPARE(encodableChannels(QStringLiteral("OPUS"), 6), 2);
+    QCOMPARE(encodableChannels(QStringLiteral(" opus "), 3), 2);
+    QCOMPARE(encodableChannels(QStringLiteral("OPUS"), 2), 0);
+    QCOMPARE(encodableChannels(QStringLiteral("OPUS"), 1), 0);
+    QCOMPARE(encodableChannels(QStringLiteral("FLAC"), 6), 0);
+    QCOMPARE(encodableChannels(QStringLiteral("OGG"), 6), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_EncoderLimits)

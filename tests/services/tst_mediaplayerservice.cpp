@@ -16,6 +16,7 @@ private slots:
     void toggleAndStates();
     void sameSourceIsNotReloaded();
     void unreadableFileReportsError();
+    void reportsLoadedMediaWithItsDuration();
 
 private:
     static bool waitForDuration(MediaPlayerService& player, QSignalSpy& durations);
@@ -124,6 +125,34 @@ void tst_mediaplayerservice::sameSourceIsNotReloaded()
 
     player.load(m_other);
     QTRY_VERIFY_WITH_TIMEOUT(player.position() == 0, 10000);
+}
+
+void tst_mediaplayerservice::reportsLoadedMediaWithItsDuration()
+{
+    MediaPlayerService player;
+    QSignalSpy loaded(&player, &MediaPlayerService::mediaLoaded);
+    QCOMPARE(player.currentPath(), QString());
+    player.load(m_short);
+    QCOMPARE(player.currentPath(), m_short);
+    QVERIFY(loaded.wait(10000));
+    // By then the duration is the real one, not the 0 that comes first.
+    QVERIFY(qAbs(player.duration() - 600) < 50);
+    QVERIFY(!player.isPlaying());
+
+    // Replacing a playing source reports the old one as loaded again first; only the new
+    // source's load counts.
+    player.load(m_long);
+    QVERIFY(loaded.wait(10000));
+    player.play();
+    QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), 10000);
+    loaded.clear();
+    player.load(m_other);
+    QVERIFY(loaded.wait(10000));
+    QCOMPARE(loaded.size(), 1);
+    QVERIFY(qAbs(player.duration() - 20000) < 100);
+    player.play();
+    QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), 10000);
+    player.stop();
 }
 
 void tst_mediaplayerservice::unreadableFileReportsError()

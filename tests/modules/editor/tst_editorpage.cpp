@@ -1,0 +1,378 @@
+#include "EditListText.h"
+#include "EditRanges.h"
+#include "EditorPage.h"
+#include "EditorWaveform.h"
+#include "MediaPlayerService.h"
+#include "PathSelector.h"
+#include "TestMedia.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QtTest>
+
+using namespace ov;
+using ov::test::sil;
+using ov::test::src;
+
+namespace {
+
+QPushButton* buttonNamed(QWidget* page, const QString& name)
+{
+    const auto buttons = page->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        if (button->accessibleName() == name || button->text() == name)
+            return button;
+    }
+    return nullptr;
+}
+
+QLabel* labelWithText(QWidget* page, const QString& text)
+{
+    const auto labels = page->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        if (label->text() == text)
+            return label;
+    }
+    return nullptr;
+}
+
+// Fills the export dialog once it is open, then accepts it.
+void answerExportDialog(int range, const QString& format, const QString& name, const QString& folder,
+                        bool* qualityEnabledAfterFormat = nullptr)
+{
+    QTimer::singleShot(0, qApp, [=] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        const auto combos = dialog->findChildren<QComboBox*>();
+        QCOMPARE(combos.size(), 3);
+        combos.at(0)->setCurrentIndex(combos.at(0)->findData(range));
+        combos.at(1)->setCurrentText(format);
+        if (qualityEnabledAfterFormat)
+            *qualityEnabledAfterFormat = combos.at(2)->isEnabled();
+        const auto edits = dialog->findChildren<QLineEdit*>();
+        // The file name edit comes first; the path selector holds the other.
+        edits.at(0)->setText(name);
+        dialog->findChild<PathSelector*>()->setPath(folder);
+        dialog->accept();
+    });
+}
+
+} // namespace
+
+class tst_EditorPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsEmpty();
+    void loadingSetsNameAndEnablesExport();
+    void progressAndRunning();
+    void clearKeepsOutputFolder();
+    void shortcutsWorkWithFocusInThePage_data();
+    void shortcutsWorkWithFocusInThePage();
+    void editsFromTheToolbarAndHistory();
+    void insertSilenceShowsTypedLength();
+    void selectionFromTimeEdits();
+    void segmentListDragReorders();
+    void pieceClickSelectsListRow();
+    void amplitudeLimits();
+    void exportDialogStoresOrRefuses();
+
+private:
+    void loadPage(const QString& path);
+
+    ov::test::TestMedia media;
+    QString song;
+    MediaPlayerService* player = nullptr;
+    EditorPage* page = nullptr;
+    QStringList warnings;
+};
+
+void tst_EditorPage::initTestCase()
+{
+    QVERIFY2(!ov::test::TestMedia::ffmpegProgram().isEmpty(), "ffmpeg is required");
+    song = media.sine(QStringLiteral("song.final.mp3"), 44100, 2, 3.0);
+    QVERIFY2(!song.isEmpty(), qPrintable(media.lastError()));
+}
+
+void tst_EditorPage::init()
+{
+    player = new MediaPlayerService;
+    player->setVolume(0.0f);
+    page = new EditorPage(player);
+    page->resize(1200, 900);
+    warnings.clear();
+    page->setWarningHandler([this](const QString& title, const QString& text) {
+        warnings.append(title + QStringLiteral(": ") + text);
+    });
+}
+
+void tst_EditorPage::cleanup()
+{
+    delete page;
+    delete player;
+}
+
+void tst_EditorPage::loadPage(const QString& path)
+{
+    MediaInfo info;
+    info.path = path;
+    info.fileName = QFileInfo(path).fileName();
+    info.durationMs = 3000;
+    info.valid = true;
+    page->showLoaded(info);
+}
+
+void tst_EditorPage::startsEmpty()
+{
+    QVERIFY(!page->isEditorShown());
+    QVERIFY(!buttonNamed(page, QStringLiteral("Export Audio"))->isEnabled());
+    QVERIFY(!buttonNamed(page, QStringLiteral("Delete current audio task"))->isEnabled());
+    const EditorOptions options = page->options();
+    QCOMPARE(options.format, QStringLiteral("MP3"));
+    QCOMPARE(options.bitrateKbps, 320);
+    QCOMPARE(options.fileName, QStringLiteral("Edited Audio"));
+    QCOMPARE(options.exportRange, 0);
+    // Edit commands do nothing without a file.
+    page->doSelectAll();
+    page->doCut();
+    QVERIFY(page->currentSegments().isEmpty());
+    QCOMPARE(page->editHistory().size(), 0);
+}
+
+void tst_EditorPage::loadingSetsNameAndEnablesExport()
+{
+    loadPage(song);
+    QVERIFY(page->isEditorShown());
+    QCOMPARE(page->exportFileNameSetting(), QStringLiteral("song.final_edited"));
+    QVERIFY(buttonNamed(page, QStringLiteral("Export Audio"))->isEnabled());
+    QCOMPARE(player->currentPath(), song);
+    QCOMPARE(page->segmentList()->count(), 1);
+    QCOMPARE(page->segmentList()->item(0)->text(), QStringLiteral("Segment 1  ·  00:03.00"));
+    QCOMPARE(page->mainCanvas()->selectionEndMs(), 3000);
+}
+
+void tst_EditorPage::progressAndRunning()
+{
+    loadPage(song);
+    auto* bar = page->findChild<QProgressBar*>();
+    page->setProgress(0.25);
+    QCOMPARE(bar->value(), 250);
+    page->setProgress(1.0);
+    QCOMPARE(bar->value(), 1000);
+    page->setRunning(true);
+    QVERIFY(!buttonNamed(page, QStringLiteral("Export Audio"))->isEnabled());
+    QVERIFY(buttonNamed(page, QStringLiteral("Cancel"))->isVisibleTo(page));
+
+    // An empty list in the editor view: Export is enabled again, but opens nothing.
+    page->mainCanvas()->setSelection(0, 3000);
+    page->doCut();
+    page->setRunning(false);
+    QVERIFY(buttonNamed(page, QStringLiteral("Export Audio"))->isEnabled());
+    bool opened = false;
+    page->setExportDialogRunner([&opened] { return opened = true; });
+    page->showExportDialog();
+    QVERIFY(!opened);
+}
+
+void tst_EditorPage::clearKeepsOutputFolder()
+{
+    page->setDefaultOutputFolder(QStringLiteral("/music/Edited"));
+    loadPage(song);
+    page->mainCanvas()->setSelection(0, 1000);
+    page->doCopy();
+    page->clear();
+    QCOMPARE(page->outputFolderSetting(), QStringLiteral("/music/Edited"));
+    QVERIFY(page->currentClipboard().isEmpty());
+    QCOMPARE(page->exportFileNameSetting(), QStringLiteral("Edited Audio"));
+    QVERIFY(!page->isEditorShown());
+}
+
+void tst_EditorPage::shortcutsWorkWithFocusInThePage_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<EditList>("expected");
+    QTest::addColumn<qint64>("selectionStart");
+    QTest::addColumn<qint64>("selectionEnd");
+    // Selection 1000-2000 of a 3 s file, playhead 0.
+    QTest::newRow("cut") << int(QKeySequence::Cut) << EditList{src(0, 1000), src(2000, 3000)} << qint64(1000) << qint64(1000);
+    QTest::newRow("delete") << int(QKeySequence::Delete) << EditList{src(0, 1000), src(2000, 3000)} << qint64(1000) << qint64(1000);
+    QTest::newRow("select all") << int(QKeySequence::SelectAll) << EditList{src(0, 3000)} << qint64(0) << qint64(3000);
+    QTest::newRow("copy then paste") << int(QKeySequence::Copy) << EditList{src(1000, 2000), src(0, 3000)} << qint64(0) << qint64(1000);
+    QTest::newRow("cut then undo") << int(QKeySequence::Undo) << EditList{src(0, 3000)} << qint64(0) << qint64(3000);
+}
+
+void tst_EditorPage::shortcutsWorkWithFocusInThePage()
+{
+    QFETCH(int, key);
+    loadPage(song);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    page->activateWindow();
+    page->segmentList()->setFocus();
+    page->mainCanvas()->setSelection(1000, 2000);
+    const auto standard = QKeySequence::StandardKey(key);
+    if (standard == QKeySequence::Undo)
+        QTest::keySequence(page->segmentList(), QKeySequence(QKeySequence::Cut));
+    QTest::keySequence(page->segmentList(), QKeySequence(standard));
+    if (standard == QKeySequence::Copy) {
+        page->mainCanvas()->setSelection(0, 0);
+        QTest::keySequence(page->segmentList(), QKeySequence(QKeySequence::Paste));
+    }
+    QFETCH(EditList, expected);
+    QVERIFY2(page->currentSegments() == expected, qPrintable(ov::test::describe(page->currentSegments())));
+    QTEST(page->mainCanvas()->selectionStartMs(), "selectionStart");
+    QTEST(page->mainCanvas()->selectionEndMs(), "selectionEnd");
+}
+
+void tst_EditorPage::editsFromTheToolbarAndHistory()
+{
+    loadPage(song);
+    QLabel* unsaved = labelWithText(page, QStringLiteral("Unsaved changes"));
+    QVERIFY(unsaved && unsaved->isHidden());
+    page->gotoEdited(1000);
+    buttonNamed(page, QStringLiteral("Split"))->click();
+    QCOMPARE(page->currentSegments().size(), 2);
+    QVERIFY(!unsaved->isHidden());
+    QVERIFY(buttonNamed(page, QStringLiteral("Undo"))->isEnabled());
+    page->mainCanvas()->setSelection(0, 1000);
+    buttonNamed(page, QStringLiteral("Mute"))->click();
+    QCOMPARE(page->currentSegments().first().volume, 0.0);
+    buttonNamed(page, QStringLiteral("Undo"))->click();
+    buttonNamed(page, QStringLiteral("Undo"))->click();
+    QVERIFY(page->currentSegments() == EditList{src(0, 3000)});
+    QVERIFY(!page->needsPreviewRender());
+    QVERIFY(!unsaved->isHidden()); // back at the loaded list, the mark stays
+    QVERIFY(buttonNamed(page, QStringLiteral("Redo"))->isEnabled());
+    // A new edit after Undo drops Redo.
+    page->mainCanvas()->setSelection(2000, 3000);
+    buttonNamed(page, QStringLiteral("Trim"))->click();
+    QVERIFY(!buttonNamed(page, QStringLiteral("Redo"))->isEnabled());
+    QCOMPARE(page->editedDuration(), 1000);
+}
+
+void tst_EditorPage::insertSilenceShowsTypedLength()
+{
+    loadPage(song);
+    page->gotoEdited(1500);
+    page->setSecondsAsker([] { return std::optional<double>(0.25); });
+    buttonNamed(page, QStringLiteral("Silence"))->click();
+    QVERIFY(page->currentSegments() == (EditList{src(0, 1500), sil(250), src(1500, 3000)}));
+    QCOMPARE(page->segmentList()->item(1)->text(), QStringLiteral("Silence 2  ·  00:00.25"));
+    QCOMPARE(page->mainCanvas()->selectionStartMs(), 1500);
+    QCOMPARE(page->mainCanvas()->selectionEndMs(), 1750);
+    page->setSecondsAsker([] { return std::optional<double>(); });
+    buttonNamed(page, QStringLiteral("Silence"))->click();
+    QCOMPARE(page->editHistory().size(), 2);
+}
+
+void tst_EditorPage::selectionFromTimeEdits()
+{
+    loadPage(song);
+    const auto edits = page->findChildren<QTimeEdit*>();
+    QCOMPARE(edits.size(), 3);
+    QTimeEdit* start = edits.at(0);
+    QTimeEdit* length = edits.at(2);
+    start->setTime(QTime::fromMSecsSinceStartOfDay(1000));
+    QCOMPARE(page->mainCanvas()->selectionStartMs(), 1000);
+    QCOMPARE(page->overviewCanvas()->selectionStartMs(), 1000);
+    length->setTime(QTime::fromMSecsSinceStartOfDay(9000)); // past the end
+    QCOMPARE(page->mainCanvas()->selectionEndMs(), 3000);
+    QCOMPARE(length->time().msecsSinceStartOfDay(), 2000);
+}
+
+void tst_EditorPage::segmentListDragReorders()
+{
+    loadPage(song);
+    page->gotoEdited(1000);
+    page->doSplit();
+    const int snapshots = page->editHistory().size();
+    QAbstractItemModel* model = page->segmentList()->model();
+    QVERIFY(model->moveRow(QModelIndex(), 1, QModelIndex(), 0));
+    QTRY_COMPARE(page->editHistory().size(), snapshots + 1);
+    QVERIFY(page->currentSegments() == (EditList{src(1000, 3000), src(0, 1000)}));
+    QCOMPARE(page->mainCanvas()->selectionEndMs(), 3000);
+    QCOMPARE(page->segmentList()->item(0)->text(), QStringLiteral("Segment 1  ·  00:02.00"));
+}
+
+void tst_EditorPage::pieceClickSelectsListRow()
+{
+    loadPage(song);
+    page->gotoEdited(1000);
+    page->doSplit();
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    EditorWaveform* canvas = page->mainCanvas();
+    const int x = canvas->xForTime(2000);
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(x, 200));
+    QCOMPARE(page->segmentList()->currentRow(), 1);
+    QCOMPARE(canvas->selectionStartMs(), 1000);
+    QCOMPARE(page->overviewCanvas()->selectionEndMs(), 3000);
+    QCOMPARE(page->currentPlayheadMs(), 1000); // the playhead stays
+    page->segmentList()->setCurrentRow(0);
+    QCOMPARE(canvas->selectionEndMs(), 1000);
+}
+
+void tst_EditorPage::amplitudeLimits()
+{
+    loadPage(song);
+    QPushButton* up = buttonNamed(page, QStringLiteral("Amplitude up"));
+    QPushButton* down = buttonNamed(page, QStringLiteral("Amplitude down"));
+    for (int i = 0; i < 8; ++i)
+        up->click();
+    QCOMPARE(page->mainCanvas()->currentAmplitude(), 2.5);
+    QCOMPARE(page->overviewCanvas()->currentAmplitude(), 1.0);
+    page->clear();
+    loadPage(song);
+    for (int i = 0; i < 3; ++i)
+        down->click();
+    QCOMPARE(page->mainCanvas()->currentAmplitude(), 0.5);
+}
+
+void tst_EditorPage::exportDialogStoresOrRefuses()
+{
+    loadPage(song);
+    page->setDefaultOutputFolder(QStringLiteral("/music/Edited"));
+    QSignalSpy started(page, &EditorPage::startRequested);
+
+    // "Current selection" without a selection: a warning, nothing stored.
+    page->mainCanvas()->setSelection(1000, 1000);
+    answerExportDialog(1, QStringLiteral("OGG"), QStringLiteral("x"), QStringLiteral("/tmp"));
+    page->showExportDialog();
+    QCOMPARE(started.size(), 0);
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(warnings.last().contains(QLatin1String("Select a waveform range")));
+    QCOMPARE(page->options().exportRange, 0);
+
+    answerExportDialog(0, QStringLiteral("OGG"), QStringLiteral("x"), QStringLiteral("   "));
+    page->showExportDialog();
+    QCOMPARE(started.size(), 0);
+    QVERIFY(warnings.last().contains(QLatin1String("Choose an output folder.")));
+
+    bool qualityEnabled = true;
+    answerExportDialog(2, QStringLiteral("FLAC"), QStringLiteral("   "), QStringLiteral(" /tmp/out "), &qualityEnabled);
+    page->showExportDialog();
+    QCOMPARE(started.size(), 1);
+    QVERIFY(!qualityEnabled);
+    const EditorOptions options = page->options();
+    QCOMPARE(options.exportRange, 2);
+    QCOMPARE(options.format, QStringLiteral("FLAC"));
+    QCOMPARE(options.fileName, QStringLiteral("Edited Audio"));
+    QCOMPARE(options.outputFolder, QStringLiteral(" /tmp/out "));
+}
+
+QTEST_MAIN(tst_EditorPage)
+#include "tst_editorpage.moc"
