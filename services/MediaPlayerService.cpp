@@ -32,10 +32,15 @@ MediaPlayerService::~MediaPlayerService()
 
 void MediaPlayerService::load(const QString& path)
 {
-    if (path == currentPath)
+    if (path == loadedPath)
         return;
-    currentPath = path;
+    loadedPath = path;
     player.setSource(QUrl::fromLocalFile(path));
+}
+
+QString MediaPlayerService::currentPath() const
+{
+    return loadedPath;
 }
 
 void MediaPlayerService::play()

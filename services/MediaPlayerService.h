@@ -19,6 +19,9 @@ public:
     ~MediaPlayerService() override;
 
     void load(const QString& path);
+    // The path last given to load(), empty before the first; pages compare it exactly with
+    // their own paths to tell whether the player holds their file.
+    QString currentPath() const;
     void play();
     void pause();
     void stop();
@@ -45,7 +48,7 @@ signals:
 private:
     QMediaPlayer player;
     QAudioOutput audioOutput;
-    QString currentPath;
+    QString loadedPath;
     bool videoEnabled = true;
     // Guarded: the widget belongs to a page, which may go before the service.
     QPointer<QObject> videoOutput;
