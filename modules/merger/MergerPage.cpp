@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
@@ -45,6 +46,8 @@ constexpr int kDragStartDistance = 5;
 constexpr int kAutoScrollMargin = 24;
 // The card of a row sits this far inside the viewport's left and right edges.
 constexpr int kCardInset = 6;
+// Beside the settings card, for its thin scroll bar on short windows.
+constexpr int kCardScrollBarRoom = 8;
 
 const QString kDash = QStringLiteral("\u2014");
 const QString kPlayTip = QStringLiteral("Play preview");
@@ -417,7 +420,24 @@ MergerPage::MergerPage(QWidget* parent)
     cancelButton->hide();
     cardLayout->addWidget(mergeButton);
     cardLayout->addWidget(cancelButton);
-    content->addWidget(card);
+    // On a short window the card scrolls instead of squeezing its rows into each other.
+    auto* cardScroll = new QScrollArea;
+    cardScroll->setFrameShape(QFrame::NoFrame);
+    cardScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cardScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    cardScroll->setWidgetResizable(true);
+    cardScroll->setFixedWidth(270 + kCardScrollBarRoom);
+    cardScroll->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { width:6px; background:transparent; margin:0; }"
+        "QScrollBar::handle:vertical { background:#CBD5E1; border-radius:3px; min-height:24px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height:0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background:transparent; }"));
+    auto* cardHolder = new QWidget;
+    auto* holderLayout = new QHBoxLayout(cardHolder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    holderLayout->addWidget(card, 0, Qt::AlignLeft);
+    cardScroll->setWidget(cardHolder);
+    content->addWidget(cardScroll);
 
     // The list.
     list->setColumnCount(ColumnCount);
