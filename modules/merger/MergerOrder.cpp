@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace ov::MergerOrder {
 
@@ -119,22 +120,39 @@ void sort(QList<MergerItem>& items, int mode)
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
 
-    const auto before = [&](const MergerItem& a, const MergerItem& b) {
+    // Each item's name and track number, read once: a folder of hundreds of files is sorted
+    // again at every probe answer.
+    struct Key
+    {
+        QString name;
+        int track = 0;
+        qsizetype index = 0;
+    };
+    std::vector<Key> keys;
+    keys.reserve(size_t(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i)
+        keys.push_back({nameOf(items.at(i)), trackNumberOf(items.at(i)), i});
+
+    const auto before = [&](const Key& a, const Key& b) {
         if (effective == NameAscending || effective == NameDescending) {
-            const int c = compareNames(nameOf(a), nameOf(b), collator);
+            const int c = compareNames(a.name, b.name, collator);
             return effective == NameAscending ? c < 0 : c > 0;
         }
-        const int ta = trackNumberOf(a);
-        const int tb = trackNumberOf(b);
-        if (ta == tb)
-            return compareNames(nameOf(a), nameOf(b), collator) < 0;
-        if (ta <= 0)
+        if (a.track == b.track)
+            return compareNames(a.name, b.name, collator) < 0;
+        if (a.track <= 0)
             return false;
-        if (tb <= 0)
+        if (b.track <= 0)
             return true;
-        return effective == TrackDescending ? ta > tb : ta < tb;
+        return effective == TrackDescending ? a.track > b.track : a.track < b.track;
     };
-    std::stable_sort(items.begin(), items.end(), before);
+    std::stable_sort(keys.begin(), keys.end(), before);
+
+    QList<MergerItem> sorted;
+    sorted.reserve(items.size());
+    for (const Key& key : keys)
+        sorted.append(std::move(items[key.index]));
+    items = std::move(sorted);
 }
 
 } // namespace ov::MergerOrder
