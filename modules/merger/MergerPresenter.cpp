@@ -87,6 +87,7 @@ MergerPresenter::~MergerPresenter()
     delete worker;
     worker = nullptr;
     target.discard();
+    services.taskManager->update(taskId, TaskStatus::Cancelled, 0.0, QStringLiteral("Cancelled"), QString());
 }
 
 void MergerPresenter::setWarningHandler(WarningHandler handler)

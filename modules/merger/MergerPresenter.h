@@ -35,7 +35,8 @@ public:
 
     // The page is not owned.
     MergerPresenter(ov::MergerPage* page, ov::AppServices services, QObject* parent = nullptr);
-    // A merge still running is stopped and its partial output removed.
+    // A merge still running is stopped, its partial output removed and its task cancelled,
+    // as a user's cancel would do.
     ~MergerPresenter() override;
 
     // Takes the files among `paths` that are not listed yet (ignoring letter case), probes

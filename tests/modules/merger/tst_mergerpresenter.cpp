@@ -525,13 +525,17 @@ void tst_MergerPresenter::vanishedInputFailsWithFfmpegMessage()
 void tst_MergerPresenter::cancelLeavesNoFile_data()
 {
     QTest::addColumn<bool>("overwrite");
-    QTest::newRow("new file") << false;
-    QTest::newRow("over an existing file") << true;
+    QTest::addColumn<bool>("closeProgram"); // the presenter goes away instead of a cancel
+    QTest::newRow("new file") << false << false;
+    QTest::newRow("over an existing file") << true << false;
+    QTest::newRow("closing the program") << false << true;
+    QTest::newRow("closing the program over an existing file") << true << true;
 }
 
 void tst_MergerPresenter::cancelLeavesNoFile()
 {
     QFETCH(bool, overwrite);
+    QFETCH(bool, closeProgram);
     Fixture f;
     f.services.settings->setOverwriteExisting(overwrite);
     if (overwrite) {
@@ -544,19 +548,22 @@ void tst_MergerPresenter::cancelLeavesNoFile()
     QVERIFY(QFile::copy(longFile, copy));
     QVERIFY(f.add({longFile, copy}));
 
-    QSignalSpy progress(f.services.taskManager.get(), &TaskManager::taskChanged);
     f.button(QStringLiteral("Merge"))->click();
     QVERIFY(QTest::qWaitFor([&] { return f.task().status == TaskStatus::Running && f.task().progress > 0; }, 20000));
     QVERIFY(f.page->isRunning());
     QVERIFY(f.task().progress < 1.0);
-    f.button(QStringLiteral("Cancel"))->click();
-    QVERIFY(QTest::qWaitFor([&] { return isFinal(f.task().status); }, 10000));
+    if (closeProgram) {
+        f.presenter.reset();
+    } else {
+        f.button(QStringLiteral("Cancel"))->click();
+        QVERIFY(QTest::qWaitFor([&] { return isFinal(f.task().status); }, 10000));
+        QVERIFY(!f.page->isRunning());
+    }
 
     QCOMPARE(f.task().status, TaskStatus::Cancelled);
     QCOMPARE(f.task().message, QStringLiteral("Cancelled"));
     QVERIFY(f.warnings.isEmpty());
     QVERIFY(f.openedFolders.isEmpty());
-    QVERIFY(!f.page->isRunning());
     if (overwrite) {
         QCOMPARE(f.outputEntries(), QStringList{QStringLiteral("Merged Audio.mp3")});
         QFile old(f.outputFile(QStringLiteral("Merged Audio.mp3")));
