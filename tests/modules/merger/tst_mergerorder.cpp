@@ -9,10 +9,10 @@ using namespace ov;
 namespace {
 
 // "name" or "name#track" or "dir/name#track": a file at /<dir>/<name> with a "track" tag.
-MergerItem item(const QString& spec)
+MergerItem item(const QString& entry)
 {
-    const QString name = spec.section(QLatin1Char('#'), 0, 0);
-    const QString track = spec.section(QLatin1Char('#'), 1);
+    const QString name = entry.section(QLatin1Char('#'), 0, 0);
+    const QString track = entry.section(QLatin1Char('#'), 1);
     MergerItem result;
     result.path = name.contains(QLatin1Char('/')) ? QStringLiteral("/") + name : QStringLiteral("/music/") + name;
     result.info.valid = true;
@@ -21,23 +21,23 @@ MergerItem item(const QString& spec)
     return result;
 }
 
-QList<MergerItem> items(const QStringList& specs)
+QList<MergerItem> items(const QStringList& entries)
 {
     QList<MergerItem> result;
-    for (const QString& spec : specs)
-        result.append(item(spec));
+    for (const QString& entry : entries)
+        result.append(item(entry));
     return result;
 }
 
-// The list as the specs it was made from.
-QStringList specsOf(const QList<MergerItem>& list)
+// The list as the entries it was made from.
+QStringList entriesOf(const QList<MergerItem>& list)
 {
     QStringList result;
     for (const MergerItem& each : list) {
-        QString spec = each.path.startsWith(QLatin1String("/music/")) ? each.path.mid(7) : each.path.mid(1);
+        QString entry = each.path.startsWith(QLatin1String("/music/")) ? each.path.mid(7) : each.path.mid(1);
         if (each.info.tags.contains(QStringLiteral("track")))
-            spec += QLatin1Char('#') + each.info.tags.value(QStringLiteral("track"));
-        result.append(spec);
+            entry += QLatin1Char('#') + each.info.tags.value(QStringLiteral("track"));
+        result.append(entry);
     }
     return result;
 }
@@ -112,7 +112,7 @@ void tst_MergerOrder::sorts()
     QLocale::setDefault(QLocale::c());
     QList<MergerItem> list = items(input);
     MergerOrder::sort(list, mode);
-    QTEST(specsOf(list), "expected");
+    QTEST(entriesOf(list), "expected");
 }
 
 void tst_MergerOrder::numbersUnderEveryLocale_data()
@@ -130,7 +130,7 @@ void tst_MergerOrder::numbersUnderEveryLocale()
     QLocale::setDefault(QLocale(locale));
     QList<MergerItem> list = items({"Track 10.mp3", "track 2.mp3", "Track 9.mp3", "Track 1.mp3"});
     MergerOrder::sort(list, MergerOrder::NameAscending);
-    QCOMPARE(specsOf(list), (QStringList{"Track 1.mp3", "track 2.mp3", "Track 9.mp3", "Track 10.mp3"}));
+    QCOMPARE(entriesOf(list), (QStringList{"Track 1.mp3", "track 2.mp3", "Track 9.mp3", "Track 10.mp3"}));
     QLocale::setDefault(QLocale::c());
 }
 
