@@ -46,6 +46,8 @@ constexpr int kDragStartDistance = 5;
 constexpr int kAutoScrollMargin = 24;
 // The card of a row sits this far inside the viewport's left and right edges.
 constexpr int kCardInset = 6;
+// Rows beyond the visible ones that get their buttons ahead of scrolling.
+constexpr int kRowWidgetMargin = 4;
 // Beside the settings card, for its thin scroll bar on short windows.
 constexpr int kCardScrollBarRoom = 8;
 
@@ -470,6 +472,8 @@ MergerPage::MergerPage(QWidget* parent)
     list->setItemDelegate(new MergerRowDelegate(list));
     list->setStyleSheet(QString::fromLatin1(kTableStyle));
     table->setMoveCallback([this](int from, int to) { emit rowMoveRequested(from, to); });
+    list->viewport()->installEventFilter(this);
+    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, &MergerPage::ensureRowWidgets);
 
     playIcon = inlineIcon(kPlaySvg);
     removeIcon = inlineIcon(kRemoveSvg);
@@ -562,7 +566,6 @@ void MergerPage::buildRows(const QList<MergerItem>& items)
     list->setRowCount(0);
     list->setRowCount(int(items.size()));
     const QIcon fileIcon(QStringLiteral(":/icons/file_audio.svg"));
-    const QIcon pauseIcon(kPauseIcon);
     const Qt::ItemFlags fixed = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     for (int row = 0; row < items.size(); ++row) {
         const MergerItem& item = items.at(row);
@@ -586,27 +589,61 @@ void MergerPage::buildRows(const QList<MergerItem>& items)
         duration->setFlags(fixed);
         list->setItem(row, DurationColumn, duration);
 
-        const bool playing = !playingPath.isEmpty() && item.path == playingPath;
-        QPushButton* preview = rowButton("PreviewButton", 36, 30, playing ? pauseIcon : playIcon);
-        preview->setToolTip(playing ? kStopTip : kPlayTip);
-        preview->setAccessibleName(playing ? kStopTip : kPlayTip);
-        const QString path = item.path;
-        connect(preview, &QPushButton::clicked, this, [this, path] { emit previewRequested(path); });
-        list->setCellWidget(row, PreviewColumn, buttonCell(preview));
-
-        QPushButton* remove = rowButton("RemoveButton", 32, 28, removeIcon);
-        QWidget* removeCell = buttonCell(remove);
-        connect(remove, &QPushButton::clicked, this, [this, removeCell] {
-            for (int r = 0; r < list->rowCount(); ++r) {
-                if (list->cellWidget(r, RemoveColumn) == removeCell) {
-                    emit removeRowRequested(r);
-                    return;
-                }
-            }
-        });
-        list->setCellWidget(row, RemoveColumn, removeCell);
     }
     list->setUpdatesEnabled(true);
+    ensureRowWidgets();
+}
+
+void MergerPage::ensureRowWidgets()
+{
+    const int count = list->rowCount();
+    if (count == 0)
+        return;
+    int first = list->rowAt(0);
+    int last = list->rowAt(list->viewport()->height() - 1);
+    if (first < 0)
+        first = 0;
+    if (last < 0)
+        last = count - 1;
+    first = std::max(0, first - kRowWidgetMargin);
+    last = std::min(count - 1, last + kRowWidgetMargin);
+    for (int row = first; row <= last; ++row) {
+        if (!list->cellWidget(row, PreviewColumn))
+            createRowWidgets(row);
+    }
+}
+
+void MergerPage::createRowWidgets(int row)
+{
+    const QTableWidgetItem* name = list->item(row, NameColumn);
+    if (!name)
+        return;
+    const QString path = name->data(kPathRole).toString();
+    const bool playing = !playingPath.isEmpty() && path == playingPath;
+    QPushButton* preview = rowButton("PreviewButton", 36, 30, playing ? QIcon(kPauseIcon) : playIcon);
+    preview->setToolTip(playing ? kStopTip : kPlayTip);
+    preview->setAccessibleName(playing ? kStopTip : kPlayTip);
+    connect(preview, &QPushButton::clicked, this, [this, path] { emit previewRequested(path); });
+    list->setCellWidget(row, PreviewColumn, buttonCell(preview));
+
+    QPushButton* remove = rowButton("RemoveButton", 32, 28, removeIcon);
+    QWidget* removeCell = buttonCell(remove);
+    connect(remove, &QPushButton::clicked, this, [this, removeCell] {
+        for (int r = 0; r < list->rowCount(); ++r) {
+            if (list->cellWidget(r, RemoveColumn) == removeCell) {
+                emit removeRowRequested(r);
+                return;
+            }
+        }
+    });
+    list->setCellWidget(row, RemoveColumn, removeCell);
+}
+
+bool MergerPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list->viewport() && event->type() == QEvent::Resize)
+        ensureRowWidgets();
+    return QWidget::eventFilter(watched, event);
 }
 
 void MergerPage::setPlayingPath(const QString& path)

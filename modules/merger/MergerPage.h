@@ -64,9 +64,16 @@ signals:
     void pathsDropped(const QList<QString>& paths);
     void mergeOrderChanged(int mode);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildRows(const QList<ov::MergerItem>& items);
     void updateDurations(const QList<ov::MergerItem>& items);
+    // Rows get their preview and remove buttons when they come into view: a folder of
+    // hundreds of files would otherwise make two buttons per file at once.
+    void ensureRowWidgets();
+    void createRowWidgets(int row);
     void showAddMenu();
     void applyFormatRule();
     void updateMergeButton();

@@ -76,6 +76,7 @@ struct StallWatch
     qint64 lastCpu = 0;
     qint64 longest = 0;
     qint64 longestCpu = 0;
+    qint64 mostCpu = 0; // the most CPU time the GUI thread spent between two turns
 
     StallWatch()
     {
@@ -87,6 +88,7 @@ struct StallWatch
                 longest = now - last;
                 longestCpu = cpu - lastCpu;
             }
+            mostCpu = std::max(mostCpu, cpu - lastCpu);
             last = now;
             lastCpu = cpu;
         });
@@ -107,6 +109,7 @@ struct SideA
     qint64 addMs = 0;        // the synchronous add: rows for every file, probes queued
     qint64 longestMs = 0;    // longest gap while the probes come back
     qint64 longestCpuMs = 0;
+    qint64 mostCpuMs = 0;
 };
 
 SideA runPresenter(const QString& folder)
@@ -149,6 +152,7 @@ SideA runPresenter(const QString& folder)
     result.totalMs = clock.elapsed();
     result.longestMs = watch.longest;
     result.longestCpuMs = watch.longestCpu;
+    result.mostCpuMs = watch.mostCpu;
     return result;
 }
 
@@ -245,6 +249,7 @@ int main(int argc, char** argv)
     qint64 worstStall = 0;
     qint64 worstStallCpu = 0;
     qint64 worstAdd = 0;
+    qint64 worstCpu = 0;
     for (int pair = 0; pair < kPairs; ++pair) {
         const SideA a = runPresenter(folder);
         const qint64 b = runProbesAlone(folder);
@@ -255,9 +260,11 @@ int main(int argc, char** argv)
             worstStallCpu = a.longestCpuMs;
         }
         worstAdd = std::max(worstAdd, a.addMs);
+        worstCpu = std::max(worstCpu, a.mostCpuMs);
         out << "pair " << pair + 1 << ": list " << a.totalMs << " ms (add " << a.addMs
             << " ms, longest stall " << a.longestMs << " ms, " << a.longestCpuMs
-            << " ms of it on the CPU), probes alone " << b << " ms, ratio "
+            << " ms of it on the CPU; most CPU between two turns " << a.mostCpuMs
+            << " ms), probes alone " << b << " ms, ratio "
             << QString::number(ratio, 'f', 3) << Qt::endl;
     }
     out << kFiles << " files: time until the last row shows against the probes alone, median ratio "
@@ -266,7 +273,7 @@ int main(int argc, char** argv)
         << QString::number(*std::max_element(ratios.begin(), ratios.end()), 'f', 3)
         << "; goal <= 1.10)" << Qt::endl;
     out << "longest event-loop stall while the probes came back: " << worstStall << " ms ("
-        << worstStallCpu << " ms on the CPU; goal < 100 ms); the add itself took at most " << worstAdd
-        << " ms" << Qt::endl;
+        << worstStallCpu << " ms on the CPU; goal < 100 ms); most CPU time between two turns "
+        << worstCpu << " ms; the add itself took at most " << worstAdd << " ms" << Qt::endl;
     return 0;
 }

@@ -106,6 +106,7 @@ private slots:
     void dragEdges();
     void dragScrollsNearEdges();
     void rowButtons();
+    void rowsGetButtonsWhenShown();
     void playingPathMarksOneRow();
     void formatRule();
     void options();
@@ -290,6 +291,25 @@ void tst_MergerPage::rowButtons()
     QCOMPARE(previews.count(), 1);
     QCOMPARE(previews.first().first().toString(), QStringLiteral("/music/Track 2.mp3"));
     QCOMPARE(cellButton(list, 1, 3)->toolTip(), QStringLiteral("Play preview"));
+}
+
+void tst_MergerPage::rowsGetButtonsWhenShown()
+{
+    MergerPage page;
+    page.resize(1100, 700);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.setItems(namedItems(200));
+    QTableWidget* list = page.table();
+    QVERIFY(cellButton(list, 0, 3));
+    QVERIFY(!cellButton(list, 199, 3));
+    page.setPlayingPath(QStringLiteral("/music/Track 200.mp3"));
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    QVERIFY(cellButton(list, 199, 4));
+    QCOMPARE(cellButton(list, 199, 3)->toolTip(), QStringLiteral("Stop preview"));
+    QSignalSpy removes(&page, &MergerPage::removeRowRequested);
+    cellButton(list, 199, 4)->click();
+    QCOMPARE(removes.first().first().toInt(), 199);
 }
 
 void tst_MergerPage::playingPathMarksOneRow()
