@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -138,6 +139,12 @@ QList<QString> MergerPresenter::audioFilesIn(const QString& folder)
 void MergerPresenter::addPaths(const QList<QString>& paths)
 {
     QStringList missing;
+    // Case-folded, as a case-insensitive comparison sees them: one look-up per new file
+    // instead of a walk through the list.
+    QSet<QString> listed;
+    listed.reserve(items.size() + paths.size());
+    for (const MergerItem& item : items)
+        listed.insert(item.path.toCaseFolded());
     for (const QString& path : paths) {
         const QFileInfo info(path);
         if (!info.isFile()) {
@@ -147,11 +154,10 @@ void MergerPresenter::addPaths(const QList<QString>& paths)
             continue;
         }
         const QString absolute = info.absoluteFilePath();
-        const bool listed = std::any_of(items.cbegin(), items.cend(), [&absolute](const MergerItem& item) {
-            return item.path.compare(absolute, Qt::CaseInsensitive) == 0;
-        });
-        if (listed)
+        const QString key = absolute.toCaseFolded();
+        if (listed.contains(key))
             continue;
+        listed.insert(key);
         MergerItem item;
         item.path = absolute;
         items.append(item);

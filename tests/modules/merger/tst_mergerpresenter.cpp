@@ -288,7 +288,13 @@ void tst_MergerPresenter::addsOnceAndRefusesWhatCannotBeMerged()
     QVERIFY(!video.isEmpty());
     const QString missing = media.filePath(QStringLiteral("missing.mp3"));
     QVERIFY(f.add({mixed.at(0), mixed.at(0), corrupt, media.dir(), video, missing, mixed.at(1)}));
-    QVERIFY(f.add({QDir(media.dir()).filePath(QStringLiteral("./Track 9.mp3"))}));
+    // Another spelling of a listed path, or the same name in another letter case, is the
+    // same item.
+    const QString upper = media.filePath(QStringLiteral("TRACK 9.MP3"));
+    QFile::remove(upper);
+    QVERIFY(QFile::copy(mixed.at(0), upper));
+    QVERIFY(f.add({QDir(media.dir()).filePath(QStringLiteral("./Track 9.mp3")), upper}));
+    QFile::remove(upper);
 
     QCOMPARE(f.names(), (QStringList{"Track 10.flac", "Track 9.mp3"}));
     QCOMPARE(f.rowNames(), f.names());
