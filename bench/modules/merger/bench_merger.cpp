@@ -110,6 +110,8 @@ struct SideA
     qint64 longestMs = 0;    // longest gap while the probes come back
     qint64 longestCpuMs = 0;
     qint64 mostCpuMs = 0;
+    qint64 addCpuMs = 0;
+    qint64 cpuMs = 0; // GUI thread CPU time from the add to the last row
 };
 
 SideA runPresenter(const QString& folder)
@@ -142,21 +144,25 @@ SideA runPresenter(const QString& folder)
             loop.quit();
     });
     QElapsedTimer clock;
+    qint64 startCpu = 0;
     QTimer::singleShot(0, &loop, [&] {
         clock.start();
+        startCpu = threadCpuMs();
         presenter.addPaths(ov::MergerPresenter::audioFilesIn(folder));
         result.addMs = clock.elapsed();
+        result.addCpuMs = threadCpuMs() - startCpu;
         watch.start();
     });
     loop.exec();
     result.totalMs = clock.elapsed();
+    result.cpuMs = threadCpuMs() - startCpu;
     result.longestMs = watch.longest;
     result.longestCpuMs = watch.longestCpu;
     result.mostCpuMs = watch.mostCpu;
     return result;
 }
 
-qint64 runProbesAlone(const QString& folder)
+qint64 runProbesAlone(const QString& folder, qint64* cpuMs)
 {
     ov::FfmpegLocator locator;
     ov::FfprobeService ffprobe(&locator);
@@ -170,13 +176,16 @@ qint64 runProbesAlone(const QString& folder)
     QObject::connect(&ffprobe, &ov::FfprobeService::probeFailed, &loop, count);
     StallWatch watch;
     QElapsedTimer clock;
+    qint64 startCpu = 0;
     QTimer::singleShot(0, &loop, [&] {
         clock.start();
+        startCpu = threadCpuMs();
         for (const QString& path : ov::MergerPresenter::audioFilesIn(folder))
             ffprobe.probe(QFileInfo(path).absoluteFilePath());
         watch.start();
     });
     loop.exec();
+    *cpuMs = threadCpuMs() - startCpu;
     return clock.elapsed();
 }
 
@@ -252,7 +261,8 @@ int main(int argc, char** argv)
     qint64 worstCpu = 0;
     for (int pair = 0; pair < kPairs; ++pair) {
         const SideA a = runPresenter(folder);
-        const qint64 b = runProbesAlone(folder);
+        qint64 bCpu = 0;
+        const qint64 b = runProbesAlone(folder, &bCpu);
         const double ratio = double(a.totalMs) / double(b);
         ratios.push_back(ratio);
         if (a.longestMs > worstStall) {
@@ -261,10 +271,10 @@ int main(int argc, char** argv)
         }
         worstAdd = std::max(worstAdd, a.addMs);
         worstCpu = std::max(worstCpu, a.mostCpuMs);
-        out << "pair " << pair + 1 << ": list " << a.totalMs << " ms (add " << a.addMs
-            << " ms, longest stall " << a.longestMs << " ms, " << a.longestCpuMs
+        out << "pair " << pair + 1 << ": list " << a.totalMs << " ms (GUI thread CPU " << a.cpuMs
+            << " ms; add " << a.addMs << " ms, " << a.addCpuMs << " ms CPU; longest stall " << a.longestMs << " ms, " << a.longestCpuMs
             << " ms of it on the CPU; most CPU between two turns " << a.mostCpuMs
-            << " ms), probes alone " << b << " ms, ratio "
+            << " ms), probes alone " << b << " ms (GUI thread CPU " << bCpu << " ms), ratio "
             << QString::number(ratio, 'f', 3) << Qt::endl;
     }
     out << kFiles << " files: time until the last row shows against the probes alone, median ratio "
