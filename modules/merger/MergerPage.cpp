@@ -48,8 +48,6 @@ constexpr int kAutoScrollMargin = 24;
 constexpr int kCardInset = 6;
 // Rows beyond the visible ones that get their buttons ahead of scrolling.
 constexpr int kRowWidgetMargin = 4;
-// Beside the settings card, for its thin scroll bar on short windows.
-constexpr int kCardScrollBarRoom = 8;
 
 const QString kDash = QStringLiteral("\u2014");
 const QString kPlayTip = QStringLiteral("Play preview");
@@ -342,9 +340,24 @@ MergerPage::MergerPage(QWidget* parent)
     toolbar->addStretch();
     pageLayout->addLayout(toolbar);
 
-    auto* content = new QHBoxLayout;
+    // On a short window the list and the settings scroll together instead of being
+    // squeezed below their minimum heights (the drop area alone wants 400 pixels).
+    auto* bodyScroll = new QScrollArea;
+    bodyScroll->setFrameShape(QFrame::NoFrame);
+    bodyScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    bodyScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    bodyScroll->setWidgetResizable(true);
+    bodyScroll->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { width:6px; background:transparent; margin:0; }"
+        "QScrollBar::handle:vertical { background:#CBD5E1; border-radius:3px; min-height:24px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height:0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background:transparent; }"));
+    auto* body = new QWidget;
+    auto* content = new QHBoxLayout(body);
+    content->setContentsMargins(0, 0, 0, 0);
     content->setSpacing(22);
-    pageLayout->addLayout(content, 1);
+    bodyScroll->setWidget(body);
+    pageLayout->addWidget(bodyScroll, 1);
 
     auto* left = new QVBoxLayout;
     left->setSpacing(0);
@@ -422,24 +435,7 @@ MergerPage::MergerPage(QWidget* parent)
     cancelButton->hide();
     cardLayout->addWidget(mergeButton);
     cardLayout->addWidget(cancelButton);
-    // On a short window the card scrolls instead of squeezing its rows into each other.
-    auto* cardScroll = new QScrollArea;
-    cardScroll->setFrameShape(QFrame::NoFrame);
-    cardScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    cardScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    cardScroll->setWidgetResizable(true);
-    cardScroll->setFixedWidth(270 + kCardScrollBarRoom);
-    cardScroll->setStyleSheet(QStringLiteral(
-        "QScrollBar:vertical { width:6px; background:transparent; margin:0; }"
-        "QScrollBar::handle:vertical { background:#CBD5E1; border-radius:3px; min-height:24px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height:0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background:transparent; }"));
-    auto* cardHolder = new QWidget;
-    auto* holderLayout = new QHBoxLayout(cardHolder);
-    holderLayout->setContentsMargins(0, 0, 0, 0);
-    holderLayout->addWidget(card, 0, Qt::AlignLeft);
-    cardScroll->setWidget(cardHolder);
-    content->addWidget(cardScroll);
+    content->addWidget(card);
 
     // The list.
     list->setColumnCount(ColumnCount);
