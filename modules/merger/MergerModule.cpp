@@ -1,12 +1,14 @@
 #include "MergerModule.h"
 
-#include "PlaceholderPage.h"
+#include "MergerPage.h"
+#include "MergerPresenter.h"
 
 namespace ov {
 
-MergerModule::MergerModule([[maybe_unused]] AppServices services, QObject* parent)
+MergerModule::MergerModule(AppServices services, QObject* parent)
     : ToolModuleBase(parent)
-    , pageWidget(new PlaceholderPage(QStringLiteral("Audio Merger")))
+    , pageWidget(new MergerPage(nullptr))
+    , presenter(new MergerPresenter(pageWidget, services, this))
 {
 }
 

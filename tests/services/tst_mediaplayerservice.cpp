@@ -110,7 +110,9 @@ void tst_mediaplayerservice::sameSourceIsNotReloaded()
     MediaPlayerService player;
     QSignalSpy durations(&player, &MediaPlayerService::durationChanged);
     QSignalSpy positions(&player, &MediaPlayerService::positionChanged);
+    QVERIFY(player.currentPath().isEmpty());
     player.load(m_long);
+    QCOMPARE(player.currentPath(), m_long);
     QVERIFY(waitForDuration(player, durations));
 
     player.seek(5000);
@@ -124,6 +126,7 @@ void tst_mediaplayerservice::sameSourceIsNotReloaded()
     QVERIFY(durations.isEmpty());
 
     player.load(m_other);
+    QCOMPARE(player.currentPath(), m_other);
     QTRY_VERIFY_WITH_TIMEOUT(player.position() == 0, 10000);
 }
 

@@ -1,0 +1,289 @@
+// Adding a folder of 500 files to the Audio Merger, run headless (QT_QPA_PLATFORM=offscreen).
+// Side A: the presenter and a shown page take the folder; measured are the time until the
+// last row shows its probed duration, and the longest gap between two turns of the event
+// loop (seen by a zero-interval timer) while the probes come back (goal < 100 ms).
+// Side B: the same 500 probes through the probe service alone.
+// The sides run alternately, A B A B ..., and the median, minimum and maximum of the
+// per-pair ratios A/B are printed (goal <= 1.10).
+#include "AppServices.h"
+#include "FfmpegLocator.h"
+#include "FfprobeService.h"
+#include "MediaPlayerService.h"
+#include "MergerPage.h"
+#include "MergerOrder.h"
+#include "MergerPresenter.h"
+#include "SettingsStore.h"
+#include "TaskManager.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+#include <time.h>
+
+namespace {
+
+constexpr int kFiles = 500;
+constexpr int kPairs = 5;
+
+QTextStream out(stdout);
+
+struct Services
+{
+    ov::FfmpegLocator locator;
+    ov::SettingsStore settings;
+    ov::TaskManager tasks;
+    ov::MediaPlayerService player;
+    ov::FfprobeService ffprobe{&locator};
+
+    ov::AppServices bundle()
+    {
+        ov::AppServices services;
+        services.locator = &locator;
+        services.ffprobe = &ffprobe;
+        services.mediaPlayer = &player;
+        services.settings = &settings;
+        services.taskManager = &tasks;
+        return services;
+    }
+};
+
+qint64 threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Watches the gaps between turns of the event loop.
+struct StallWatch
+{
+    QElapsedTimer clock;
+    QTimer tick;
+    qint64 last = 0;
+    qint64 lastCpu = 0;
+    qint64 longest = 0;
+    qint64 longestCpu = 0;
+    qint64 mostCpu = 0; // the most CPU time the GUI thread spent between two turns
+
+    StallWatch()
+    {
+        tick.setInterval(0);
+        QObject::connect(&tick, &QTimer::timeout, &tick, [this] {
+            const qint64 now = clock.elapsed();
+            const qint64 cpu = threadCpuMs();
+            if (now - last > longest) {
+                longest = now - last;
+                longestCpu = cpu - lastCpu;
+            }
+            mostCpu = std::max(mostCpu, cpu - lastCpu);
+            last = now;
+            lastCpu = cpu;
+        });
+    }
+
+    void start()
+    {
+        clock.start();
+        last = 0;
+        lastCpu = threadCpuMs();
+        tick.start();
+    }
+};
+
+struct SideA
+{
+    qint64 totalMs = 0;
+    qint64 addMs = 0;        // the synchronous add: rows for every file, probes queued
+    qint64 longestMs = 0;    // longest gap while the probes come back
+    qint64 longestCpuMs = 0;
+    qint64 mostCpuMs = 0;
+    qint64 addCpuMs = 0;
+    qint64 cpuMs = 0; // GUI thread CPU time from the add to the last row
+};
+
+SideA runPresenter(const QString& folder)
+{
+    Services services;
+    ov::MergerPage page;
+    page.resize(1200, 800);
+    page.show();
+    ov::MergerPresenter presenter(&page, services.bundle());
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+
+    SideA result;
+    QEventLoop loop;
+    QTableWidget* table = page.table();
+    const auto lastRowShows = [&] {
+        if (presenter.pendingProbeCount() != 0 || table->rowCount() != kFiles)
+            return false;
+        for (int row = 0; row < kFiles; ++row) {
+            if (table->item(row, 2)->text() == QStringLiteral("\u2014"))
+                return false;
+        }
+        return true;
+    };
+
+    StallWatch watch;
+    // The watch's own timer looks for the end, so both sides spin the same one timer.
+    QObject::connect(&watch.tick, &QTimer::timeout, &loop, [&] {
+        if (lastRowShows())
+            loop.quit();
+    });
+    QElapsedTimer clock;
+    qint64 startCpu = 0;
+    QTimer::singleShot(0, &loop, [&] {
+        clock.start();
+        startCpu = threadCpuMs();
+        presenter.addPaths(ov::MergerPresenter::audioFilesIn(folder));
+        result.addMs = clock.elapsed();
+        result.addCpuMs = threadCpuMs() - startCpu;
+        watch.start();
+    });
+    loop.exec();
+    result.totalMs = clock.elapsed();
+    result.cpuMs = threadCpuMs() - startCpu;
+    result.longestMs = watch.longest;
+    result.longestCpuMs = watch.longestCpu;
+    result.mostCpuMs = watch.mostCpu;
+    return result;
+}
+
+qint64 runProbesAlone(const QString& folder, qint64* cpuMs)
+{
+    ov::FfmpegLocator locator;
+    ov::FfprobeService ffprobe(&locator);
+    int answered = 0;
+    QEventLoop loop;
+    const auto count = [&] {
+        if (++answered == kFiles)
+            loop.quit();
+    };
+    QObject::connect(&ffprobe, &ov::FfprobeService::probeFinished, &loop, count);
+    QObject::connect(&ffprobe, &ov::FfprobeService::probeFailed, &loop, count);
+    StallWatch watch;
+    QElapsedTimer clock;
+    qint64 startCpu = 0;
+    QTimer::singleShot(0, &loop, [&] {
+        clock.start();
+        startCpu = threadCpuMs();
+        for (const QString& path : ov::MergerPresenter::audioFilesIn(folder))
+            ffprobe.probe(QFileInfo(path).absoluteFilePath());
+        watch.start();
+    });
+    loop.exec();
+    *cpuMs = threadCpuMs() - startCpu;
+    return clock.elapsed();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir work;
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, work.filePath(QStringLiteral("settings")));
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvelle"));
+    QCoreApplication::setApplicationName(QStringLiteral("OrvelleBench"));
+    QLocale::setDefault(QLocale::c());
+
+    const QString ffmpeg = ov::FfmpegLocator().ffmpegPath();
+    const QString source = work.filePath(QStringLiteral("source.mp3"));
+    if (QProcess::execute(ffmpeg, {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-v"),
+                                   QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                                   QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                   QStringLiteral("sine=frequency=440:sample_rate=44100:duration=1"),
+                                   QStringLiteral("-metadata"), QStringLiteral("track=1"), source})
+        != 0) {
+        out << "could not generate the source with " << ffmpeg << Qt::endl;
+        return 1;
+    }
+    const QString folder = work.filePath(QStringLiteral("many"));
+    QDir().mkpath(folder);
+    for (int i = 1; i <= kFiles; ++i)
+        QFile::copy(source, QDir(folder).filePath(QStringLiteral("Track %1.mp3").arg(i)));
+
+    if (QCoreApplication::arguments().contains(QStringLiteral("--profile"))) {
+        // Where the GUI thread's time goes for one list of kFiles rows.
+        QList<ov::MergerItem> items;
+        for (int i = 1; i <= kFiles; ++i) {
+            ov::MergerItem item;
+            item.path = QDir(folder).filePath(QStringLiteral("Track %1.mp3").arg(i));
+            item.info.valid = true;
+            item.info.durationMs = 1000;
+            item.info.tags.insert(QStringLiteral("track"), QString::number(i));
+            items.append(item);
+        }
+        ov::MergerPage page;
+        page.resize(1200, 800);
+        page.show();
+        QElapsedTimer t;
+        t.start();
+        page.setItems(items);
+        out << "build " << t.restart() << " ms" << Qt::endl;
+        page.setItems(items);
+        out << "update in place " << t.restart() << " ms" << Qt::endl;
+        for (int i = 0; i < 10; ++i)
+            ov::MergerOrder::sort(items, ov::MergerOrder::NameAscending);
+        out << "10 name sorts " << t.restart() << " ms" << Qt::endl;
+        for (int i = 0; i < 10; ++i)
+            ov::MergerOrder::sort(items, ov::MergerOrder::Smart);
+        out << "10 smart sorts " << t.restart() << " ms" << Qt::endl;
+        return 0;
+    }
+
+    std::vector<double> ratios;
+    qint64 worstStall = 0;
+    qint64 worstStallCpu = 0;
+    qint64 worstAdd = 0;
+    qint64 worstCpu = 0;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        const SideA a = runPresenter(folder);
+        qint64 bCpu = 0;
+        const qint64 b = runProbesAlone(folder, &bCpu);
+        const double ratio = double(a.totalMs) / double(b);
+        ratios.push_back(ratio);
+        if (a.longestMs > worstStall) {
+            worstStall = a.longestMs;
+            worstStallCpu = a.longestCpuMs;
+        }
+        worstAdd = std::max(worstAdd, a.addMs);
+        worstCpu = std::max(worstCpu, a.mostCpuMs);
+        out << "pair " << pair + 1 << ": list " << a.totalMs << " ms (GUI thread CPU " << a.cpuMs
+            << " ms; add " << a.addMs << " ms, " << a.addCpuMs << " ms CPU; longest stall " << a.longestMs << " ms, " << a.longestCpuMs
+            << " ms of it on the CPU; most CPU between two turns " << a.mostCpuMs
+            << " ms), probes alone " << b << " ms (GUI thread CPU " << bCpu << " ms), ratio "
+            << QString::number(ratio, 'f', 3) << Qt::endl;
+    }
+    out << kFiles << " files: time until the last row shows against the probes alone, median ratio "
+        << QString::number(median(ratios), 'f', 3) << " (min "
+        << QString::number(*std::min_element(ratios.begin(), ratios.end()), 'f', 3) << ", max "
+        << QString::number(*std::max_element(ratios.begin(), ratios.end()), 'f', 3)
+        << "; goal <= 1.10)" << Qt::endl;
+    out << "longest event-loop stall while the probes came back: " << worstStall << " ms ("
+        << worstStallCpu << " ms on the CPU; goal < 100 ms); most CPU time between two turns "
+        << worstCpu << " ms; the add itself took at most " << worstAdd << " ms" << Qt::endl;
+    return 0;
+}
