@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLatin1String>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace ov::UiUtils {
 
@@ -52,6 +54,22 @@ QLabel* label(const QString& text, const char* objectName, QWidget* parent)
     if (objectName)
         result->setObjectName(QLatin1String(objectName));
     return result;
+}
+
+QWidget* scrollingContent(QWidget* page)
+{
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    auto* scrollArea = new QScrollArea(page);
+    scrollArea->setObjectName(QStringLiteral("PageScrollArea"));
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->viewport()->setAutoFillBackground(false);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("PageContent"));
+    scrollArea->setWidget(content);
+    pageLayout->addWidget(scrollArea);
+    return content;
 }
 
 QIcon resourceIcon(const QString& resourcePath)

@@ -22,9 +22,18 @@ QFrame* card(QWidget* parent = nullptr, const char* objectName = nullptr);
 QPushButton* primaryButton(const QString& text, QWidget* parent = nullptr);
 // The plain outlined button; it carries no object name.
 QPushButton* secondaryButton(const QString& text, QWidget* parent = nullptr);
-// The low 32-pixel button of tool bars ("ToolbarButton"); it never takes keyboard focus.
+// The outer height of every tool bar button, border included: the style sheets give a
+// 32-pixel content box with a 1-pixel border, or 34 pixels to a button without border.
+constexpr int toolbarButtonHeightPx = 34;
+
+// The low button of tool bars ("ToolbarButton", toolbarButtonHeightPx high); it never
+// takes keyboard focus.
 QPushButton* toolbarButton(const QString& text, QWidget* parent = nullptr);
 QLabel* label(const QString& text, const char* objectName = nullptr, QWidget* parent = nullptr);
+// Fills `page` with a frameless scroll area and returns the widget inside it, which takes
+// the page's layout. The content gets at least its minimum size: in a window too small for
+// it the page scrolls instead of drawing its widgets over each other.
+QWidget* scrollingContent(QWidget* page);
 QIcon resourceIcon(const QString& resourcePath);
 
 // `text` when it has at most `maximum` UTF-16 code units, else its first and last
