@@ -125,7 +125,8 @@ CompressorPage::CompressorPage(QWidget* parent)
 {
     setStyleSheet(QLatin1String(kPageStyle));
 
-    auto* outer = new QHBoxLayout(UiUtils::scrollingContent(this));
+    QWidget* content = UiUtils::scrollingContent(this);
+    auto* outer = new QHBoxLayout(content);
     outer->setContentsMargins(32, 24, 30, 10);
     outer->setSpacing(24);
     outer->addWidget(buildListColumn(), 1);
@@ -136,6 +137,7 @@ CompressorPage::CompressorPage(QWidget* parent)
     rightColumn->addSpacing(12);
     rightColumn->addWidget(buildSettingsCard(), 1);
     outer->addLayout(rightColumn);
+    UiUtils::stackWhenNarrow(outer, content);
 
     // Controls get their start values before any connection, so building the page runs
     // no estimate pass and emits nothing.

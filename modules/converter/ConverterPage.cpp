@@ -110,7 +110,8 @@ void setImportRange(QProgressBar* bar, int total)
 ConverterPage::ConverterPage(QWidget* parent)
     : QWidget(parent)
 {
-    auto* pageLayout = new QVBoxLayout(UiUtils::scrollingContent(this));
+    QWidget* pageContent = UiUtils::scrollingContent(this);
+    auto* pageLayout = new QVBoxLayout(pageContent);
     pageLayout->setContentsMargins(14, 20, 22, 20);
     pageLayout->setSpacing(16);
 
@@ -171,6 +172,7 @@ ConverterPage::ConverterPage(QWidget* parent)
     content->addLayout(left, 1);
     content->addWidget(buildSettingsCard());
     pageLayout->addLayout(content, 1);
+    UiUtils::stackWhenNarrow(content, pageContent);
 
     buildImportDialog();
 
@@ -204,10 +206,16 @@ void ConverterPage::buildTable()
                                                {FileList::ProgressColumn, 160},
                                                {FileList::StatusColumn, statusColumnWidth()},
                                                {FileList::DeleteColumn, 46}};
+    int fixedColumnsPx = 0;
     for (const auto& [column, width] : fixedWidths) {
         header->setSectionResizeMode(column, QHeaderView::Fixed);
         table->setColumnWidth(column, width);
+        fixedColumnsPx += width;
     }
+    // Every column in view with a readable name: a narrower page puts the settings card
+    // below the table rather than cutting columns off.
+    constexpr int kNameColumnMinimumPx = 150;
+    table->setMinimumWidth(fixedColumnsPx + kNameColumnMinimumPx);
     table->setColumnHidden(FileList::KeyColumn, true);
     table->verticalHeader()->hide();
     table->setSelectionMode(QAbstractItemView::NoSelection);

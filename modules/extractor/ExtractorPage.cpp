@@ -2,8 +2,8 @@
 
 #include "FileDropArea.h"
 #include "FileUtils.h"
-#include "OptionCombos.h"
 #include "MediaPlayerService.h"
+#include "OptionCombos.h"
 #include "PageHeader.h"
 #include "PathSelector.h"
 #include "UiUtils.h"
@@ -18,12 +18,14 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTime>
 #include <QTimeEdit>
 #include <QTimer>
@@ -76,6 +78,26 @@ QLabel* iconLabel(const QString& resource, int iconPx, int boxPx)
     label->setStyleSheet(QStringLiteral("border:none;background:transparent;"));
     return label;
 }
+
+// A one-line label that shows as much of its text as fits, with "..." in the middle, and
+// never asks for more width than it gets: a long file name must not widen the page.
+class ElidingLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        const QRect area = contentsRect();
+        painter.drawText(area, int(QStyle::visualAlignment(layoutDirection(), alignment())),
+                         fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()));
+    }
+};
 
 QLabel* styledLabel(const QString& text, const QString& style)
 {
@@ -208,7 +230,8 @@ ExtractorPage::ExtractorPage(MediaPlayerService* player, QWidget* parent)
     : QWidget(parent)
     , player(player)
 {
-    auto* root = new QVBoxLayout(UiUtils::scrollingContent(this));
+    QWidget* content = UiUtils::scrollingContent(this);
+    auto* root = new QVBoxLayout(content);
     root->setContentsMargins(14, 14, 22, 16);
     root->setSpacing(12);
 
@@ -246,6 +269,7 @@ ExtractorPage::ExtractorPage(MediaPlayerService* player, QWidget* parent)
     body->addLayout(leftColumn, 1);
     body->addWidget(buildExportCard());
     root->addLayout(body, 1);
+    UiUtils::stackWhenNarrow(body, content);
 
     connect(stack, &QStackedWidget::currentChanged, this, [this](int) {
         const bool empty = stack->currentWidget() == dropArea;
@@ -281,8 +305,9 @@ QWidget* ExtractorPage::buildToolbar()
     clearAllButton->setMinimumWidth(92);
     clearAllButton->setEnabled(false);
 
+    // The same outer height as every tool bar: 32 pixels inside a 1-pixel border.
     const QString style = QStringLiteral(
-        "QPushButton { min-height:30px; max-height:30px; padding:0 16px; font-size:13px; "
+        "QPushButton { min-height:32px; max-height:32px; padding:0 16px; font-size:13px; "
         "background:#FFFFFF; border:1px solid #DCE4EF; border-radius:8px; outline:none; }"
         "QPushButton:hover { border-color:#A9C8FF; background:#F7FAFF; }"
         "QPushButton:pressed { background:#EAF3FF; }"
@@ -326,6 +351,7 @@ QWidget* ExtractorPage::buildLoadingCard()
     auto* hint = styledLabel(tr("Large videos may take a moment. You can continue using the app."),
                              QStringLiteral("font-size:12px;color:#94A3B8;border:none;"));
     hint->setAlignment(Qt::AlignCenter);
+    hint->setWordWrap(true);
     layout->addWidget(hint);
     layout->addStretch(5);
     return card;
@@ -381,8 +407,9 @@ QWidget* ExtractorPage::buildFileCard()
     headerRow->addWidget(tile, 0, Qt::AlignTop);
 
     auto* infoColumn = new QVBoxLayout;
-    fileNameLabel = styledLabel(QString(),
-                                QStringLiteral("font-size:14px;font-weight:700;color:#0F172A;border:none;"));
+    fileNameLabel = new ElidingLabel;
+    fileNameLabel->setStyleSheet(
+        QStringLiteral("font-size:14px;font-weight:700;color:#0F172A;border:none;"));
     fileNameLabel->setObjectName(QStringLiteral("ExtractorFileName"));
     infoColumn->addWidget(fileNameLabel);
     auto* infoRow = new QHBoxLayout;
@@ -484,6 +511,9 @@ QWidget* ExtractorPage::buildRangeSection()
 {
     rangeSection = new QWidget;
     rangeSection->setObjectName(QStringLiteral("ExtractorRangeSection"));
+    // Time runs left to right in every language: the waveform is drawn that way, so its
+    // time labels, transport and range edits follow it also in a right-to-left interface.
+    rangeSection->setLayoutDirection(Qt::LeftToRight);
     auto* layout = new QVBoxLayout(rangeSection);
     layout->setContentsMargins(0, 0, 0, 0);
 

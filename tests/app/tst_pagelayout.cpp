@@ -9,6 +9,7 @@
 #include "Theme.h"
 #include "TitleBar.h"
 #include "TranslationLoader.h"
+#include "UiUtils.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -137,6 +138,7 @@ private slots:
     void cleanup();
     void pagesFit_data();
     void pagesFit();
+    void toolbarButtonsShareOneHeight();
     void aboutOkButtonKeepsItsSize();
     void rightToLeftMirrorsArrowsAndActiveBar();
 
@@ -243,6 +245,44 @@ void tst_PageLayout::pagesFit()
             QVERIFY2(clippedCombos(page).isEmpty(),
                      qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(id),
                                                              clippedCombos(page).join(u"; "))));
+        }
+    }
+}
+
+// The three tools' tool bars look alike: every button has the same outer height.
+void tst_PageLayout::toolbarButtonsShareOneHeight()
+{
+    test::TestServices services;
+    ModuleRegistry registry(services.bundle());
+    MainWindow window(&registry, services.taskManager.get());
+    window.resize(1200, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    fill(window);
+
+    QList<QPushButton*> buttons;
+    auto* converter = window.findChild<ConverterPage*>();
+    buttons << converter->findChild<QPushButton*>(QStringLiteral("ConverterAddButton"))
+            << converter->findChild<QPushButton*>(QStringLiteral("ConverterClearButton"));
+    auto* compressor = window.findChild<CompressorPage*>();
+    for (QPushButton* button : compressor->findChildren<QPushButton*>()) {
+        if (QStringList{QStringLiteral("Add Folder"), QStringLiteral("Remove"),
+                        QStringLiteral("Clear All")}
+                .contains(button->text())
+            || (button->text() == QLatin1String("Add Files") && button->height() < 40))
+            buttons << button;
+    }
+    buttons << window.findChild<ExtractorPage*>()->findChildren<QPushButton*>(
+        QStringLiteral("ToolbarButton"));
+    QCOMPARE(buttons.size(), 2 + 4 + 3);
+    for (const char* id : {"converter", "compressor", "extractor"}) {
+        window.openModule(QString::fromLatin1(id));
+        for (QPushButton* button : std::as_const(buttons)) {
+            if (button->isVisible())
+                QVERIFY2(button->height() == UiUtils::toolbarButtonHeightPx,
+                         qPrintable(QStringLiteral("%1 \"%2\": %3 px")
+                                        .arg(QLatin1String(id), button->text())
+                                        .arg(button->height())));
         }
     }
 }

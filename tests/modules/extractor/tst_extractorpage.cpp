@@ -2,6 +2,7 @@
 #include "FileDropArea.h"
 #include "MediaPlayerService.h"
 #include "PathSelector.h"
+#include "UiUtils.h"
 #include "VideoPreviewWidget.h"
 #include "WaveformWidget.h"
 
@@ -534,7 +535,8 @@ void tst_ExtractorPage::buttonsKeepTheirSizeUnderTheStyleSheet()
     QCOMPARE(button(QStringLiteral("Jump to start"))->size(), QSize(32, 32));
     QCOMPARE(button(QStringLiteral("Play video"))->size(), QSize(32, 32));
     QCOMPARE(button(QStringLiteral("Volume"))->size(), QSize(30, 30));
-    QCOMPARE(button(QStringLiteral("Replace File"))->height(), 32);
+    // Every tool's tool bar has one height.
+    QCOMPARE(button(QStringLiteral("Replace File"))->height(), ov::UiUtils::toolbarButtonHeightPx);
     QCOMPARE(button(QStringLiteral("Reset Range"))->height(), 32);
     QCOMPARE(button(QStringLiteral("Extract Audio"))->height(), 42);
     layout->removeWidget(page);
