@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,7 +63,7 @@ const char kPageStyle[] =
     "subcontrol-position:bottom right;width:24px;height:14px;margin:0 1px 1px 0;"
     "border:none;border-left:1px solid #DCE4EF;border-bottom-right-radius:7px;}"
     "QFrame#CompressorSettingsCard QPushButton#PathBrowseButton{min-height:30px;max-height:30px;}"
-    "QPushButton#CompressionModeCard{min-height:88px;max-height:88px;padding:0;background:#FFFFFF;"
+    "QPushButton#CompressionModeCard{min-height:0;padding:0;background:#FFFFFF;"
     "border:1px solid #DCE4EF;border-radius:11px;}"
     "QPushButton#CompressionModeCard:hover{background:#F8FBFF;border:1px solid #A9C8FF;}"
     "QPushButton#CompressionModeCard:checked{background:#F8FBFF;border:2px solid #4C91FF;}"
@@ -87,6 +88,34 @@ const char kToolbarStyle[] =
     "background:#FFFFFF;font-size:14px;}"
     "QPushButton:hover{background:#F7FAFF;border-color:#A9C8FF;}"
     "QPushButton:disabled{color:#A0AEC0;}";
+
+constexpr int kModeCardHeightPx = 88;
+
+// A mode card is 88 pixels high, or as high as its texts need when a line wraps: a button
+// does not ask its layout for a height, so the card does it after every change of width.
+class ModeCardButton : public QPushButton
+{
+public:
+    ModeCardButton() = default;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QPushButton::event(event);
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Polish || type == QEvent::StyleChange || type == QEvent::Resize
+             || type == QEvent::LayoutRequest)
+            && layout()) {
+            const int needed = layout()->hasHeightForWidth()
+                ? layout()->totalHeightForWidth(width())
+                : layout()->totalMinimumSize().height();
+            const int height = qMax(kModeCardHeightPx, needed);
+            if (minimumHeight() != height || maximumHeight() != height)
+                setFixedHeight(height);
+        }
+        return handled;
+    }
+};
 
 QLabel* caption(const QString& text)
 {
@@ -271,10 +300,10 @@ QWidget* CompressorPage::buildListColumn()
 QPushButton* CompressorPage::buildModeCard(const QString& title, const QString& line,
                                            const QString& icon, QLabel** titleLabel)
 {
-    auto* card = new QPushButton;
+    auto* card = new ModeCardButton;
     card->setObjectName(QStringLiteral("CompressionModeCard"));
     card->setCheckable(true);
-    card->setFixedHeight(88);
+    card->setFixedHeight(kModeCardHeightPx);
     card->setCursor(Qt::PointingHandCursor);
     card->setFocusPolicy(Qt::NoFocus);
 
@@ -286,8 +315,10 @@ QPushButton* CompressorPage::buildModeCard(const QString& title, const QString& 
     iconLabel->setAlignment(Qt::AlignCenter);
     auto* heading = new QLabel(title);
     heading->setAlignment(Qt::AlignCenter);
+    heading->setWordWrap(true);
     auto* subline = new QLabel(line);
     subline->setAlignment(Qt::AlignCenter);
+    subline->setWordWrap(true);
     subline->setStyleSheet(QStringLiteral("font-size:12px;color:#718096;background:transparent;border:none;"));
     for (QLabel* label : {iconLabel, heading, subline}) {
         label->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,5 +1,6 @@
 #include "ExtractorPage.h"
 
+#include "ElidedLabel.h"
 #include "FileDropArea.h"
 #include "FileUtils.h"
 #include "MediaPlayerService.h"
@@ -18,14 +19,12 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTime>
 #include <QTimeEdit>
 #include <QTimer>
@@ -78,26 +77,6 @@ QLabel* iconLabel(const QString& resource, int iconPx, int boxPx)
     label->setStyleSheet(QStringLiteral("border:none;background:transparent;"));
     return label;
 }
-
-// A one-line label that shows as much of its text as fits, with "..." in the middle, and
-// never asks for more width than it gets: a long file name must not widen the page.
-class ElidingLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setPen(palette().color(foregroundRole()));
-        const QRect area = contentsRect();
-        painter.drawText(area, int(QStyle::visualAlignment(layoutDirection(), alignment())),
-                         fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()));
-    }
-};
 
 QLabel* styledLabel(const QString& text, const QString& style)
 {
@@ -407,7 +386,7 @@ QWidget* ExtractorPage::buildFileCard()
     headerRow->addWidget(tile, 0, Qt::AlignTop);
 
     auto* infoColumn = new QVBoxLayout;
-    fileNameLabel = new ElidingLabel;
+    fileNameLabel = new ElidedLabel;
     fileNameLabel->setStyleSheet(
         QStringLiteral("font-size:14px;font-weight:700;color:#0F172A;border:none;"));
     fileNameLabel->setObjectName(QStringLiteral("ExtractorFileName"));

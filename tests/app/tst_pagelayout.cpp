@@ -106,6 +106,27 @@ QStringList clippedCombos(const QWidget* root)
     return faults;
 }
 
+// One-line labels narrower than their text, so the text is cut. Labels that are meant to
+// give way (ignored width, or an explicit minimum below their text) are left out.
+QStringList clippedLabels(const QWidget* root)
+{
+    QStringList faults;
+    const QList<QLabel*> labels = root->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        if (!label->isVisible() || label->wordWrap() || label->text().isEmpty()
+            || label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())
+            || label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored
+            || label->minimumWidth() > 0 || label->minimumSizeHint().width() <= 0)
+            continue;
+        if (label->width() < label->minimumSizeHint().width())
+            faults.append(QStringLiteral("%1 (%2 < %3)")
+                              .arg(describe(label))
+                              .arg(label->width())
+                              .arg(label->minimumSizeHint().width()));
+    }
+    return faults;
+}
+
 MediaInfo videoInfo()
 {
     MediaInfo info;
@@ -241,6 +262,9 @@ void tst_PageLayout::pagesFit()
         QVERIFY2(layoutFaults(&window).isEmpty(),
                  qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(id),
                                                          layoutFaults(&window).join(u"; "))));
+        QVERIFY2(clippedLabels(page).isEmpty(),
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(id),
+                                                         clippedLabels(page).join(u"; "))));
         if (windowSize.height() >= 653) {
             QVERIFY2(clippedCombos(page).isEmpty(),
                      qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(id),
