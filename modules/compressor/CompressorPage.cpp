@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,7 +62,7 @@ const char kPageStyle[] =
     "subcontrol-position:bottom right;width:24px;height:14px;margin:0 1px 1px 0;"
     "border:none;border-left:1px solid #DCE4EF;border-bottom-right-radius:7px;}"
     "QFrame#CompressorSettingsCard QPushButton#PathBrowseButton{min-height:30px;max-height:30px;}"
-    "QPushButton#CompressionModeCard{min-height:0;padding:0;background:#FFFFFF;"
+    "QPushButton#CompressionModeCard{min-height:88px;padding:0;background:#FFFFFF;"
     "border:1px solid #DCE4EF;border-radius:11px;}"
     "QPushButton#CompressionModeCard:hover{background:#F8FBFF;border:1px solid #A9C8FF;}"
     "QPushButton#CompressionModeCard:checked{background:#F8FBFF;border:2px solid #4C91FF;}"
@@ -91,29 +90,30 @@ const char kToolbarStyle[] =
 
 constexpr int kModeCardHeightPx = 88;
 
-// A mode card is 88 pixels high, or as high as its texts need when a line wraps: a button
-// does not ask its layout for a height, so the card does it after every change of width.
+// A mode card is 88 pixels high, or as high as its texts need when a line wraps. A button
+// measures only its own text, so the card answers from its layout.
 class ModeCardButton : public QPushButton
 {
 public:
-    ModeCardButton() = default;
-
-protected:
-    bool event(QEvent* event) override
+    ModeCardButton()
     {
-        const bool handled = QPushButton::event(event);
-        const QEvent::Type type = event->type();
-        if ((type == QEvent::Polish || type == QEvent::StyleChange || type == QEvent::Resize
-             || type == QEvent::LayoutRequest)
-            && layout()) {
-            const int needed = layout()->hasHeightForWidth()
-                ? layout()->totalHeightForWidth(width())
-                : layout()->totalMinimumSize().height();
-            const int height = qMax(kModeCardHeightPx, needed);
-            if (minimumHeight() != height || maximumHeight() != height)
-                setFixedHeight(height);
-        }
-        return handled;
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool hasHeightForWidth() const override { return layout() != nullptr; }
+    int heightForWidth(int width) const override
+    {
+        return qMax(kModeCardHeightPx, layout() ? layout()->totalHeightForWidth(width) : 0);
+    }
+    QSize sizeHint() const override
+    {
+        return {QPushButton::sizeHint().width(), kModeCardHeightPx};
+    }
+    QSize minimumSizeHint() const override
+    {
+        return {QPushButton::minimumSizeHint().width(), kModeCardHeightPx};
     }
 };
 
@@ -303,7 +303,6 @@ QPushButton* CompressorPage::buildModeCard(const QString& title, const QString& 
     auto* card = new ModeCardButton;
     card->setObjectName(QStringLiteral("CompressionModeCard"));
     card->setCheckable(true);
-    card->setFixedHeight(kModeCardHeightPx);
     card->setCursor(Qt::PointingHandCursor);
     card->setFocusPolicy(Qt::NoFocus);
 
