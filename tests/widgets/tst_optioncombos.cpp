@@ -1,4 +1,5 @@
 #include "OptionCombos.h"
+#include "OtherWordsTranslator.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -8,17 +9,6 @@
 using namespace ov;
 
 namespace {
-
-// Answers every text with a word of another language, as a translation would.
-class OtherWordsTranslator : public QTranslator
-{
-public:
-    QString translate(const char*, const char* sourceText, const char*, int) const override
-    {
-        return QStringLiteral("Andere %1 ").arg(QLatin1String(sourceText).size());
-    }
-    bool isEmpty() const override { return false; }
-};
 
 QStringList texts(const QComboBox& box)
 {
@@ -74,7 +64,7 @@ void tst_OptionCombos::itemsCarryTheirValues()
 
 void tst_OptionCombos::valuesSurviveTranslation()
 {
-    OtherWordsTranslator translator;
+    test::OtherWordsTranslator translator;
     QVERIFY(QCoreApplication::installTranslator(&translator));
     QComboBox bitrates;
     OptionCombos::addBitrates(&bitrates, {192});

@@ -1,6 +1,7 @@
 #include "ExtractorPage.h"
 #include "FileDropArea.h"
 #include "MediaPlayerService.h"
+#include "OtherWordsTranslator.h"
 #include "PathSelector.h"
 #include "UiUtils.h"
 #include "VideoPreviewWidget.h"
@@ -67,6 +68,7 @@ private slots:
     void startsEmpty();
     void formatRuleFollowsFormat();
     void optionsFromControls();
+    void optionsIgnoreTranslatedTexts();
     void dropsGiveFirstPathOnly();
     void runningAndProgress();
     void importStagesAndReady();
@@ -219,6 +221,34 @@ void tst_ExtractorPage::optionsFromControls()
     options = page->options();
     QCOMPARE(options.startMs, qint64(0));
     QCOMPARE(options.endMs, qint64(60000));
+}
+
+// The values travel with the items: a translation that changes every text, numbers
+// included, changes no option.
+void tst_ExtractorPage::optionsIgnoreTranslatedTexts()
+{
+    ov::test::OtherWordsTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    ExtractorPage translated(nullptr);
+    QCoreApplication::removeTranslator(&translator);
+    const auto box = [&translated](const char* name) {
+        return translated.findChild<QComboBox*>(QLatin1String(name));
+    };
+
+    QVERIFY(!box("ExtractorQualityBox")->itemText(1).contains(QLatin1String("320")));
+    box("ExtractorFormatBox")->setCurrentIndex(3); // AAC
+    box("ExtractorQualityBox")->setCurrentIndex(1);
+    box("ExtractorSampleRateBox")->setCurrentIndex(3);
+    box("ExtractorChannelsBox")->setCurrentIndex(1);
+    ov::ExtractorOptions options = translated.options();
+    QCOMPARE(options.format, QStringLiteral("AAC"));
+    QCOMPARE(options.bitrateKbps, 320);
+    QCOMPARE(options.sampleRate, 32000);
+    QCOMPARE(options.channels, 1);
+
+    box("ExtractorFormatBox")->setCurrentIndex(6); // OPUS
+    QCOMPARE(translated.options().sampleRate, 48000);
+    QVERIFY(!box("ExtractorSampleRateBox")->isEnabled());
 }
 
 void tst_ExtractorPage::dropsGiveFirstPathOnly()
