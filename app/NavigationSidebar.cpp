@@ -27,7 +27,8 @@ NavigationSidebar::NavigationSidebar(QWidget* parent)
     layout->setContentsMargins(8, 24, 8, 20);
     layout->setSpacing(0);
 
-    // The tools scroll when the window is too low for all of them; Settings stays in view.
+    // The tools scroll when the window is too low even for their smallest height; Settings
+    // stays in view.
     auto* topScroll = new QScrollArea(this);
     topScroll->setObjectName(QStringLiteral("SidebarScrollArea"));
     topScroll->setFrameShape(QFrame::NoFrame);
@@ -38,7 +39,7 @@ NavigationSidebar::NavigationSidebar(QWidget* parent)
     m_topLayout = new QVBoxLayout(topGroup);
     m_topLayout->setContentsMargins(0, 0, 0, 0);
     m_topLayout->setSpacing(4);
-    m_topLayout->addStretch(1);
+    m_topLayout->setAlignment(Qt::AlignTop);
     topScroll->setWidget(topGroup);
 
     auto* line = new QFrame(this);
@@ -67,11 +68,9 @@ void NavigationSidebar::addItem(const QString& id, const QString& title, const Q
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);
 
-    // Tools go before the stretch that keeps them at the top.
-    if (bottom)
-        m_bottomLayout->addWidget(button);
-    else
-        m_topLayout->insertWidget(m_topLayout->count() - 1, button);
+    // The buttons share the height there is, between the style sheet's bounds.
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    (bottom ? m_bottomLayout : m_topLayout)->addWidget(button);
     m_buttons.insert(id, button);
     connect(button, &QPushButton::clicked, this, [this, id] { emit itemRequested(id); });
 }

@@ -253,6 +253,13 @@ void tst_PageLayout::pagesFit()
     if (filled)
         fill(window);
 
+    // Every tool is in view in the sidebar without scrolling it.
+    window.openModule(QStringLiteral("converter"));
+    QCoreApplication::processEvents();
+    auto* sidebarScroll = window.findChild<QScrollArea*>(QStringLiteral("SidebarScrollArea"));
+    QVERIFY(sidebarScroll);
+    QCOMPARE(sidebarScroll->verticalScrollBar()->maximum(), 0);
+
     for (const char* id : pageIds) {
         window.openModule(QString::fromLatin1(id));
         auto* stack = qobject_cast<QStackedWidget*>(window.findChild<HomePage*>()->parentWidget());
