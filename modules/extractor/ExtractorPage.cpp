@@ -125,6 +125,9 @@ QTimeEdit* makeTimeEdit(const char* objectName)
 {
     auto* edit = new QTimeEdit;
     edit->setObjectName(QLatin1String(objectName));
+    // A right-to-left edit lays out the display format's sections in reverse when the format
+    // is set ("023.08:00:00"): a time reads left to right in every language.
+    edit->setLayoutDirection(Qt::LeftToRight);
     edit->setDisplayFormat(QStringLiteral("HH:mm:ss.zzz"));
     edit->setTimeRange(QTime(0, 0), QTime(23, 59, 59, 999));
     edit->setAlignment(Qt::AlignCenter);

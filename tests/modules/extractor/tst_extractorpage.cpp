@@ -73,6 +73,7 @@ private slots:
     void runningAndProgress();
     void importStagesAndReady();
     void showLoadedFillsCardAndRange();
+    void timesReadLeftToRightInRightToLeft();
     void longAndEmptyFiles();
     void rangeEditsAndWaveformStayInStep();
     void entireFileLocksTheRange();
@@ -338,6 +339,22 @@ void tst_ExtractorPage::importStagesAndReady()
     QVERIFY(child<QSlider>("ExtractorSeekSlider")->isEnabled());
     QVERIFY(button(QStringLiteral("Extract Audio"))->isEnabled());
     QVERIFY(dropArea->findChild<QPushButton*>()->isEnabled());
+}
+
+// In a right-to-left interface the range edits and the time line still read left to right,
+// as the waveform is drawn.
+void tst_ExtractorPage::timesReadLeftToRightInRightToLeft()
+{
+    delete page;
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    page = new ExtractorPage(player);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    page->resize(1000, 720);
+    loadAndReady(8023);
+
+    QCOMPARE(child<QTimeEdit>("ExtractorStartEdit")->text(), QStringLiteral("00:00:00.000"));
+    QCOMPARE(child<QTimeEdit>("ExtractorEndEdit")->text(), QStringLiteral("00:00:08.023"));
+    QCOMPARE(child<QWidget>("ExtractorRangeSection")->layoutDirection(), Qt::LeftToRight);
 }
 
 void tst_ExtractorPage::showLoadedFillsCardAndRange()
