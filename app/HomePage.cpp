@@ -206,9 +206,9 @@ int HomePage::columnsFor(int widthPx) const
 
 void HomePage::arrangeCards(int columns)
 {
-    if (columns == cardGrid->property("columns").toInt())
+    if (columns == cardColumns)
         return;
-    cardGrid->setProperty("columns", columns);
+    cardColumns = columns;
     for (QPushButton* card : std::as_const(toolCards))
         cardGrid->removeWidget(card);
     for (int column = 0; column < cardsPerRow; ++column)

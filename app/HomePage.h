@@ -38,6 +38,7 @@ private:
 
     QGridLayout* cardGrid = nullptr;
     QList<QPushButton*> toolCards;
+    int cardColumns = 0; // cards a row as arranged; 0 before the first arrangement
     QWidget* viewport = nullptr;
     QMargins contentMargins;
 };

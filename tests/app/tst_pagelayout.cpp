@@ -269,6 +269,13 @@ void tst_PageLayout::pagesFit()
         QVERIFY2(layoutFaults(&window).isEmpty(),
                  qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(id),
                                                          layoutFaults(&window).join(u"; "))));
+        // A page may scroll down, never sideways: a narrow page stacks its columns.
+        if (auto* pageScroll = page->findChild<QScrollArea*>(QStringLiteral("PageScrollArea"))) {
+            QVERIFY2(pageScroll->horizontalScrollBar()->maximum() == 0,
+                     qPrintable(QStringLiteral("%1 scrolls sideways by %2 px")
+                                    .arg(QLatin1String(id))
+                                    .arg(pageScroll->horizontalScrollBar()->maximum())));
+        }
         QVERIFY2(clippedLabels(page).isEmpty(),
                  qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(id),
                                                          clippedLabels(page).join(u"; "))));
