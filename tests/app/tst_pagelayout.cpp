@@ -106,13 +106,23 @@ QStringList clippedCombos(const QWidget* root)
     return faults;
 }
 
-// One-line labels narrower than their text, so the text is cut. Labels that are meant to
-// give way (ignored width, or an explicit minimum below their text) are left out.
+// Labels whose text is cut: one-line labels narrower than their text, wrapping labels lower
+// than their lines. One-line labels that are meant to give way (ignored width, or an
+// explicit minimum below their text) are left out.
 QStringList clippedLabels(const QWidget* root)
 {
     QStringList faults;
     const QList<QLabel*> labels = root->findChildren<QLabel*>();
     for (QLabel* label : labels) {
+        // A wrapping label is cut when it is lower than its lines at its width.
+        if (label->isVisible() && label->wordWrap() && !label->text().isEmpty()
+            && label->height() < label->heightForWidth(label->width())) {
+            faults.append(QStringLiteral("%1 (%2 px high < %3)")
+                              .arg(describe(label))
+                              .arg(label->height())
+                              .arg(label->heightForWidth(label->width())));
+            continue;
+        }
         if (!label->isVisible() || label->wordWrap() || label->text().isEmpty()
             || label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())
             || label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored
