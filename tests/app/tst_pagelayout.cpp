@@ -1,5 +1,6 @@
 #include "CompressorPage.h"
 #include "ConverterPage.h"
+#include "ConverterProtectedFilesDialog.h"
 #include "ExtractorPage.h"
 #include "HomePage.h"
 #include "MainWindow.h"
@@ -169,6 +170,8 @@ private slots:
     void cleanup();
     void pagesFit_data();
     void pagesFit();
+    void protectedFilesDialogFits_data();
+    void protectedFilesDialogFits();
     void toolbarButtonsShareOneHeight();
     void aboutOkButtonKeepsItsSize();
     void rightToLeftMirrorsArrowsAndActiveBar();
@@ -295,6 +298,28 @@ void tst_PageLayout::pagesFit()
                                                              clippedCombos(page).join(u"; "))));
         }
     }
+}
+
+void tst_PageLayout::protectedFilesDialogFits_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "ar"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The dialog has a fixed width: its texts wrap, and it grows to show all of them.
+void tst_PageLayout::protectedFilesDialogFits()
+{
+    QFETCH(QString, language);
+    useLanguage(language);
+    ConverterProtectedFilesDialog dialog(
+        {QStringLiteral("A rather long protected song title from a store (2009 remaster).m4a"),
+         QStringLiteral("b.wma"), QStringLiteral("c.m4p")});
+    dialog.adjustSize();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY2(layoutFaults(&dialog).isEmpty(), qPrintable(layoutFaults(&dialog).join(u"; ")));
+    QVERIFY2(clippedLabels(&dialog).isEmpty(), qPrintable(clippedLabels(&dialog).join(u"; ")));
 }
 
 // The three tools' tool bars look alike: every button has the same outer height.
