@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -15,6 +16,7 @@ namespace ov {
 namespace {
 
 constexpr int toolCardHeight = 150;
+constexpr int cardsPerRow = 4;
 
 // The card's style sheet says "min-height: 0" to cancel the general button minimum, and
 // every polish turns that into a minimum height of a few pixels, which undoes the fixed
@@ -75,7 +77,12 @@ QFrame* createHeroCard()
     wave->setStyleSheet(QStringLiteral("background:transparent; border:none;"));
     wave->setPixmap(QPixmap(QStringLiteral(":/icons/home_wave.png"))
                         .scaled(500, 52, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    wave->setFixedSize(500, 52);
+    // The wave is drawn stretched, so it can give up width in a narrow window instead of
+    // pushing the card past the page's edge.
+    wave->setScaledContents(true);
+    wave->setFixedHeight(52);
+    wave->setMinimumWidth(160);
+    wave->setMaximumWidth(500);
     textColumn->addWidget(wave, 0, Qt::AlignLeft | Qt::AlignVCenter);
     textColumn->addStretch(1);
     layout->addLayout(textColumn, 1);
@@ -157,22 +164,57 @@ HomePage::HomePage(QWidget* parent)
          QStringLiteral("#F0EAFF"), QStringLiteral("#DDD6FE")},
     };
 
-    constexpr int cardsPerRow = 4;
-    QHBoxLayout* row = nullptr;
-    int index = 0;
+    cardGrid = new QGridLayout;
+    cardGrid->setHorizontalSpacing(16);
+    cardGrid->setVerticalSpacing(16);
+    contentLayout->addLayout(cardGrid);
     for (const auto& tool : tools) {
-        if (index % cardsPerRow == 0) {
-            row = new QHBoxLayout;
-            row->setSpacing(16);
-            contentLayout->addLayout(row);
-        }
-        row->addWidget(createToolCard(tool.id, tool.title, tool.description, tool.iconPath,
-                                      tool.accent, tool.background, tool.border));
-        ++index;
+        toolCards.append(createToolCard(tool.id, tool.title, tool.description, tool.iconPath,
+                                        tool.accent, tool.background, tool.border));
     }
+    arrangeCards(cardsPerRow);
     contentLayout->addStretch(1);
 
     scrollArea->setWidget(content);
+    // The rows follow the room the cards get, which is the viewport's width.
+    scrollArea->viewport()->installEventFilter(this);
+    viewport = scrollArea->viewport();
+    contentMargins = contentLayout->contentsMargins();
+}
+
+bool HomePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == viewport && event->type() == QEvent::Resize)
+        arrangeCards(columnsFor(viewport->width() - contentMargins.left() - contentMargins.right()));
+    return QWidget::eventFilter(watched, event);
+}
+
+int HomePage::columnsFor(int widthPx) const
+{
+    // Four cards a row when each gets the width its title needs, else two, else one: the
+    // titles are never cut and the page never grows wider than the window.
+    int cardMinimumPx = 0;
+    // A button answers for its own text, which the cards leave empty: their layouts know.
+    for (const QPushButton* card : toolCards)
+        cardMinimumPx = qMax(cardMinimumPx, card->layout()->minimumSize().width());
+    for (int columns : {cardsPerRow, cardsPerRow / 2}) {
+        if (columns * cardMinimumPx + (columns - 1) * cardGrid->horizontalSpacing() <= widthPx)
+            return columns;
+    }
+    return 1;
+}
+
+void HomePage::arrangeCards(int columns)
+{
+    if (columns == cardColumns)
+        return;
+    cardColumns = columns;
+    for (QPushButton* card : std::as_const(toolCards))
+        cardGrid->removeWidget(card);
+    for (int column = 0; column < cardsPerRow; ++column)
+        cardGrid->setColumnStretch(column, column < columns ? 1 : 0);
+    for (int i = 0; i < toolCards.size(); ++i)
+        cardGrid->addWidget(toolCards.at(i), i / columns, i % columns);
 }
 
 QPushButton* HomePage::createToolCard(const QString& id, const QString& title,
@@ -226,7 +268,12 @@ QPushButton* HomePage::createToolCard(const QString& id, const QString& title,
     arrowRow->addStretch(1);
     auto* arrow = new QLabel(card);
     arrow->setFixedSize(32, 32);
-    arrow->setPixmap(QIcon(QStringLiteral(":/icons/card_arrow.svg")).pixmap(32, 32));
+    arrow->setObjectName(QStringLiteral("ToolCardArrow"));
+    // The arrow points the way the text reads: to the left in a right-to-left language.
+    const QPixmap arrowPixmap = QIcon(QStringLiteral(":/icons/card_arrow.svg")).pixmap(32, 32);
+    arrow->setPixmap(card->isRightToLeft()
+                         ? QPixmap::fromImage(arrowPixmap.toImage().mirrored(true, false))
+                         : arrowPixmap);
     arrowRow->addWidget(arrow);
     textColumn->addLayout(arrowRow);
     layout->addLayout(textColumn, 1);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QMargins>
 #include <QWidget>
 
+class QGridLayout;
 class QPushButton;
 
 namespace ov {
@@ -24,6 +27,20 @@ public:
 
 signals:
     void toolRequested(const QString& moduleId);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Cards a row for `widthPx` of room: four, two or one.
+    int columnsFor(int widthPx) const;
+    void arrangeCards(int columns);
+
+    QGridLayout* cardGrid = nullptr;
+    QList<QPushButton*> toolCards;
+    int cardColumns = 0; // cards a row as arranged; 0 before the first arrangement
+    QWidget* viewport = nullptr;
+    QMargins contentMargins;
 };
 
 } // namespace ov

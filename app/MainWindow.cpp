@@ -281,12 +281,16 @@ void MainWindow::showAbout()
     footer->addLayout(linkColumn);
     footer->addStretch(1);
     auto* ok = new QPushButton(tr("OK"), panel);
-    ok->setFixedSize(120, 34);
+    ok->setObjectName(QStringLiteral("AboutOkButton"));
     ok->setCursor(Qt::PointingHandCursor);
     ok->setFocusPolicy(Qt::NoFocus);
+    // The size lives in the button's own sheet: the application's button minimum (42 px plus
+    // padding) would otherwise win over a fixed size at the next polish. The sheet counts
+    // the content box, so 80 x 34 plus 20-pixel side padding give 120 x 34.
     ok->setStyleSheet(QStringLiteral(
         "QPushButton { background:#1677FF;color:#FFFFFF;border:none;border-radius:9px; "
-        "font-size:14px;font-weight:600;padding:5px 20px;outline:none; }"
+        "font-size:14px;font-weight:600;padding:0 20px;outline:none; "
+        "min-width:80px;max-width:80px;min-height:34px;max-height:34px; }"
         "QPushButton:hover { background:#0B6BFF; }"
         "QPushButton:pressed { background:#095DDE; }"));
     connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);

@@ -15,7 +15,7 @@ namespace ov {
 SettingsPage::SettingsPage(QWidget* parent)
     : QWidget(parent)
 {
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(UiUtils::scrollingContent(this));
     layout->setContentsMargins(42, 34, 42, 34);
     layout->setSpacing(24);
     layout->addWidget(new PageHeader(tr("Settings"), tr("Configure Orvelle defaults."), this));

@@ -1,6 +1,7 @@
 #include "PlaceholderPage.h"
 
 #include "PageHeader.h"
+#include "UiUtils.h"
 
 #include <QVBoxLayout>
 
@@ -9,7 +10,7 @@ namespace ov {
 PlaceholderPage::PlaceholderPage(const QString& title, QWidget* parent)
     : QWidget(parent)
 {
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(UiUtils::scrollingContent(this));
     layout->setContentsMargins(42, 34, 42, 34);
     layout->setSpacing(24);
     layout->addWidget(new PageHeader(title, QString(), this));

@@ -1,5 +1,7 @@
 #include "UiUtils.h"
 
+#include <QBoxLayout>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLatin1String>
@@ -10,6 +12,42 @@
 namespace ov::UiUtils {
 
 namespace {
+
+// Watches the scroll area's viewport and turns the row whenever the viewport's width crosses
+// the width the page needs with the row side by side (measured while it is side by side).
+class NarrowStacker : public QObject
+{
+public:
+    NarrowStacker(QBoxLayout* row, QWidget* content)
+        : QObject(content)
+        , row(row)
+        , content(content)
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            update(static_cast<QWidget*>(watched)->width());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void update(int availablePx)
+    {
+        if (row->direction() == QBoxLayout::LeftToRight)
+            sideBySidePx = content->layout()->minimumSize().width();
+        const bool narrow = availablePx < sideBySidePx;
+        const QBoxLayout::Direction wanted = narrow ? QBoxLayout::TopToBottom
+                                                    : QBoxLayout::LeftToRight;
+        if (row->direction() != wanted)
+            row->setDirection(wanted);
+    }
+
+    QBoxLayout* row;
+    QWidget* content;
+    int sideBySidePx = 0;
+};
 
 QPushButton* pointingButton(const QString& text, QWidget* parent)
 {
@@ -70,6 +108,14 @@ QWidget* scrollingContent(QWidget* page)
     scrollArea->setWidget(content);
     pageLayout->addWidget(scrollArea);
     return content;
+}
+
+void stackWhenNarrow(QBoxLayout* row, QWidget* content)
+{
+    QWidget* viewport = content->parentWidget();
+    if (!viewport)
+        return;
+    viewport->installEventFilter(new NarrowStacker(row, content));
 }
 
 QIcon resourceIcon(const QString& resourcePath)

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QString>
 
+class QBoxLayout;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -34,6 +35,10 @@ QLabel* label(const QString& text, const char* objectName = nullptr, QWidget* pa
 // the page's layout. The content gets at least its minimum size: in a window too small for
 // it the page scrolls instead of drawing its widgets over each other.
 QWidget* scrollingContent(QWidget* page);
+// Keeps the items of `row`, a layout inside `content` (from scrollingContent), side by side
+// while the page is wide enough for all of them, and puts them one below the other when it
+// is not: a narrow window then scrolls the page down instead of sideways.
+void stackWhenNarrow(QBoxLayout* row, QWidget* content);
 QIcon resourceIcon(const QString& resourcePath);
 
 // `text` when it has at most `maximum` UTF-16 code units, else its first and last

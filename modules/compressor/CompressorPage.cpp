@@ -3,6 +3,8 @@
 #include "CompressorFileRow.h"
 #include "CompressorLimits.h"
 #include "FileDropArea.h"
+#include "FileUtils.h"
+#include "OptionCombos.h"
 #include "PageHeader.h"
 #include "PathSelector.h"
 #include "UiUtils.h"
@@ -60,7 +62,7 @@ const char kPageStyle[] =
     "subcontrol-position:bottom right;width:24px;height:14px;margin:0 1px 1px 0;"
     "border:none;border-left:1px solid #DCE4EF;border-bottom-right-radius:7px;}"
     "QFrame#CompressorSettingsCard QPushButton#PathBrowseButton{min-height:30px;max-height:30px;}"
-    "QPushButton#CompressionModeCard{min-height:88px;max-height:88px;padding:0;background:#FFFFFF;"
+    "QPushButton#CompressionModeCard{min-height:88px;padding:0;background:#FFFFFF;"
     "border:1px solid #DCE4EF;border-radius:11px;}"
     "QPushButton#CompressionModeCard:hover{background:#F8FBFF;border:1px solid #A9C8FF;}"
     "QPushButton#CompressionModeCard:checked{background:#F8FBFF;border:2px solid #4C91FF;}"
@@ -72,18 +74,48 @@ const char kPageStyle[] =
     "QSlider#CompressorQualitySlider::handle:horizontal{width:11px;height:11px;margin:-5px 0;"
     "background:#0B6BFF;border:3px solid #FFFFFF;border-radius:8px;}";
 
+// The same outer height as every tool bar: 34 pixels, the border counted.
 const char kAddFilesStyle[] =
-    "QPushButton{min-height:36px;max-height:36px;padding:0 8px;border:none;border-radius:8px;background:#0B6BFF;"
+    "QPushButton{min-height:34px;max-height:34px;padding:0 8px;border:none;border-radius:8px;background:#0B6BFF;"
     "color:#FFFFFF;font-size:14px;font-weight:600;}"
     "QPushButton:hover{background:#0057E7;}"
     "QPushButton:pressed{background:#0047C7;}"
     "QPushButton:disabled{background:#B9D3FF;}";
 
 const char kToolbarStyle[] =
-    "QPushButton{min-height:36px;max-height:36px;padding:0 8px;border:1px solid #DCE4EF;border-radius:8px;"
+    "QPushButton{min-height:32px;max-height:32px;padding:0 8px;border:1px solid #DCE4EF;border-radius:8px;"
     "background:#FFFFFF;font-size:14px;}"
     "QPushButton:hover{background:#F7FAFF;border-color:#A9C8FF;}"
     "QPushButton:disabled{color:#A0AEC0;}";
+
+constexpr int kModeCardHeightPx = 88;
+
+// A mode card is 88 pixels high, or as high as its texts need when a line wraps. A button
+// measures only its own text, so the card answers from its layout.
+class ModeCardButton : public QPushButton
+{
+public:
+    ModeCardButton()
+    {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool hasHeightForWidth() const override { return layout() != nullptr; }
+    int heightForWidth(int width) const override
+    {
+        return qMax(kModeCardHeightPx, layout() ? layout()->totalHeightForWidth(width) : 0);
+    }
+    QSize sizeHint() const override
+    {
+        return {QPushButton::sizeHint().width(), kModeCardHeightPx};
+    }
+    QSize minimumSizeHint() const override
+    {
+        return {QPushButton::minimumSizeHint().width(), kModeCardHeightPx};
+    }
+};
 
 QLabel* caption(const QString& text)
 {
@@ -97,7 +129,10 @@ QPushButton* toolbarButton(QPushButton* button, const QString& icon, int iconSiz
 {
     button->setIcon(QIcon(icon));
     button->setIconSize(QSize(iconSize, iconSize));
-    button->setFixedSize(width, 36);
+    // At least the designed width; a longer translation widens the button.
+    button->setMinimumWidth(width);
+    button->setFixedHeight(UiUtils::toolbarButtonHeightPx);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     button->setFocusPolicy(Qt::NoFocus);
     button->setStyleSheet(QLatin1String(style));
     return button;
@@ -119,7 +154,8 @@ CompressorPage::CompressorPage(QWidget* parent)
 {
     setStyleSheet(QLatin1String(kPageStyle));
 
-    auto* outer = new QHBoxLayout(this);
+    QWidget* content = UiUtils::scrollingContent(this);
+    auto* outer = new QHBoxLayout(content);
     outer->setContentsMargins(32, 24, 30, 10);
     outer->setSpacing(24);
     outer->addWidget(buildListColumn(), 1);
@@ -130,6 +166,7 @@ CompressorPage::CompressorPage(QWidget* parent)
     rightColumn->addSpacing(12);
     rightColumn->addWidget(buildSettingsCard(), 1);
     outer->addLayout(rightColumn);
+    UiUtils::stackWhenNarrow(outer, content);
 
     // Controls get their start values before any connection, so building the page runs
     // no estimate pass and emits nothing.
@@ -158,7 +195,7 @@ CompressorPage::CompressorPage(QWidget* parent)
         connect(combo, &QComboBox::currentIndexChanged, this,
                 [this] { updateCompressionEstimates(true); });
     }
-    connect(formatCombo, &QComboBox::currentTextChanged, this, &CompressorPage::onFormatTextChanged);
+    connect(formatCombo, &QComboBox::currentIndexChanged, this, &CompressorPage::onFormatChanged);
 
     compressButton->setEnabled(false);
     cancelButton->hide();
@@ -211,11 +248,7 @@ QWidget* CompressorPage::buildListColumn()
 
     contentStack = new QStackedWidget;
     dropArea = new FileDropArea(tr("Drag & drop audio files here"), tr("Add Files"), false);
-    dropArea->setAcceptedExtensions({QStringLiteral("mp3"), QStringLiteral("wav"),
-                                     QStringLiteral("m4a"), QStringLiteral("aac"),
-                                     QStringLiteral("flac"), QStringLiteral("ogg"),
-                                     QStringLiteral("opus"), QStringLiteral("wma"),
-                                     QStringLiteral("aiff")});
+    dropArea->setAcceptedExtensions(FileUtils::audioExtensions());
     dropArea->setPageDropTarget(this);
     contentStack->addWidget(dropArea);
 
@@ -267,23 +300,24 @@ QWidget* CompressorPage::buildListColumn()
 QPushButton* CompressorPage::buildModeCard(const QString& title, const QString& line,
                                            const QString& icon, QLabel** titleLabel)
 {
-    auto* card = new QPushButton;
+    auto* card = new ModeCardButton;
     card->setObjectName(QStringLiteral("CompressionModeCard"));
     card->setCheckable(true);
-    card->setFixedHeight(88);
     card->setCursor(Qt::PointingHandCursor);
     card->setFocusPolicy(Qt::NoFocus);
 
     auto* layout = new QVBoxLayout(card);
-    layout->setContentsMargins(2, 9, 2, 8);
+    layout->setContentsMargins(6, 9, 6, 8);
     layout->setSpacing(3);
     auto* iconLabel = new QLabel;
     iconLabel->setPixmap(QIcon(icon).pixmap(27, 27));
     iconLabel->setAlignment(Qt::AlignCenter);
     auto* heading = new QLabel(title);
     heading->setAlignment(Qt::AlignCenter);
+    heading->setWordWrap(true);
     auto* subline = new QLabel(line);
     subline->setAlignment(Qt::AlignCenter);
+    subline->setWordWrap(true);
     subline->setStyleSheet(QStringLiteral("font-size:12px;color:#718096;background:transparent;border:none;"));
     for (QLabel* label : {iconLabel, heading, subline}) {
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -328,25 +362,31 @@ QWidget* CompressorPage::buildSettingsCard()
     layout->addSpacing(30);
 
     modeStack = new QStackedWidget;
-    modeStack->setFixedHeight(82);
+    // 82 pixels hold the quality page with one line of marks; two lines make it taller.
+    modeStack->setMinimumHeight(82);
     auto* qualityPage = new QWidget;
     auto* qualityLayout = new QVBoxLayout(qualityPage);
     qualityLayout->setContentsMargins(0, 0, 0, 0);
     qualityLayout->setSpacing(4);
     qualityLayout->addWidget(caption(tr("Target quality")));
+    // Three equal columns, each text wrapping within its own: longer translations take a
+    // second line instead of running into each other.
     auto* marks = new QHBoxLayout;
-    marks->setSpacing(0);
+    marks->setSpacing(6);
     const QString markStyle = QStringLiteral("font-size:11px;color:#718096;");
     auto* smallest = new QLabel(tr("Smallest"));
+    smallest->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     auto* balanced = new QLabel(tr("Balanced"));
+    balanced->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     auto* best = new QLabel(tr("Best quality"));
-    for (QLabel* mark : {smallest, balanced, best})
+    best->setAlignment(Qt::AlignTrailing | Qt::AlignTop);
+    for (QLabel* mark : {smallest, balanced, best}) {
+        mark->setObjectName(QStringLiteral("CompressorQualityMark"));
         mark->setStyleSheet(markStyle);
-    marks->addWidget(smallest);
-    marks->addStretch();
-    marks->addWidget(balanced);
-    marks->addStretch();
-    marks->addWidget(best);
+        mark->setWordWrap(true);
+        mark->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        marks->addWidget(mark, 1);
+    }
     qualityLayout->addLayout(marks);
     qualitySlider = new QSlider(Qt::Horizontal);
     qualitySlider->setObjectName(QStringLiteral("CompressorQualitySlider"));
@@ -380,29 +420,36 @@ QWidget* CompressorPage::buildSettingsCard()
     layout->addWidget(modeStack);
     layout->addSpacing(12);
 
+    // Each choice carries its value: the format word, the rate in Hz, the channel count
+    // (0 keeps the source's).
     formatCombo = new QComboBox;
-    formatCombo->addItems({tr("MP3 (.mp3)"), tr("M4A (.m4a)"), tr("AAC (.aac)"), tr("OGG (.ogg)"),
-                           tr("OPUS (.opus)")});
+    formatCombo->setObjectName(QStringLiteral("CompressorFormatCombo"));
+    formatCombo->addItem(tr("MP3 (.mp3)"), QStringLiteral("MP3"));
+    formatCombo->addItem(tr("M4A (.m4a)"), QStringLiteral("M4A"));
+    formatCombo->addItem(tr("AAC (.aac)"), QStringLiteral("AAC"));
+    formatCombo->addItem(tr("OGG (.ogg)"), QStringLiteral("OGG"));
+    formatCombo->addItem(tr("OPUS (.opus)"), QStringLiteral("OPUS"));
     sampleRateCombo = new QComboBox;
-    sampleRateCombo->addItems({tr("44100 Hz"), tr("48000 Hz"), tr("32000 Hz"), tr("22050 Hz")});
+    sampleRateCombo->setObjectName(QStringLiteral("CompressorSampleRateCombo"));
+    OptionCombos::addSampleRates(sampleRateCombo, {44100, 48000, 32000, 22050});
     channelsCombo = new QComboBox;
-    channelsCombo->addItems({tr("Same as source"), tr("Stereo"), tr("Mono")});
-    // One grid keeps the three controls aligned; a font wider than the design's widens the
-    // label column instead of clipping its texts.
-    auto* fields = new QGridLayout;
+    channelsCombo->setObjectName(QStringLiteral("CompressorChannelsCombo"));
+    channelsCombo->addItem(tr("Same as source"), 0);
+    channelsCombo->addItem(tr("Stereo"), 2);
+    channelsCombo->addItem(tr("Mono"), 1);
+    // Each caption stands above its box, so the box has the card's whole width and shows
+    // its longest choice ("Same as source") whole in every language.
+    auto* fields = new QVBoxLayout;
     fields->setContentsMargins(0, 0, 0, 0);
-    fields->setHorizontalSpacing(0);
-    fields->setVerticalSpacing(8);
-    fields->setColumnMinimumWidth(0, 82);
-    fields->setColumnStretch(1, 1);
+    fields->setSpacing(4);
     const std::array<QPair<QString, QComboBox*>, 3> fieldRows = {
         qMakePair(tr("Output Format"), formatCombo), qMakePair(tr("Sample rate"), sampleRateCombo),
         qMakePair(tr("Channel"), channelsCombo)};
     for (int i = 0; i < int(fieldRows.size()); ++i) {
-        QLabel* label = caption(fieldRows[i].first);
-        label->setContentsMargins(0, 0, 6, 0);
-        fields->addWidget(label, i, 0);
-        fields->addWidget(fieldRows[i].second, i, 1);
+        if (i > 0)
+            fields->addSpacing(4);
+        fields->addWidget(caption(fieldRows[i].first));
+        fields->addWidget(fieldRows[i].second);
     }
     layout->addLayout(fields);
     layout->addSpacing(8);
@@ -449,14 +496,11 @@ CompressorOptions CompressorPage::options() const
 {
     CompressorOptions result;
     result.mode = sizeCard->isChecked() ? 1 : 0;
-    result.format = formatCombo->currentText().section(QLatin1Char(' '), 0, 0);
+    result.format = OptionCombos::currentString(formatCombo);
     result.bitrateKbps = kQualityRates[std::size_t(qBound(0, qualitySlider->value(), 4))];
     result.targetSizeMb = sizeSpin->value();
-    bool ok = false;
-    const int rate = sampleRateCombo->currentText().section(QLatin1Char(' '), 0, 0).toInt(&ok, 10);
-    result.sampleRate = ok ? rate : 0;
-    const int channelIndex = channelsCombo->currentIndex();
-    result.channels = channelIndex == 0 ? 0 : (channelIndex == 1 ? 2 : 1);
+    result.sampleRate = OptionCombos::currentInt(sampleRateCombo);
+    result.channels = OptionCombos::currentInt(channelsCombo);
     result.outputFolder = outputSelector->path();
     result.keepOriginals = keepOriginalsBox->isChecked();
     result.preserveMetadata = preserveMetadataBox->isChecked();
@@ -549,8 +593,8 @@ void CompressorPage::setRunning(bool busy)
         channelsCombo, keepOriginalsBox, preserveMetadataBox, overwriteBox, outputSelector};
     for (QWidget* control : settings)
         control->setEnabled(!busy);
-    if (isOpusChosen())
-        sampleRateCombo->setEnabled(false);
+    OptionCombos::applyFormatRule(OptionCombos::currentString(formatCombo), nullptr,
+                                  sampleRateCombo, !busy);
 
     for (CompressorFileRow* each : std::as_const(rows))
         each->setControlsEnabled(!busy);
@@ -644,15 +688,11 @@ void CompressorPage::onQualityMoved(int position)
         updateCompressionEstimates(true);
 }
 
-void CompressorPage::onFormatTextChanged(const QString& text)
+void CompressorPage::onFormatChanged()
 {
-    const bool opus = text.startsWith(QLatin1String("OPUS"));
-    if (opus) {
-        const int index = sampleRateCombo->findText(tr("48000 Hz"));
-        if (index >= 0)
-            sampleRateCombo->setCurrentIndex(index);
-    }
-    sampleRateCombo->setEnabled(!opus && !running);
+    // Every format here takes a bit rate, so only the sample rate follows the format.
+    OptionCombos::applyFormatRule(OptionCombos::currentString(formatCombo), nullptr,
+                                  sampleRateCombo, !running);
 }
 
 void CompressorPage::onSelectAllToggled(bool checked)
@@ -670,11 +710,6 @@ void CompressorPage::recolourModeTitles()
                                                                   : QStringLiteral("#0F172A")));
     sizeTitle->setStyleSheet(base.arg(sizeCard->isChecked() ? QStringLiteral("#FF4D4F")
                                                             : QStringLiteral("#0F172A")));
-}
-
-bool CompressorPage::isOpusChosen() const
-{
-    return formatCombo->currentText().startsWith(QLatin1String("OPUS"));
 }
 
 } // namespace ov

@@ -75,10 +75,9 @@ private:
                                QLabel** titleLabel);
     void onModeToggled(int mode, bool checked);
     void onQualityMoved(int position);
-    void onFormatTextChanged(const QString& text);
+    void onFormatChanged();
     void onSelectAllToggled(bool checked);
     void recolourModeTitles();
-    bool isOpusChosen() const;
 
     QHash<QString, CompressorItem> items;
     QHash<QString, CompressorFileRow*> rows;

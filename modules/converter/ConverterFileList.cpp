@@ -1,6 +1,7 @@
 #include "ConverterFileList.h"
 
 #include "ConverterPage.h"
+#include "ElidedLabel.h"
 #include "MediaInfo.h"
 
 #include <QHBoxLayout>
@@ -180,7 +181,8 @@ QWidget* makeNameCell(const QString& fileName, const QString& details)
     icon->setFixedSize(28, 28);
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(fileIcon());
-    auto* name = new QLabel(fileName);
+    // A long name is shortened in the middle rather than cut at the column's edge.
+    auto* name = new ElidedLabel(fileName);
     name->setObjectName(QStringLiteral("RowName"));
     name->setToolTip(fileName);
     row->addWidget(icon);

@@ -3,6 +3,8 @@
 #include "ConverterFileList.h"
 #include "ConverterProtectedFilesDialog.h"
 #include "FileDropArea.h"
+#include "FileUtils.h"
+#include "OptionCombos.h"
 #include "PageHeader.h"
 #include "PathSelector.h"
 #include "UiUtils.h"
@@ -58,10 +60,6 @@ const QString kImportDialogStyle = QStringLiteral(
     "border-radius:5px; }"
     "QProgressBar::chunk { background:#1677FF; border-radius:5px; }");
 
-const QString kWav = QStringLiteral("WAV");
-const QString kFlac = QStringLiteral("FLAC");
-const QString kOpus = QStringLiteral("OPUS");
-
 // Qt repositions every cell widget of the table at once for each inserted row, which makes
 // adding n rows cost n² placements. Here one delayed layout per event-loop turn does it.
 class FileTable : public QTableWidget
@@ -112,7 +110,8 @@ void setImportRange(QProgressBar* bar, int total)
 ConverterPage::ConverterPage(QWidget* parent)
     : QWidget(parent)
 {
-    auto* pageLayout = new QVBoxLayout(this);
+    QWidget* pageContent = UiUtils::scrollingContent(this);
+    auto* pageLayout = new QVBoxLayout(pageContent);
     pageLayout->setContentsMargins(14, 20, 22, 20);
     pageLayout->setSpacing(16);
 
@@ -154,11 +153,7 @@ ConverterPage::ConverterPage(QWidget* parent)
 
     stack = new QStackedWidget;
     dropArea = new FileDropArea(tr("Drag & drop audio files here"), tr("Add Files"), false);
-    dropArea->setAcceptedExtensions({QStringLiteral("mp3"), QStringLiteral("wav"),
-                                     QStringLiteral("m4a"), QStringLiteral("aac"),
-                                     QStringLiteral("flac"), QStringLiteral("ogg"),
-                                     QStringLiteral("opus"), QStringLiteral("wma"),
-                                     QStringLiteral("aiff")});
+    dropArea->setAcceptedExtensions(FileUtils::audioExtensions());
     dropArea->setPageDropTarget(this);
     stack->addWidget(dropArea);
     buildTable();
@@ -177,6 +172,7 @@ ConverterPage::ConverterPage(QWidget* parent)
     content->addLayout(left, 1);
     content->addWidget(buildSettingsCard());
     pageLayout->addLayout(content, 1);
+    UiUtils::stackWhenNarrow(content, pageContent);
 
     buildImportDialog();
 
@@ -188,7 +184,7 @@ ConverterPage::ConverterPage(QWidget* parent)
     connect(cancelButton, &QPushButton::clicked, this, &ConverterPage::cancelRequested);
     connect(dropArea, &FileDropArea::browseRequested, this, &ConverterPage::addFilesRequested);
     connect(dropArea, &FileDropArea::filesDropped, this, &ConverterPage::pathsDropped);
-    connect(formatCombo, &QComboBox::currentTextChanged, this, &ConverterPage::onFormatChanged);
+    connect(formatCombo, &QComboBox::currentIndexChanged, this, &ConverterPage::onFormatChanged);
 }
 
 void ConverterPage::buildTable()
@@ -210,10 +206,16 @@ void ConverterPage::buildTable()
                                                {FileList::ProgressColumn, 160},
                                                {FileList::StatusColumn, statusColumnWidth()},
                                                {FileList::DeleteColumn, 46}};
+    int fixedColumnsPx = 0;
     for (const auto& [column, width] : fixedWidths) {
         header->setSectionResizeMode(column, QHeaderView::Fixed);
         table->setColumnWidth(column, width);
+        fixedColumnsPx += width;
     }
+    // Every column in view with a readable name: a narrower page puts the settings card
+    // below the table rather than cutting columns off.
+    constexpr int kNameColumnMinimumPx = 150;
+    table->setMinimumWidth(fixedColumnsPx + kNameColumnMinimumPx);
     table->setColumnHidden(FileList::KeyColumn, true);
     table->verticalHeader()->hide();
     table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -221,7 +223,9 @@ void ConverterPage::buildTable()
     table->setShowGrid(false);
     table->setAlternatingRowColors(false);
     table->setDragDropMode(QAbstractItemView::NoDragDrop);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // In a narrow window the name column gives way first; past that the fixed columns
+    // scroll into view instead of being cut off.
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table->setStyleSheet(FileList::styleSheet());
     table->setItemDelegate(new CellWidgetDelegate(table));
 
@@ -269,23 +273,32 @@ QWidget* ConverterPage::buildSettingsCard()
 
     formatCombo = new QComboBox;
     formatCombo->setObjectName(QStringLiteral("ConverterFormatCombo"));
-    // Format words are never translated: they are the values the options carry.
-    formatCombo->addItems({QStringLiteral("MP3"), kWav, QStringLiteral("M4A"),
-                           QStringLiteral("AAC"), kFlac, QStringLiteral("OGG"), kOpus});
+    OptionCombos::addFormats(formatCombo, {QStringLiteral("MP3"), QStringLiteral("WAV"),
+                                           QStringLiteral("M4A"), QStringLiteral("AAC"),
+                                           QStringLiteral("FLAC"), QStringLiteral("OGG"),
+                                           QStringLiteral("OPUS")});
+    // Each choice carries its value; 0 keeps the source's.
     qualityCombo = new QComboBox;
     qualityCombo->setObjectName(QStringLiteral("ConverterQualityCombo"));
-    qualityCombo->addItems({tr("Same as Source"), tr("High (320 kbps)"), tr("High (192 kbps)"),
-                            tr("Balanced (128 kbps)"), tr("Small (96 kbps)")});
+    qualityCombo->addItem(tr("Same as Source"), 0);
+    qualityCombo->addItem(tr("High (320 kbps)"), 320);
+    qualityCombo->addItem(tr("High (192 kbps)"), 192);
+    qualityCombo->addItem(tr("Balanced (128 kbps)"), 128);
+    qualityCombo->addItem(tr("Small (96 kbps)"), 96);
     sampleRateCombo = new QComboBox;
     sampleRateCombo->setObjectName(QStringLiteral("ConverterSampleRateCombo"));
-    sampleRateCombo->addItems({tr("Same as Source"), tr("44100 Hz"), tr("48000 Hz"),
-                               tr("32000 Hz"), tr("22050 Hz")});
+    OptionCombos::addSampleRates(sampleRateCombo, {44100, 48000, 32000, 22050},
+                                 tr("Same as Source"));
     channelsCombo = new QComboBox;
     channelsCombo->setObjectName(QStringLiteral("ConverterChannelsCombo"));
-    channelsCombo->addItems({tr("Stereo"), tr("Mono")});
+    channelsCombo->addItem(tr("Stereo"), 2);
+    channelsCombo->addItem(tr("Mono"), 1);
 
+    // Captions stand above their boxes, so each box has the card's whole width and shows
+    // its choice ("Same as Source") whole in every language.
     auto* form = new QFormLayout;
-    form->setVerticalSpacing(14);
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    form->setVerticalSpacing(6);
     form->addRow(tr("Output Format"), formatCombo);
     form->addRow(tr("Quality"), qualityCombo);
     form->addRow(tr("Sample Rate"), sampleRateCombo);
@@ -339,33 +352,10 @@ void ConverterPage::buildImportDialog()
 ConverterOptions ConverterPage::options() const
 {
     ConverterOptions result;
-    result.format = formatCombo->currentText();
-
-    if (qualityCombo->currentIndex() == 0) {
-        result.bitrateKbps = 0;
-    } else {
-        const QString quality = qualityCombo->currentText();
-        if (quality.contains(QLatin1String("320")))
-            result.bitrateKbps = 320;
-        else if (quality.contains(QLatin1String("192")))
-            result.bitrateKbps = 192;
-        else if (quality.contains(QLatin1String("128")))
-            result.bitrateKbps = 128;
-        else
-            result.bitrateKbps = 96;
-    }
-
-    if (sampleRateCombo->currentIndex() == 0) {
-        result.sampleRate = 0;
-    } else {
-        const QString text = sampleRateCombo->currentText();
-        const qsizetype blank = text.indexOf(QLatin1Char(' '));
-        bool ok = false;
-        const int rate = (blank < 0 ? text : text.left(blank)).toInt(&ok, 10);
-        result.sampleRate = ok ? rate : 0;
-    }
-
-    result.channels = channelsCombo->currentIndex() == 0 ? 2 : 1;
+    result.format = OptionCombos::currentString(formatCombo);
+    result.bitrateKbps = OptionCombos::currentInt(qualityCombo);
+    result.sampleRate = OptionCombos::currentInt(sampleRateCombo);
+    result.channels = OptionCombos::currentInt(channelsCombo, 2);
     result.outputFolder = outputFolderSelector->path();
     result.preserveMetadata = true;
     result.overwrite = false;
@@ -398,12 +388,11 @@ void ConverterPage::setRunning(bool value)
 
 void ConverterPage::updateOptionControls()
 {
-    const QString format = formatCombo->currentText();
     formatCombo->setEnabled(!running);
     channelsCombo->setEnabled(!running);
     outputFolderSelector->setEnabled(!running);
-    qualityCombo->setEnabled(!running && format != kWav && format != kFlac);
-    sampleRateCombo->setEnabled(!running && format != kOpus);
+    OptionCombos::applyFormatRule(OptionCombos::currentString(formatCombo), qualityCombo,
+                                  sampleRateCombo, !running);
 }
 
 void ConverterPage::setCanStart(bool value)
@@ -475,16 +464,10 @@ void ConverterPage::showAddMenu()
     addMenu->exec(addButton->mapToGlobal(QPoint(0, addButton->height() + 4)));
 }
 
-void ConverterPage::onFormatChanged(const QString& format)
+void ConverterPage::onFormatChanged()
 {
-    qualityCombo->setEnabled(!running && format != kWav && format != kFlac);
-    if (format == kOpus) {
-        // Opus always encodes at 48 kHz.
-        const int index = sampleRateCombo->findText(tr("48000 Hz"));
-        if (index >= 0)
-            sampleRateCombo->setCurrentIndex(index);
-    }
-    sampleRateCombo->setEnabled(format != kOpus && !running);
+    OptionCombos::applyFormatRule(OptionCombos::currentString(formatCombo), qualityCombo,
+                                  sampleRateCombo, !running);
 }
 
 void ConverterPage::centreOnWindow(QWidget* dialog) const

@@ -33,7 +33,7 @@ class ConverterPage : public QWidget
 public:
     explicit ConverterPage(QWidget* parent = nullptr);
 
-    // The values are read back from the combo-box texts.
+    // The values travel as the combo boxes' item data, never as their (translated) texts.
     ConverterOptions options() const;
     void setDefaultOutputFolder(const QString& path);
 
@@ -70,7 +70,7 @@ signals:
 
 private:
     void showAddMenu();
-    void onFormatChanged(const QString& format);
+    void onFormatChanged();
     void onRowDeleteClicked(const QString& path);
     void removeRowOf(const QString& path);
     void replaceCellWidget(int row, int column, QWidget* widget);

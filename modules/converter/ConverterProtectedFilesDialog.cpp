@@ -35,6 +35,7 @@ ConverterProtectedFilesDialog::ConverterProtectedFilesDialog(const QStringList& 
 
     auto* title = new QLabel(tr("Protected audio is not supported"));
     title->setObjectName(QStringLiteral("ProtectedTitle"));
+    title->setWordWrap(true);
     auto* text = new QLabel(tr("%1 DRM-protected file(s) cannot be converted. Please use "
                                "unprotected audio files obtained from an authorized source.")
                                 .arg(names.size()));
@@ -66,6 +67,12 @@ ConverterProtectedFilesDialog::ConverterProtectedFilesDialog(const QStringList& 
     connect(removeButton, &QPushButton::clicked, this,
             &ConverterProtectedFilesDialog::onRemoveProtectedClicked);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The width is fixed, so the height follows from the wrapped texts at that width, in the
+    // fonts of the style sheets: a longer translation makes the dialog taller instead of
+    // squeezing the file list.
+    ensurePolished();
+    setFixedHeight(layout->totalHeightForWidth(width()));
 }
 
 bool ConverterProtectedFilesDialog::removeRequested() const

@@ -1,8 +1,10 @@
 #include "ExtractorPage.h"
 
+#include "ElidedLabel.h"
 #include "FileDropArea.h"
 #include "FileUtils.h"
 #include "MediaPlayerService.h"
+#include "OptionCombos.h"
 #include "PageHeader.h"
 #include "PathSelector.h"
 #include "UiUtils.h"
@@ -123,6 +125,9 @@ QTimeEdit* makeTimeEdit(const char* objectName)
 {
     auto* edit = new QTimeEdit;
     edit->setObjectName(QLatin1String(objectName));
+    // A right-to-left edit lays out the display format's sections in reverse when the format
+    // is set ("023.08:00:00"): a time reads left to right in every language.
+    edit->setLayoutDirection(Qt::LeftToRight);
     edit->setDisplayFormat(QStringLiteral("HH:mm:ss.zzz"));
     edit->setTimeRange(QTime(0, 0), QTime(23, 59, 59, 999));
     edit->setAlignment(Qt::AlignCenter);
@@ -149,11 +154,10 @@ QProgressBar* makeThinBar(int width, int height, int radius, const char* track)
     return bar;
 }
 
-QComboBox* makeComboBox(const char* objectName, const QStringList& items)
+QComboBox* makeComboBox(const char* objectName)
 {
     auto* box = new QComboBox;
     box->setObjectName(QLatin1String(objectName));
-    box->addItems(items);
     box->setStyleSheet(kComboStyle);
     // The export card has a fixed width: a long choice is shown shortened, so that the
     // captions beside the boxes stay whole in every language.
@@ -170,11 +174,15 @@ QLabel* captionLabel(const QString& text, const QString& style)
     return label;
 }
 
+// Captions stand above their boxes, so each box has the card's whole width and shows its
+// choice ("Same as Source", "Track 1 (AAC, 2 ch)") whole in every language.
 QFormLayout* makeForm()
 {
     auto* form = new QFormLayout;
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->setVerticalSpacing(4);
     return form;
 }
 
@@ -204,7 +212,8 @@ ExtractorPage::ExtractorPage(MediaPlayerService* player, QWidget* parent)
     : QWidget(parent)
     , player(player)
 {
-    auto* root = new QVBoxLayout(this);
+    QWidget* content = UiUtils::scrollingContent(this);
+    auto* root = new QVBoxLayout(content);
     root->setContentsMargins(14, 14, 22, 16);
     root->setSpacing(12);
 
@@ -242,6 +251,7 @@ ExtractorPage::ExtractorPage(MediaPlayerService* player, QWidget* parent)
     body->addLayout(leftColumn, 1);
     body->addWidget(buildExportCard());
     root->addLayout(body, 1);
+    UiUtils::stackWhenNarrow(body, content);
 
     connect(stack, &QStackedWidget::currentChanged, this, [this](int) {
         const bool empty = stack->currentWidget() == dropArea;
@@ -277,8 +287,9 @@ QWidget* ExtractorPage::buildToolbar()
     clearAllButton->setMinimumWidth(92);
     clearAllButton->setEnabled(false);
 
+    // The same outer height as every tool bar: 32 pixels inside a 1-pixel border.
     const QString style = QStringLiteral(
-        "QPushButton { min-height:30px; max-height:30px; padding:0 16px; font-size:13px; "
+        "QPushButton { min-height:32px; max-height:32px; padding:0 16px; font-size:13px; "
         "background:#FFFFFF; border:1px solid #DCE4EF; border-radius:8px; outline:none; }"
         "QPushButton:hover { border-color:#A9C8FF; background:#F7FAFF; }"
         "QPushButton:pressed { background:#EAF3FF; }"
@@ -322,6 +333,7 @@ QWidget* ExtractorPage::buildLoadingCard()
     auto* hint = styledLabel(tr("Large videos may take a moment. You can continue using the app."),
                              QStringLiteral("font-size:12px;color:#94A3B8;border:none;"));
     hint->setAlignment(Qt::AlignCenter);
+    hint->setWordWrap(true);
     layout->addWidget(hint);
     layout->addStretch(5);
     return card;
@@ -377,8 +389,9 @@ QWidget* ExtractorPage::buildFileCard()
     headerRow->addWidget(tile, 0, Qt::AlignTop);
 
     auto* infoColumn = new QVBoxLayout;
-    fileNameLabel = styledLabel(QString(),
-                                QStringLiteral("font-size:14px;font-weight:700;color:#0F172A;border:none;"));
+    fileNameLabel = new ElidedLabel;
+    fileNameLabel->setStyleSheet(
+        QStringLiteral("font-size:14px;font-weight:700;color:#0F172A;border:none;"));
     fileNameLabel->setObjectName(QStringLiteral("ExtractorFileName"));
     infoColumn->addWidget(fileNameLabel);
     auto* infoRow = new QHBoxLayout;
@@ -480,6 +493,9 @@ QWidget* ExtractorPage::buildRangeSection()
 {
     rangeSection = new QWidget;
     rangeSection->setObjectName(QStringLiteral("ExtractorRangeSection"));
+    // Time runs left to right in every language: the waveform is drawn that way, so its
+    // time labels, transport and range edits follow it also in a right-to-left interface.
+    rangeSection->setLayoutDirection(Qt::LeftToRight);
     auto* layout = new QVBoxLayout(rangeSection);
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -597,13 +613,17 @@ QWidget* ExtractorPage::buildExportCard()
     layout->addWidget(styledLabel(tr("Export Settings"),
                                   QStringLiteral("font-size:18px;font-weight:700;color:#0F172A;border:none;")));
 
-    formatBox = makeComboBox("ExtractorFormatBox",
-                             {QStringLiteral("MP3"), QStringLiteral("WAV"), QStringLiteral("M4A"),
-                              QStringLiteral("AAC"), QStringLiteral("FLAC"), QStringLiteral("OGG"),
-                              QStringLiteral("OPUS")});
-    qualityBox = makeComboBox("ExtractorQualityBox",
-                              {tr("Same as Source"), tr("High (320 kbps)"), tr("High (192 kbps)"),
-                               tr("Balanced (128 kbps)")});
+    // Each choice carries its value; 0 keeps the source's.
+    formatBox = makeComboBox("ExtractorFormatBox");
+    OptionCombos::addFormats(formatBox, {QStringLiteral("MP3"), QStringLiteral("WAV"),
+                                         QStringLiteral("M4A"), QStringLiteral("AAC"),
+                                         QStringLiteral("FLAC"), QStringLiteral("OGG"),
+                                         QStringLiteral("OPUS")});
+    qualityBox = makeComboBox("ExtractorQualityBox");
+    qualityBox->addItem(tr("Same as Source"), 0);
+    qualityBox->addItem(tr("High (320 kbps)"), 320);
+    qualityBox->addItem(tr("High (192 kbps)"), 192);
+    qualityBox->addItem(tr("Balanced (128 kbps)"), 128);
     auto* form = makeForm();
     form->addRow(captionLabel(tr("Output Format"), kCaptionStyle), formatBox);
     form->addRow(captionLabel(tr("Quality"), kCaptionStyle), qualityBox);
@@ -620,11 +640,12 @@ QWidget* ExtractorPage::buildExportCard()
     heading->addWidget(styledLabel(QStringLiteral("^"),
                                    QStringLiteral("font-size:14px;color:#17213A;border:none;")));
     advancedLayout->addLayout(heading);
-    trackBox = makeComboBox("ExtractorTrackBox", {});
-    sampleRateBox = makeComboBox("ExtractorSampleRateBox",
-                                 {tr("Same as Source"), QStringLiteral("44100 Hz"),
-                                  QStringLiteral("48000 Hz"), QStringLiteral("32000 Hz")});
-    channelsBox = makeComboBox("ExtractorChannelsBox", {tr("Stereo"), tr("Mono")});
+    trackBox = makeComboBox("ExtractorTrackBox");
+    sampleRateBox = makeComboBox("ExtractorSampleRateBox");
+    OptionCombos::addSampleRates(sampleRateBox, {44100, 48000, 32000}, tr("Same as Source"));
+    channelsBox = makeComboBox("ExtractorChannelsBox");
+    channelsBox->addItem(tr("Stereo"), 2);
+    channelsBox->addItem(tr("Mono"), 1);
     auto* advancedForm = makeForm();
     advancedForm->addRow(captionLabel(tr("Audio Track"), kCaptionStyle), trackBox);
     advancedForm->addRow(captionLabel(tr("Sample Rate"), kCaptionStyle), sampleRateBox);
@@ -658,7 +679,7 @@ QWidget* ExtractorPage::buildExportCard()
     cancelButton->hide();
     layout->addWidget(cancelButton);
 
-    connect(formatBox, &QComboBox::currentTextChanged, this, &ExtractorPage::applyFormatRule);
+    connect(formatBox, &QComboBox::currentIndexChanged, this, &ExtractorPage::applyFormatRule);
     connect(extractButton, &QPushButton::clicked, this, &ExtractorPage::startRequested);
     connect(cancelButton, &QPushButton::clicked, this, &ExtractorPage::cancelRequested);
     return card;
@@ -702,19 +723,10 @@ ExtractorOptions ExtractorPage::options() const
     ExtractorOptions result;
     if (trackBox->count() > 0)
         result.audioTrack = trackBox->currentData(Qt::UserRole).toInt();
-    result.format = formatBox->currentText();
-    if (qualityBox->currentIndex() > 0) {
-        const QString text = qualityBox->currentText();
-        result.bitrateKbps = text.contains(QLatin1String("320")) ? 320
-            : text.contains(QLatin1String("192"))               ? 192
-                                                                : 128;
-    }
-    if (sampleRateBox->currentIndex() > 0) {
-        bool ok = false;
-        const int rate = sampleRateBox->currentText().section(QLatin1Char(' '), 0, 0).toInt(&ok, 10);
-        result.sampleRate = ok ? rate : 0;
-    }
-    result.channels = channelsBox->currentIndex() == 0 ? 2 : 1;
+    result.format = OptionCombos::currentString(formatBox);
+    result.bitrateKbps = OptionCombos::currentInt(qualityBox);
+    result.sampleRate = OptionCombos::currentInt(sampleRateBox);
+    result.channels = OptionCombos::currentInt(channelsBox, 2);
     if (entireFileRadio->isChecked()) {
         result.startMs = 0;
         result.endMs = durationMs;
@@ -726,24 +738,10 @@ ExtractorOptions ExtractorPage::options() const
     return result;
 }
 
-bool ExtractorPage::isQualityApplicable() const
+void ExtractorPage::applyFormatRule()
 {
-    const QString format = formatBox->currentText();
-    return format != QLatin1String("WAV") && format != QLatin1String("FLAC");
-}
-
-bool ExtractorPage::isSampleRateApplicable() const
-{
-    return formatBox->currentText() != QLatin1String("OPUS");
-}
-
-void ExtractorPage::applyFormatRule(const QString& format)
-{
-    qualityBox->setEnabled(!running && format != QLatin1String("WAV")
-                           && format != QLatin1String("FLAC"));
-    if (format == QLatin1String("OPUS"))
-        sampleRateBox->setCurrentText(QStringLiteral("48000 Hz"));
-    sampleRateBox->setEnabled(!running && format != QLatin1String("OPUS"));
+    OptionCombos::applyFormatRule(OptionCombos::currentString(formatBox), qualityBox,
+                                  sampleRateBox, !running);
 }
 
 void ExtractorPage::setRunning(bool running)
@@ -756,8 +754,7 @@ void ExtractorPage::setRunning(bool running)
     for (QWidget* widget : std::initializer_list<QWidget*>{loadedView, formatBox, channelsBox,
                                                            trackBox, folderSelector})
         widget->setEnabled(!running);
-    qualityBox->setEnabled(!running && isQualityApplicable());
-    sampleRateBox->setEnabled(!running && isSampleRateApplicable());
+    applyFormatRule();
 }
 
 void ExtractorPage::setProgress(double fraction)

@@ -83,7 +83,7 @@ private:
 
     void updateRangeLength();
     void updateTimelineLabels();
-    void applyFormatRule(const QString& format);
+    void applyFormatRule();
     void applyTimeEdits();
     void onSelectionDragged(qint64 startMs, qint64 endMs);
     void onEntireFileToggled(bool checked);
@@ -96,8 +96,6 @@ private:
     void openVolumeMenu();
     void toggleWindowMaximized();
     void setStatusReadyLook(bool ready);
-    bool isQualityApplicable() const;
-    bool isSampleRateApplicable() const;
 
     MediaPlayerService* player = nullptr;
     qint64 durationMs = 0;

@@ -45,8 +45,8 @@ private slots:
     void cleanup();
 
     void cardsInOrder();
-    void twoRowsOfFour_data();
-    void twoRowsOfFour();
+    void cardRowsFitTheWidth_data();
+    void cardRowsFitTheWidth();
     void clickAnywhereOpensTool_data();
     void clickAnywhereOpensTool();
     void moduleForwardsRequests();
@@ -101,17 +101,21 @@ void tst_homepage::cardsInOrder()
     }
 }
 
-void tst_homepage::twoRowsOfFour_data()
+void tst_homepage::cardRowsFitTheWidth_data()
 {
     QTest::addColumn<int>("pageWidth");
-    QTest::newRow("default window") << 1200;
+    QTest::addColumn<bool>("fourInARow");
+    QTest::newRow("default window") << 1200 << true;
     // The narrowest page the main window allows (its minimum width, no sidebar on Home).
-    QTest::newRow("narrow window") << 900;
+    QTest::newRow("narrow window") << 900 << false;
 }
 
-void tst_homepage::twoRowsOfFour()
+// Four cards a row where they fit with whole titles, fewer where they would not: the page
+// never grows wider than the window and no title is cut.
+void tst_homepage::cardRowsFitTheWidth()
 {
     QFETCH(int, pageWidth);
+    QFETCH(bool, fourInARow);
     // Too short for the hero card and both rows: the cards keep their height and the page
     // scrolls.
     m_page->resize(pageWidth, 500);
@@ -121,23 +125,34 @@ void tst_homepage::twoRowsOfFour()
     auto* scrollArea = m_page->findChild<QScrollArea*>();
     QCOMPARE(scrollArea->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(!scrollArea->horizontalScrollBar()->isVisible());
-    // Hero card and two rows of 150-pixel cards do not fit 600 pixels: the page scrolls.
     QVERIFY(scrollArea->verticalScrollBar()->maximum() > 0);
 
     const QList<QPushButton*> found = cards();
     QCOMPARE(found.size(), 8);
+    int columns = 1;
+    while (columns < found.size() && found.at(columns)->y() == found.first()->y())
+        ++columns;
+    if (fourInARow)
+        QCOMPARE(columns, 4);
+    QVERIFY(columns == 4 || columns == 2 || columns == 1);
+
     const int width = found.first()->width();
+    const int viewportWidth = scrollArea->viewport()->width();
     for (int i = 0; i < found.size(); ++i) {
         QPushButton* card = found.at(i);
         QCOMPARE(card->height(), 150);
         QVERIFY(qAbs(card->width() - width) <= 1);
-        QCOMPARE(card->y(), found.at(i - i % 4)->y());
-        if (i % 4)
+        QCOMPARE(card->y(), found.at(i - i % columns)->y());
+        if (i % columns)
             QVERIFY(card->x() > found.at(i - 1)->x());
         else
             QCOMPARE(card->x(), found.first()->x());
+        QVERIFY2(card->geometry().right() < viewportWidth, qPrintable(titleOf(card)->text()));
+        QVERIFY2(titleOf(card)->width() >= titleOf(card)->sizeHint().width(),
+                 qPrintable(titleOf(card)->text()));
     }
-    QVERIFY(found.at(4)->y() > found.at(0)->y());
+    if (columns < found.size())
+        QVERIFY(found.at(columns)->y() > found.at(0)->y());
 }
 
 void tst_homepage::clickAnywhereOpensTool_data()

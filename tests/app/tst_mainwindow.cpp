@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QStackedWidget>
 
@@ -261,6 +262,8 @@ void tst_mainwindow::homeCardOpensTool()
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QPushButton* button =
         pageOf(QStringLiteral("home"))->findChildren<QPushButton*>(QStringLiteral("ToolCard")).at(card);
+    // A narrow window puts fewer cards in a row: the user scrolls to the card first.
+    pageOf(QStringLiteral("home"))->findChild<QScrollArea*>()->ensureWidgetVisible(button);
     QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {},
                       button->mapTo(m_window.get(), QPoint(30, 30)));
     QCOMPARE(stack()->currentWidget(), pageOf(id));

@@ -1,6 +1,7 @@
 #include "CompressorFileRow.h"
 #include "CompressorPage.h"
 #include "FileDropArea.h"
+#include "OtherWordsTranslator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -134,6 +135,7 @@ private slots:
     void startNeedsProbedSelection_data();
     void startNeedsProbedSelection();
     void opusFixesSampleRate();
+    void optionsIgnoreTranslatedTexts();
     void runningLocksEverything();
     void selectAllOnEmptyListStaysOff();
     void progressForUnknownPathIsIgnored();
@@ -325,6 +327,32 @@ void tst_CompressorPage::opusFixesSampleRate()
     ui.format->setCurrentText(QStringLiteral("MP3 (.mp3)"));
     QVERIFY(ui.sampleRate->isEnabled());
     QCOMPARE(ui.sampleRate->currentText(), QStringLiteral("48000 Hz"));
+}
+
+// The values travel with the items: a translation that changes every text, format words
+// and numbers included, changes no option.
+void tst_CompressorPage::optionsIgnoreTranslatedTexts()
+{
+    test::OtherWordsTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    CompressorPage translated;
+    QCoreApplication::removeTranslator(&translator);
+    PageControls controls(translated);
+
+    QVERIFY(!controls.format->itemText(3).startsWith(QLatin1String("OGG")));
+    controls.format->setCurrentIndex(3); // OGG
+    controls.sampleRate->setCurrentIndex(3);
+    controls.channels->setCurrentIndex(2);
+    CompressorOptions options = translated.options();
+    QCOMPARE(options.format, QStringLiteral("OGG"));
+    QCOMPARE(options.sampleRate, 22050);
+    QCOMPARE(options.channels, 1);
+
+    controls.format->setCurrentIndex(4); // OPUS
+    options = translated.options();
+    QCOMPARE(options.format, QStringLiteral("OPUS"));
+    QCOMPARE(options.sampleRate, 48000);
+    QVERIFY(!controls.sampleRate->isEnabled());
 }
 
 void tst_CompressorPage::runningLocksEverything()

@@ -2,6 +2,7 @@
 #include "ConverterProtectedFilesDialog.h"
 #include "DialogAnswer.h"
 #include "FileDropArea.h"
+#include "OtherWordsTranslator.h"
 #include "PathSelector.h"
 
 #include <QComboBox>
@@ -45,6 +46,7 @@ private slots:
     void defaultOptions();
     void optionsFromComboTexts_data();
     void optionsFromComboTexts();
+    void optionsIgnoreTranslatedTexts();
     void formatChangeRules();
     void enablement_data();
     void enablement();
@@ -166,6 +168,35 @@ void tst_ConverterPage::optionsFromComboTexts()
     QTEST(o.bitrateKbps, "expectedKbps");
     QTEST(o.sampleRate, "expectedRate");
     QTEST(o.channels, "expectedChannels");
+}
+
+// The values travel with the items: a translation that changes every text, numbers
+// included, changes no option.
+void tst_ConverterPage::optionsIgnoreTranslatedTexts()
+{
+    test::OtherWordsTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    ConverterPage translated;
+    QCoreApplication::removeTranslator(&translator);
+
+    const auto box = [&translated](const char* name) {
+        return translated.findChild<QComboBox*>(QLatin1String(name));
+    };
+    QVERIFY(!box("ConverterQualityCombo")->itemText(2).contains(QLatin1String("192")));
+    box("ConverterFormatCombo")->setCurrentIndex(5); // OGG
+    box("ConverterQualityCombo")->setCurrentIndex(2);
+    box("ConverterSampleRateCombo")->setCurrentIndex(3);
+    box("ConverterChannelsCombo")->setCurrentIndex(1);
+    const ConverterOptions options = translated.options();
+    QCOMPARE(options.format, QStringLiteral("OGG"));
+    QCOMPARE(options.bitrateKbps, 192);
+    QCOMPARE(options.sampleRate, 32000);
+    QCOMPARE(options.channels, 1);
+
+    // The format rule finds 48 kHz by its value, not by its text.
+    box("ConverterFormatCombo")->setCurrentIndex(6); // OPUS
+    QCOMPARE(translated.options().sampleRate, 48000);
+    QVERIFY(!box("ConverterSampleRateCombo")->isEnabled());
 }
 
 void tst_ConverterPage::formatChangeRules()

@@ -1,7 +1,9 @@
 #include "ExtractorPage.h"
 #include "FileDropArea.h"
 #include "MediaPlayerService.h"
+#include "OtherWordsTranslator.h"
 #include "PathSelector.h"
+#include "UiUtils.h"
 #include "VideoPreviewWidget.h"
 #include "WaveformWidget.h"
 
@@ -66,10 +68,12 @@ private slots:
     void startsEmpty();
     void formatRuleFollowsFormat();
     void optionsFromControls();
+    void optionsIgnoreTranslatedTexts();
     void dropsGiveFirstPathOnly();
     void runningAndProgress();
     void importStagesAndReady();
     void showLoadedFillsCardAndRange();
+    void timesReadLeftToRightInRightToLeft();
     void longAndEmptyFiles();
     void rangeEditsAndWaveformStayInStep();
     void entireFileLocksTheRange();
@@ -220,6 +224,34 @@ void tst_ExtractorPage::optionsFromControls()
     QCOMPARE(options.endMs, qint64(60000));
 }
 
+// The values travel with the items: a translation that changes every text, numbers
+// included, changes no option.
+void tst_ExtractorPage::optionsIgnoreTranslatedTexts()
+{
+    ov::test::OtherWordsTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    ExtractorPage translated(nullptr);
+    QCoreApplication::removeTranslator(&translator);
+    const auto box = [&translated](const char* name) {
+        return translated.findChild<QComboBox*>(QLatin1String(name));
+    };
+
+    QVERIFY(!box("ExtractorQualityBox")->itemText(1).contains(QLatin1String("320")));
+    box("ExtractorFormatBox")->setCurrentIndex(3); // AAC
+    box("ExtractorQualityBox")->setCurrentIndex(1);
+    box("ExtractorSampleRateBox")->setCurrentIndex(3);
+    box("ExtractorChannelsBox")->setCurrentIndex(1);
+    ov::ExtractorOptions options = translated.options();
+    QCOMPARE(options.format, QStringLiteral("AAC"));
+    QCOMPARE(options.bitrateKbps, 320);
+    QCOMPARE(options.sampleRate, 32000);
+    QCOMPARE(options.channels, 1);
+
+    box("ExtractorFormatBox")->setCurrentIndex(6); // OPUS
+    QCOMPARE(translated.options().sampleRate, 48000);
+    QVERIFY(!box("ExtractorSampleRateBox")->isEnabled());
+}
+
 void tst_ExtractorPage::dropsGiveFirstPathOnly()
 {
     QSignalSpy dropped(page, &ExtractorPage::pathDropped);
@@ -307,6 +339,22 @@ void tst_ExtractorPage::importStagesAndReady()
     QVERIFY(child<QSlider>("ExtractorSeekSlider")->isEnabled());
     QVERIFY(button(QStringLiteral("Extract Audio"))->isEnabled());
     QVERIFY(dropArea->findChild<QPushButton*>()->isEnabled());
+}
+
+// In a right-to-left interface the range edits and the time line still read left to right,
+// as the waveform is drawn.
+void tst_ExtractorPage::timesReadLeftToRightInRightToLeft()
+{
+    delete page;
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    page = new ExtractorPage(player);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    page->resize(1000, 720);
+    loadAndReady(8023);
+
+    QCOMPARE(child<QTimeEdit>("ExtractorStartEdit")->text(), QStringLiteral("00:00:00.000"));
+    QCOMPARE(child<QTimeEdit>("ExtractorEndEdit")->text(), QStringLiteral("00:00:08.023"));
+    QCOMPARE(child<QWidget>("ExtractorRangeSection")->layoutDirection(), Qt::LeftToRight);
 }
 
 void tst_ExtractorPage::showLoadedFillsCardAndRange()
@@ -534,7 +582,8 @@ void tst_ExtractorPage::buttonsKeepTheirSizeUnderTheStyleSheet()
     QCOMPARE(button(QStringLiteral("Jump to start"))->size(), QSize(32, 32));
     QCOMPARE(button(QStringLiteral("Play video"))->size(), QSize(32, 32));
     QCOMPARE(button(QStringLiteral("Volume"))->size(), QSize(30, 30));
-    QCOMPARE(button(QStringLiteral("Replace File"))->height(), 32);
+    // Every tool's tool bar has one height.
+    QCOMPARE(button(QStringLiteral("Replace File"))->height(), ov::UiUtils::toolbarButtonHeightPx);
     QCOMPARE(button(QStringLiteral("Reset Range"))->height(), 32);
     QCOMPARE(button(QStringLiteral("Extract Audio"))->height(), 42);
     layout->removeWidget(page);

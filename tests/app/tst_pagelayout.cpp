@@ -1,0 +1,421 @@
+#include "CompressorPage.h"
+#include "ConverterPage.h"
+#include "ConverterProtectedFilesDialog.h"
+#include "ExtractorPage.h"
+#include "HomePage.h"
+#include "MainWindow.h"
+#include "ModuleRegistry.h"
+#include "NavigationSidebar.h"
+#include "TestServices.h"
+#include "Theme.h"
+#include "TitleBar.h"
+#include "TranslationLoader.h"
+#include "UiUtils.h"
+
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStyleOptionComboBox>
+#include <QTranslator>
+#include <QtTest>
+
+using namespace ov;
+
+namespace {
+
+const char* const pageIds[] = {"home", "settings", "converter", "compressor", "extractor",
+                               "merger", "trimmer", "editor", "vocals_extractor",
+                               "voice_enhancer"};
+
+QString describe(const QWidget* widget)
+{
+    QString text = QString::fromLatin1(widget->metaObject()->className());
+    if (!widget->objectName().isEmpty())
+        text += QLatin1Char('#') + widget->objectName();
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        text += QStringLiteral(" \"%1\"").arg(label->text().left(30));
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        text += QStringLiteral(" \"%1\"").arg(button->text().left(30));
+    return text;
+}
+
+bool isScrollViewport(const QWidget* widget)
+{
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(widget->parentWidget());
+    return area && area->viewport() == widget;
+}
+
+// What a user would see as broken: two visible siblings drawn over each other, or a visible
+// widget reaching past its parent (so it is cut off). Content inside a scroll area's viewport
+// is exempt from the second rule, since it scrolls into view. Widgets that let the mouse
+// through are drawn over others on purpose (frames, borders).
+QStringList layoutFaults(const QWidget* root)
+{
+    QStringList faults;
+    const QList<QWidget*> all = root->findChildren<QWidget*>();
+    QList<const QWidget*> parents{root};
+    for (const QWidget* each : all)
+        parents.append(each);
+    for (const QWidget* parent : std::as_const(parents)) {
+        if (!parent->isVisible() || parent->isWindow() != (parent == root))
+            continue;
+        QList<const QWidget*> children;
+        for (QObject* object : parent->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (!child || child->isWindow() || !child->isVisible()
+                || child->testAttribute(Qt::WA_TransparentForMouseEvents)
+                || child->geometry().isEmpty())
+                continue;
+            children.append(child);
+        }
+        for (int i = 0; i < children.size(); ++i) {
+            const QWidget* child = children.at(i);
+            if (!isScrollViewport(parent) && !parent->rect().contains(child->geometry()))
+                faults.append(QStringLiteral("%1 cut off in %2").arg(describe(child), describe(parent)));
+            for (int j = i + 1; j < children.size(); ++j) {
+                if (child->geometry().intersects(children.at(j)->geometry()))
+                    faults.append(QStringLiteral("%1 over %2").arg(describe(child),
+                                                                   describe(children.at(j))));
+            }
+        }
+    }
+    return faults;
+}
+
+// Combo boxes whose current text does not fit their text field ("Same as Sou...").
+QStringList clippedCombos(const QWidget* root)
+{
+    QStringList faults;
+    const QList<QComboBox*> combos = root->findChildren<QComboBox*>();
+    for (QComboBox* combo : combos) {
+        if (!combo->isVisible() || combo->currentText().isEmpty())
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.currentText = combo->currentText();
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, combo);
+        if (combo->fontMetrics().horizontalAdvance(combo->currentText()) > field.width())
+            faults.append(QStringLiteral("%1 \"%2\"").arg(describe(combo), combo->currentText()));
+    }
+    return faults;
+}
+
+// Labels whose text is cut: one-line labels narrower than their text, wrapping labels lower
+// than their lines. One-line labels that are meant to give way (ignored width, or an
+// explicit minimum below their text) are left out.
+QStringList clippedLabels(const QWidget* root)
+{
+    QStringList faults;
+    const QList<QLabel*> labels = root->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        // A wrapping label is cut when it is lower than its lines at its width.
+        if (label->isVisible() && label->wordWrap() && !label->text().isEmpty()
+            && label->height() < label->heightForWidth(label->width())) {
+            faults.append(QStringLiteral("%1 (%2 px high < %3)")
+                              .arg(describe(label))
+                              .arg(label->height())
+                              .arg(label->heightForWidth(label->width())));
+            continue;
+        }
+        if (!label->isVisible() || label->wordWrap() || label->text().isEmpty()
+            || label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())
+            || label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored
+            || label->minimumWidth() > 0 || label->minimumSizeHint().width() <= 0)
+            continue;
+        if (label->width() < label->minimumSizeHint().width())
+            faults.append(QStringLiteral("%1 (%2 < %3)")
+                              .arg(describe(label))
+                              .arg(label->width())
+                              .arg(label->minimumSizeHint().width()));
+    }
+    return faults;
+}
+
+MediaInfo videoInfo()
+{
+    MediaInfo info;
+    info.valid = true;
+    info.path = QStringLiteral("/tmp/A very long holiday video name with two tracks.mkv");
+    info.fileName = QStringLiteral("A very long holiday video name with two tracks.mkv");
+    info.durationMs = 8000;
+    info.width = 640;
+    info.height = 360;
+    info.sizeBytes = 188900;
+    for (int ordinal : {0, 1}) {
+        AudioStreamInfo stream;
+        stream.ordinal = ordinal;
+        stream.codecName = QStringLiteral("aac");
+        stream.channels = 2;
+        stream.sampleRate = 44100;
+        info.audioStreams.append(stream);
+    }
+    return info;
+}
+
+} // namespace
+
+class tst_PageLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void pagesFit_data();
+    void pagesFit();
+    void protectedFilesDialogFits_data();
+    void protectedFilesDialogFits();
+    void toolbarButtonsShareOneHeight();
+    void aboutOkButtonKeepsItsSize();
+    void rightToLeftMirrorsArrowsAndActiveBar();
+
+private:
+    void useLanguage(const QString& code);
+    void fill(MainWindow& window);
+
+    QTemporaryDir settingsDir;
+    std::unique_ptr<QTranslator> translator;
+};
+
+void tst_PageLayout::initTestCase()
+{
+    QVERIFY(test::isolateSettings(settingsDir));
+    Theme::apply();
+    QVERIFY(!qApp->styleSheet().isEmpty());
+}
+
+void tst_PageLayout::cleanup()
+{
+    useLanguage(QStringLiteral("en"));
+}
+
+void tst_PageLayout::useLanguage(const QString& code)
+{
+    if (translator) {
+        QCoreApplication::removeTranslator(translator.get());
+        translator.reset();
+    }
+    if (code != QLatin1String("en")) {
+        translator = std::make_unique<QTranslator>();
+        QVERIFY(TranslationLoader::loadLanguage(*translator, QString(), code));
+        QCoreApplication::installTranslator(translator.get());
+    }
+    QGuiApplication::setLayoutDirection(code == QLatin1String("ar") ? Qt::RightToLeft
+                                                                    : Qt::LeftToRight);
+}
+
+// The pages as a user has them after adding files: rows in the lists, a video loaded.
+void tst_PageLayout::fill(MainWindow& window)
+{
+    auto* converter = window.findChild<ConverterPage*>();
+    auto* compressor = window.findChild<CompressorPage*>();
+    for (const char* name : {"A rather long song title - Artist name (Live).mp3", "b.wav"}) {
+        ConverterItem item;
+        item.path = QStringLiteral("/tmp/") + QLatin1String(name);
+        item.status = QStringLiteral("Ready");
+        converter->upsertItem(item);
+        CompressorItem compressed;
+        compressed.path = item.path;
+        compressed.status = QStringLiteral("Ready");
+        compressor->upsertItem(compressed);
+    }
+    auto* extractor = window.findChild<ExtractorPage*>();
+    extractor->showLoaded(videoInfo());
+    extractor->setImportReady();
+}
+
+void tst_PageLayout::pagesFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<bool>("filled");
+    for (const char* language : {"en", "de", "ar"}) {
+        for (const QSize size : {QSize(900, 600), QSize(1200, 653), QSize(1200, 800)}) {
+            for (bool filled : {false, true}) {
+                QTest::addRow("%s %dx%d%s", language, size.width(), size.height(),
+                              filled ? " filled" : "")
+                    << QString::fromLatin1(language) << size << filled;
+            }
+        }
+    }
+}
+
+// From the smallest window up, in a long and a right-to-left language, every page shows its
+// widgets side by side, whole, or inside a scroll area; its combo boxes show their choice.
+void tst_PageLayout::pagesFit()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, windowSize);
+    QFETCH(bool, filled);
+    useLanguage(language);
+
+    test::TestServices services;
+    ModuleRegistry registry(services.bundle());
+    MainWindow window(&registry, services.taskManager.get());
+    window.resize(windowSize);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), windowSize);
+    if (filled)
+        fill(window);
+
+    // Every tool is in view in the sidebar without scrolling it.
+    window.openModule(QStringLiteral("converter"));
+    QCoreApplication::processEvents();
+    auto* sidebarScroll = window.findChild<QScrollArea*>(QStringLiteral("SidebarScrollArea"));
+    QVERIFY(sidebarScroll);
+    QCOMPARE(sidebarScroll->verticalScrollBar()->maximum(), 0);
+
+    for (const char* id : pageIds) {
+        window.openModule(QString::fromLatin1(id));
+        auto* stack = qobject_cast<QStackedWidget*>(window.findChild<HomePage*>()->parentWidget());
+        QWidget* page = stack->currentWidget();
+        QVERIFY(page);
+        QCoreApplication::processEvents();
+        QVERIFY2(layoutFaults(&window).isEmpty(),
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(id),
+                                                         layoutFaults(&window).join(u"; "))));
+        // A page may scroll down, never sideways: a narrow page stacks its columns.
+        if (auto* pageScroll = page->findChild<QScrollArea*>(QStringLiteral("PageScrollArea"))) {
+            QVERIFY2(pageScroll->horizontalScrollBar()->maximum() == 0,
+                     qPrintable(QStringLiteral("%1 scrolls sideways by %2 px")
+                                    .arg(QLatin1String(id))
+                                    .arg(pageScroll->horizontalScrollBar()->maximum())));
+        }
+        QVERIFY2(clippedLabels(page).isEmpty(),
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(id),
+                                                         clippedLabels(page).join(u"; "))));
+        if (windowSize.height() >= 653) {
+            QVERIFY2(clippedCombos(page).isEmpty(),
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(id),
+                                                             clippedCombos(page).join(u"; "))));
+        }
+    }
+}
+
+void tst_PageLayout::protectedFilesDialogFits_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "ar"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The dialog has a fixed width: its texts wrap, and it grows to show all of them.
+void tst_PageLayout::protectedFilesDialogFits()
+{
+    QFETCH(QString, language);
+    useLanguage(language);
+    ConverterProtectedFilesDialog dialog(
+        {QStringLiteral("A rather long protected song title from a store (2009 remaster).m4a"),
+         QStringLiteral("b.wma"), QStringLiteral("c.m4p")});
+    dialog.adjustSize();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY2(layoutFaults(&dialog).isEmpty(), qPrintable(layoutFaults(&dialog).join(u"; ")));
+    QVERIFY2(clippedLabels(&dialog).isEmpty(), qPrintable(clippedLabels(&dialog).join(u"; ")));
+}
+
+// The three tools' tool bars look alike: every button has the same outer height.
+void tst_PageLayout::toolbarButtonsShareOneHeight()
+{
+    test::TestServices services;
+    ModuleRegistry registry(services.bundle());
+    MainWindow window(&registry, services.taskManager.get());
+    window.resize(1200, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    fill(window);
+
+    QList<QPushButton*> buttons;
+    auto* converter = window.findChild<ConverterPage*>();
+    buttons << converter->findChild<QPushButton*>(QStringLiteral("ConverterAddButton"))
+            << converter->findChild<QPushButton*>(QStringLiteral("ConverterClearButton"));
+    auto* compressor = window.findChild<CompressorPage*>();
+    for (QPushButton* button : compressor->findChildren<QPushButton*>()) {
+        if (QStringList{QStringLiteral("Add Folder"), QStringLiteral("Remove"),
+                        QStringLiteral("Clear All")}
+                .contains(button->text())
+            || (button->text() == QLatin1String("Add Files") && button->height() < 40))
+            buttons << button;
+    }
+    buttons << window.findChild<ExtractorPage*>()->findChildren<QPushButton*>(
+        QStringLiteral("ToolbarButton"));
+    QCOMPARE(buttons.size(), 2 + 4 + 3);
+    for (const char* id : {"converter", "compressor", "extractor"}) {
+        window.openModule(QString::fromLatin1(id));
+        for (QPushButton* button : std::as_const(buttons)) {
+            if (button->isVisible())
+                QVERIFY2(button->height() == UiUtils::toolbarButtonHeightPx,
+                         qPrintable(QStringLiteral("%1 \"%2\": %3 px")
+                                        .arg(QLatin1String(id), button->text())
+                                        .arg(button->height())));
+        }
+    }
+}
+
+void tst_PageLayout::aboutOkButtonKeepsItsSize()
+{
+    test::TestServices services;
+    ModuleRegistry registry(services.bundle());
+    MainWindow window(&registry, services.taskManager.get());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QSize okSize;
+    QTimer::singleShot(0, &window, [&okSize] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("AboutOkButton"));
+        QVERIFY(ok);
+        QTRY_VERIFY(ok->isVisible());
+        okSize = ok->size();
+        dialog->accept();
+    });
+    emit window.findChild<TitleBar*>()->aboutRequested();
+    QCOMPARE(okSize, QSize(120, 34));
+}
+
+void tst_PageLayout::rightToLeftMirrorsArrowsAndActiveBar()
+{
+    const auto arrowImage = [](const HomePage& page) {
+        return page.findChild<QLabel*>(QStringLiteral("ToolCardArrow"))->pixmap().toImage();
+    };
+    const auto barSide = [](NavigationSidebar& sidebar) {
+        sidebar.addItem(QStringLiteral("converter"), QStringLiteral("Audio Converter"), QIcon(),
+                        false);
+        sidebar.resize(210, 300);
+        sidebar.show();
+        sidebar.setActive(QStringLiteral("converter"));
+        auto* button = sidebar.findChild<QPushButton*>(QStringLiteral("NavButton"));
+        const QImage image = button->grab().toImage();
+        const QColor bar(0x0B, 0x6B, 0xFF);
+        const int y = image.height() / 2;
+        const bool left = image.pixelColor(1, y) == bar;
+        const bool right = image.pixelColor(image.width() - 2, y) == bar;
+        return left == right ? QStringLiteral("none") : left ? QStringLiteral("left")
+                                                             : QStringLiteral("right");
+    };
+
+    HomePage leftToRight;
+    NavigationSidebar leftToRightBar;
+    QCOMPARE(barSide(leftToRightBar), QStringLiteral("left"));
+
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    HomePage rightToLeft;
+    NavigationSidebar rightToLeftBar;
+    QCOMPARE(barSide(rightToLeftBar), QStringLiteral("right"));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+
+    QCOMPARE(arrowImage(rightToLeft), arrowImage(leftToRight).mirrored(true, false));
+    QVERIFY(arrowImage(rightToLeft) != arrowImage(leftToRight));
+}
+
+QTEST_MAIN(tst_PageLayout)
+#include "tst_pagelayout.moc"
