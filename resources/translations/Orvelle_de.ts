@@ -27,6 +27,17 @@ Bitte öffnen Sie diesen Link manuell:
     </message>
 </context>
 <context>
+    <name>OptionCombos</name>
+    <message>
+        <source>%1 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -81,16 +92,35 @@ Bitte öffnen Sie diesen Link manuell:
         <translation>Das gewünschte Ziel erfordert %1 kbps, %2 unterstützt jedoch nur %3–%4 kbps. Die angezeigte Größe ist der nächste erreichbare Schätzwert.</translation>
     </message>
     <message>
-        <source>Audio files (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.opus *.wma *.aiff)</source>
-        <translation>Audiodateien (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.opus *.wma *.aiff)</translation>
-    </message>
-    <message>
         <source>All files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Video files (*.mp4 *.mkv *.mov *.avi *.webm *.m4v *.wmv)</source>
         <translation>Videodateien (*.mp4 *.mkv *.mov *.avi *.webm *.m4v *.wmv)</translation>
+    </message>
+    <message>
+        <source>Not enough memory to separate this audio file. Close other applications and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vocal separation engine could not process this audio file. Please restart Orvelle or try another file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio files (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to replace %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QWidget</name>
+    <message>
+        <source>Click or drag to seek</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -239,22 +269,6 @@ Bitte öffnen Sie diesen Link manuell:
         <translation>OPUS (.opus)</translation>
     </message>
     <message>
-        <source>44100 Hz</source>
-        <translation>44100 Hz</translation>
-    </message>
-    <message>
-        <source>48000 Hz</source>
-        <translation>48000 Hz</translation>
-    </message>
-    <message>
-        <source>32000 Hz</source>
-        <translation>32000 Hz</translation>
-    </message>
-    <message>
-        <source>22050 Hz</source>
-        <translation>22050 Hz</translation>
-    </message>
-    <message>
         <source>Same as source</source>
         <translation>Wie Quelle</translation>
     </message>
@@ -379,6 +393,10 @@ Bitte öffnen Sie diesen Link manuell:
         <source>Some files could not be compressed</source>
         <translation>Einige Dateien konnten nicht komprimiert werden</translation>
     </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation type="unfinished">Die Ausgabedatei würde die Quelldatei ersetzen.</translation>
+    </message>
 </context>
 <context>
     <name>ov::CompressorWorker</name>
@@ -502,22 +520,6 @@ Bitte öffnen Sie diesen Link manuell:
         <translation>Klein (96 kbps)</translation>
     </message>
     <message>
-        <source>44100 Hz</source>
-        <translation>44100 Hz</translation>
-    </message>
-    <message>
-        <source>48000 Hz</source>
-        <translation>48000 Hz</translation>
-    </message>
-    <message>
-        <source>32000 Hz</source>
-        <translation>32000 Hz</translation>
-    </message>
-    <message>
-        <source>22050 Hz</source>
-        <translation>22050 Hz</translation>
-    </message>
-    <message>
         <source>Output Format</source>
         <translation>Ausgabeformat</translation>
     </message>
@@ -609,10 +611,6 @@ Bitte öffnen Sie diesen Link manuell:
         <translation>Die Ausgabedatei würde die Quelldatei ersetzen.</translation>
     </message>
     <message>
-        <source>%1: no output file was produced</source>
-        <translation>%1: Es wurde keine Ausgabedatei erzeugt</translation>
-    </message>
-    <message>
         <source>Completed</source>
         <translation>Abgeschlossen</translation>
     </message>
@@ -623,6 +621,10 @@ Bitte öffnen Sie diesen Link manuell:
     <message>
         <source>%1 file(s) failed</source>
         <translation>%1 Datei(en) fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>no output file was produced</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -646,6 +648,670 @@ Bitte öffnen Sie diesen Link manuell:
     <message>
         <source>... and %1 more</source>
         <translation>... und %1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>ov::EditorPage</name>
+    <message>
+        <source>Audio Editor</source>
+        <translation type="unfinished">Audio-Editor</translation>
+    </message>
+    <message>
+        <source>No file loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation type="unfinished">Datei ersetzen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the current audio task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete current audio task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag &amp; drop audio file here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation type="unfinished">Datei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Amplitude up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amplitude down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize window</source>
+        <translation type="unfinished">Fenster maximieren</translation>
+    </message>
+    <message>
+        <source>Jump to start</source>
+        <translation type="unfinished">Zum Anfang springen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump to end</source>
+        <translation type="unfinished">Zum Ende springen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished">Wiedergeben</translation>
+    </message>
+    <message>
+        <source>Sel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dur:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection &amp; Segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SELECTION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished">Anfang</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished">Ende</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished">Länge</translation>
+    </message>
+    <message>
+        <source>SELECTION ADJUSTMENTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished">Lautstärke</translation>
+    </message>
+    <message>
+        <source>Drag to preview the level; click Apply to change the selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Fades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SEGMENTS · DRAG TO REORDER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move segment up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move segment down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>Edited Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silence %1  ·  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment %1  ·  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert silence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished">Pause</translation>
+    </message>
+    <message>
+        <source>Export audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation type="unfinished">Exporteinstellungen</translation>
+    </message>
+    <message>
+        <source>Choose what to export and configure the output file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full edited timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each segment (separate files)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High (320 kbps)</source>
+        <translation type="unfinished">Hoch (320 kbps)</translation>
+    </message>
+    <message>
+        <source>High (192 kbps)</source>
+        <translation type="unfinished">Hoch (192 kbps)</translation>
+    </message>
+    <message>
+        <source>Balanced (128 kbps)</source>
+        <translation type="unfinished">Ausgewogen (128 kbps)</translation>
+    </message>
+    <message>
+        <source>Export range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished">Qualität</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation type="unfinished">Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>Every segment will be exported as a separate numbered file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the current waveform selection will be exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The complete edited timeline will be exported as one file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a waveform range before exporting the current selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose an output folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ov::EditorPresenter</name>
+    <message>
+        <source>Open audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create a temporary folder for the preview.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid output folder</source>
+        <translation type="unfinished">Ungültiger Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation type="unfinished">Die Ausgabedatei würde die Quelldatei ersetzen.</translation>
+    </message>
+    <message>
+        <source>Export edited audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation type="unfinished">Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished">Abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>ov::EditorWaveform</name>
+    <message>
+        <source>Segment %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waveform preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ov::EditorWorker</name>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation type="unfinished">Die Ausgabedatei ist leer, es wurde nichts kodiert.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::EnhanceWaveformWidget</name>
+    <message>
+        <source>Click or drag to seek</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ov::EnhancerPage</name>
+    <message>
+        <source>AI Voice Enhancer</source>
+        <translation type="unfinished">KI-Stimmoptimierer</translation>
+    </message>
+    <message>
+        <source>Reduce background noise and improve clarity for voice recordings, interviews, and podcasts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ Add</source>
+        <translation type="unfinished">+ Hinzufügen</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation type="unfinished">+ Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished">Löschen</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag &amp; drop voice recordings here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enhance All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished">Dateiname</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished">Fortschritt</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">Status</translation>
+    </message>
+    <message>
+        <source>Selected File Preview · Original Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play original audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enhanced Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play enhanced voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enhancement Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natural</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduce noise while preserving natural voice detail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More aggressive suppression for clearly noisy recordings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalize voice loudness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps perceived voice loudness consistent after noise reduction. This option is temporarily locked while enhancement is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same as Source</source>
+        <translation type="unfinished">Wie Quelle</translation>
+    </message>
+    <message>
+        <source>High (320 kbps)</source>
+        <translation type="unfinished">Hoch (320 kbps)</translation>
+    </message>
+    <message>
+        <source>High (192 kbps)</source>
+        <translation type="unfinished">Hoch (192 kbps)</translation>
+    </message>
+    <message>
+        <source>Balanced (128 kbps)</source>
+        <translation type="unfinished">Ausgewogen (128 kbps)</translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation type="unfinished">Ausgabeformat</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished">Qualität</translation>
+    </message>
+    <message>
+        <source>Output Folder</source>
+        <translation type="unfinished">Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzing audio...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation type="unfinished">Mono</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation type="unfinished">Stereo</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished">Bereit</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished">Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Enhance All (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enhance Selected (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ov::EnhancerPresenter</name>
+    <message>
+        <source>Open voice recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a folder of voice recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid output folder</source>
+        <translation type="unfinished">Ungültiger Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>Enhance %1 voice file(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio information is unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled by user. The unfinished file was left at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch cancelled. The unfinished file was left at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch completed successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed with %1 failed file(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ov::EnhancerWorker</name>
+    <message>
+        <source>Preparing audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing background noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding enhanced audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio enhancement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create the temporary enhancement workspace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeepFilterNet runtime is missing. Reinstall Orvelle with tools/deep-filter included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFmpeg is required to prepare and export enhanced audio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation type="unfinished">Die Ausgabedatei würde die Quelldatei ersetzen.</translation>
+    </message>
+    <message>
+        <source>Preparing a 48 kHz working copy...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading DeepFilterNet and enhancing speech...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding enhanced audio...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing audio...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enhancing voice locally with DeepFilterNet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise reduction completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeepFilterNet finished without creating enhanced audio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enhanced successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The processing tool exited unexpectedly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -893,12 +1559,9 @@ Bitte öffnen Sie diesen Link manuell:
         <source>Cancelled</source>
         <translation>Abgebrochen</translation>
     </message>
-</context>
-<context>
-    <name>ov::ExtractorWorker</name>
     <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation>Die Ausgabedatei ist leer, es wurde nichts kodiert.</translation>
+        <source>No output file was produced.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -910,6 +1573,14 @@ Bitte öffnen Sie diesen Link manuell:
     <message>
         <source>FFmpeg exited with code %1.</source>
         <translation>FFmpeg wurde mit Code %1 beendet.</translation>
+    </message>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation type="unfinished">Die Ausgabedatei ist leer, es wurde nichts kodiert.</translation>
+    </message>
+    <message>
+        <source>FFmpeg was stopped by a signal (%1).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1038,6 +1709,49 @@ Die Anwendung wird jetzt neu gestartet.</translation>
     </message>
 </context>
 <context>
+    <name>ov::MergerPresenter</name>
+    <message>
+        <source>Add audio files</source>
+        <translation type="unfinished">Audiodateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add audio folder</source>
+        <translation type="unfinished">Audioordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Unsupported audio file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was not found:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid output folder</source>
+        <translation type="unfinished">Ungültiger Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation type="unfinished">Die Ausgabedatei würde die Quelldatei ersetzen.</translation>
+    </message>
+    <message>
+        <source>Merge failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ov::MergerWorker</name>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation type="unfinished">Die Ausgabedatei ist leer, es wurde nichts kodiert.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -1131,6 +1845,235 @@ Die Anwendung wird jetzt neu gestartet.</translation>
     <message>
         <source>Maximize</source>
         <translation>Maximieren</translation>
+    </message>
+</context>
+<context>
+    <name>ov::VocalWorkerClient</name>
+    <message>
+        <source>Unable to start %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ov::VocalsPage</name>
+    <message>
+        <source>Vocals Extractor</source>
+        <translation type="unfinished">Gesangsextraktion</translation>
+    </message>
+    <message>
+        <source>Separate vocals and instrumental tracks from any song or audio file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ Add File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag &amp; drop audio file here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation type="unfinished">Datei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished">Bereit</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play original audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separated Tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vocals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation type="unfinished">Ausgabeeinstellungen</translation>
+    </message>
+    <message>
+        <source>Vocals only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vocals + Instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same as Source</source>
+        <translation type="unfinished">Wie Quelle</translation>
+    </message>
+    <message>
+        <source>High (320 kbps)</source>
+        <translation type="unfinished">Hoch (320 kbps)</translation>
+    </message>
+    <message>
+        <source>High (192 kbps)</source>
+        <translation type="unfinished">Hoch (192 kbps)</translation>
+    </message>
+    <message>
+        <source>Balanced (128 kbps)</source>
+        <translation type="unfinished">Ausgewogen (128 kbps)</translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation type="unfinished">Ausgabeformat</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished">Qualität</translation>
+    </message>
+    <message>
+        <source>Sample Rate</source>
+        <translation type="unfinished">Abtastrate</translation>
+    </message>
+    <message>
+        <source>File Naming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Folder</source>
+        <translation type="unfinished">Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>Separate Vocals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extracting tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extracting vocals and instrumental tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing audio...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>Separated Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vocals were not exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview vocals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental was not exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ov::VocalsPresenter</name>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished">Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Open audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create the preview cache directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid output folder</source>
+        <translation type="unfinished">Ungültiger Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>Separate vocals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting worker...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation type="unfinished">Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished">Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Vocal separation failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview generation was cancelled.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,17 @@ Please visit this link manually:
     </message>
 </context>
 <context>
+    <name>OptionCombos</name>
+    <message>
+        <source>%1 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -81,16 +92,35 @@ Please visit this link manually:
         <translation>目標サイズには %1 kbps が必要ですが、%2 で使用できるのは %3～%4 kbps です。表示されているサイズは、実現可能な最も近い推定値です。</translation>
     </message>
     <message>
-        <source>Audio files (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.opus *.wma *.aiff)</source>
-        <translation>オーディオファイル (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.opus *.wma *.aiff)</translation>
-    </message>
-    <message>
         <source>All files (*.*)</source>
         <translation>すべてのファイル (*.*)</translation>
     </message>
     <message>
         <source>Video files (*.mp4 *.mkv *.mov *.avi *.webm *.m4v *.wmv)</source>
         <translation>動画ファイル (*.mp4 *.mkv *.mov *.avi *.webm *.m4v *.wmv)</translation>
+    </message>
+    <message>
+        <source>Not enough memory to separate this audio file. Close other applications and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vocal separation engine could not process this audio file. Please restart Orvelle or try another file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio files (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to replace %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QWidget</name>
+    <message>
+        <source>Click or drag to seek</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -239,22 +269,6 @@ Please visit this link manually:
         <translation>OPUS (.opus)</translation>
     </message>
     <message>
-        <source>44100 Hz</source>
-        <translation>44100 Hz</translation>
-    </message>
-    <message>
-        <source>48000 Hz</source>
-        <translation>48000 Hz</translation>
-    </message>
-    <message>
-        <source>32000 Hz</source>
-        <translation>32000 Hz</translation>
-    </message>
-    <message>
-        <source>22050 Hz</source>
-        <translation>22050 Hz</translation>
-    </message>
-    <message>
         <source>Same as source</source>
         <translation>元ファイルと同じ</translation>
     </message>
@@ -379,6 +393,10 @@ Please visit this link manually:
         <source>Some files could not be compressed</source>
         <translation>一部のファイルを圧縮できませんでした</translation>
     </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation type="unfinished">出力ファイルが元のファイルを置き換えてしまいます。</translation>
+    </message>
 </context>
 <context>
     <name>ov::CompressorWorker</name>
@@ -502,22 +520,6 @@ Please visit this link manually:
         <translation>小サイズ (96 kbps)</translation>
     </message>
     <message>
-        <source>44100 Hz</source>
-        <translation>44100 Hz</translation>
-    </message>
-    <message>
-        <source>48000 Hz</source>
-        <translation>48000 Hz</translation>
-    </message>
-    <message>
-        <source>32000 Hz</source>
-        <translation>32000 Hz</translation>
-    </message>
-    <message>
-        <source>22050 Hz</source>
-        <translation>22050 Hz</translation>
-    </message>
-    <message>
         <source>Output Format</source>
         <translation>出力形式</translation>
     </message>
@@ -609,10 +611,6 @@ Please visit this link manually:
         <translation>出力ファイルが元のファイルを置き換えてしまいます。</translation>
     </message>
     <message>
-        <source>%1: no output file was produced</source>
-        <translation>%1: 出力ファイルが作成されませんでした</translation>
-    </message>
-    <message>
         <source>Completed</source>
         <translation>完了</translation>
     </message>
@@ -623,6 +621,10 @@ Please visit this link manually:
     <message>
         <source>%1 file(s) failed</source>
         <translation>%1 個のファイルが失敗しました</translation>
+    </message>
+    <message>
+        <source>no output file was produced</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -646,6 +648,670 @@ Please visit this link manually:
     <message>
         <source>... and %1 more</source>
         <translation>...ほか %1 件</translation>
+    </message>
+</context>
+<context>
+    <name>ov::EditorPage</name>
+    <message>
+        <source>Audio Editor</source>
+        <translation type="unfinished">オーディオ編集</translation>
+    </message>
+    <message>
+        <source>No file loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation type="unfinished">ファイルを置き換え</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the current audio task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete current audio task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag &amp; drop audio file here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation type="unfinished">ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Amplitude up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amplitude down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize window</source>
+        <translation type="unfinished">ウィンドウを最大化</translation>
+    </message>
+    <message>
+        <source>Jump to start</source>
+        <translation type="unfinished">先頭へ移動</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump to end</source>
+        <translation type="unfinished">末尾へ移動</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished">再生</translation>
+    </message>
+    <message>
+        <source>Sel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dur:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection &amp; Segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SELECTION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished">開始</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished">終了</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished">長さ</translation>
+    </message>
+    <message>
+        <source>SELECTION ADJUSTMENTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished">音量</translation>
+    </message>
+    <message>
+        <source>Drag to preview the level; click Apply to change the selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Fades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SEGMENTS · DRAG TO REORDER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move segment up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move segment down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">キャンセル</translation>
+    </message>
+    <message>
+        <source>Edited Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silence %1  ·  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment %1  ·  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert silence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished">一時停止</translation>
+    </message>
+    <message>
+        <source>Export audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation type="unfinished">書き出し設定</translation>
+    </message>
+    <message>
+        <source>Choose what to export and configure the output file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full edited timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each segment (separate files)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High (320 kbps)</source>
+        <translation type="unfinished">高音質 (320 kbps)</translation>
+    </message>
+    <message>
+        <source>High (192 kbps)</source>
+        <translation type="unfinished">高音質 (192 kbps)</translation>
+    </message>
+    <message>
+        <source>Balanced (128 kbps)</source>
+        <translation type="unfinished">バランス (128 kbps)</translation>
+    </message>
+    <message>
+        <source>Export range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished">音質</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation type="unfinished">出力フォルダー</translation>
+    </message>
+    <message>
+        <source>Every segment will be exported as a separate numbered file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the current waveform selection will be exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The complete edited timeline will be exported as one file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a waveform range before exporting the current selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose an output folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ov::EditorPresenter</name>
+    <message>
+        <source>Open audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create a temporary folder for the preview.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid output folder</source>
+        <translation type="unfinished">出力フォルダーが無効です</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation type="unfinished">出力ファイルが元のファイルを置き換えてしまいます。</translation>
+    </message>
+    <message>
+        <source>Export edited audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation type="unfinished">完了</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished">キャンセルしました</translation>
+    </message>
+</context>
+<context>
+    <name>ov::EditorWaveform</name>
+    <message>
+        <source>Segment %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waveform preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ov::EditorWorker</name>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation type="unfinished">出力ファイルが空です。何もエンコードされませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>ov::EnhanceWaveformWidget</name>
+    <message>
+        <source>Click or drag to seek</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ov::EnhancerPage</name>
+    <message>
+        <source>AI Voice Enhancer</source>
+        <translation type="unfinished">AI 音声補正</translation>
+    </message>
+    <message>
+        <source>Reduce background noise and improve clarity for voice recordings, interviews, and podcasts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ Add</source>
+        <translation type="unfinished">+ 追加</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation type="unfinished">+ ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished">除外</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation type="unfinished">クリア</translation>
+    </message>
+    <message>
+        <source>Drag &amp; drop voice recordings here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enhance All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished">ファイル名</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished">進行状況</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">状態</translation>
+    </message>
+    <message>
+        <source>Selected File Preview · Original Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play original audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enhanced Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play enhanced voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enhancement Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enhancement Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natural</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduce noise while preserving natural voice detail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More aggressive suppression for clearly noisy recordings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalize voice loudness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps perceived voice loudness consistent after noise reduction. This option is temporarily locked while enhancement is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same as Source</source>
+        <translation type="unfinished">元ファイルと同じ</translation>
+    </message>
+    <message>
+        <source>High (320 kbps)</source>
+        <translation type="unfinished">高音質 (320 kbps)</translation>
+    </message>
+    <message>
+        <source>High (192 kbps)</source>
+        <translation type="unfinished">高音質 (192 kbps)</translation>
+    </message>
+    <message>
+        <source>Balanced (128 kbps)</source>
+        <translation type="unfinished">バランス (128 kbps)</translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation type="unfinished">出力形式</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished">音質</translation>
+    </message>
+    <message>
+        <source>Output Folder</source>
+        <translation type="unfinished">出力フォルダー</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzing audio...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation type="unfinished">モノラル</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation type="unfinished">ステレオ</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished">準備完了</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished">失敗</translation>
+    </message>
+    <message>
+        <source>Enhance All (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enhance Selected (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ov::EnhancerPresenter</name>
+    <message>
+        <source>Open voice recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a folder of voice recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid output folder</source>
+        <translation type="unfinished">出力フォルダーが無効です</translation>
+    </message>
+    <message>
+        <source>Enhance %1 voice file(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio information is unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled by user. The unfinished file was left at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch cancelled. The unfinished file was left at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch completed successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed with %1 failed file(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ov::EnhancerWorker</name>
+    <message>
+        <source>Preparing audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing background noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding enhanced audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio enhancement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create the temporary enhancement workspace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeepFilterNet runtime is missing. Reinstall Orvelle with tools/deep-filter included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFmpeg is required to prepare and export enhanced audio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation type="unfinished">出力ファイルが元のファイルを置き換えてしまいます。</translation>
+    </message>
+    <message>
+        <source>Preparing a 48 kHz working copy...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading DeepFilterNet and enhancing speech...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding enhanced audio...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing audio...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enhancing voice locally with DeepFilterNet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise reduction completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeepFilterNet finished without creating enhanced audio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enhanced successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The processing tool exited unexpectedly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -893,12 +1559,9 @@ Please visit this link manually:
         <source>Cancelled</source>
         <translation>キャンセルしました</translation>
     </message>
-</context>
-<context>
-    <name>ov::ExtractorWorker</name>
     <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation>出力ファイルが空です。何もエンコードされませんでした。</translation>
+        <source>No output file was produced.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -910,6 +1573,14 @@ Please visit this link manually:
     <message>
         <source>FFmpeg exited with code %1.</source>
         <translation>FFmpeg がコード %1 で終了しました。</translation>
+    </message>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation type="unfinished">出力ファイルが空です。何もエンコードされませんでした。</translation>
+    </message>
+    <message>
+        <source>FFmpeg was stopped by a signal (%1).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1038,6 +1709,49 @@ The application will restart now.</source>
     </message>
 </context>
 <context>
+    <name>ov::MergerPresenter</name>
+    <message>
+        <source>Add audio files</source>
+        <translation type="unfinished">オーディオファイルを追加</translation>
+    </message>
+    <message>
+        <source>Add audio folder</source>
+        <translation type="unfinished">オーディオフォルダーを追加</translation>
+    </message>
+    <message>
+        <source>Unsupported audio file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was not found:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid output folder</source>
+        <translation type="unfinished">出力フォルダーが無効です</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation type="unfinished">出力ファイルが元のファイルを置き換えてしまいます。</translation>
+    </message>
+    <message>
+        <source>Merge failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ov::MergerWorker</name>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation type="unfinished">出力ファイルが空です。何もエンコードされませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -1131,6 +1845,235 @@ The application will restart now.</source>
     <message>
         <source>Maximize</source>
         <translation>最大化</translation>
+    </message>
+</context>
+<context>
+    <name>ov::VocalWorkerClient</name>
+    <message>
+        <source>Unable to start %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ov::VocalsPage</name>
+    <message>
+        <source>Vocals Extractor</source>
+        <translation type="unfinished">ボーカル抽出</translation>
+    </message>
+    <message>
+        <source>Separate vocals and instrumental tracks from any song or audio file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ Add File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag &amp; drop audio file here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation type="unfinished">ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished">準備完了</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play original audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separated Tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vocals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation type="unfinished">出力設定</translation>
+    </message>
+    <message>
+        <source>Vocals only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vocals + Instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same as Source</source>
+        <translation type="unfinished">元ファイルと同じ</translation>
+    </message>
+    <message>
+        <source>High (320 kbps)</source>
+        <translation type="unfinished">高音質 (320 kbps)</translation>
+    </message>
+    <message>
+        <source>High (192 kbps)</source>
+        <translation type="unfinished">高音質 (192 kbps)</translation>
+    </message>
+    <message>
+        <source>Balanced (128 kbps)</source>
+        <translation type="unfinished">バランス (128 kbps)</translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation type="unfinished">出力形式</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished">音質</translation>
+    </message>
+    <message>
+        <source>Sample Rate</source>
+        <translation type="unfinished">周波数</translation>
+    </message>
+    <message>
+        <source>File Naming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Folder</source>
+        <translation type="unfinished">出力フォルダー</translation>
+    </message>
+    <message>
+        <source>Separate Vocals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extracting tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extracting vocals and instrumental tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing audio...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">キャンセル</translation>
+    </message>
+    <message>
+        <source>Separated Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vocals were not exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview vocals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental was not exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview instrumental</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ov::VocalsPresenter</name>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished">キャンセルしました</translation>
+    </message>
+    <message>
+        <source>Open audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create the preview cache directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid output folder</source>
+        <translation type="unfinished">出力フォルダーが無効です</translation>
+    </message>
+    <message>
+        <source>Separate vocals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting worker...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation type="unfinished">完了</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished">失敗</translation>
+    </message>
+    <message>
+        <source>Vocal separation failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview generation was cancelled.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
