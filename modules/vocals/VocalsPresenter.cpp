@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -124,6 +125,40 @@ QStringList VocalsPresenter::plannedOutputs(const VocalsJob& job)
                                      .arg(job.baseName, kind, job.format.toLower()));
     }
     return paths;
+}
+
+QString VocalsPresenter::stageText(const QString& stage)
+{
+    static const QRegularExpression chunkStage(
+        QStringLiteral("^(Preparing|Separating|Finished) audio chunk (\\d+) of (\\d+)(\\.\\.\\.)?$"));
+    const QRegularExpressionMatch chunk = chunkStage.match(stage);
+    if (chunk.hasMatch()) {
+        const QString verb = chunk.captured(1);
+        const QString number = chunk.captured(2);
+        const QString count = chunk.captured(3);
+        if (verb == QLatin1String("Preparing"))
+            return tr("Preparing audio chunk %1 of %2...").arg(number, count);
+        if (verb == QLatin1String("Separating"))
+            return tr("Separating audio chunk %1 of %2...").arg(number, count);
+        return tr("Finished audio chunk %1 of %2").arg(number, count);
+    }
+    if (stage == QLatin1String("Preparing preview audio..."))
+        return tr("Preparing preview audio...");
+    if (stage == QLatin1String("Preparing audio for the separation model..."))
+        return tr("Preparing audio for the separation model...");
+    if (stage == QLatin1String("Joining vocal chunks..."))
+        return tr("Joining vocal chunks...");
+    if (stage == QLatin1String("Joining instrumental chunks..."))
+        return tr("Joining instrumental chunks...");
+    if (stage == QLatin1String("Model separation complete. Preparing output tracks..."))
+        return tr("Model separation complete. Preparing output tracks...");
+    if (stage == QLatin1String("Encoding vocals track..."))
+        return tr("Encoding vocals track...");
+    if (stage == QLatin1String("Encoding instrumental track..."))
+        return tr("Encoding instrumental track...");
+    if (stage == QLatin1String("Completed"))
+        return tr("Completed");
+    return stage;
 }
 
 QString VocalsPresenter::failureText(const QString& message)
@@ -289,8 +324,9 @@ void VocalsPresenter::onProgress(double progress, const QString& stage)
 {
     if (previewRunning)
         return;
-    page->setProgress(progress, stage);
-    services.taskManager->update(taskId, TaskStatus::Running, progress, stage, QString());
+    const QString text = stageText(stage);
+    page->setProgress(progress, text);
+    services.taskManager->update(taskId, TaskStatus::Running, progress, text, QString());
 }
 
 void VocalsPresenter::generateStemWaveforms(const VocalsResult& result)

@@ -57,6 +57,8 @@ public:
     static qint64 previewStartMs(qint64 durationMs);
     // The files a full run of `job` writes, as the worker names them.
     static QStringList plannedOutputs(const ov::VocalsJob& job);
+    // The worker speaks English only: its stage texts become the user's language here.
+    static QString stageText(const QString& stage);
     // The text the user sees for a worker's failure `message`.
     static QString failureText(const QString& message);
 

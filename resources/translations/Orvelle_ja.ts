@@ -2075,6 +2075,46 @@ The application will restart now.</source>
         <source>Preview generation was cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Preparing audio chunk %1 of %2...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separating audio chunk %1 of %2...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished audio chunk %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing preview audio...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing audio for the separation model...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joining vocal chunks...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joining instrumental chunks...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model separation complete. Preparing output tracks...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding vocals track...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding instrumental track...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ov::WaveformGenerator</name>

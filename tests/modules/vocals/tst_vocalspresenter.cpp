@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -64,6 +65,9 @@ private slots:
 
     void previewWindow_data();
     void previewWindow();
+    void stageText_data();
+    void stageText();
+    void stageTextIsTranslated();
     void failureText_data();
     void failureText();
 
@@ -231,6 +235,50 @@ void tst_VocalsPresenter::previewWindow()
     QFETCH(qint64, lengthMs);
     QCOMPARE(VocalsPresenter::previewStartMs(durationMs), startMs);
     QCOMPARE(VocalsPresenter::previewLengthMs(durationMs), lengthMs);
+}
+
+void tst_VocalsPresenter::stageText_data()
+{
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<QString>("text");
+    // Without a translation loaded the mapped texts read as the worker's.
+    for (const char* stage :
+         {"Preparing preview audio...", "Preparing audio for the separation model...",
+          "Preparing audio chunk 1 of 3...", "Separating audio chunk 12 of 13...",
+          "Finished audio chunk 3 of 3", "Joining vocal chunks...", "Joining instrumental chunks...",
+          "Model separation complete. Preparing output tracks...", "Encoding vocals track...",
+          "Encoding instrumental track...", "Encoding Both track...", "Completed", ""})
+        QTest::newRow(stage) << QString::fromLatin1(stage) << QString::fromLatin1(stage);
+}
+
+void tst_VocalsPresenter::stageText()
+{
+    QFETCH(QString, stage);
+    QFETCH(QString, text);
+    QCOMPARE(VocalsPresenter::stageText(stage), text);
+}
+
+void tst_VocalsPresenter::stageTextIsTranslated()
+{
+    // Marks every text of the presenter, so a mapped stage shows that it went through tr().
+    class Marking : public QTranslator
+    {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            if (QLatin1String(context) != QLatin1String("ov::VocalsPresenter"))
+                return {};
+            return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
+        }
+        bool isEmpty() const override { return false; }
+    } marking;
+    QCoreApplication::installTranslator(&marking);
+    QCOMPARE(VocalsPresenter::stageText(QStringLiteral("Separating audio chunk 2 of 3...")),
+             QStringLiteral("[Separating audio chunk 2 of 3...]"));
+    QCOMPARE(VocalsPresenter::stageText(QStringLiteral("Encoding vocals track...")),
+             QStringLiteral("[Encoding vocals track...]"));
+    QCOMPARE(VocalsPresenter::stageText(QStringLiteral("Something new")), QStringLiteral("Something new"));
+    QCoreApplication::removeTranslator(&marking);
 }
 
 void tst_VocalsPresenter::failureText_data()
