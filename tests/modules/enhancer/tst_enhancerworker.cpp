@@ -626,11 +626,15 @@ void tst_EnhancerWorker::existingOutputIsReplacedOnlyAfterSuccess_data()
     QTest::addColumn<QString>("encoding"); // the fake encoder's shell commands
     QTest::addColumn<bool>("cancelWhileEncoding");
     QTest::addColumn<int>("expected"); // 0 completed, 1 failed, 2 cancelled
+    QTest::addColumn<bool>("existingIsFolder"); // a folder no file can be moved over
+    const QString realEncoding = QStringLiteral("exec '%1' \"$@\"").arg(TestMedia::ffmpegProgram());
     // ffmpeg truncates its output before it can fail: the fakes write a stub first.
-    QTest::newRow("success") << QStringLiteral("exec '%1' \"$@\"").arg(TestMedia::ffmpegProgram()) << false << 0;
+    QTest::newRow("success") << realEncoding << false << 0 << false;
     QTest::newRow("encoding fails") << QStringLiteral("echo stub > \"$last\"; echo 'Conversion failed!' >&2; exit 1")
-                                    << false << 1;
-    QTest::newRow("cancelled while encoding") << QStringLiteral("echo stub > \"$last\"; exec sleep 30") << true << 2;
+                                    << false << 1 << false;
+    QTest::newRow("cancelled while encoding") << QStringLiteral("echo stub > \"$last\"; exec sleep 30") << true << 2
+                                              << false;
+    QTest::newRow("replacing fails") << realEncoding << false << 1 << true;
 }
 
 void tst_EnhancerWorker::existingOutputIsReplacedOnlyAfterSuccess()
@@ -638,14 +642,18 @@ void tst_EnhancerWorker::existingOutputIsReplacedOnlyAfterSuccess()
     QFETCH(QString, encoding);
     QFETCH(bool, cancelWhileEncoding);
     QFETCH(int, expected);
+    QFETCH(bool, existingIsFolder);
     FakeEncoder fake(encoding);
     QVERIFY(fake.installed);
 
     QTemporaryDir folder;
     const QString existing = folder.filePath(QStringLiteral("voice_enhanced.wav"));
     const QByteArray before("an earlier result the user keeps");
+    // In the folder case, the kept content is a file inside it.
+    const QString kept = existingIsFolder ? existing + QStringLiteral("/kept.txt") : existing;
+    QVERIFY(!existingIsFolder || QDir().mkpath(existing));
     {
-        QFile file(existing);
+        QFile file(kept);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(before);
     }
@@ -680,8 +688,10 @@ void tst_EnhancerWorker::existingOutputIsReplacedOnlyAfterSuccess()
     case 1:
         QCOMPARE(log.failed.count(), 1);
         QVERIFY2(log.failure().startsWith(QLatin1String("Encoding enhanced audio failed: ")), qPrintable(log.failure()));
-        QVERIFY(log.failure().contains(QLatin1String("Conversion failed!")));
-        QCOMPARE(contentOf(existing), before);
+        QVERIFY2(log.failure().contains(existingIsFolder ? QStringLiteral("Unable to replace ") + existing
+                                                         : QStringLiteral("Conversion failed!")),
+                 qPrintable(log.failure()));
+        QCOMPARE(contentOf(kept), before);
         break;
     default:
         QCOMPARE(log.cancelled.count(), 1);
