@@ -208,7 +208,8 @@ void WorkerServer::startNextEncoding()
         instrumentalOutputPath = output;
     lineBuffer.clear();
     sendProgress(overallFraction(0.0), stageLabel());
-    startChild(ffmpegPath(), WorkerCommands::encodingArguments(request, source, outputs.last().writePath()));
+    startChild(ffmpegPath(),
+               WorkerCommands::encodingArguments(request, source, outputs.last().writePath()));
 }
 
 void WorkerServer::finishCompleted()
