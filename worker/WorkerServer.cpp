@@ -37,12 +37,6 @@ double tidyFraction(double fraction)
 constexpr int kExitCompleted = 0;
 constexpr int kExitFailed = 3;
 
-bool pathIsTaken(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 // Same device and inode: catches links and other spellings of one file.
 bool isSameFile(const QString& a, const QString& b)
 {
@@ -113,7 +107,7 @@ QString WorkerServer::outputProblem() const
         if (isSameFile(path, input))
             return tr("The output file would replace the source file.");
         // ffmpeg would refuse it only after the whole separation.
-        if (!overwrite && pathIsTaken(path))
+        if (!overwrite && OutputTarget::isTaken(path))
             return tr("The output file already exists: %1").arg(path);
     }
     return {};
@@ -207,19 +201,26 @@ void WorkerServer::startNextEncoding()
     const bool isVocals = kind == QLatin1String("vocals");
     const QString source = isVocals ? vocalsStemPath : instrumentalStemPath;
     const QString output = outputPath(kind);
-    if (!pathIsTaken(output))
-        createdOutputs.append(output);
+    outputs.append(OutputTarget(output));
     if (isVocals)
         vocalsOutputPath = output;
     else
         instrumentalOutputPath = output;
     lineBuffer.clear();
     sendProgress(overallFraction(0.0), stageLabel());
-    startChild(ffmpegPath(), WorkerCommands::encodingArguments(request, source, output));
+    startChild(ffmpegPath(),
+               WorkerCommands::encodingArguments(request, source, outputs.last().writePath()));
 }
 
 void WorkerServer::finishCompleted()
 {
+    // Existing files are replaced only now that every stem is encoded.
+    for (OutputTarget& output : outputs) {
+        if (!output.commit()) {
+            fail(tr("Unable to replace %1.").arg(output.finalPath()));
+            return;
+        }
+    }
     ended = true;
     sendProgress(1.0, tr("Completed"));
     send(QJsonObject{
@@ -236,8 +237,10 @@ void WorkerServer::finishCompleted()
 void WorkerServer::fail(const QString& message)
 {
     ended = true;
-    for (const QString& path : std::as_const(createdOutputs))
-        QFile::remove(path);
+    // Removes the files this run created and the temporary ones; files that were there
+    // before stay as they were.
+    for (OutputTarget& output : outputs)
+        output.discard();
     send(QJsonObject{
         {QStringLiteral("type"), QStringLiteral("error")},
         {QStringLiteral("message"),

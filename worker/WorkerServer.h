@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OutputTarget.h"
 #include "WorkerCommands.h"
 
 #include <QByteArray>
@@ -18,6 +19,9 @@ namespace ovworker {
 // chunks with cross-fades, encodes the requested stems and reports every step as one JSON
 // line on standard output. One child at a time, each started from the previous one's end.
 // Ends by asking the event loop to exit: 0 after the completed line, 3 after the error line.
+// With "overwrite" on, a stem whose output file exists is encoded to a temporary file beside
+// it, and existing files are replaced only after every stem is encoded; a failed job removes
+// the files it created and its temporary files, and leaves every other file as it was.
 class WorkerServer : public QObject
 {
     Q_OBJECT
@@ -93,7 +97,8 @@ private:
     QStringList chunkInputPaths;
     QStringList chunkVocalsPaths;
     QStringList chunkInstrumentalPaths;
-    QStringList createdOutputs;
+    // Every output whose encoding has started, in order.
+    QList<OutputTarget> outputs;
     bool ended = false;
 };
 

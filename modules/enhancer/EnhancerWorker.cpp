@@ -52,6 +52,8 @@ EnhancerWorker::~EnhancerWorker()
         process.kill();
         process.waitForFinished(-1);
     }
+    // Quitting during a run ends it as a cancel would.
+    discardReplacement();
 }
 
 QString EnhancerWorker::deepFilterPath() const
@@ -109,7 +111,7 @@ void EnhancerWorker::start(const EnhancerJob& newJob)
 
     const QString source = OutputFiles::absoluteClean(job.info.path);
     job.info.path = source;
-    outputPath = OutputFiles::absoluteClean(FileUtils::uniqueOutputPath(
+    const QString outputPath = OutputFiles::absoluteClean(FileUtils::uniqueOutputPath(
         OutputFiles::absoluteClean(job.outputFolder), job.baseName, job.format, job.overwrite,
         job.reservedOutputs));
     // ffmpeg notices an output equal to its input only when the two strings are identical;
@@ -118,6 +120,8 @@ void EnhancerWorker::start(const EnhancerJob& newJob)
         failBeforeStart(tr("The output file would replace the source file."));
         return;
     }
+    // What is at the output path now decides whether the encoding goes to a temporary name.
+    output = OutputTarget(outputPath);
     startPreparing();
 }
 
@@ -231,7 +235,7 @@ void EnhancerWorker::startFiltering()
 void EnhancerWorker::startEncoding()
 {
     emit progressChanged(0.85, tr("Encoding enhanced audio..."));
-    launch(locator->ffmpegPath(), encodingArguments(job, filteredPath, outputPath), Encoding);
+    launch(locator->ffmpegPath(), encodingArguments(job, filteredPath, output.writePath()), Encoding);
 }
 
 void EnhancerWorker::launch(const QString& program, const QStringList& arguments, Stage newStage)
@@ -303,8 +307,9 @@ void EnhancerWorker::handleFinished(int exitCode, QProcess::ExitStatus exitStatu
     finishHandled = true;
 
     if (cancelRequested) {
-        if (stage == Encoding && QFileInfo::exists(outputPath))
-            partialOutput = outputPath;
+        if (stage == Encoding && !output.existedBefore() && QFileInfo::exists(output.finalPath()))
+            partialOutput = output.finalPath();
+        discardReplacement();
         resetRunState();
         emit cancelled();
         return;
@@ -329,8 +334,14 @@ void EnhancerWorker::handleFinished(int exitCode, QProcess::ExitStatus exitStatu
         }
         break;
     default: {
+        QString error;
+        if (!output.commit(&error)) {
+            stage = finished;
+            failCurrentStage(error);
+            break;
+        }
         EnhancerResult result;
-        result.outputPath = outputPath;
+        result.outputPath = output.finalPath();
         result.engine = kEngine;
         result.durationMs = job.info.durationMs;
         resetRunState();
@@ -348,6 +359,7 @@ void EnhancerWorker::handleProcessError(QProcess::ProcessError error)
     finishHandled = true;
     estimateTimer.stop();
     if (cancelRequested) {
+        discardReplacement();
         resetRunState();
         emit cancelled();
         return;
@@ -363,6 +375,7 @@ void EnhancerWorker::failCurrentStage(const QString& detail)
         text = text.right(kMaximumMessageLength);
     if (text.isEmpty())
         text = tr("The processing tool exited unexpectedly.");
+    discardReplacement();
     resetRunState();
     emit failed(tr("%1 failed: %2").arg(name, text));
 }
@@ -377,8 +390,15 @@ void EnhancerWorker::cancel()
         process.kill();
         return;
     }
+    discardReplacement();
     resetRunState();
     emit cancelled();
+}
+
+void EnhancerWorker::discardReplacement()
+{
+    if (output.existedBefore())
+        output.discard();
 }
 
 void EnhancerWorker::resetRunState()
@@ -389,7 +409,7 @@ void EnhancerWorker::resetRunState()
     stderrBuffer.clear();
     workingInputPath.clear();
     filteredPath.clear();
-    outputPath.clear();
+    output = OutputTarget();
     workspace.reset();
     cancelRequested = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EnhancerJob.h"
+#include "OutputFiles.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -21,7 +22,9 @@ class FfmpegLocator;
 // queue: ffmpeg makes a 48 kHz 16-bit working copy, deep-filter denoises it, ffmpeg encodes
 // the result with the source's tags. Every accepted start ends with exactly one of
 // completed(), failed() or cancelled(); the work folder is gone before that signal.
-// The output file is never deleted, also not after a failure or a cancel.
+// A new output file is never deleted, also not after a failure or a cancel. With overwrite
+// on and a file already at the output path, ffmpeg encodes to a temporary name beside it,
+// which replaces that file only after success and is removed after a failure or a cancel.
 class EnhancerWorker : public QObject
 {
     Q_OBJECT
@@ -45,8 +48,9 @@ public:
     bool isBusy() const;
     // The child process, which the owner asks whether it runs before cancelling.
     const QProcess& childProcess() const { return process; }
-    // The output file a cancelled encoding left behind; empty when none. Kept until the
-    // next start.
+    // The new output file a cancelled encoding left behind; empty when none (also when the
+    // encoding was to replace an existing file, which then stays as it was). Kept until
+    // the next start.
     QString partialOutputPath() const { return partialOutput; }
 
     // The three command lines, built from the job and the paths of the run.
@@ -79,6 +83,9 @@ private:
     void failCurrentStage(const QString& detail);
     void failBeforeStart(const QString& message);
     void resetRunState();
+    // After a failure or a cancel: removes the temporary file of an encoding that was to
+    // replace an existing output; a new output stays where ffmpeg left it.
+    void discardReplacement();
 
     FfmpegLocator* locator = nullptr;
     QProcess process;
@@ -91,7 +98,7 @@ private:
     QByteArray stderrBuffer;
     QString workingInputPath;
     QString filteredPath;
-    QString outputPath;
+    OutputTarget output;
     QString partialOutput;
     bool cancelRequested = false;
     bool finishHandled = false;

@@ -35,7 +35,8 @@ enum class Breakage {
     FfmpegCannotStart,
     SourceUnreadable,
     InstrumentalEncodeFails,
-    InstrumentalEncodeFailsAfterReplacing,
+    EncodeFailsAfterAnExistingStem,
+    EncodeOfAnExistingStemFails,
     OutputExists,
     BaseNameClimbsOut,
     OutputIsTheSource,
@@ -69,6 +70,7 @@ private slots:
     void cleanupTestCase();
     void failure_data();
     void failure();
+    void overwriteReplacesExistingOutputsAfterEveryEncode();
     void killedDuringSeparationLeavesNoChild();
     void killedDuringPreparationLeavesNoChild();
 
@@ -121,8 +123,10 @@ void tst_WorkerFailures::failure_data()
         {"source unreadable", Breakage::SourceUnreadable, "~song.mp3", true, {}},
         {"instrumental encode fails", Breakage::InstrumentalEncodeFails, "encoder exploded", true,
          {}},
-        {"replaced output stays", Breakage::InstrumentalEncodeFailsAfterReplacing,
+        {"existing output kept when a later encode fails", Breakage::EncodeFailsAfterAnExistingStem,
          "encoder exploded", true, {"Song_vocals.mp3"}},
+        {"existing output kept when its encode fails", Breakage::EncodeOfAnExistingStemFails,
+         "encoder exploded", true, {"Song_instrumental.mp3"}},
         {"output exists", Breakage::OutputExists, "~The output file already exists: ", false,
          {"Song_instrumental.mp3"}},
         {"base name climbs out", Breakage::BaseNameClimbsOut,
@@ -151,8 +155,10 @@ void tst_WorkerFailures::failure()
                         {"baseName", "Song"},    {"durationMs", 2000},
                         {"numThreads", 1}};
     const QString realFfmpeg = ov::test::TestMedia::ffmpegProgram();
+    // The instrumental encode (to its final or a temporary name) truncates its output, as
+    // ffmpeg does, and fails.
     const QByteArray failingEncode = "for last; do :; done\n"
-                                     "case \"$last\" in *_instrumental.mp3) "
+                                     "case \"$last\" in *Song_instrumental*) echo stub > \"$last\"; "
                                      "echo 'encoder exploded' >&2; exit 1;; esac\n"
                                      "exec '"
                                      + realFfmpeg.toLocal8Bit() + "' \"$@\"\n";
@@ -202,9 +208,11 @@ void tst_WorkerFailures::failure()
     case Breakage::InstrumentalEncodeFails:
         QVERIFY(AppFolder::writeScript(QDir(app.toolsDir()).filePath("ffmpeg"), failingEncode));
         break;
-    case Breakage::InstrumentalEncodeFailsAfterReplacing:
+    case Breakage::EncodeFailsAfterAnExistingStem:
+    case Breakage::EncodeOfAnExistingStemFails:
         QVERIFY(AppFolder::writeScript(QDir(app.toolsDir()).filePath("ffmpeg"), failingEncode));
-        QVERIFY(writeFile(out.filePath("Song_vocals.mp3"), "older file"));
+        before = "older file";
+        QVERIFY(writeFile(out.filePath(remaining.first()), before));
         request.insert("overwrite", true);
         break;
     case Breakage::OutputExists:
@@ -240,15 +248,67 @@ void tst_WorkerFailures::failure()
     QCOMPARE(result.lines.size() > 1, progressBefore);
     QVERIFY(result.standardError.isEmpty());
 
-    QStringList files = out.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    // Hidden files too: no temporary file may stay.
+    QStringList files = out.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     files.sort();
     QCOMPARE(files, remaining);
     if (!before.isEmpty())
         QCOMPARE(readFile(out.filePath(remaining.first())), before);
-    if (breakage == Breakage::InstrumentalEncodeFailsAfterReplacing)
-        QVERIFY(readFile(out.filePath("Song_vocals.mp3")) != "older file"); // it was replaced
     if (breakage == Breakage::BaseNameClimbsOut)
         QVERIFY(!QFileInfo::exists(QDir(outputDir.path() + "/..").filePath("Song_vocals.mp3")));
+}
+
+void tst_WorkerFailures::overwriteReplacesExistingOutputsAfterEveryEncode()
+{
+    AppFolder app;
+    QVERIFY(app.isValid());
+    QTemporaryDir outputDir;
+    const QDir out(outputDir.path());
+    const QString vocals = out.filePath("Song_vocals.mp3");
+    const QString instrumental = out.filePath("Song_instrumental.mp3");
+    QVERIFY(writeFile(vocals, "older vocals"));
+    QVERIFY(writeFile(instrumental, "older instrumental"));
+    // The real ffmpeg, after noting each path it writes in the output folder and, when the
+    // instrumental encode starts, what the vocals file holds then.
+    QTemporaryDir logDir;
+    const QString written = QDir(logDir.path()).filePath("written.txt");
+    const QString vocalsDuringInstrumental = QDir(logDir.path()).filePath("vocals.txt");
+    QVERIFY(AppFolder::writeScript(
+        QDir(app.toolsDir()).filePath("ffmpeg"),
+        "for last; do :; done\n"
+        "case \"$last\" in '" + outputDir.path().toLocal8Bit() + "'/*) printf '%s\\n' \"$last\" >> '"
+            + written.toLocal8Bit() + "';; esac\n"
+            "case \"$last\" in *Song_instrumental*) cp '" + vocals.toLocal8Bit() + "' '"
+            + vocalsDuringInstrumental.toLocal8Bit() + "';; esac\n"
+            "exec '" + ov::test::TestMedia::ffmpegProgram().toLocal8Bit() + "' \"$@\"\n"));
+
+    const WorkerRun result = runWorker(
+        app.worker(), QJsonObject{{"input", mix}, {"outputFolder", outputDir.path()},
+                                  {"baseName", "Song"}, {"durationMs", 2000}, {"numThreads", 1},
+                                  {"outputType", "both"}, {"overwrite", true}});
+    QVERIFY(result.finished);
+    QVERIFY2(result.exitCode == 0, result.standardOutput.constData());
+    const QJsonObject completed = result.last();
+    QCOMPARE(completed.value("type").toString(), QStringLiteral("completed"));
+    QCOMPARE(completed.value("vocalsPath").toString(), vocals);
+    QCOMPARE(completed.value("instrumentalPath").toString(), instrumental);
+
+    // Each stem went to a hidden sibling keeping the extension; the vocals file was still
+    // the old one while the instrumental was being encoded.
+    const QStringList paths = QString::fromUtf8(readFile(written)).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(paths.size(), 2);
+    for (const QString& path : paths) {
+        QCOMPARE(QFileInfo(path).absolutePath(), outputDir.path());
+        QVERIFY2(QFileInfo(path).fileName().startsWith(QLatin1Char('.')) && path.endsWith(".mp3"),
+                 qPrintable(path));
+    }
+    QCOMPARE(readFile(vocalsDuringInstrumental), QByteArray("older vocals"));
+
+    QStringList files = out.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    files.sort();
+    QCOMPARE(files, (QStringList{"Song_instrumental.mp3", "Song_vocals.mp3"}));
+    for (const QString& path : {vocals, instrumental})
+        QVERIFY2(std::abs(probeDurationMs(path) - 2000) < 80, qPrintable(path));
 }
 
 void tst_WorkerFailures::killedDuringSeparationLeavesNoChild()

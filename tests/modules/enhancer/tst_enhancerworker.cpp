@@ -81,6 +81,56 @@ QString probeValue(const QString& path, const QString& entry)
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
 }
 
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Everything in a folder, hidden files included.
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// An ffmpeg beside the test (the locator looks there first) that runs `encoding` for the
+// encoding step, after noting its output path in a log; preparing goes to the real one.
+class FakeEncoder
+{
+public:
+    static QString path() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tools/ffmpeg")); }
+    static QString outputLog()
+    {
+        return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ffmpeg-encoding-output.txt"));
+    }
+
+    explicit FakeEncoder(const QString& encoding)
+    {
+        QFile::remove(outputLog());
+        QFile script(path());
+        installed = script.open(QIODevice::WriteOnly)
+            && script.write(QStringLiteral("#!/bin/sh\n"
+                                           "case \" $* \" in *\" -map_metadata \"*)\n"
+                                           "  for a in \"$@\"; do last=\"$a\"; done\n"
+                                           "  printf '%s\\n' \"$last\" > '%1'\n"
+                                           "  %2;;\n"
+                                           "esac\n"
+                                           "exec '%3' \"$@\"\n")
+                                .arg(outputLog(), encoding, TestMedia::ffmpegProgram())
+                                .toUtf8())
+                > 0;
+        script.close();
+        installed = installed
+            && script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    ~FakeEncoder() { QFile::remove(path()); }
+
+    // The path the encoding step was given; empty before it ran.
+    static QString encodedTo() { return QString::fromUtf8(contentOf(outputLog())).trimmed(); }
+
+    bool installed = false;
+};
+
 } // namespace
 
 class tst_EnhancerWorker : public QObject
@@ -110,6 +160,8 @@ private slots:
     void cancelWhileFiltering();
     void cancelWhileEncodingKeepsAndNamesThePartialFile();
     void cancelWhenIdleAndSecondStartAreIgnored();
+    void existingOutputIsReplacedOnlyAfterSuccess_data();
+    void existingOutputIsReplacedOnlyAfterSuccess();
     void nextFreeNameWithoutOverwrite();
 
 private:
@@ -529,20 +581,9 @@ void tst_EnhancerWorker::cancelWhileFiltering()
 
 void tst_EnhancerWorker::cancelWhileEncodingKeepsAndNamesThePartialFile()
 {
-    // An ffmpeg beside the test (the locator looks there first) that starts its output
-    // when encoding and then hangs; preparing goes to the real one.
-    const QString fake = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tools/ffmpeg"));
-    QFile script(fake);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\n"
-                                "case \" $* \" in *\" -map_metadata \"*)\n"
-                                "  for a in \"$@\"; do last=\"$a\"; done\n"
-                                "  echo partial > \"$last\"; exec sleep 30;;\n"
-                                "esac\n"
-                                "exec '%1' \"$@\"\n").arg(TestMedia::ffmpegProgram()).toUtf8());
-    script.close();
-    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-    const auto removeFake = qScopeGuard([&fake] { QFile::remove(fake); });
+    // An encoding that starts its output and then hangs.
+    FakeEncoder fake(QStringLiteral("echo partial > \"$last\"; exec sleep 30"));
+    QVERIFY(fake.installed);
 
     EnhancerWorker worker(&locator);
     WorkerLog log(&worker);
@@ -578,6 +619,86 @@ void tst_EnhancerWorker::cancelWhenIdleAndSecondStartAreIgnored()
     QCOMPARE(log.terminalCount(), 1);
     QVERIFY2(log.completed.count() == 1, qPrintable(log.failure()));
     QVERIFY(log.completed.first().first().value<EnhancerResult>().outputPath.endsWith(QLatin1String(".wav")));
+}
+
+void tst_EnhancerWorker::existingOutputIsReplacedOnlyAfterSuccess_data()
+{
+    QTest::addColumn<QString>("encoding"); // the fake encoder's shell commands
+    QTest::addColumn<bool>("cancelWhileEncoding");
+    QTest::addColumn<int>("expected"); // 0 completed, 1 failed, 2 cancelled
+    QTest::addColumn<bool>("existingIsFolder"); // a folder no file can be moved over
+    const QString realEncoding = QStringLiteral("exec '%1' \"$@\"").arg(TestMedia::ffmpegProgram());
+    // ffmpeg truncates its output before it can fail: the fakes write a stub first.
+    QTest::newRow("success") << realEncoding << false << 0 << false;
+    QTest::newRow("encoding fails") << QStringLiteral("echo stub > \"$last\"; echo 'Conversion failed!' >&2; exit 1")
+                                    << false << 1 << false;
+    QTest::newRow("cancelled while encoding") << QStringLiteral("echo stub > \"$last\"; exec sleep 30") << true << 2
+                                              << false;
+    QTest::newRow("replacing fails") << realEncoding << false << 1 << true;
+}
+
+void tst_EnhancerWorker::existingOutputIsReplacedOnlyAfterSuccess()
+{
+    QFETCH(QString, encoding);
+    QFETCH(bool, cancelWhileEncoding);
+    QFETCH(int, expected);
+    QFETCH(bool, existingIsFolder);
+    FakeEncoder fake(encoding);
+    QVERIFY(fake.installed);
+
+    QTemporaryDir folder;
+    const QString existing = folder.filePath(QStringLiteral("voice_enhanced.wav"));
+    const QByteArray before("an earlier result the user keeps");
+    // In the folder case, the kept content is a file inside it.
+    const QString kept = existingIsFolder ? existing + QStringLiteral("/kept.txt") : existing;
+    QVERIFY(!existingIsFolder || QDir().mkpath(existing));
+    {
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    EnhancerWorker worker(&locator);
+    WorkerLog log(&worker);
+    EnhancerJob job = jobFor(wav, 2000);
+    job.outputFolder = folder.path();
+    worker.start(job);
+    if (cancelWhileEncoding) {
+        QTRY_VERIFY_WITH_TIMEOUT(!FakeEncoder::encodedTo().isEmpty(), 20000);
+        QTRY_VERIFY(QFileInfo::exists(FakeEncoder::encodedTo()));
+        worker.cancel();
+    }
+    QVERIFY(log.waitForEnd());
+    QCOMPARE(log.terminalCount(), 1);
+
+    // ffmpeg wrote to a hidden sibling that keeps the extension, never to the file itself.
+    const QString written = FakeEncoder::encodedTo();
+    QCOMPARE(QFileInfo(written).absolutePath(), folder.path());
+    QVERIFY2(written != existing && QFileInfo(written).fileName().startsWith(QLatin1Char('.'))
+                 && written.endsWith(QLatin1String(".wav")),
+             qPrintable(written));
+    // Only the final name is left in the folder.
+    QCOMPARE(entriesOf(folder.path()), QStringList{QStringLiteral("voice_enhanced.wav")});
+    switch (expected) {
+    case 0:
+        QVERIFY2(log.completed.count() == 1, qPrintable(log.failure()));
+        QCOMPARE(log.completed.first().first().value<EnhancerResult>().outputPath, existing);
+        QVERIFY(contentOf(existing) != before);
+        QCOMPARE(probeValue(existing, QStringLiteral("stream=codec_name")), QStringLiteral("pcm_s16le"));
+        break;
+    case 1:
+        QCOMPARE(log.failed.count(), 1);
+        QVERIFY2(log.failure().startsWith(QLatin1String("Encoding enhanced audio failed: ")), qPrintable(log.failure()));
+        QVERIFY2(log.failure().contains(existingIsFolder ? QStringLiteral("Unable to replace ") + existing
+                                                         : QStringLiteral("Conversion failed!")),
+                 qPrintable(log.failure()));
+        QCOMPARE(contentOf(kept), before);
+        break;
+    default:
+        QCOMPARE(log.cancelled.count(), 1);
+        QVERIFY(worker.partialOutputPath().isEmpty()); // nothing unfinished to name
+        QCOMPARE(contentOf(existing), before);
+        break;
+    }
 }
 
 void tst_EnhancerWorker::nextFreeNameWithoutOverwrite()

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+namespace ovworker {
+
+// One output file of the job. With overwrite on and a file already at the final path when
+// its encoding starts, ffmpeg writes to a temporary name beside it that keeps the extension
+// (ffmpeg truncates its output before it can fail), and the existing file is replaced only
+// by commit(). The main program's equivalent lives in its services, which the worker does
+// not link.
+class OutputTarget
+{
+public:
+    OutputTarget() = default;
+    // Looks at the disk now: what is there decides what cleanup may remove.
+    explicit OutputTarget(const QString& finalPath);
+
+    QString finalPath() const { return m_finalPath; }
+    // The path to give ffmpeg.
+    QString writePath() const { return m_writePath; }
+    bool existedBefore() const { return m_existedBefore; }
+
+    // Moves a temporary result over the final path (atomically); nothing to do otherwise.
+    // The temporary file is removed when the move fails.
+    bool commit();
+    // After a failure: removes what this job wrote, never a file that was there before.
+    void discard();
+
+    // A file, folder or dangling symbolic link is at `path`.
+    static bool isTaken(const QString& path);
+
+private:
+    QString m_finalPath;
+    QString m_writePath;
+    bool m_existedBefore = false;
+};
+
+} // namespace ovworker
