@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -125,6 +126,24 @@ QStringList VocalsPresenter::plannedOutputs(const VocalsJob& job)
                                      .arg(job.baseName, kind, job.format.toLower()));
     }
     return paths;
+}
+
+QStringList VocalsPresenter::partialSiblings(const VocalsJob& job)
+{
+    QStringList result;
+    const QDir folder(job.outputFolder);
+    const QStringList hidden = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& path : plannedOutputs(job)) {
+        const QFileInfo output(path);
+        // Compared by hand: a song's name may hold wildcard characters ("[Live]").
+        const QString prefix = QStringLiteral(".%1.partial-").arg(output.completeBaseName());
+        const QString suffix = QLatin1Char('.') + output.suffix();
+        for (const QString& name : hidden) {
+            if (name.startsWith(prefix) && name.endsWith(suffix))
+                result << folder.filePath(name);
+        }
+    }
+    return result;
 }
 
 QString VocalsPresenter::stageText(const QString& stage)
@@ -311,6 +330,7 @@ void VocalsPresenter::startFullRun()
     job.previewDurationMs = 0;
 
     newOutputs.clear();
+    partialsBefore = partialSiblings(job);
     for (const QString& path : plannedOutputs(job)) {
         if (!OutputFiles::isTaken(path))
             newOutputs << path;
@@ -381,6 +401,11 @@ void VocalsPresenter::removeOutputsOfRun()
     for (const QString& path : std::as_const(newOutputs))
         QFile::remove(path);
     newOutputs.clear();
+    for (const QString& path : partialSiblings(job)) {
+        if (!partialsBefore.contains(path))
+            QFile::remove(path);
+    }
+    partialsBefore.clear();
 }
 
 void VocalsPresenter::onCancelled()

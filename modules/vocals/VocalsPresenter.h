@@ -57,6 +57,9 @@ public:
     static qint64 previewStartMs(qint64 durationMs);
     // The files a full run of `job` writes, as the worker names them.
     static QStringList plannedOutputs(const ov::VocalsJob& job);
+    // The worker's temporary siblings of those files in the output folder: with overwrite on
+    // it encodes next to an existing file and moves the result over it after success.
+    static QStringList partialSiblings(const ov::VocalsJob& job);
     // The worker speaks English only: its stage texts become the user's language here.
     static QString stageText(const QString& stage);
     // The text the user sees for a worker's failure `message`.
@@ -91,8 +94,10 @@ private:
     bool previewRunning = false;
     bool restartPreviewPending = false;
     std::unique_ptr<QTemporaryDir> previewDir;
-    // Output files of the full run that were not there when it started.
+    // Output files of the full run that were not there when it started, and the worker's
+    // temporary siblings of existing outputs that were there already (not ours to remove).
     QStringList newOutputs;
+    QStringList partialsBefore;
 
     WarningHandler warningHandler;
     FolderOpener folderOpener;

@@ -75,6 +75,7 @@ private slots:
     void loadDuringPreviewPreviewsOnlyTheNewFile();
     void clearDuringPreviewCancelsIt();
     void cancelLeavesNoProcessAndNoPartialFile();
+    void cancelWhileReplacingKeepsTheExistingFile();
     void awkwardSources_data();
     void awkwardSources();
     void existingOutputIsRefusedBeforeSeparating();
@@ -382,6 +383,48 @@ void tst_VocalsPresenter::cancelLeavesNoProcessAndNoPartialFile()
     QTRY_COMPARE(separationProcessesAlive(), 0);
     QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QVERIFY(!QDir(workerTemp).exists()); // the killed worker's chunks went with it
+}
+
+void tst_VocalsPresenter::cancelWhileReplacingKeepsTheExistingFile()
+{
+    services->settings->setOverwriteExisting(true);
+    loadAndWaitForPreview(song);
+    QVERIFY(QDir().mkpath(outputFolder()));
+    const QDir out(outputFolder());
+    QFile file(out.filePath(QStringLiteral("song_vocals.mp3")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("keep me");
+    file.close();
+    // Someone else's unfinished file of the same pattern, there before the run.
+    const QString foreign = out.filePath(QStringLiteral(".song_vocals.partial-00000000.mp3"));
+    QVERIFY(QFile(foreign).open(QIODevice::WriteOnly));
+
+    // A worker caught while it encodes next to the existing file, as the real one does with
+    // overwrite on; it is killed there.
+    QTemporaryDir scripts;
+    const QString worker = scripts.filePath(QStringLiteral("encoding.sh"));
+    QFile script(worker);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nIFS= read -r line\n"
+                 "folder=$(printf '%s' \"$line\" | sed 's/.*\"outputFolder\":\"\\([^\"]*\\)\".*/\\1/')\n"
+                 "printf 'partial' > \"$folder/.song_vocals.partial-1a2b3c4d.mp3\"\n"
+                 "printf '{\"type\":\"progress\",\"progress\":0.9,\"stage\":\"Encoding vocals track...\"}\\n'\n"
+                 "exec sleep 30\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    presenter->workerClient()->setWorkerProgram(worker);
+
+    QSignalSpy progress(presenter->workerClient(), &ov::VocalWorkerClient::progressChanged);
+    emit page->startRequested();
+    QTRY_COMPARE_WITH_TIMEOUT(progress.count(), 1, 10000);
+    QCOMPARE(out.entryList(QDir::Files | QDir::Hidden).size(), 3);
+    emit page->cancelRequested();
+    QVERIFY(waitForTask(TaskStatus::Cancelled, 10000));
+    QCOMPARE(out.entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral(".song_vocals.partial-00000000.mp3"),
+                          QStringLiteral("song_vocals.mp3")}));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("keep me"));
 }
 
 void tst_VocalsPresenter::awkwardSources_data()
