@@ -32,9 +32,9 @@ MediaPlayerService::~MediaPlayerService()
 
 void MediaPlayerService::load(const QString& path)
 {
-    if (path == currentPath)
+    if (path == loadedPath)
         return;
-    currentPath = path;
+    loadedPath = path;
     player.setSource(QUrl::fromLocalFile(path));
 }
 

@@ -10,6 +10,8 @@ private slots:
     void vorbisRange_data();
     void vorbisRange();
     void opusMaximum();
+    void encodableSampleRate_data();
+    void encodableSampleRate();
 };
 
 void tst_EncoderLimits::vorbisRange_data()
@@ -57,6 +59,45 @@ void tst_EncoderLimits::opusMaximum()
     QCOMPARE(ov::EncoderLimits::opusMaximumKbps(1), 256);
     QCOMPARE(ov::EncoderLimits::opusMaximumKbps(2), 512);
     QCOMPARE(ov::EncoderLimits::opusMaximumKbps(0), 256); // unknown: one channel is the safe limit
+}
+
+void tst_EncoderLimits::encodableSampleRate_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("rate");
+
+    static const struct
+    {
+        const char* name;
+        const char* format;
+        int requested;
+        int source;
+        int rate;
+    } cases[] = {
+        {"opus always 48 kHz", "opus", 44100, 44100, 48000},
+        {"mp3 keeps the source", "MP3", 0, 44100, 0},
+        {"mp3 above 48 kHz source", "MP3", 0, 96000, 48000},
+        {"wav keeps a high source", "WAV", 0, 96000, 0},
+        {"ogg above 48 kHz source", "OGG", 0, 96000, 48000},
+        {"ogg requested above 48 kHz", "OGG", 88200, 44100, 48000},
+        {"ogg below 8 kHz source", "OGG", 0, 6000, 8000},
+        {"ogg as requested", "OGG", 32000, 96000, 32000},
+        {"ogg with unknown source", "OGG", 0, 0, 0},
+    };
+    for (const auto& row : cases)
+        QTest::newRow(row.name) << QString::fromLatin1(row.format) << row.requested << row.source
+                                << row.rate;
+}
+
+void tst_EncoderLimits::encodableSampleRate()
+{
+    QFETCH(QString, format);
+    QFETCH(int, requested);
+    QFETCH(int, source);
+    QFETCH(int, rate);
+    QCOMPARE(ov::EncoderLimits::encodableSampleRate(format, requested, source), rate);
 }
 
 QTEST_GUILESS_MAIN(tst_EncoderLimits)

@@ -107,9 +107,11 @@ void tst_mediaplayerservice::toggleAndStates()
 void tst_mediaplayerservice::sameSourceIsNotReloaded()
 {
     MediaPlayerService player;
+    QVERIFY(player.currentPath().isEmpty());
     QSignalSpy durations(&player, &MediaPlayerService::durationChanged);
     QSignalSpy positions(&player, &MediaPlayerService::positionChanged);
     player.load(m_long);
+    QCOMPARE(player.currentPath(), m_long);
     QVERIFY(waitForDuration(player, durations));
 
     player.seek(5000);
@@ -123,6 +125,7 @@ void tst_mediaplayerservice::sameSourceIsNotReloaded()
     QVERIFY(durations.isEmpty());
 
     player.load(m_other);
+    QCOMPARE(player.currentPath(), m_other);
     QTRY_VERIFY_WITH_TIMEOUT(player.position() == 0, 10000);
 }
 
