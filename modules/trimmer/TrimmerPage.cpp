@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
@@ -44,13 +45,17 @@ constexpr int kAmplitudeMaximum = 200;
 const QString kPlayIcon = QStringLiteral(":/icons/ui_play.svg");
 const QString kPauseIcon = QStringLiteral(":/icons/ui_pause.svg");
 
+// The application's sheet gives every button a minimum height, and a sheet's sizes win over
+// a fixed size set in code whenever the button is polished again: the small buttons carry
+// their sizes in their own sheets, as content boxes without the borders (a 1.5-pixel border
+// counts as two).
 const QString kJumpButtonStyle = QStringLiteral(
     "QPushButton { background:#FFFFFF; border:1px solid #DCE4EF; border-radius:7px; padding:0; "
-    "min-height:0; }"
+    "min-height:30px; max-height:30px; min-width:30px; max-width:30px; }"
     "QPushButton:hover { background:#F7FAFF; border-color:#A9C8FF; }");
 const QString kPlayButtonStyle = QStringLiteral(
     "QPushButton { background:#EFF6FF; border:1.5px solid #0B6BFF; border-radius:20px; "
-    "padding:0; min-height:0; min-width:0; }"
+    "padding:0; min-height:36px; max-height:36px; min-width:36px; max-width:36px; }"
     "QPushButton:hover { background:#DBEAFE; }"
     "QPushButton:pressed { background:#BFDBFE; }");
 const QString kTimeEditStyle = QStringLiteral(
@@ -156,7 +161,24 @@ QString TrimmerPage::timelineText(qint64 ms)
 
 void TrimmerPage::buildLayout()
 {
-    auto* layout = new QVBoxLayout(this);
+    // The window may be smaller than the page's controls need: the page then scrolls
+    // instead of squeezing the waveform and the settings over each other.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("TrimmerScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea#TrimmerScrollArea { background:transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("TrimmerPageBody"));
+    body->setAttribute(Qt::WA_TranslucentBackground);
+    body->setAutoFillBackground(false);
+    scroll->setWidget(body);
+    outer->addWidget(scroll);
+
+    auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(14, 20, 22, 20);
     layout->setSpacing(16);
 
@@ -210,6 +232,7 @@ QWidget* TrimmerPage::buildLoadedView()
     auto* fileColumn = new QVBoxLayout;
     fileNameLabel = styledLabel(QString(), QStringLiteral("font-size:19px;font-weight:700;"));
     fileNameLabel->setObjectName(QStringLiteral("TrimmerFileName"));
+    fileNameLabel->setMinimumWidth(1); // a long name is cut, never widens the page
     infoLabel = new QLabel;
     infoLabel->setObjectName(QStringLiteral("Muted"));
     fileColumn->addWidget(fileNameLabel);
@@ -217,7 +240,8 @@ QWidget* TrimmerPage::buildLoadedView()
     fileRow->addLayout(fileColumn, 1);
     fileRow->addWidget(styledLabel(tr("Ready"),
                                    QStringLiteral("background:#EAF8EF;color:#16A34A;"
-                                                  "border-radius:16px;padding:7px 12px;")));
+                                                  "border-radius:16px;padding:7px 12px;")),
+                       0, Qt::AlignVCenter);
     layout->addWidget(fileCard);
 
     // The preview card.
@@ -360,6 +384,8 @@ QWidget* TrimmerPage::buildSettingsCard()
 
     auto* form = new QFormLayout;
     form->setVerticalSpacing(13);
+    // A choice that does not fit beside its caption goes below it, whole.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     form->addRow(tr("Output Format"), formatBox);
     form->addRow(tr("Quality"), qualityBox);
     form->addRow(tr("Sample Rate"), sampleRateBox);
