@@ -19,6 +19,7 @@ MediaPlayerService::MediaPlayerService(QObject* parent)
             [this](QMediaPlayer::PlaybackState state) {
                 emit playingChanged(state == QMediaPlayer::PlayingState);
             });
+    connect(&player, &QMediaPlayer::seekableChanged, this, &MediaPlayerService::seekableChanged);
     connect(&player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString& message) { emit errorOccurred(message); });
 }

@@ -44,6 +44,8 @@ signals:
     // Emitted on every playback state change, also from paused to stopped.
     void playingChanged(bool playing);
     void errorOccurred(const QString& message);
+    // Seeks are ignored while the current source is not seekable (as while it still opens).
+    void seekableChanged(bool seekable);
 
 private:
     QMediaPlayer player;

@@ -449,6 +449,10 @@ void TrimmerPage::connectPlayer()
         return;
     connect(player, &MediaPlayerService::playingChanged, this, &TrimmerPage::onPlayingChanged);
     connect(player, &MediaPlayerService::positionChanged, this, &TrimmerPage::onPositionChanged);
+    connect(player, &MediaPlayerService::seekableChanged, this, [this](bool seekable) {
+        if (seekable)
+            onSourceSeekable();
+    });
 }
 
 bool TrimmerPage::playerHoldsOwnFile() const
@@ -462,10 +466,19 @@ bool TrimmerPage::loadOwnFile()
         return false;
     if (playerHoldsOwnFile())
         return true;
-    // Another page's file: stop it, so its playback never goes on under this page's controls.
-    player->stop();
-    player->load(sourcePath);
+    openInPlayer(sourcePath);
     return false;
+}
+
+void TrimmerPage::openInPlayer(const QString& path)
+{
+    pendingSeekMs = -1;
+    pendingPlay = false;
+    if (!player)
+        return;
+    // Loading the path the player holds already changes nothing, and nothing will follow.
+    playerOpening = player->currentPath() != path;
+    player->load(path);
 }
 
 void TrimmerPage::onPlayClicked()
@@ -474,13 +487,19 @@ void TrimmerPage::onPlayClicked()
         return;
     const bool wasOwn = loadOwnFile();
     if (wasOwn && player->isPlaying()) {
+        pendingPlay = false;
         player->pause();
         return;
     }
     // Playback starts at the selection unless the playhead already stands inside it.
     const qint64 start = waveform->selectionStart();
     const qint64 end = waveform->selectionEnd();
-    const qint64 position = wasOwn ? player->position() : 0;
+    if (playerOpening) {
+        pendingSeekMs = start;
+        pendingPlay = true;
+        return;
+    }
+    const qint64 position = player->position();
     if (position < start || position >= end)
         player->seek(start);
     player->play();
@@ -491,7 +510,24 @@ void TrimmerPage::seekOwnFile(qint64 ms)
     if (!player || sourcePath.isEmpty())
         return;
     loadOwnFile();
+    if (playerOpening) {
+        pendingSeekMs = ms;
+        return;
+    }
     player->seek(ms);
+}
+
+void TrimmerPage::onSourceSeekable()
+{
+    if (!playerOpening || !playerHoldsOwnFile())
+        return;
+    playerOpening = false;
+    if (pendingSeekMs >= 0)
+        player->seek(pendingSeekMs);
+    if (pendingPlay)
+        player->play();
+    pendingSeekMs = -1;
+    pendingPlay = false;
 }
 
 void TrimmerPage::onPlayingChanged(bool playing)
@@ -627,8 +663,7 @@ void TrimmerPage::showLoaded(const MediaInfo& info)
     waveform->setPlayhead(0);
     waveform->setDuration(durationMs);
     waveform->setSelection(0, durationMs);
-    if (player)
-        player->load(info.path);
+    openInPlayer(info.path);
     onPlayingChanged(player && player->isPlaying());
     fileNameEdit->setText(QFileInfo(info.path).completeBaseName() + QStringLiteral("_trimmed"));
     contentStack->setCurrentWidget(loadedView);

@@ -78,9 +78,11 @@ private:
     bool playerHoldsOwnFile() const;
     // Puts this page's file into the shared player; true when it was there already.
     bool loadOwnFile();
+    void openInPlayer(const QString& path);
     void onPlayClicked();
     void seekOwnFile(qint64 ms);
     void onPlayingChanged(bool playing);
+    void onSourceSeekable();
     void onPositionChanged(qint64 ms);
 
     QStackedWidget* contentStack = nullptr;
@@ -115,6 +117,11 @@ private:
     QString sourcePath; // the loaded file, as the player is given it
     qint64 durationMs = 0;
     bool running = false;
+    // Set while the player opens this page's file: a seek then would be lost, so a seek (and
+    // a start) asked for meanwhile waits until the player can seek in the file.
+    bool playerOpening = false;
+    qint64 pendingSeekMs = -1; // -1: none
+    bool pendingPlay = false;
 };
 
 } // namespace ov

@@ -79,13 +79,15 @@ void TrimmerPresenter::setFileChooser(FileChooser chooser)
     fileChooser = std::move(chooser);
 }
 
-void TrimmerPresenter::warn(const QString& title, const QString& text)
+void TrimmerPresenter::warn(const QString& title, const QString& text, const QString& details)
 {
     if (warningHandler) {
-        warningHandler(title, text);
+        warningHandler(title, text, details);
         return;
     }
-    QMessageBox::warning(page, title, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, page);
+    box.setInformativeText(details);
+    box.exec();
 }
 
 void TrimmerPresenter::open()
@@ -133,7 +135,11 @@ void TrimmerPresenter::onProbeFailed(const QString& requestId, const QString&,
     if (requestId != probeId || !page)
         return;
     page->clear();
-    warn(tr("Unable to open audio"), message);
+    // ffprobe's own words name the trouble but not what it means for the user.
+    warn(tr("Unable to open audio"),
+         tr("This file could not be opened as audio. It may be damaged, or hold no audio "
+            "that can be read."),
+         message.trimmed());
 }
 
 void TrimmerPresenter::start()

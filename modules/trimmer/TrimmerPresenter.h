@@ -27,7 +27,9 @@ class TrimmerPresenter : public QObject
     Q_OBJECT
 
 public:
-    using WarningHandler = std::function<void(const QString& title, const QString& text)>;
+    // Shows a warning; `details` (may be empty) goes below the text.
+    using WarningHandler =
+        std::function<void(const QString& title, const QString& text, const QString& details)>;
     using FolderOpener = std::function<void(const QString& folder)>;
     // Returns the chosen file, or an empty string when the user cancelled.
     using FileChooser = std::function<QString()>;
@@ -59,7 +61,7 @@ private:
     void onFailed(const QString& message);
     void onCancelled();
     void finishWithFailure(const QString& message);
-    void warn(const QString& title, const QString& text);
+    void warn(const QString& title, const QString& text, const QString& details = QString());
 
     QPointer<TrimmerPage> page;
     AppServices services;

@@ -1,5 +1,6 @@
 #include "FileDropArea.h"
 #include "MediaPlayerService.h"
+#include "TestMedia.h"
 #include "TrimmerPage.h"
 #include "WaveformWidget.h"
 
@@ -78,6 +79,7 @@ private slots:
     void amplitudeSliderScalesTheWaveform();
     void playPlaysThisPagesFile();
     void playheadFollowsOnlyThisPagesFile();
+    void playStartsAtTheSelectionOnceTheFileIsOpen();
 
 private:
     template <typename T>
@@ -489,6 +491,35 @@ void tst_TrimmerPage::playheadFollowsOnlyThisPagesFile()
     emit player->playingChanged(true);
     QCOMPARE(play->toolTip(), QStringLiteral("Play"));
     QCOMPARE(play->accessibleName(), QStringLiteral("Play"));
+}
+
+// The player loses a seek asked for while it still opens a file: Play after taking the
+// player back from another page must still start at the selection, not at 0.
+void tst_TrimmerPage::playStartsAtTheSelectionOnceTheFileIsOpen()
+{
+    ov::test::TestMedia media;
+    const QString ours = media.sine(QStringLiteral("ours.wav"), 44100, 2, 6.0);
+    const QString other = media.sine(QStringLiteral("other.wav"), 44100, 2, 6.0, 880);
+    QVERIFY2(!ours.isEmpty() && !other.isEmpty(), qPrintable(media.lastError()));
+    page->showLoaded(loadedInfo(6000, ours));
+    child<QTimeEdit>("TrimmerStartEdit")->setTime(at(3000));
+    player->load(other);
+
+    QSignalSpy positions(player.get(), &ov::MediaPlayerService::positionChanged);
+    child<QPushButton>("TrimmerPlayButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->position() >= 3100, 10000);
+    QCOMPARE(player->currentPath(), ours);
+    for (const QList<QVariant>& report : positions) {
+        const qint64 ms = report.first().toLongLong();
+        QVERIFY2(ms == 0 || ms >= 2990, qPrintable(QString::number(ms)));
+    }
+    QCOMPARE(child<QPushButton>("TrimmerPlayButton")->toolTip(), QStringLiteral("Pause"));
+
+    // A second press pauses this page's own playback.
+    child<QPushButton>("TrimmerPlayButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!player->isPlaying(), 5000);
+    player->stop();
 }
 
 QTEST_MAIN(tst_TrimmerPage)

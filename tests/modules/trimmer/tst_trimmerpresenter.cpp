@@ -36,6 +36,7 @@ struct Warning
 {
     QString title;
     QString text;
+    QString details;
 };
 
 struct Probed
@@ -178,8 +179,9 @@ void tst_TrimmerPresenter::init()
     warnings.clear();
     openedFolders.clear();
     statuses.clear();
-    presenter->setWarningHandler([this](const QString& title, const QString& text) {
-        warnings.append({title, text});
+    presenter->setWarningHandler([this](const QString& title, const QString& text,
+                                        const QString& details) {
+        warnings.append({title, text, details});
     });
     presenter->setFolderOpener([this](const QString& folder) { openedFolders.append(folder); });
     connect(services->taskManager.get(), &ov::TaskManager::taskChanged, this,
@@ -313,7 +315,9 @@ void tst_TrimmerPresenter::probeFailureKeepsThePageUsable()
     presenter->load(corrupt);
     QTRY_COMPARE_WITH_TIMEOUT(warnings.size(), 1, 20000);
     QCOMPARE(warnings.first().title, QStringLiteral("Unable to open audio"));
-    QVERIFY(!warnings.first().text.isEmpty());
+    QVERIFY(warnings.first().text.startsWith(QStringLiteral("This file could not be opened as audio.")));
+    // ffprobe's message itself is kept, unchanged, below the text.
+    QVERIFY2(warnings.first().details.contains(corrupt), qPrintable(warnings.first().details));
     QCOMPARE(page->findChild<QStackedWidget*>(QStringLiteral("TrimmerContentStack"))->currentIndex(), 0);
     QVERIFY(!trimButton()->isEnabled());
     // The earlier record stays, but nothing can be started from the drop area.
