@@ -10,6 +10,7 @@
 #include "WaveformWidget.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QFrame>
@@ -41,7 +42,10 @@ constexpr int kProgressSteps = 1000;
 constexpr int kSettingsCardWidth = 270;
 constexpr int kAmplitudeMinimum = 65;
 constexpr int kAmplitudeMaximum = 200;
+constexpr int kCompactBelowPx = 600;
 
+const QString kTimelineStyle = QStringLiteral("font-size:12px;color:#64748B;");
+const QString kCompactTimelineStyle = QStringLiteral("font-size:10px;color:#64748B;");
 const QString kPlayIcon = QStringLiteral(":/icons/ui_play.svg");
 const QString kPauseIcon = QStringLiteral(":/icons/ui_pause.svg");
 
@@ -256,9 +260,10 @@ QWidget* TrimmerPage::buildLoadedView()
     auto* timeline = new QHBoxLayout;
     timeline->setContentsMargins(2, 0, 2, 0);
     for (int i = 0; i < kTimelineLabelCount; ++i) {
-        QLabel* label = styledLabel(QStringLiteral("00:00:00"),
-                                    QStringLiteral("font-size:12px;color:#64748B;"));
-        label->setMinimumWidth(0);
+        QLabel* label = styledLabel(QStringLiteral("00:00:00"), kTimelineStyle);
+        // Any width: the marks never decide how narrow the page may be (0 would fall back to
+        // the text's width).
+        label->setMinimumWidth(1);
         if (i == 0)
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         else if (i == kTimelineLabelCount - 1)
@@ -279,8 +284,9 @@ QWidget* TrimmerPage::buildLoadedView()
     waveform->setMinimumHeight(150);
     preview->addWidget(waveform, 1);
 
-    auto* transport = new QHBoxLayout;
-    transport->setSpacing(10);
+    transportGrid = new QGridLayout;
+    transportGrid->setHorizontalSpacing(10);
+    transportGrid->setVerticalSpacing(6);
     jumpStartButton = jumpButton(QStringLiteral(":/icons/ui_skip_back.svg"), tr("Jump to start"),
                                  "TrimmerJumpStart");
     jumpEndButton = jumpButton(QStringLiteral(":/icons/ui_skip_forward.svg"), tr("Jump to end"),
@@ -305,18 +311,29 @@ QWidget* TrimmerPage::buildLoadedView()
     amplitudeSlider->setRange(kAmplitudeMinimum, kAmplitudeMaximum);
     amplitudeSlider->setValue(100);
     amplitudeSlider->setFixedWidth(90);
-    transport->addWidget(jumpStartButton);
-    transport->addWidget(playButton);
-    transport->addWidget(jumpEndButton);
-    transport->addStretch();
-    transport->addWidget(positionLabel);
-    transport->addWidget(styledLabel(QStringLiteral("/"), QStringLiteral("color:#94A3B8;")));
-    transport->addWidget(durationLabel);
-    transport->addStretch();
-    transport->addWidget(iconLabel(QStringLiteral(":/icons/ui_zoom_out.svg"), 20));
-    transport->addWidget(amplitudeSlider);
-    transport->addWidget(iconLabel(QStringLiteral(":/icons/ui_zoom_in.svg"), 20));
-    preview->addLayout(transport);
+    // The clock and the zoom sit in boxes of their own, so that a narrow page can move them.
+    clockBox = new QWidget;
+    auto* clock = new QHBoxLayout(clockBox);
+    clock->setContentsMargins(0, 0, 0, 0);
+    clock->setSpacing(10);
+    clock->addWidget(positionLabel);
+    clock->addWidget(styledLabel(QStringLiteral("/"), QStringLiteral("color:#94A3B8;")));
+    clock->addWidget(durationLabel);
+    auto* zoomBox = new QWidget;
+    auto* zoom = new QHBoxLayout(zoomBox);
+    zoom->setContentsMargins(0, 0, 0, 0);
+    zoom->setSpacing(10);
+    zoom->addWidget(iconLabel(QStringLiteral(":/icons/ui_zoom_out.svg"), 20));
+    zoom->addWidget(amplitudeSlider);
+    zoom->addWidget(iconLabel(QStringLiteral(":/icons/ui_zoom_in.svg"), 20));
+    transportGrid->addWidget(jumpStartButton, 0, 0);
+    transportGrid->addWidget(playButton, 0, 1);
+    transportGrid->addWidget(jumpEndButton, 0, 2);
+    transportGrid->setColumnStretch(3, 1);
+    transportGrid->addWidget(clockBox, 0, 4);
+    transportGrid->setColumnStretch(5, 1);
+    transportGrid->addWidget(zoomBox, 0, 6);
+    preview->addLayout(transportGrid);
     layout->addWidget(previewCard, 1);
 
     // The range card.
@@ -325,6 +342,7 @@ QWidget* TrimmerPage::buildLoadedView()
         "QFrame#TrimmerRangeCard { background:#FFFFFF; border:1px solid #DCE4EF; "
         "border-radius:12px; }"));
     auto* grid = new QGridLayout(rangeCard);
+    rangeGrid = grid;
     grid->setContentsMargins(14, 8, 14, 8);
     grid->setHorizontalSpacing(18);
     const QString captionStyle = QStringLiteral("font-size:13px;color:#1E293B;");
@@ -350,6 +368,7 @@ QWidget* TrimmerPage::buildLoadedView()
     grid->addWidget(lengthEdit, 1, 2);
     grid->addWidget(resetRangeButton, 1, 3);
     layout->addWidget(rangeCard);
+    view->installEventFilter(this);
     return view;
 }
 
@@ -412,6 +431,39 @@ QWidget* TrimmerPage::buildSettingsCard()
     cancelButton->setVisible(false);
     layout->addWidget(cancelButton);
     return card;
+}
+
+bool TrimmerPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == loadedView && event->type() == QEvent::Resize)
+        arrangeForWidth(loadedView->width());
+    return QWidget::eventFilter(watched, event);
+}
+
+void TrimmerPage::arrangeForWidth(int widthPx)
+{
+    // Below this width the transport and the range do not fit on one line each: the clock
+    // goes below the buttons and "Reset Range" below the time edits. The wide arrangement
+    // needs less than this itself, so the choice never flips back and forth.
+    const bool compact = widthPx < kCompactBelowPx;
+    if (compact == compactLayout)
+        return;
+    compactLayout = compact;
+    // The six time marks fit a narrow waveform only a size smaller.
+    const QString markStyle = compact ? kCompactTimelineStyle : kTimelineStyle;
+    for (QLabel* label : std::as_const(timelineLabels))
+        label->setStyleSheet(markStyle);
+    if (compact) {
+        transportGrid->addWidget(clockBox, 1, 0, 1, 7, Qt::AlignHCenter);
+        rangeGrid->addWidget(resetRangeButton, 2, 0, 1, 3, Qt::AlignRight);
+        rangeGrid->setHorizontalSpacing(8);
+        rangeGrid->setContentsMargins(8, 8, 8, 8);
+    } else {
+        transportGrid->addWidget(clockBox, 0, 4);
+        rangeGrid->addWidget(resetRangeButton, 1, 3);
+        rangeGrid->setHorizontalSpacing(18);
+        rangeGrid->setContentsMargins(14, 8, 14, 8);
+    }
 }
 
 void TrimmerPage::connectControls()

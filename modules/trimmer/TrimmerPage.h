@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -59,8 +60,12 @@ signals:
     // The first of the dropped paths.
     void pathDropped(const QString& path);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildLayout();
+    void arrangeForWidth(int widthPx);
     QWidget* buildLoadedView();
     QWidget* buildSettingsCard();
     void connectControls();
@@ -102,6 +107,10 @@ private:
     QTimeEdit* endEdit = nullptr;
     QTimeEdit* lengthEdit = nullptr;
     QPushButton* resetRangeButton = nullptr;
+    QGridLayout* transportGrid = nullptr;
+    QGridLayout* rangeGrid = nullptr;
+    QWidget* clockBox = nullptr;
+    bool compactLayout = false;
     QPushButton* replaceButton = nullptr;
     QPushButton* clearButton = nullptr;
     QComboBox* formatBox = nullptr;

@@ -80,6 +80,7 @@ private slots:
     void playPlaysThisPagesFile();
     void playheadFollowsOnlyThisPagesFile();
     void playStartsAtTheSelectionOnceTheFileIsOpen();
+    void narrowPageStacksTheRangeAndTheClock();
 
 private:
     template <typename T>
@@ -520,6 +521,28 @@ void tst_TrimmerPage::playStartsAtTheSelectionOnceTheFileIsOpen()
     child<QPushButton>("TrimmerPlayButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!player->isPlaying(), 5000);
     player->stop();
+}
+
+// At the window's smallest size the range and the transport do not fit in one line each.
+void tst_TrimmerPage::narrowPageStacksTheRangeAndTheClock()
+{
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page->showLoaded(loadedInfo(kDurationMs));
+    auto* reset = child<QPushButton>("TrimmerResetRange");
+    auto* start = child<QTimeEdit>("TrimmerStartEdit");
+    QTRY_COMPARE(reset->y(), start->y()); // wide: one line
+
+    page->resize(690, 800);
+    QTRY_VERIFY(reset->y() > start->y());
+    auto* position = child<QLabel>("TrimmerPositionLabel");
+    const QPoint clock = position->mapTo(page.get(), QPoint(0, 0));
+    const QPoint play = child<QPushButton>("TrimmerPlayButton")->mapTo(page.get(), QPoint(0, 0));
+    QVERIFY(clock.y() > play.y());
+    QVERIFY(child<QTimeEdit>("TrimmerLengthEdit")->width() >= start->minimumSizeHint().width());
+
+    page->resize(1200, 800);
+    QTRY_COMPARE(reset->y(), start->y());
 }
 
 QTEST_MAIN(tst_TrimmerPage)
