@@ -27,6 +27,7 @@
 #include <QStackedWidget>
 #include <QTime>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -170,6 +171,7 @@ void TrimmerPage::buildLayout()
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea;
+    scrollArea = scroll;
     scroll->setObjectName(QStringLiteral("TrimmerScrollArea"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -428,6 +430,11 @@ QWidget* TrimmerPage::buildSettingsCard()
     trimButton->setEnabled(false);
     layout->addWidget(trimButton);
     cancelButton = UiUtils::secondaryButton(tr("Cancel"));
+    // Its place stays reserved while hidden: when a trim ends, "Trim Audio" must not slide
+    // under a pointer that was just on "Cancel".
+    QSizePolicy cancelPolicy = cancelButton->sizePolicy();
+    cancelPolicy.setRetainSizeWhenHidden(true);
+    cancelButton->setSizePolicy(cancelPolicy);
     cancelButton->setVisible(false);
     layout->addWidget(cancelButton);
     return card;
@@ -732,6 +739,12 @@ void TrimmerPage::setRunning(bool isRunning)
     running = isRunning;
     trimButton->setEnabled(!running && contentStack->currentWidget() == loadedView);
     cancelButton->setVisible(running);
+    // In a small window the button may lie below the fold: a running trim must be stoppable.
+    if (running)
+        QTimer::singleShot(0, this, [this] {
+            if (cancelButton->isVisible())
+                scrollArea->ensureWidgetVisible(cancelButton);
+        });
     loadedView->setEnabled(!running);
     dropArea->setBusy(running);
     formatBox->setEnabled(!running);

@@ -14,6 +14,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QScrollArea;
 class QPushButton;
 class QSlider;
 class QStackedWidget;
@@ -90,6 +91,7 @@ private:
     void onSourceSeekable();
     void onPositionChanged(qint64 ms);
 
+    QScrollArea* scrollArea = nullptr;
     QStackedWidget* contentStack = nullptr;
     FileDropArea* dropArea = nullptr;
     QWidget* loadedView = nullptr;

@@ -581,7 +581,13 @@ void tst_TrimmerPresenter::cancelKeepsWhatWasThere()
     QVERIFY(presenter->isTrimming());
     QCOMPARE(lastTask().status, TaskStatus::Queued);
 
-    emit page->cancelRequested();
+    QPushButton* cancel = nullptr;
+    for (QPushButton* button : page->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Cancel"))
+            cancel = button;
+    }
+    QVERIFY(cancel && cancel->isEnabled() && !cancel->isHidden());
+    cancel->click();
     QVERIFY(waitForTask(TaskStatus::Cancelled));
     QCOMPARE(lastTask().message, QStringLiteral("Cancelled"));
     QCOMPARE(lastTask().progress, 0.0);
