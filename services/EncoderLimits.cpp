@@ -8,6 +8,8 @@ namespace ov::EncoderLimits {
 namespace {
 
 constexpr int kOpusMaximumKbpsPerChannel = 256;
+constexpr int kVorbisMinimumSampleRate = 8000;
+constexpr int kVorbisMaximumSampleRate = 48000;
 
 // Measured with ffmpeg 5.1 ("encoder setup failed" outside them), kbit/s.
 struct VorbisRow
@@ -87,10 +89,17 @@ int encodableSampleRate(const QString& format, int requested, int sourceRate)
     const QString name = normalized(format);
     if (name == QLatin1String("OPUS"))
         return kOpusSampleRate;
-    if (name == QLatin1String("MP3") || name == QLatin1String("WMA")) {
-        const int effective = requested > 0 ? requested : sourceRate;
-        if (effective > kMp3MaximumSampleRate)
-            return kMp3MaximumSampleRate;
+    const int effective = requested > 0 ? requested : sourceRate;
+    if ((name == QLatin1String("MP3") || name == QLatin1String("WMA"))
+        && effective > kMp3MaximumSampleRate)
+        return kMp3MaximumSampleRate;
+    if (name == QLatin1String("OGG")) {
+        // libvorbis in bit-rate mode fails outside 8..48 kHz (measured at 6, 64, 88.2 and
+        // 96 kHz).
+        if (effective > kVorbisMaximumSampleRate)
+            return kVorbisMaximumSampleRate;
+        if (effective > 0 && effective < kVorbisMinimumSampleRate)
+            return kVorbisMinimumSampleRate;
     }
     return std::max(requested, 0);
 }

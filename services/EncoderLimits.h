@@ -31,7 +31,8 @@ bool hasFixedSampleRate(const QString& format);
 
 // The sample rate to ask the encoder for ("-ar"), or 0 to keep the source's. `requested`
 // is the user's choice (0 = same as source), `sourceRate` the source's (0 = unknown):
-// OPUS always 48000, MP3 and WMA never above 48000, anything else as requested.
+// OPUS always 48000, MP3 and WMA never above 48000, OGG within 8000..48000, anything else as
+// requested.
 int encodableSampleRate(const QString& format, int requested, int sourceRate);
 // The bit rate to ask the encoder for, in kbit/s, kept within what it accepts at that
 // output sample rate (0 = unknown, taken as 44100) and channel count: OPUS at most 256 per

@@ -30,6 +30,7 @@ MediaPlayerService::MediaPlayerService(QObject* parent)
                     emit mediaLoaded();
                 }
             });
+    connect(&player, &QMediaPlayer::seekableChanged, this, &MediaPlayerService::seekableChanged);
     connect(&player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString& message) { emit errorOccurred(message); });
 }

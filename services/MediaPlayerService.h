@@ -33,6 +33,9 @@ public:
     void setVideoEnabled(bool enabled);
     // Not owned. Attached at once only while video is enabled.
     void setVideoOutput(QObject* output);
+    // The path last given to load(), empty before the first; pages compare it exactly with
+    // their own file before they play, seek or follow the playhead.
+    QString currentPath() const { return loadedPath; }
     qint64 position() const;
     qint64 duration() const;
 
@@ -46,6 +49,8 @@ signals:
     // The current source is loaded and its real duration known (GStreamer reports a
     // duration of 0 first, so a first durationChanged() is no sign of that).
     void mediaLoaded();
+    // Seeks are ignored while the current source is not seekable (as while it still opens).
+    void seekableChanged(bool seekable);
 
 private:
     QMediaPlayer player;

@@ -1,12 +1,14 @@
 #include "TrimmerModule.h"
 
-#include "PlaceholderPage.h"
+#include "TrimmerPage.h"
+#include "TrimmerPresenter.h"
 
 namespace ov {
 
-TrimmerModule::TrimmerModule([[maybe_unused]] AppServices services, QObject* parent)
+TrimmerModule::TrimmerModule(AppServices services, QObject* parent)
     : ToolModuleBase(parent)
-    , pageWidget(new PlaceholderPage(QStringLiteral("Audio Trimmer")))
+    , pageWidget(new TrimmerPage(services.mediaPlayer, nullptr))
+    , presenter(new TrimmerPresenter(pageWidget, services, this))
 {
 }
 

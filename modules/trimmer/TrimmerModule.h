@@ -5,6 +5,10 @@
 
 namespace ov {
 
+class TrimmerPage;
+class TrimmerPresenter;
+
+// The Audio Trimmer's entry in the module registry: it makes the page and its presenter.
 class TrimmerModule : public ToolModuleBase
 {
     Q_OBJECT
@@ -19,7 +23,8 @@ public:
 
 private:
     // Not owned: the main window's page stack takes it over.
-    QWidget* pageWidget = nullptr;
+    TrimmerPage* pageWidget = nullptr;
+    TrimmerPresenter* presenter = nullptr; // child of the module
 };
 
 } // namespace ov

@@ -123,10 +123,15 @@ void tst_EncoderLimits::sampleRate_data()
         {"flac keeps 96k", "FLAC", 0, 96000, 0},
         {"wav takes the request", "WAV", 96000, 44100, 96000},
         {"m4a takes the request", "M4A", 32000, 44100, 32000},
-        {"negative request keeps the source", "OGG", -1, 44100, 0},
+        {"negative request keeps the source", "M4A", -1, 44100, 0},
         {"wma of an 88.2k source", " wma ", 0, 88200, 48000},
         {"wma request above 48k", "WMA", 96000, 96000, 48000},
         {"wma at 44.1k", "WMA", 44100, 44100, 44100},
+        {"ogg above 48k source", "OGG", 0, 96000, 48000},
+        {"ogg request above 48k", "OGG", 88200, 44100, 48000},
+        {"ogg below 8k source", "OGG", 0, 6000, 8000},
+        {"ogg as requested", "OGG", 32000, 96000, 32000},
+        {"ogg with unknown source", "OGG", 0, 0, 0},
     };
     for (const auto& row : cases)
         QTest::newRow(row.name) << QString::fromLatin1(row.format) << row.requested

@@ -108,12 +108,16 @@ void tst_mediaplayerservice::toggleAndStates()
 void tst_mediaplayerservice::sameSourceIsNotReloaded()
 {
     MediaPlayerService player;
+    QVERIFY(player.currentPath().isEmpty());
     QSignalSpy durations(&player, &MediaPlayerService::durationChanged);
     QSignalSpy positions(&player, &MediaPlayerService::positionChanged);
     QVERIFY(player.currentPath().isEmpty());
+    QSignalSpy seekable(&player, &MediaPlayerService::seekableChanged);
     player.load(m_long);
     QCOMPARE(player.currentPath(), m_long);
     QVERIFY(waitForDuration(player, durations));
+    // Seeks before this are ignored by the player.
+    QTRY_VERIFY_WITH_TIMEOUT(!seekable.isEmpty() && seekable.last().first().toBool(), 10000);
 
     player.seek(5000);
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(player.position() - 5000) < 200, 10000);

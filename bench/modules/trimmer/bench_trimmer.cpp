@@ -1,0 +1,208 @@
+// The Audio Trimmer against ffmpeg run by hand, headless (QT_QPA_PLATFORM=offscreen):
+// the last minute of a generated 60-minute MP3 is cut to MP3 through the presenter (start to
+// the task's success), and the same command line is run directly. The two sides run
+// alternately, five pairs by default ("--pairs N"); the median of the per-pair ratios is
+// printed with its minimum and maximum. The goal is at most 1.05.
+// "--source PATH" uses an existing file instead of generating one.
+#include "AppServices.h"
+#include "FfmpegLocator.h"
+#include "FfprobeService.h"
+#include "MediaPlayerService.h"
+#include "SettingsStore.h"
+#include "TaskManager.h"
+#include "TrimmerCommandBuilder.h"
+#include "TrimmerPage.h"
+#include "TrimmerPresenter.h"
+#include "WaveformWidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTime>
+#include <QTimeEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kSourceMinutes = 60;
+constexpr qint64 kCutMs = 60 * 1000;
+constexpr double kGoal = 1.05;
+
+QTextStream out(stdout);
+
+struct Services
+{
+    ov::FfmpegLocator locator;
+    ov::SettingsStore settings;
+    ov::TaskManager tasks;
+    ov::MediaPlayerService player;
+    ov::FfprobeService ffprobe{&locator};
+
+    ov::AppServices bundle()
+    {
+        ov::AppServices services;
+        services.locator = &locator;
+        services.ffprobe = &ffprobe;
+        services.mediaPlayer = &player;
+        services.settings = &settings;
+        services.taskManager = &tasks;
+        return services;
+    }
+};
+
+bool makeSource(const QString& ffmpeg, const QString& path)
+{
+    // Two moving tones over pink noise: an encoder has real work, unlike with a pure sine.
+    QProcess process;
+    process.start(ffmpeg,
+                  {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-v"),
+                   QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                   QStringLiteral("lavfi"), QStringLiteral("-i"),
+                   QStringLiteral("sine=frequency=220:sample_rate=44100:duration=%1")
+                       .arg(kSourceMinutes * 60),
+                   QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                   QStringLiteral("anoisesrc=color=pink:amplitude=0.1:sample_rate=44100:duration=%1")
+                       .arg(kSourceMinutes * 60),
+                   QStringLiteral("-filter_complex"),
+                   QStringLiteral("[0][1]amix=inputs=2,aformat=channel_layouts=stereo"),
+                   QStringLiteral("-c:a"), QStringLiteral("libmp3lame"), QStringLiteral("-b:a"),
+                   QStringLiteral("192k"), path});
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0;
+}
+
+void waitUntil(const std::function<bool()>& done)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(2);
+    loop.exec();
+}
+
+qint64 runByHand(const QString& ffmpeg, const QStringList& arguments)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(ffmpeg, arguments);
+    process.waitForFinished(-1);
+    const qint64 elapsed = timer.elapsed();
+    if (process.exitCode() != 0)
+        out << "  ffmpeg by hand exited with " << process.exitCode() << Qt::endl;
+    return elapsed;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+
+    int pairs = 5;
+    QString source;
+    const QStringList arguments = app.arguments();
+    for (int i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("--pairs"))
+            pairs = std::max(1, arguments.at(i + 1).toInt());
+        else if (arguments.at(i) == QLatin1String("--source"))
+            source = arguments.at(i + 1);
+    }
+
+    Services services;
+    const QString ffmpeg = services.locator.ffmpegPath();
+    QTemporaryDir work;
+    if (source.isEmpty()) {
+        source = QDir(work.path()).filePath(QStringLiteral("hour.mp3"));
+        out << "Generating a " << kSourceMinutes << "-minute MP3..." << Qt::endl;
+        if (!makeSource(ffmpeg, source)) {
+            out << "Could not generate the source." << Qt::endl;
+            return 1;
+        }
+    }
+
+    services.settings.setOpenFolderAfterFinish(false);
+    services.settings.setOverwriteExisting(true);
+    ov::TrimmerPage page(&services.player);
+    ov::TrimmerPresenter presenter(&page, services.bundle());
+    presenter.setWarningHandler([](const QString& title, const QString& text, const QString&) {
+        out << "  warning: " << title << ": " << text << Qt::endl;
+    });
+    const QString presenterFolder = QDir(work.path()).filePath(QStringLiteral("presenter"));
+    const QString handFolder = QDir(work.path()).filePath(QStringLiteral("by-hand"));
+    QDir().mkpath(handFolder);
+    page.setDefaultOutputFolder(presenterFolder);
+
+    presenter.load(source);
+    waitUntil([&] { return presenter.currentSource().path == source; });
+    // The waveform decodes the whole hour once; it must not run beside the first pair.
+    const auto* waveform = page.findChild<ov::WaveformWidget*>(QStringLiteral("TrimmerWaveform"));
+    waitUntil([&] { return !waveform->data().maximums.isEmpty(); });
+    const qint64 durationMs = presenter.currentSource().durationMs;
+    const qint64 startMs = std::max<qint64>(durationMs - kCutMs, 0);
+    page.findChild<QTimeEdit*>(QStringLiteral("TrimmerEndEdit"))->setTime(QTime(0, 0).addMSecs(int(durationMs)));
+    page.findChild<QTimeEdit*>(QStringLiteral("TrimmerStartEdit"))->setTime(QTime(0, 0).addMSecs(int(startMs)));
+    out << "Source: " << source << ", " << durationMs << " ms; cutting " << startMs << ".."
+        << durationMs << " ms to MP3" << Qt::endl;
+
+    std::vector<double> ratios;
+    for (int pair = 0; pair < pairs; ++pair) {
+        bool finished = false;
+        ov::TaskStatus status = ov::TaskStatus::Queued;
+        const QMetaObject::Connection watch = QObject::connect(
+            &services.tasks, &ov::TaskManager::taskChanged, &app,
+            [&](const ov::TaskSnapshot& task) {
+                if (task.status != ov::TaskStatus::Queued && task.status != ov::TaskStatus::Running) {
+                    finished = true;
+                    status = task.status;
+                }
+            });
+        QElapsedTimer timer;
+        timer.start();
+        emit page.startRequested();
+        waitUntil([&] { return finished; });
+        const qint64 presenterMs = timer.elapsed();
+        QObject::disconnect(watch);
+        if (status != ov::TaskStatus::Succeeded)
+            out << "  the presenter's trim did not succeed" << Qt::endl;
+
+        ov::TrimmerJob job = presenter.currentJob();
+        job.outputPath = QDir(handFolder).filePath(QStringLiteral("by-hand.mp3"));
+        const qint64 handMs = runByHand(ffmpeg, ov::TrimmerCommandBuilder::build(job));
+
+        const double ratio = double(presenterMs) / double(std::max<qint64>(handMs, 1));
+        ratios.push_back(ratio);
+        out << "  pair " << pair + 1 << ": presenter " << presenterMs << " ms, by hand " << handMs
+            << " ms, ratio " << QString::number(ratio, 'f', 3) << Qt::endl;
+    }
+
+    out << "Trim of the last minute of a " << kSourceMinutes << "-minute MP3, " << pairs
+        << " pairs: median ratio " << QString::number(median(ratios), 'f', 3) << " (min "
+        << QString::number(*std::min_element(ratios.begin(), ratios.end()), 'f', 3) << ", max "
+        << QString::number(*std::max_element(ratios.begin(), ratios.end()), 'f', 3)
+        << "); goal <= " << kGoal << Qt::endl;
+    return 0;
+}

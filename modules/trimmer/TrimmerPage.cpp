@@ -1,0 +1,777 @@
+#include "TrimmerPage.h"
+
+#include "FileDropArea.h"
+#include "FileUtils.h"
+#include "MediaPlayerService.h"
+#include "OptionCombos.h"
+#include "PageHeader.h"
+#include "PathSelector.h"
+#include "UiUtils.h"
+#include "WaveformWidget.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTime>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ov {
+
+namespace {
+
+constexpr qint64 kLastTimeOfDayMs = 86399999; // 23:59:59.999
+constexpr int kTimelineLabelCount = 6;
+constexpr int kProgressSteps = 1000;
+constexpr int kSettingsCardWidth = 270;
+constexpr int kAmplitudeMinimum = 65;
+constexpr int kAmplitudeMaximum = 200;
+constexpr int kCompactBelowPx = 600;
+
+const QString kTimelineStyle = QStringLiteral("font-size:12px;color:#64748B;");
+const QString kCompactTimelineStyle = QStringLiteral("font-size:10px;color:#64748B;");
+const QString kPlayIcon = QStringLiteral(":/icons/ui_play.svg");
+const QString kPauseIcon = QStringLiteral(":/icons/ui_pause.svg");
+
+// The application's sheet gives every button a minimum height, and a sheet's sizes win over
+// a fixed size set in code whenever the button is polished again: the small buttons carry
+// their sizes in their own sheets, as content boxes without the borders (a 1.5-pixel border
+// counts as two).
+const QString kJumpButtonStyle = QStringLiteral(
+    "QPushButton { background:#FFFFFF; border:1px solid #DCE4EF; border-radius:7px; padding:0; "
+    "min-height:30px; max-height:30px; min-width:30px; max-width:30px; }"
+    "QPushButton:hover { background:#F7FAFF; border-color:#A9C8FF; }");
+const QString kPlayButtonStyle = QStringLiteral(
+    "QPushButton { background:#EFF6FF; border:1.5px solid #0B6BFF; border-radius:20px; "
+    "padding:0; min-height:36px; max-height:36px; min-width:36px; max-width:36px; }"
+    "QPushButton:hover { background:#DBEAFE; }"
+    "QPushButton:pressed { background:#BFDBFE; }");
+const QString kTimeEditStyle = QStringLiteral(
+    "QTimeEdit { font-size:13px; min-height:32px; max-height:32px; background:#FFFFFF; "
+    "border:1px solid #DCE4EF; border-radius:7px; padding:0 6px; }"
+    "QTimeEdit:focus { border:1px solid #0B6BFF; }"
+    "QTimeEdit::up-button, QTimeEdit::down-button { width:0; border:none; }");
+const QString kResetButtonStyle = QStringLiteral(
+    "QPushButton { min-height:32px; max-height:32px; padding:0 12px; font-size:13px; "
+    "border:1px solid #DCE4EF; border-radius:7px; background:#FFFFFF; }"
+    "QPushButton:hover { border-color:#A9C8FF; background:#F7FAFF; }");
+
+qint64 timeToMs(const QTime& time)
+{
+    return QTime(0, 0).msecsTo(time);
+}
+
+QTime msToTime(qint64 ms)
+{
+    return QTime(0, 0).addMSecs(int(std::clamp<qint64>(ms, 0, kLastTimeOfDayMs)));
+}
+
+QString twoDigits(qint64 value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+QLabel* styledLabel(const QString& text, const QString& style)
+{
+    auto* label = new QLabel(text);
+    label->setStyleSheet(style);
+    return label;
+}
+
+QLabel* iconLabel(const QString& resource, int sizePx)
+{
+    auto* label = new QLabel;
+    label->setPixmap(QIcon(resource).pixmap(QSize(sizePx, sizePx)));
+    label->setFixedSize(sizePx, sizePx);
+    return label;
+}
+
+QPushButton* jumpButton(const QString& iconPath, const QString& text, const char* objectName)
+{
+    auto* button = new QPushButton;
+    button->setObjectName(QLatin1String(objectName));
+    button->setIcon(QIcon(iconPath));
+    button->setIconSize(QSize(14, 14));
+    button->setFixedSize(32, 32);
+    button->setToolTip(text);
+    button->setAccessibleName(text);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(kJumpButtonStyle);
+    return button;
+}
+
+QTimeEdit* timeEdit(const char* objectName)
+{
+    auto* edit = new QTimeEdit;
+    edit->setObjectName(QLatin1String(objectName));
+    edit->setDisplayFormat(QStringLiteral("HH:mm:ss.zzz"));
+    edit->setTimeRange(QTime(0, 0), msToTime(kLastTimeOfDayMs));
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setFixedHeight(32);
+    edit->setStyleSheet(kTimeEditStyle);
+    return edit;
+}
+
+QComboBox* comboBox(const char* objectName)
+{
+    auto* box = new QComboBox;
+    box->setObjectName(QLatin1String(objectName));
+    return box;
+}
+
+} // namespace
+
+TrimmerPage::TrimmerPage(MediaPlayerService* player, QWidget* parent)
+    : QWidget(parent)
+    , player(player)
+{
+    buildLayout();
+    connectControls();
+    connectPlayer();
+    applyFormatRule();
+}
+
+QString TrimmerPage::clockText(qint64 ms)
+{
+    ms = std::max<qint64>(ms, 0);
+    return QStringLiteral("%1:%2:%3.%4")
+        .arg(twoDigits(ms / 3600000), twoDigits(ms / 60000 % 60), twoDigits(ms / 1000 % 60))
+        .arg(ms % 1000, 3, 10, QLatin1Char('0'));
+}
+
+QString TrimmerPage::timelineText(qint64 ms)
+{
+    ms = std::max<qint64>(ms, 0);
+    return QStringLiteral("%1:%2:%3")
+        .arg(twoDigits(ms / 3600000), twoDigits(ms / 60000 % 60), twoDigits(ms / 1000 % 60));
+}
+
+void TrimmerPage::buildLayout()
+{
+    // The window may be smaller than the page's controls need: the page then scrolls
+    // instead of squeezing the waveform and the settings over each other.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea;
+    scrollArea = scroll;
+    scroll->setObjectName(QStringLiteral("TrimmerScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea#TrimmerScrollArea { background:transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("TrimmerPageBody"));
+    body->setAttribute(Qt::WA_TranslucentBackground);
+    body->setAutoFillBackground(false);
+    scroll->setWidget(body);
+    outer->addWidget(scroll);
+
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(14, 20, 22, 20);
+    layout->setSpacing(16);
+
+    layout->addWidget(new PageHeader(tr("Audio Trimmer"),
+                                     tr("Trim audio files to the exact section you need.")));
+
+    auto* toolbar = new QHBoxLayout;
+    replaceButton = UiUtils::toolbarButton(tr("Replace File"));
+    clearButton = UiUtils::toolbarButton(tr("Clear"));
+    toolbar->addWidget(replaceButton);
+    toolbar->addWidget(clearButton);
+    toolbar->addStretch();
+    layout->addLayout(toolbar);
+
+    auto* content = new QHBoxLayout;
+    content->setSpacing(16);
+    auto* leftColumn = new QVBoxLayout;
+    contentStack = new QStackedWidget;
+    contentStack->setObjectName(QStringLiteral("TrimmerContentStack"));
+
+    dropArea = new FileDropArea(tr("Drag & drop audio file here"), tr("Add File"), false);
+    dropArea->setAcceptedExtensions({QStringLiteral("mp3"), QStringLiteral("wav"),
+                                     QStringLiteral("m4a"), QStringLiteral("aac"),
+                                     QStringLiteral("flac"), QStringLiteral("ogg"),
+                                     QStringLiteral("opus"), QStringLiteral("wma"),
+                                     QStringLiteral("aiff")});
+    dropArea->setPageDropTarget(this);
+    contentStack->addWidget(dropArea);
+    loadedView = buildLoadedView();
+    contentStack->addWidget(loadedView);
+
+    leftColumn->addWidget(contentStack, 1);
+    leftColumn->addSpacing(60);
+    content->addLayout(leftColumn, 1);
+    content->addWidget(buildSettingsCard());
+    layout->addLayout(content, 1);
+}
+
+QWidget* TrimmerPage::buildLoadedView()
+{
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("TrimmerLoadedView"));
+    auto* layout = new QVBoxLayout(view);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(14);
+
+    // The file card.
+    QFrame* fileCard = UiUtils::card(nullptr, "FileCard");
+    auto* fileRow = new QHBoxLayout(fileCard);
+    fileRow->addWidget(iconLabel(QStringLiteral(":/icons/file_audio.svg"), 72));
+    auto* fileColumn = new QVBoxLayout;
+    fileNameLabel = styledLabel(QString(), QStringLiteral("font-size:19px;font-weight:700;"));
+    fileNameLabel->setObjectName(QStringLiteral("TrimmerFileName"));
+    fileNameLabel->setMinimumWidth(1); // a long name is cut, never widens the page
+    infoLabel = new QLabel;
+    infoLabel->setObjectName(QStringLiteral("Muted"));
+    fileColumn->addWidget(fileNameLabel);
+    fileColumn->addWidget(infoLabel);
+    fileRow->addLayout(fileColumn, 1);
+    fileRow->addWidget(styledLabel(tr("Ready"),
+                                   QStringLiteral("background:#EAF8EF;color:#16A34A;"
+                                                  "border-radius:16px;padding:7px 12px;")),
+                       0, Qt::AlignVCenter);
+    layout->addWidget(fileCard);
+
+    // The preview card.
+    QFrame* previewCard = UiUtils::card(nullptr, "Card");
+    auto* preview = new QVBoxLayout(previewCard);
+    preview->setContentsMargins(18, 16, 18, 16);
+    preview->setSpacing(8);
+    preview->addWidget(styledLabel(tr("Output preview & trim"),
+                                   QStringLiteral("font-size:16px;font-weight:700;color:#0F172A;")));
+    preview->addSpacing(4);
+
+    auto* timeline = new QHBoxLayout;
+    timeline->setContentsMargins(2, 0, 2, 0);
+    for (int i = 0; i < kTimelineLabelCount; ++i) {
+        QLabel* label = styledLabel(QStringLiteral("00:00:00"), kTimelineStyle);
+        // Any width: the marks never decide how narrow the page may be (0 would fall back to
+        // the text's width).
+        label->setMinimumWidth(1);
+        if (i == 0)
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        else if (i == kTimelineLabelCount - 1)
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        else
+            label->setAlignment(Qt::AlignCenter);
+        timelineLabels.append(label);
+        timeline->addWidget(label, 1);
+    }
+    preview->addLayout(timeline);
+
+    waveform = new WaveformWidget;
+    waveform->setObjectName(QStringLiteral("TrimmerWaveform"));
+    waveform->setDetailedStyle(true);
+    waveform->setSelectionHandleWidth(4);
+    waveform->setPlayheadColor(QColor(QStringLiteral("#F97316")));
+    waveform->setTriangularPlayhead(true);
+    waveform->setMinimumHeight(150);
+    preview->addWidget(waveform, 1);
+
+    transportGrid = new QGridLayout;
+    transportGrid->setHorizontalSpacing(10);
+    transportGrid->setVerticalSpacing(6);
+    jumpStartButton = jumpButton(QStringLiteral(":/icons/ui_skip_back.svg"), tr("Jump to start"),
+                                 "TrimmerJumpStart");
+    jumpEndButton = jumpButton(QStringLiteral(":/icons/ui_skip_forward.svg"), tr("Jump to end"),
+                               "TrimmerJumpEnd");
+    playButton = new QPushButton;
+    playButton->setObjectName(QStringLiteral("TrimmerPlayButton"));
+    playButton->setFixedSize(40, 40);
+    playButton->setIcon(QIcon(kPlayIcon));
+    playButton->setIconSize(QSize(18, 18));
+    playButton->setToolTip(tr("Play"));
+    playButton->setAccessibleName(tr("Play"));
+    playButton->setFocusPolicy(Qt::NoFocus);
+    playButton->setCursor(Qt::PointingHandCursor);
+    playButton->setStyleSheet(kPlayButtonStyle);
+    positionLabel = styledLabel(clockText(0),
+                                QStringLiteral("font-size:15px;font-weight:700;color:#0B6BFF;"));
+    positionLabel->setObjectName(QStringLiteral("TrimmerPositionLabel"));
+    durationLabel = styledLabel(clockText(0), QStringLiteral("font-size:15px;color:#64748B;"));
+    durationLabel->setObjectName(QStringLiteral("TrimmerDurationLabel"));
+    amplitudeSlider = new QSlider(Qt::Horizontal);
+    amplitudeSlider->setObjectName(QStringLiteral("TrimmerAmplitudeSlider"));
+    amplitudeSlider->setRange(kAmplitudeMinimum, kAmplitudeMaximum);
+    amplitudeSlider->setValue(100);
+    amplitudeSlider->setFixedWidth(90);
+    // The clock and the zoom sit in boxes of their own, so that a narrow page can move them.
+    clockBox = new QWidget;
+    auto* clock = new QHBoxLayout(clockBox);
+    clock->setContentsMargins(0, 0, 0, 0);
+    clock->setSpacing(10);
+    clock->addWidget(positionLabel);
+    clock->addWidget(styledLabel(QStringLiteral("/"), QStringLiteral("color:#94A3B8;")));
+    clock->addWidget(durationLabel);
+    auto* zoomBox = new QWidget;
+    auto* zoom = new QHBoxLayout(zoomBox);
+    zoom->setContentsMargins(0, 0, 0, 0);
+    zoom->setSpacing(10);
+    zoom->addWidget(iconLabel(QStringLiteral(":/icons/ui_zoom_out.svg"), 20));
+    zoom->addWidget(amplitudeSlider);
+    zoom->addWidget(iconLabel(QStringLiteral(":/icons/ui_zoom_in.svg"), 20));
+    transportGrid->addWidget(jumpStartButton, 0, 0);
+    transportGrid->addWidget(playButton, 0, 1);
+    transportGrid->addWidget(jumpEndButton, 0, 2);
+    transportGrid->setColumnStretch(3, 1);
+    transportGrid->addWidget(clockBox, 0, 4);
+    transportGrid->setColumnStretch(5, 1);
+    transportGrid->addWidget(zoomBox, 0, 6);
+    preview->addLayout(transportGrid);
+    layout->addWidget(previewCard, 1);
+
+    // The range card.
+    QFrame* rangeCard = UiUtils::card(nullptr, "TrimmerRangeCard");
+    rangeCard->setStyleSheet(QStringLiteral(
+        "QFrame#TrimmerRangeCard { background:#FFFFFF; border:1px solid #DCE4EF; "
+        "border-radius:12px; }"));
+    auto* grid = new QGridLayout(rangeCard);
+    rangeGrid = grid;
+    grid->setContentsMargins(14, 8, 14, 8);
+    grid->setHorizontalSpacing(18);
+    const QString captionStyle = QStringLiteral("font-size:13px;color:#1E293B;");
+    const QString captions[] = {tr("Start"), tr("End"), tr("Length")};
+    for (int column = 0; column < 3; ++column) {
+        QLabel* caption = styledLabel(captions[column], captionStyle);
+        caption->setAlignment(Qt::AlignCenter);
+        grid->addWidget(caption, 0, column);
+        grid->setColumnStretch(column, 1);
+    }
+    startEdit = timeEdit("TrimmerStartEdit");
+    endEdit = timeEdit("TrimmerEndEdit");
+    lengthEdit = timeEdit("TrimmerLengthEdit");
+    resetRangeButton = UiUtils::secondaryButton(tr("Reset Range"));
+    resetRangeButton->setObjectName(QStringLiteral("TrimmerResetRange"));
+    resetRangeButton->setIcon(QIcon(QStringLiteral(":/icons/ui_reset.svg")));
+    resetRangeButton->setIconSize(QSize(16, 16));
+    resetRangeButton->setFixedHeight(32);
+    resetRangeButton->setFocusPolicy(Qt::NoFocus);
+    resetRangeButton->setStyleSheet(kResetButtonStyle);
+    grid->addWidget(startEdit, 1, 0);
+    grid->addWidget(endEdit, 1, 1);
+    grid->addWidget(lengthEdit, 1, 2);
+    grid->addWidget(resetRangeButton, 1, 3);
+    layout->addWidget(rangeCard);
+    view->installEventFilter(this);
+    return view;
+}
+
+QWidget* TrimmerPage::buildSettingsCard()
+{
+    QFrame* card = UiUtils::card(nullptr, "SettingsCard");
+    card->setFixedWidth(kSettingsCardWidth);
+    auto* layout = new QVBoxLayout(card);
+    layout->setContentsMargins(22, 22, 22, 22);
+    layout->setSpacing(13);
+
+    QLabel* title = UiUtils::label(tr("Trim Settings"), "SectionTitle");
+    layout->addWidget(title);
+
+    formatBox = comboBox("TrimmerFormatBox");
+    OptionCombos::addFormats(formatBox, {QStringLiteral("MP3"), QStringLiteral("WAV"),
+                                         QStringLiteral("M4A"), QStringLiteral("AAC"),
+                                         QStringLiteral("FLAC"), QStringLiteral("OGG"),
+                                         QStringLiteral("OPUS")});
+    qualityBox = comboBox("TrimmerQualityBox");
+    qualityBox->addItem(tr("Same as Source"), 0);
+    qualityBox->addItem(tr("High (320 kbps)"), 320);
+    qualityBox->addItem(tr("High (192 kbps)"), 192);
+    qualityBox->addItem(tr("Balanced (128 kbps)"), 128);
+    sampleRateBox = comboBox("TrimmerSampleRateBox");
+    OptionCombos::addSampleRates(sampleRateBox, {44100, 48000, 32000}, tr("Same as Source"));
+    channelsBox = comboBox("TrimmerChannelsBox");
+    channelsBox->addItem(tr("Stereo"), 2);
+    channelsBox->addItem(tr("Mono"), 1);
+    fileNameEdit = new QLineEdit(tr("Trimmed Audio"));
+    fileNameEdit->setObjectName(QStringLiteral("TrimmerFileNameEdit"));
+
+    auto* form = new QFormLayout;
+    form->setVerticalSpacing(13);
+    // A choice that does not fit beside its caption goes below it, whole.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    form->addRow(tr("Output Format"), formatBox);
+    form->addRow(tr("Quality"), qualityBox);
+    form->addRow(tr("Sample Rate"), sampleRateBox);
+    form->addRow(tr("Channels"), channelsBox);
+    form->addRow(tr("File Name"), fileNameEdit);
+    layout->addLayout(form);
+
+    layout->addWidget(new QLabel(tr("Output Folder")));
+    folderSelector = new PathSelector;
+    folderSelector->setObjectName(QStringLiteral("TrimmerFolderSelector"));
+    folderSelector->setBrowseButtonWidth(36);
+    layout->addWidget(folderSelector);
+    layout->addStretch();
+
+    progressBar = new QProgressBar;
+    progressBar->setObjectName(QStringLiteral("TrimmerProgressBar"));
+    progressBar->setRange(0, kProgressSteps);
+    progressBar->setValue(0);
+    layout->addWidget(progressBar);
+    trimButton = UiUtils::primaryButton(tr("Trim Audio"));
+    trimButton->setEnabled(false);
+    layout->addWidget(trimButton);
+    cancelButton = UiUtils::secondaryButton(tr("Cancel"));
+    // Its place stays reserved while hidden: when a trim ends, "Trim Audio" must not slide
+    // under a pointer that was just on "Cancel".
+    QSizePolicy cancelPolicy = cancelButton->sizePolicy();
+    cancelPolicy.setRetainSizeWhenHidden(true);
+    cancelButton->setSizePolicy(cancelPolicy);
+    cancelButton->setVisible(false);
+    layout->addWidget(cancelButton);
+    return card;
+}
+
+bool TrimmerPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == loadedView && event->type() == QEvent::Resize)
+        arrangeForWidth(loadedView->width());
+    return QWidget::eventFilter(watched, event);
+}
+
+void TrimmerPage::arrangeForWidth(int widthPx)
+{
+    // Below this width the transport and the range do not fit on one line each: the clock
+    // goes below the buttons and "Reset Range" below the time edits. The wide arrangement
+    // needs less than this itself, so the choice never flips back and forth.
+    const bool compact = widthPx < kCompactBelowPx;
+    if (compact == compactLayout)
+        return;
+    compactLayout = compact;
+    // The six time marks fit a narrow waveform only a size smaller.
+    const QString markStyle = compact ? kCompactTimelineStyle : kTimelineStyle;
+    for (QLabel* label : std::as_const(timelineLabels))
+        label->setStyleSheet(markStyle);
+    if (compact) {
+        transportGrid->addWidget(clockBox, 1, 0, 1, 7, Qt::AlignHCenter);
+        rangeGrid->addWidget(resetRangeButton, 2, 0, 1, 3, Qt::AlignRight);
+        rangeGrid->setHorizontalSpacing(8);
+        rangeGrid->setContentsMargins(8, 8, 8, 8);
+    } else {
+        transportGrid->addWidget(clockBox, 0, 4);
+        rangeGrid->addWidget(resetRangeButton, 1, 3);
+        rangeGrid->setHorizontalSpacing(18);
+        rangeGrid->setContentsMargins(14, 8, 14, 8);
+    }
+}
+
+void TrimmerPage::connectControls()
+{
+    connect(replaceButton, &QPushButton::clicked, this, &TrimmerPage::addFileRequested);
+    connect(dropArea, &FileDropArea::browseRequested, this, &TrimmerPage::addFileRequested);
+    connect(clearButton, &QPushButton::clicked, this, &TrimmerPage::clearRequested);
+    connect(dropArea, &FileDropArea::filesDropped, this, [this](const QStringList& paths) {
+        if (!paths.isEmpty())
+            emit pathDropped(paths.first());
+    });
+    connect(trimButton, &QPushButton::clicked, this, &TrimmerPage::startRequested);
+    connect(cancelButton, &QPushButton::clicked, this, &TrimmerPage::cancelRequested);
+    connect(amplitudeSlider, &QSlider::valueChanged, this,
+            [this](int value) { waveform->setAmplitudeScale(value / 100.0); });
+    connect(waveform, &WaveformWidget::selectionChanged, this, &TrimmerPage::onSelectionDragged);
+    connect(startEdit, &QTimeEdit::timeChanged, this, &TrimmerPage::onBoundEdited);
+    connect(endEdit, &QTimeEdit::timeChanged, this, &TrimmerPage::onBoundEdited);
+    connect(lengthEdit, &QTimeEdit::timeChanged, this, &TrimmerPage::onLengthEdited);
+    connect(resetRangeButton, &QPushButton::clicked, this, &TrimmerPage::resetRange);
+    connect(formatBox, &QComboBox::currentTextChanged, this, &TrimmerPage::applyFormatRule);
+}
+
+void TrimmerPage::connectPlayer()
+{
+    connect(playButton, &QPushButton::clicked, this, &TrimmerPage::onPlayClicked);
+    connect(jumpStartButton, &QPushButton::clicked, this, [this] { seekOwnFile(0); });
+    connect(jumpEndButton, &QPushButton::clicked, this, [this] {
+        // Until the player knows the file's length the probe's stands in.
+        const qint64 playerDuration = playerHoldsOwnFile() && player ? player->duration() : 0;
+        seekOwnFile(playerDuration > 0 ? playerDuration : durationMs);
+    });
+    connect(waveform, &WaveformWidget::seekRequested, this, &TrimmerPage::seekOwnFile);
+    if (!player)
+        return;
+    connect(player, &MediaPlayerService::playingChanged, this, &TrimmerPage::onPlayingChanged);
+    connect(player, &MediaPlayerService::positionChanged, this, &TrimmerPage::onPositionChanged);
+    connect(player, &MediaPlayerService::seekableChanged, this, [this](bool seekable) {
+        if (seekable)
+            onSourceSeekable();
+    });
+}
+
+bool TrimmerPage::playerHoldsOwnFile() const
+{
+    return player && !sourcePath.isEmpty() && player->currentPath() == sourcePath;
+}
+
+bool TrimmerPage::loadOwnFile()
+{
+    if (!player || sourcePath.isEmpty())
+        return false;
+    if (playerHoldsOwnFile())
+        return true;
+    openInPlayer(sourcePath);
+    return false;
+}
+
+void TrimmerPage::openInPlayer(const QString& path)
+{
+    pendingSeekMs = -1;
+    pendingPlay = false;
+    if (!player)
+        return;
+    // Loading the path the player holds already changes nothing, and nothing will follow.
+    playerOpening = player->currentPath() != path;
+    player->load(path);
+}
+
+void TrimmerPage::onPlayClicked()
+{
+    if (!player || sourcePath.isEmpty())
+        return;
+    const bool wasOwn = loadOwnFile();
+    if (wasOwn && player->isPlaying()) {
+        pendingPlay = false;
+        player->pause();
+        return;
+    }
+    // Playback starts at the selection unless the playhead already stands inside it.
+    const qint64 start = waveform->selectionStart();
+    const qint64 end = waveform->selectionEnd();
+    if (playerOpening) {
+        pendingSeekMs = start;
+        pendingPlay = true;
+        return;
+    }
+    const qint64 position = player->position();
+    if (position < start || position >= end)
+        player->seek(start);
+    player->play();
+}
+
+void TrimmerPage::seekOwnFile(qint64 ms)
+{
+    if (!player || sourcePath.isEmpty())
+        return;
+    loadOwnFile();
+    if (playerOpening) {
+        pendingSeekMs = ms;
+        return;
+    }
+    player->seek(ms);
+}
+
+void TrimmerPage::onSourceSeekable()
+{
+    if (!playerOpening || !playerHoldsOwnFile())
+        return;
+    playerOpening = false;
+    if (pendingSeekMs >= 0)
+        player->seek(pendingSeekMs);
+    if (pendingPlay)
+        player->play();
+    pendingSeekMs = -1;
+    pendingPlay = false;
+}
+
+void TrimmerPage::onPlayingChanged(bool playing)
+{
+    const bool own = playing && playerHoldsOwnFile();
+    playButton->setIcon(QIcon(own ? kPauseIcon : kPlayIcon));
+    playButton->setToolTip(own ? tr("Pause") : tr("Play"));
+}
+
+void TrimmerPage::onPositionChanged(qint64 ms)
+{
+    if (!playerHoldsOwnFile())
+        return;
+    waveform->setPlayhead(ms);
+    positionLabel->setText(clockText(ms));
+}
+
+void TrimmerPage::onSelectionDragged(qint64 startMs, qint64 endMs)
+{
+    {
+        const QSignalBlocker blockStart(startEdit);
+        const QSignalBlocker blockEnd(endEdit);
+        startEdit->setTime(msToTime(startMs));
+        endEdit->setTime(msToTime(endMs));
+    }
+    updateRangeLength();
+}
+
+void TrimmerPage::onBoundEdited()
+{
+    const qint64 start = timeToMs(startEdit->time());
+    qint64 end = timeToMs(endEdit->time());
+    if (end < start) {
+        const QSignalBlocker blockEnd(endEdit);
+        endEdit->setTime(startEdit->time());
+        end = start;
+    }
+    waveform->setSelection(start, end);
+    updateRangeLength();
+}
+
+void TrimmerPage::onLengthEdited()
+{
+    // A typed length moves the end; the end edit's own limit keeps it within the file.
+    const qint64 start = timeToMs(startEdit->time());
+    const qint64 typedLength = timeToMs(lengthEdit->time());
+    {
+        const QSignalBlocker blockEnd(endEdit);
+        endEdit->setTime(msToTime(start + typedLength));
+    }
+    const qint64 end = timeToMs(endEdit->time());
+    waveform->setSelection(start, end);
+    // Rewriting the edit while the user types in it would move the cursor: only a length the
+    // file cannot give is corrected.
+    if (end - start != typedLength)
+        updateRangeLength();
+}
+
+void TrimmerPage::resetRange()
+{
+    {
+        const QSignalBlocker blockStart(startEdit);
+        const QSignalBlocker blockEnd(endEdit);
+        startEdit->setTime(QTime(0, 0));
+        endEdit->setTime(msToTime(durationMs));
+    }
+    waveform->setSelection(0, durationMs);
+    updateRangeLength();
+}
+
+void TrimmerPage::updateRangeLength()
+{
+    const qint64 length =
+        std::max<qint64>(timeToMs(endEdit->time()) - timeToMs(startEdit->time()), 0);
+    const QSignalBlocker blockLength(lengthEdit);
+    lengthEdit->setTime(msToTime(length));
+}
+
+void TrimmerPage::updateTimelineLabels()
+{
+    const int count = int(timelineLabels.size());
+    for (int i = 0; i < count; ++i) {
+        const double at = double(durationMs * i) / double(count - 1);
+        timelineLabels.at(i)->setText(timelineText(std::llround(at)));
+    }
+}
+
+void TrimmerPage::applyFormatRule()
+{
+    OptionCombos::applyFormatRule(formatBox->currentText(), qualityBox, sampleRateBox, !running);
+}
+
+TrimmerOptions TrimmerPage::options() const
+{
+    TrimmerOptions options;
+    options.format = OptionCombos::currentString(formatBox);
+    options.bitrateKbps = OptionCombos::currentInt(qualityBox);
+    options.sampleRate = OptionCombos::currentInt(sampleRateBox);
+    options.channels = OptionCombos::currentInt(channelsBox, 2);
+    options.startMs = timeToMs(startEdit->time());
+    options.endMs = timeToMs(endEdit->time());
+    options.baseName = fileNameEdit->text().trimmed();
+    if (options.baseName.isEmpty())
+        options.baseName = tr("Trimmed Audio");
+    options.outputFolder = folderSelector->path();
+    options.overwrite = false;
+    return options;
+}
+
+void TrimmerPage::showLoaded(const MediaInfo& info)
+{
+    durationMs = std::max<qint64>(info.durationMs, 0);
+    sourcePath = info.path;
+    fileNameLabel->setText(info.fileName);
+    const int sampleRate = info.audioStreams.isEmpty() ? 0 : info.audioStreams.first().sampleRate;
+    infoLabel->setText(QStringLiteral("%1 · %2 · %3")
+                           .arg(FileUtils::humanDuration(durationMs))
+                           .arg(sampleRate)
+                           .arg(FileUtils::humanFileSize(info.sizeBytes)));
+    {
+        const QSignalBlocker blockStart(startEdit);
+        const QSignalBlocker blockEnd(endEdit);
+        const QTime last = msToTime(durationMs);
+        startEdit->setMaximumTime(last);
+        endEdit->setMaximumTime(last);
+        startEdit->setTime(QTime(0, 0));
+        endEdit->setTime(last);
+    }
+    updateRangeLength();
+    updateTimelineLabels();
+    positionLabel->setText(clockText(0));
+    durationLabel->setText(clockText(durationMs));
+    waveform->setPlayhead(0);
+    waveform->setDuration(durationMs);
+    waveform->setSelection(0, durationMs);
+    openInPlayer(info.path);
+    onPlayingChanged(player && player->isPlaying());
+    fileNameEdit->setText(QFileInfo(info.path).completeBaseName() + QStringLiteral("_trimmed"));
+    contentStack->setCurrentWidget(loadedView);
+    trimButton->setEnabled(!running);
+}
+
+void TrimmerPage::setWaveform(const WaveformData& data)
+{
+    waveform->setWaveform(data);
+}
+
+void TrimmerPage::setRunning(bool isRunning)
+{
+    running = isRunning;
+    trimButton->setEnabled(!running && contentStack->currentWidget() == loadedView);
+    cancelButton->setVisible(running);
+    // In a small window the button may lie below the fold: a running trim must be stoppable.
+    if (running)
+        QTimer::singleShot(0, this, [this] {
+            if (cancelButton->isVisible())
+                scrollArea->ensureWidgetVisible(cancelButton);
+        });
+    loadedView->setEnabled(!running);
+    dropArea->setBusy(running);
+    formatBox->setEnabled(!running);
+    channelsBox->setEnabled(!running);
+    fileNameEdit->setEnabled(!running);
+    folderSelector->setEnabled(!running);
+    applyFormatRule();
+}
+
+void TrimmerPage::setProgress(double fraction)
+{
+    progressBar->setValue(int(std::lround(fraction * kProgressSteps)));
+}
+
+void TrimmerPage::setDefaultOutputFolder(const QString& folder)
+{
+    folderSelector->setPath(folder);
+}
+
+void TrimmerPage::clear()
+{
+    contentStack->setCurrentWidget(dropArea);
+    waveform->clear();
+    positionLabel->setText(clockText(0));
+    durationLabel->setText(clockText(0));
+    trimButton->setEnabled(false);
+    progressBar->setValue(0);
+}
+
+} // namespace ov

@@ -1,0 +1,63 @@
+#include "TrimmerWorker.h"
+
+#include "FfmpegLocator.h"
+#include "FfmpegProcess.h"
+#include "TrimmerCommandBuilder.h"
+
+namespace ov {
+
+TrimmerWorker::TrimmerWorker(FfmpegLocator* locator, QObject* parent)
+    : QObject(parent)
+    , locator(locator)
+{
+}
+
+void TrimmerWorker::start(const TrimmerJob& job)
+{
+    if (isRunning())
+        return;
+    if (process) {
+        // A late report of the old run must never reach the new job.
+        process->disconnect(this);
+        process->deleteLater();
+    }
+
+    lastOutTimeMs = 0;
+    previousOutTimeMs = 0;
+    process = new FfmpegProcess(locator->ffmpegPath(), this);
+    connect(process, &FfmpegProcess::progressChanged, this,
+            [this](double fraction, qint64 outTimeMs, double) {
+                previousOutTimeMs = lastOutTimeMs;
+                lastOutTimeMs = outTimeMs;
+                emit progressChanged(fraction);
+            });
+    connect(process, &FfmpegProcess::succeeded, this, &TrimmerWorker::onSucceeded);
+    connect(process, &FfmpegProcess::failed, this, &TrimmerWorker::failed);
+    connect(process, &FfmpegProcess::cancelled, this, &TrimmerWorker::cancelled);
+    process->start(TrimmerCommandBuilder::build(job),
+                   TrimmerCommandBuilder::expectedDurationMs(job));
+}
+
+void TrimmerWorker::onSucceeded()
+{
+    // Some muxers (FLAC) write a header and exit 0 without ffmpeg's "nothing was encoded"
+    // warning when the range starts past the audio's end.
+    if (previousOutTimeMs <= 0) {
+        emit failed(tr("Output file is empty, nothing was encoded."));
+        return;
+    }
+    emit completed();
+}
+
+void TrimmerWorker::cancel()
+{
+    if (process)
+        process->cancel();
+}
+
+bool TrimmerWorker::isRunning() const
+{
+    return process && process->isRunning();
+}
+
+} // namespace ov
