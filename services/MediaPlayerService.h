@@ -33,9 +33,6 @@ public:
     void setVideoEnabled(bool enabled);
     // Not owned. Attached at once only while video is enabled.
     void setVideoOutput(QObject* output);
-    // The path last given to load(), empty before the first; pages compare it exactly with
-    // their own file before they play, seek or follow the playhead.
-    QString currentPath() const { return loadedPath; }
     qint64 position() const;
     qint64 duration() const;
 
