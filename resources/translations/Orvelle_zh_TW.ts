@@ -1117,7 +1117,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>Normalize voice loudness</source>
-        <translation>標準化語音音量</translation>
+        <translation>正規化語音音量</translation>
     </message>
     <message>
         <source>Keeps perceived voice loudness consistent after noise reduction. This option is temporarily locked while enhancement is running.</source>
