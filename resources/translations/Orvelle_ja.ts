@@ -30,11 +30,11 @@ Please visit this link manually:
     <name>OptionCombos</name>
     <message>
         <source>%1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbps</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
 </context>
 <context>
@@ -101,26 +101,26 @@ Please visit this link manually:
     </message>
     <message>
         <source>Not enough memory to separate this audio file. Close other applications and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>このオーディオファイルを分離するためのメモリが不足しています。ほかのアプリケーションを閉じてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>The vocal separation engine could not process this audio file. Please restart Orvelle or try another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーカル分離エンジンでこのオーディオファイルを処理できませんでした。Orvelle を再起動するか、別のファイルをお試しください。</translation>
     </message>
     <message>
         <source>Audio files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオファイル (%1)</translation>
     </message>
     <message>
         <source>Unable to replace %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を置き換えられません。</translation>
     </message>
 </context>
 <context>
     <name>QWidget</name>
     <message>
         <source>Click or drag to seek</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックまたはドラッグで再生位置を移動</translation>
     </message>
 </context>
 <context>
@@ -395,7 +395,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">出力ファイルが元のファイルを置き換えてしまいます。</translation>
+        <translation>出力ファイルが元のファイルを置き換えてしまいます。</translation>
     </message>
 </context>
 <context>
@@ -624,7 +624,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>no output file was produced</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルが作成されませんでした</translation>
     </message>
 </context>
 <context>
@@ -654,664 +654,664 @@ Please visit this link manually:
     <name>ov::EditorPage</name>
     <message>
         <source>Audio Editor</source>
-        <translation type="unfinished">オーディオ編集</translation>
+        <translation>オーディオ編集</translation>
     </message>
     <message>
         <source>No file loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが読み込まれていません</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>未保存の変更があります</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished">ファイルを置き換え</translation>
+        <translation>ファイルを置き換え</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Remove the current audio task</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のオーディオ作業を除外</translation>
     </message>
     <message>
         <source>Delete current audio task</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のオーディオ作業を削除</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>分割</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>カット</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>トリミング</translation>
     </message>
     <message>
         <source>Fade In</source>
-        <translation type="unfinished"></translation>
+        <translation>フェードイン</translation>
     </message>
     <message>
         <source>Fade Out</source>
-        <translation type="unfinished"></translation>
+        <translation>フェードアウト</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio file here</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにオーディオファイルをドラッグ＆ドロップ</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished">ファイルを追加</translation>
+        <translation>ファイルを追加</translation>
     </message>
     <message>
         <source>Amplitude up</source>
-        <translation type="unfinished"></translation>
+        <translation>振幅を拡大</translation>
     </message>
     <message>
         <source>Amplitude down</source>
-        <translation type="unfinished"></translation>
+        <translation>振幅を縮小</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished">ウィンドウを最大化</translation>
+        <translation>ウィンドウを最大化</translation>
     </message>
     <message>
         <source>Jump to start</source>
-        <translation type="unfinished">先頭へ移動</translation>
+        <translation>先頭へ移動</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Jump to end</source>
-        <translation type="unfinished">末尾へ移動</translation>
+        <translation>末尾へ移動</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">再生</translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>Sel:</source>
-        <translation type="unfinished"></translation>
+        <translation>選択:</translation>
     </message>
     <message>
         <source>Dur:</source>
-        <translation type="unfinished"></translation>
+        <translation>長さ:</translation>
     </message>
     <message>
         <source>Selection &amp; Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲とセグメント</translation>
     </message>
     <message>
         <source>SELECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">開始</translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">終了</translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished">長さ</translation>
+        <translation>長さ</translation>
     </message>
     <message>
         <source>SELECTION ADJUSTMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲の調整</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished">音量</translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>Drag to preview the level; click Apply to change the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>ドラッグで音量を試聴し、[適用] をクリックすると選択範囲に反映されます</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>消音</translation>
     </message>
     <message>
         <source> sec</source>
-        <translation type="unfinished"></translation>
+        <translation> 秒</translation>
     </message>
     <message>
         <source>Apply Fades</source>
-        <translation type="unfinished"></translation>
+        <translation>フェード適用</translation>
     </message>
     <message>
         <source>SEGMENTS · DRAG TO REORDER</source>
-        <translation type="unfinished"></translation>
+        <translation>セグメント · ドラッグで並べ替え</translation>
     </message>
     <message>
         <source>Move segment up</source>
-        <translation type="unfinished"></translation>
+        <translation>セグメントを上へ移動</translation>
     </message>
     <message>
         <source>Move segment down</source>
-        <translation type="unfinished"></translation>
+        <translation>セグメントを下へ移動</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>無音</translation>
     </message>
     <message>
         <source>Export Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオを書き出し</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Edited Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>編集済みオーディオ</translation>
     </message>
     <message>
         <source>Silence %1  ·  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無音 %1  ·  %2</translation>
     </message>
     <message>
         <source>Segment %1  ·  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>セグメント %1  ·  %2</translation>
     </message>
     <message>
         <source>Insert silence</source>
-        <translation type="unfinished"></translation>
+        <translation>無音を挿入</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>長さ:</translation>
     </message>
     <message>
         <source>Preview failed</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューに失敗しました</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">一時停止</translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Export audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオを書き出し</translation>
     </message>
     <message>
         <source>Export Settings</source>
-        <translation type="unfinished">書き出し設定</translation>
+        <translation>書き出し設定</translation>
     </message>
     <message>
         <source>Choose what to export and configure the output file.</source>
-        <translation type="unfinished"></translation>
+        <translation>書き出す範囲を選び、出力ファイルを設定します。</translation>
     </message>
     <message>
         <source>Full edited timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>編集後のタイムライン全体</translation>
     </message>
     <message>
         <source>Current selection</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の選択範囲</translation>
     </message>
     <message>
         <source>Each segment (separate files)</source>
-        <translation type="unfinished"></translation>
+        <translation>各セグメント (個別のファイル)</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">高音質 (320 kbps)</translation>
+        <translation>高音質 (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">高音質 (192 kbps)</translation>
+        <translation>高音質 (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">バランス (128 kbps)</translation>
+        <translation>バランス (128 kbps)</translation>
     </message>
     <message>
         <source>Export range</source>
-        <translation type="unfinished"></translation>
+        <translation>書き出す範囲</translation>
     </message>
     <message>
         <source>Output format</source>
-        <translation type="unfinished"></translation>
+        <translation>出力形式</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">音質</translation>
+        <translation>音質</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished">出力フォルダー</translation>
+        <translation>出力フォルダー</translation>
     </message>
     <message>
         <source>Every segment will be exported as a separate numbered file.</source>
-        <translation type="unfinished"></translation>
+        <translation>各セグメントを、番号付きの個別のファイルとして書き出します。</translation>
     </message>
     <message>
         <source>Only the current waveform selection will be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>波形で現在選択している範囲だけを書き出します。</translation>
     </message>
     <message>
         <source>The complete edited timeline will be exported as one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>編集後のタイムライン全体を 1 つのファイルとして書き出します。</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>書き出し</translation>
     </message>
     <message>
         <source>Select a waveform range before exporting the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の選択範囲を書き出す前に、波形で範囲を選択してください。</translation>
     </message>
     <message>
         <source>Choose an output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーを選択してください。</translation>
     </message>
 </context>
 <context>
     <name>ov::EditorPresenter</name>
     <message>
         <source>Open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオを開く</translation>
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオを開けません</translation>
     </message>
     <message>
         <source>Unable to create a temporary folder for the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー用の一時フォルダーを作成できません。</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">出力フォルダーが無効です</translation>
+        <translation>出力フォルダーが無効です</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">出力ファイルが元のファイルを置き換えてしまいます。</translation>
+        <translation>出力ファイルが元のファイルを置き換えてしまいます。</translation>
     </message>
     <message>
         <source>Export edited audio</source>
-        <translation type="unfinished"></translation>
+        <translation>編集したオーディオを書き出し</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>書き出しに失敗しました</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished">完了</translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished">キャンセルしました</translation>
+        <translation>キャンセルしました</translation>
     </message>
 </context>
 <context>
     <name>ov::EditorWaveform</name>
     <message>
         <source>Segment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>セグメント %1</translation>
     </message>
     <message>
         <source>Waveform preview</source>
-        <translation type="unfinished"></translation>
+        <translation>波形プレビュー</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>全体表示</translation>
     </message>
 </context>
 <context>
     <name>ov::EditorWorker</name>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">出力ファイルが空です。何もエンコードされませんでした。</translation>
+        <translation>出力ファイルが空です。何もエンコードされませんでした。</translation>
     </message>
 </context>
 <context>
     <name>ov::EnhanceWaveformWidget</name>
     <message>
         <source>Click or drag to seek</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックまたはドラッグで再生位置を移動</translation>
     </message>
 </context>
 <context>
     <name>ov::EnhancerPage</name>
     <message>
         <source>AI Voice Enhancer</source>
-        <translation type="unfinished">AI 音声補正</translation>
+        <translation>AI 音声補正</translation>
     </message>
     <message>
         <source>Reduce background noise and improve clarity for voice recordings, interviews, and podcasts.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声録音、インタビュー、ポッドキャストの背景ノイズを抑え、声を聞き取りやすくします。</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished">+ 追加</translation>
+        <translation>+ 追加</translation>
     </message>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished">+ ファイルを追加</translation>
+        <translation>+ ファイルを追加</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを追加</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">除外</translation>
+        <translation>除外</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished">クリア</translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>Drag &amp; drop voice recordings here</source>
-        <translation type="unfinished"></translation>
+        <translation>ここに音声録音をドラッグ＆ドロップ</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加</translation>
     </message>
     <message>
         <source>Enhance All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて補正</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">ファイル名</translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>長さ</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished">進行状況</translation>
+        <translation>進行状況</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">状態</translation>
+        <translation>状態</translation>
     </message>
     <message>
         <source>Selected File Preview · Original Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルのプレビュー · 元の音声</translation>
     </message>
     <message>
         <source>Play original audio</source>
-        <translation type="unfinished"></translation>
+        <translation>元の音声を再生</translation>
     </message>
     <message>
         <source>Enhanced Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>補正後の音声</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>Play enhanced voice</source>
-        <translation type="unfinished"></translation>
+        <translation>補正後の音声を再生</translation>
     </message>
     <message>
         <source>Enhancement Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>補正設定</translation>
     </message>
     <message>
         <source>Enhancement Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>補正モード</translation>
     </message>
     <message>
         <source>Natural</source>
-        <translation type="unfinished"></translation>
+        <translation>ナチュラル</translation>
     </message>
     <message>
         <source>Reduce noise while preserving natural voice detail.</source>
-        <translation type="unfinished"></translation>
+        <translation>自然な声の質感を保ちながらノイズを低減します。</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>強力</translation>
     </message>
     <message>
         <source>More aggressive suppression for clearly noisy recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ノイズの多い録音向けに、より強力に抑制します。</translation>
     </message>
     <message>
         <source>Normalize voice loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>声の音量を均一化</translation>
     </message>
     <message>
         <source>Keeps perceived voice loudness consistent after noise reduction. This option is temporarily locked while enhancement is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>ノイズ除去後も、聞こえる声の大きさを一定に保ちます。このオプションは補正の実行中は一時的に変更できません。</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished">元ファイルと同じ</translation>
+        <translation>元ファイルと同じ</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">高音質 (320 kbps)</translation>
+        <translation>高音質 (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">高音質 (192 kbps)</translation>
+        <translation>高音質 (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">バランス (128 kbps)</translation>
+        <translation>バランス (128 kbps)</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished">出力形式</translation>
+        <translation>出力形式</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">音質</translation>
+        <translation>音質</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished">出力フォルダー</translation>
+        <translation>出力フォルダー</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてキャンセル</translation>
     </message>
     <message>
         <source>Analyzing audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオを解析中...</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished">モノラル</translation>
+        <translation>モノラル</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished">ステレオ</translation>
+        <translation>ステレオ</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">準備完了</translation>
+        <translation>準備完了</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">失敗</translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Enhance All (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて補正 (%1)</translation>
     </message>
     <message>
         <source>Enhance Selected (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>選択項目を補正 (%1)</translation>
     </message>
 </context>
 <context>
     <name>ov::EnhancerPresenter</name>
     <message>
         <source>Open voice recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>音声録音を開く</translation>
     </message>
     <message>
         <source>Add a folder of voice recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>音声録音のフォルダーを追加</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">出力フォルダーが無効です</translation>
+        <translation>出力フォルダーが無効です</translation>
     </message>
     <message>
         <source>Enhance %1 voice file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個の音声ファイルを補正</translation>
     </message>
     <message>
         <source>Audio information is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ情報を取得できません。</translation>
     </message>
     <message>
         <source>Preparing audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオを準備中</translation>
     </message>
     <message>
         <source>Cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーによりキャンセルされました</translation>
     </message>
     <message>
         <source>Cancelled by user. The unfinished file was left at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーによりキャンセルされました。未完成のファイルは %1 に残っています</translation>
     </message>
     <message>
         <source>Batch cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>一括処理をキャンセルしました</translation>
     </message>
     <message>
         <source>Batch cancelled. The unfinished file was left at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>一括処理をキャンセルしました。未完成のファイルは %1 に残っています</translation>
     </message>
     <message>
         <source>Batch completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>一括処理が正常に完了しました</translation>
     </message>
     <message>
         <source>Completed with %1 failed file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>完了しました (%1 個のファイルが失敗)</translation>
     </message>
 </context>
 <context>
     <name>ov::EnhancerWorker</name>
     <message>
         <source>Preparing audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオの準備</translation>
     </message>
     <message>
         <source>Removing background noise</source>
-        <translation type="unfinished"></translation>
+        <translation>背景ノイズの除去</translation>
     </message>
     <message>
         <source>Encoding enhanced audio</source>
-        <translation type="unfinished"></translation>
+        <translation>補正後のオーディオのエンコード</translation>
     </message>
     <message>
         <source>Audio enhancement</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ補正</translation>
     </message>
     <message>
         <source>Unable to create the temporary enhancement workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>補正用の一時作業フォルダーを作成できません。</translation>
     </message>
     <message>
         <source>DeepFilterNet runtime is missing. Reinstall Orvelle with tools/deep-filter included.</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepFilterNet ランタイムが見つかりません。tools/deep-filter を含めて Orvelle を再インストールしてください。</translation>
     </message>
     <message>
         <source>FFmpeg is required to prepare and export enhanced audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>補正後のオーディオの準備と書き出しには FFmpeg が必要です。</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">出力ファイルが元のファイルを置き換えてしまいます。</translation>
+        <translation>出力ファイルが元のファイルを置き換えてしまいます。</translation>
     </message>
     <message>
         <source>Preparing a 48 kHz working copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>48 kHz の作業用コピーを準備中...</translation>
     </message>
     <message>
         <source>Loading DeepFilterNet and enhancing speech...</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepFilterNet を読み込んで音声を補正中...</translation>
     </message>
     <message>
         <source>Encoding enhanced audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>補正後のオーディオをエンコード中...</translation>
     </message>
     <message>
         <source>Preparing audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオを準備中...</translation>
     </message>
     <message>
         <source>Enhancing voice locally with DeepFilterNet...</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepFilterNet でローカルに音声を補正中...</translation>
     </message>
     <message>
         <source>Noise reduction completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ノイズ除去が完了しました。</translation>
     </message>
     <message>
         <source>DeepFilterNet finished without creating enhanced audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepFilterNet は終了しましたが、補正後のオーディオは作成されませんでした。</translation>
     </message>
     <message>
         <source>Enhanced successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>補正が完了しました</translation>
     </message>
     <message>
         <source>The processing tool exited unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>処理ツールが予期せず終了しました。</translation>
     </message>
     <message>
         <source>%1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に失敗しました: %2</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1561,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>No output file was produced.</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルが作成されませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1576,11 +1576,11 @@ Please visit this link manually:
     </message>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">出力ファイルが空です。何もエンコードされませんでした。</translation>
+        <translation>出力ファイルが空です。何もエンコードされませんでした。</translation>
     </message>
     <message>
         <source>FFmpeg was stopped by a signal (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg がシグナル (%1) により停止されました。</translation>
     </message>
 </context>
 <context>
@@ -1712,43 +1712,44 @@ The application will restart now.</source>
     <name>ov::MergerPresenter</name>
     <message>
         <source>Add audio files</source>
-        <translation type="unfinished">オーディオファイルを追加</translation>
+        <translation>オーディオファイルを追加</translation>
     </message>
     <message>
         <source>Add audio folder</source>
-        <translation type="unfinished">オーディオフォルダーを追加</translation>
+        <translation>オーディオフォルダーを追加</translation>
     </message>
     <message>
         <source>Unsupported audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>対応していないオーディオファイル</translation>
     </message>
     <message>
         <source>The file was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが見つかりませんでした:
+%1</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">出力フォルダーが無効です</translation>
+        <translation>出力フォルダーが無効です</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">出力ファイルが元のファイルを置き換えてしまいます。</translation>
+        <translation>出力ファイルが元のファイルを置き換えてしまいます。</translation>
     </message>
     <message>
         <source>Merge failed</source>
-        <translation type="unfinished"></translation>
+        <translation>結合に失敗しました</translation>
     </message>
     <message>
         <source>No output file was produced.</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルが作成されませんでした。</translation>
     </message>
 </context>
 <context>
     <name>ov::MergerWorker</name>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">出力ファイルが空です。何もエンコードされませんでした。</translation>
+        <translation>出力ファイルが空です。何もエンコードされませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1851,269 +1852,269 @@ The application will restart now.</source>
     <name>ov::VocalWorkerClient</name>
     <message>
         <source>Unable to start %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を起動できません</translation>
     </message>
 </context>
 <context>
     <name>ov::VocalsPage</name>
     <message>
         <source>Vocals Extractor</source>
-        <translation type="unfinished">ボーカル抽出</translation>
+        <translation>ボーカル抽出</translation>
     </message>
     <message>
         <source>Separate vocals and instrumental tracks from any song or audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>あらゆる楽曲やオーディオファイルから、ボーカルと伴奏を分離します。</translation>
     </message>
     <message>
         <source>+ Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>+ ファイルを追加</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio file here</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにオーディオファイルをドラッグ＆ドロップ</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished">ファイルを追加</translation>
+        <translation>ファイルを追加</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">準備完了</translation>
+        <translation>準備完了</translation>
     </message>
     <message>
         <source>Original Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>元のオーディオ</translation>
     </message>
     <message>
         <source>Play original audio</source>
-        <translation type="unfinished"></translation>
+        <translation>元のオーディオを再生</translation>
     </message>
     <message>
         <source>Separated Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>分離したトラック</translation>
     </message>
     <message>
         <source>Vocals</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーカル</translation>
     </message>
     <message>
         <source>Instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>伴奏</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>Preview </source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー: </translation>
     </message>
     <message>
         <source>Output Settings</source>
-        <translation type="unfinished">出力設定</translation>
+        <translation>出力設定</translation>
     </message>
     <message>
         <source>Vocals only</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーカルのみ</translation>
     </message>
     <message>
         <source>Instrumental only</source>
-        <translation type="unfinished"></translation>
+        <translation>伴奏のみ</translation>
     </message>
     <message>
         <source>Vocals + Instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーカル + 伴奏</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished">元ファイルと同じ</translation>
+        <translation>元ファイルと同じ</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">高音質 (320 kbps)</translation>
+        <translation>高音質 (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">高音質 (192 kbps)</translation>
+        <translation>高音質 (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">バランス (128 kbps)</translation>
+        <translation>バランス (128 kbps)</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished">出力形式</translation>
+        <translation>出力形式</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">音質</translation>
+        <translation>音質</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished">周波数</translation>
+        <translation>周波数</translation>
     </message>
     <message>
         <source>File Naming</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished">出力フォルダー</translation>
+        <translation>出力フォルダー</translation>
     </message>
     <message>
         <source>Separate Vocals</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーカルを分離</translation>
     </message>
     <message>
         <source>Extracting tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>トラックを抽出中</translation>
     </message>
     <message>
         <source>Extracting vocals and instrumental tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーカルと伴奏のトラックを抽出中</translation>
     </message>
     <message>
         <source>Preparing audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオを準備中...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Separated Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>分離したオーディオ</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ</translation>
     </message>
     <message>
         <source>Generating</source>
-        <translation type="unfinished"></translation>
+        <translation>生成中</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>利用不可</translation>
     </message>
     <message>
         <source>Not created</source>
-        <translation type="unfinished"></translation>
+        <translation>未作成</translation>
     </message>
     <message>
         <source>Vocals were not exported</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーカルは書き出されませんでした</translation>
     </message>
     <message>
         <source>Preview vocals</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーカルをプレビュー</translation>
     </message>
     <message>
         <source>Instrumental was not exported</source>
-        <translation type="unfinished"></translation>
+        <translation>伴奏は書き出されませんでした</translation>
     </message>
     <message>
         <source>Preview instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>伴奏をプレビュー</translation>
     </message>
 </context>
 <context>
     <name>ov::VocalsPresenter</name>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished">キャンセルしました</translation>
+        <translation>キャンセルしました</translation>
     </message>
     <message>
         <source>Open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオを開く</translation>
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオを開けません</translation>
     </message>
     <message>
         <source>Unable to create the preview cache directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー用のキャッシュフォルダーを作成できません。</translation>
     </message>
     <message>
         <source>Invalid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>無効なファイル名</translation>
     </message>
     <message>
         <source>The file name must not name a folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名にフォルダーを指定することはできません: %1</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">出力フォルダーが無効です</translation>
+        <translation>出力フォルダーが無効です</translation>
     </message>
     <message>
         <source>Separate vocals</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーカルを分離</translation>
     </message>
     <message>
         <source>Starting worker...</source>
-        <translation type="unfinished"></translation>
+        <translation>処理を開始中...</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished">完了</translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">失敗</translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Vocal separation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーカルの分離に失敗しました</translation>
     </message>
     <message>
         <source>Preview generation was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューの生成はキャンセルされました。</translation>
     </message>
     <message>
         <source>Preparing audio chunk %1 of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオチャンク %1/%2 を準備中...</translation>
     </message>
     <message>
         <source>Separating audio chunk %1 of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオチャンク %1/%2 を分離中...</translation>
     </message>
     <message>
         <source>Finished audio chunk %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオチャンク %1/%2 が完了</translation>
     </message>
     <message>
         <source>Preparing preview audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー用のオーディオを準備中...</translation>
     </message>
     <message>
         <source>Preparing audio for the separation model...</source>
-        <translation type="unfinished"></translation>
+        <translation>分離モデル用にオーディオを準備中...</translation>
     </message>
     <message>
         <source>Joining vocal chunks...</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーカルのチャンクを結合中...</translation>
     </message>
     <message>
         <source>Joining instrumental chunks...</source>
-        <translation type="unfinished"></translation>
+        <translation>伴奏のチャンクを結合中...</translation>
     </message>
     <message>
         <source>Model separation complete. Preparing output tracks...</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルによる分離が完了しました。出力トラックを準備中...</translation>
     </message>
     <message>
         <source>Encoding vocals track...</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーカルトラックをエンコード中...</translation>
     </message>
     <message>
         <source>Encoding instrumental track...</source>
-        <translation type="unfinished"></translation>
+        <translation>伴奏トラックをエンコード中...</translation>
     </message>
 </context>
 <context>

@@ -30,11 +30,11 @@ Please visit this link manually:
     <name>OptionCombos</name>
     <message>
         <source>%1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbps</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
 </context>
 <context>
@@ -101,26 +101,26 @@ Please visit this link manually:
     </message>
     <message>
         <source>Not enough memory to separate this audio file. Close other applications and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 오디오 파일을 분리하기에 메모리가 부족합니다. 다른 애플리케이션을 닫고 다시 시도해 주세요.</translation>
     </message>
     <message>
         <source>The vocal separation engine could not process this audio file. Please restart Orvelle or try another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>보컬 분리 엔진이 이 오디오 파일을 처리할 수 없습니다. Orvelle을 다시 시작하거나 다른 파일을 사용해 주세요.</translation>
     </message>
     <message>
         <source>Audio files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 파일 (%1)</translation>
     </message>
     <message>
         <source>Unable to replace %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 교체할 수 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>QWidget</name>
     <message>
         <source>Click or drag to seek</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하거나 끌어서 재생 위치 이동</translation>
     </message>
 </context>
 <context>
@@ -395,7 +395,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">출력 파일이 원본 파일을 덮어쓰게 됩니다.</translation>
+        <translation>출력 파일이 원본 파일을 덮어쓰게 됩니다.</translation>
     </message>
 </context>
 <context>
@@ -624,7 +624,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>no output file was produced</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 파일이 생성되지 않았습니다</translation>
     </message>
 </context>
 <context>
@@ -654,664 +654,664 @@ Please visit this link manually:
     <name>ov::EditorPage</name>
     <message>
         <source>Audio Editor</source>
-        <translation type="unfinished">오디오 편집기</translation>
+        <translation>오디오 편집기</translation>
     </message>
     <message>
         <source>No file loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>불러온 파일 없음</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>저장되지 않은 변경 사항</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished">파일 교체</translation>
+        <translation>파일 교체</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Remove the current audio task</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 오디오 작업 제거</translation>
     </message>
     <message>
         <source>Delete current audio task</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 오디오 작업 삭제</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 취소</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 실행</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>분할</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>잘라내기</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>붙여넣기</translation>
     </message>
     <message>
         <source>Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>트리밍</translation>
     </message>
     <message>
         <source>Fade In</source>
-        <translation type="unfinished"></translation>
+        <translation>페이드 인</translation>
     </message>
     <message>
         <source>Fade Out</source>
-        <translation type="unfinished"></translation>
+        <translation>페이드 아웃</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio file here</source>
-        <translation type="unfinished"></translation>
+        <translation>여기에 오디오 파일을 끌어다 놓으세요</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished">파일 추가</translation>
+        <translation>파일 추가</translation>
     </message>
     <message>
         <source>Amplitude up</source>
-        <translation type="unfinished"></translation>
+        <translation>진폭 확대</translation>
     </message>
     <message>
         <source>Amplitude down</source>
-        <translation type="unfinished"></translation>
+        <translation>진폭 축소</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished">창 최대화</translation>
+        <translation>창 최대화</translation>
     </message>
     <message>
         <source>Jump to start</source>
-        <translation type="unfinished">처음으로 이동</translation>
+        <translation>처음으로 이동</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>정지</translation>
     </message>
     <message>
         <source>Jump to end</source>
-        <translation type="unfinished">끝으로 이동</translation>
+        <translation>끝으로 이동</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">재생</translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>Sel:</source>
-        <translation type="unfinished"></translation>
+        <translation>선택:</translation>
     </message>
     <message>
         <source>Dur:</source>
-        <translation type="unfinished"></translation>
+        <translation>길이:</translation>
     </message>
     <message>
         <source>Selection &amp; Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 및 구간</translation>
     </message>
     <message>
         <source>SELECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">시작</translation>
+        <translation>시작</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">끝</translation>
+        <translation>끝</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished">길이</translation>
+        <translation>길이</translation>
     </message>
     <message>
         <source>SELECTION ADJUSTMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 조정</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished">볼륨</translation>
+        <translation>볼륨</translation>
     </message>
     <message>
         <source>Drag to preview the level; click Apply to change the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>끌어서 음량을 미리 듣고, [적용]을 클릭하면 선택 영역에 반영됩니다</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>적용</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>음소거</translation>
     </message>
     <message>
         <source> sec</source>
-        <translation type="unfinished"></translation>
+        <translation> 초</translation>
     </message>
     <message>
         <source>Apply Fades</source>
-        <translation type="unfinished"></translation>
+        <translation>페이드 적용</translation>
     </message>
     <message>
         <source>SEGMENTS · DRAG TO REORDER</source>
-        <translation type="unfinished"></translation>
+        <translation>구간 · 끌어서 순서 변경</translation>
     </message>
     <message>
         <source>Move segment up</source>
-        <translation type="unfinished"></translation>
+        <translation>구간을 위로 이동</translation>
     </message>
     <message>
         <source>Move segment down</source>
-        <translation type="unfinished"></translation>
+        <translation>구간을 아래로 이동</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>복제</translation>
     </message>
     <message>
         <source>Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>무음</translation>
     </message>
     <message>
         <source>Export Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 내보내기</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Edited Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>편집된 오디오</translation>
     </message>
     <message>
         <source>Silence %1  ·  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>무음 %1  ·  %2</translation>
     </message>
     <message>
         <source>Segment %1  ·  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>구간 %1  ·  %2</translation>
     </message>
     <message>
         <source>Insert silence</source>
-        <translation type="unfinished"></translation>
+        <translation>무음 삽입</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>길이:</translation>
     </message>
     <message>
         <source>Preview failed</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 듣기 실패</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">일시 정지</translation>
+        <translation>일시 정지</translation>
     </message>
     <message>
         <source>Export audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 내보내기</translation>
     </message>
     <message>
         <source>Export Settings</source>
-        <translation type="unfinished">내보내기 설정</translation>
+        <translation>내보내기 설정</translation>
     </message>
     <message>
         <source>Choose what to export and configure the output file.</source>
-        <translation type="unfinished"></translation>
+        <translation>내보낼 범위를 선택하고 출력 파일을 설정합니다.</translation>
     </message>
     <message>
         <source>Full edited timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>편집된 전체 타임라인</translation>
     </message>
     <message>
         <source>Current selection</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 선택 영역</translation>
     </message>
     <message>
         <source>Each segment (separate files)</source>
-        <translation type="unfinished"></translation>
+        <translation>각 구간 (개별 파일)</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">고음질 (320 kbps)</translation>
+        <translation>고음질 (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">고음질 (192 kbps)</translation>
+        <translation>고음질 (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">균형 (128 kbps)</translation>
+        <translation>균형 (128 kbps)</translation>
     </message>
     <message>
         <source>Export range</source>
-        <translation type="unfinished"></translation>
+        <translation>내보낼 범위</translation>
     </message>
     <message>
         <source>Output format</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 형식</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">음질</translation>
+        <translation>음질</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 이름</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished">출력 폴더</translation>
+        <translation>출력 폴더</translation>
     </message>
     <message>
         <source>Every segment will be exported as a separate numbered file.</source>
-        <translation type="unfinished"></translation>
+        <translation>각 구간을 번호가 붙은 개별 파일로 내보냅니다.</translation>
     </message>
     <message>
         <source>Only the current waveform selection will be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>파형에서 현재 선택한 영역만 내보냅니다.</translation>
     </message>
     <message>
         <source>The complete edited timeline will be exported as one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>편집된 전체 타임라인을 하나의 파일로 내보냅니다.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>내보내기</translation>
     </message>
     <message>
         <source>Select a waveform range before exporting the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 선택 영역을 내보내기 전에 파형에서 범위를 선택해 주세요.</translation>
     </message>
     <message>
         <source>Choose an output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 폴더를 선택하세요.</translation>
     </message>
 </context>
 <context>
     <name>ov::EditorPresenter</name>
     <message>
         <source>Open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 열기</translation>
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오를 열 수 없음</translation>
     </message>
     <message>
         <source>Unable to create a temporary folder for the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 듣기용 임시 폴더를 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">잘못된 출력 폴더</translation>
+        <translation>잘못된 출력 폴더</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">출력 파일이 원본 파일을 덮어쓰게 됩니다.</translation>
+        <translation>출력 파일이 원본 파일을 덮어쓰게 됩니다.</translation>
     </message>
     <message>
         <source>Export edited audio</source>
-        <translation type="unfinished"></translation>
+        <translation>편집한 오디오 내보내기</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>내보내기 실패</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished">완료</translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished">취소됨</translation>
+        <translation>취소됨</translation>
     </message>
 </context>
 <context>
     <name>ov::EditorWaveform</name>
     <message>
         <source>Segment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>구간 %1</translation>
     </message>
     <message>
         <source>Waveform preview</source>
-        <translation type="unfinished"></translation>
+        <translation>파형 미리보기</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 보기</translation>
     </message>
 </context>
 <context>
     <name>ov::EditorWorker</name>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">출력 파일이 비어 있습니다. 인코딩된 내용이 없습니다.</translation>
+        <translation>출력 파일이 비어 있습니다. 인코딩된 내용이 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>ov::EnhanceWaveformWidget</name>
     <message>
         <source>Click or drag to seek</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하거나 끌어서 재생 위치 이동</translation>
     </message>
 </context>
 <context>
     <name>ov::EnhancerPage</name>
     <message>
         <source>AI Voice Enhancer</source>
-        <translation type="unfinished">AI 음성 향상기</translation>
+        <translation>AI 음성 향상기</translation>
     </message>
     <message>
         <source>Reduce background noise and improve clarity for voice recordings, interviews, and podcasts.</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 녹음, 인터뷰, 팟캐스트의 배경 잡음을 줄이고 음성을 더 또렷하게 만듭니다.</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished">+ 추가</translation>
+        <translation>+ 추가</translation>
     </message>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished">+ 파일 추가</translation>
+        <translation>+ 파일 추가</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished">폴더 추가</translation>
+        <translation>폴더 추가</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">제거</translation>
+        <translation>제거</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished">모두 제거</translation>
+        <translation>모두 제거</translation>
     </message>
     <message>
         <source>Drag &amp; drop voice recordings here</source>
-        <translation type="unfinished"></translation>
+        <translation>여기에 음성 녹음 파일을 끌어다 놓으세요</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished">파일 추가</translation>
+        <translation>파일 추가</translation>
     </message>
     <message>
         <source>Enhance All</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 향상</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">파일 이름</translation>
+        <translation>파일 이름</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>길이</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished">진행률</translation>
+        <translation>진행률</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">상태</translation>
+        <translation>상태</translation>
     </message>
     <message>
         <source>Selected File Preview · Original Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 파일 미리 듣기 · 원본 오디오</translation>
     </message>
     <message>
         <source>Play original audio</source>
-        <translation type="unfinished"></translation>
+        <translation>원본 오디오 재생</translation>
     </message>
     <message>
         <source>Enhanced Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>향상된 음성</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>대기 중</translation>
     </message>
     <message>
         <source>Play enhanced voice</source>
-        <translation type="unfinished"></translation>
+        <translation>향상된 음성 재생</translation>
     </message>
     <message>
         <source>Enhancement Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>향상 설정</translation>
     </message>
     <message>
         <source>Enhancement Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>향상 모드</translation>
     </message>
     <message>
         <source>Natural</source>
-        <translation type="unfinished"></translation>
+        <translation>자연스럽게</translation>
     </message>
     <message>
         <source>Reduce noise while preserving natural voice detail.</source>
-        <translation type="unfinished"></translation>
+        <translation>자연스러운 음성의 디테일을 살리면서 잡음을 줄입니다.</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>강하게</translation>
     </message>
     <message>
         <source>More aggressive suppression for clearly noisy recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>잡음이 뚜렷한 녹음을 위해 더 강하게 억제합니다.</translation>
     </message>
     <message>
         <source>Normalize voice loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 음량 평준화</translation>
     </message>
     <message>
         <source>Keeps perceived voice loudness consistent after noise reduction. This option is temporarily locked while enhancement is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>잡음 제거 후에도 체감 음성 음량을 일정하게 유지합니다. 향상 작업이 진행되는 동안에는 이 옵션을 잠시 변경할 수 없습니다.</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished">원본과 동일</translation>
+        <translation>원본과 동일</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">고음질 (320 kbps)</translation>
+        <translation>고음질 (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">고음질 (192 kbps)</translation>
+        <translation>고음질 (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">균형 (128 kbps)</translation>
+        <translation>균형 (128 kbps)</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished">출력 형식</translation>
+        <translation>출력 형식</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">음질</translation>
+        <translation>음질</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished">출력 폴더</translation>
+        <translation>출력 폴더</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 취소</translation>
     </message>
     <message>
         <source>Analyzing audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 분석 중...</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished">모노</translation>
+        <translation>모노</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished">스테레오</translation>
+        <translation>스테레오</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">준비됨</translation>
+        <translation>준비됨</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">실패</translation>
+        <translation>실패</translation>
     </message>
     <message>
         <source>Enhance All (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 향상 (%1)</translation>
     </message>
     <message>
         <source>Enhance Selected (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 항목 향상 (%1)</translation>
     </message>
 </context>
 <context>
     <name>ov::EnhancerPresenter</name>
     <message>
         <source>Open voice recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 녹음 열기</translation>
     </message>
     <message>
         <source>Add a folder of voice recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 녹음 폴더 추가</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">잘못된 출력 폴더</translation>
+        <translation>잘못된 출력 폴더</translation>
     </message>
     <message>
         <source>Enhance %1 voice file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 파일 %1개 향상</translation>
     </message>
     <message>
         <source>Audio information is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 정보를 가져올 수 없습니다.</translation>
     </message>
     <message>
         <source>Preparing audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 준비 중</translation>
     </message>
     <message>
         <source>Cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자가 취소함</translation>
     </message>
     <message>
         <source>Cancelled by user. The unfinished file was left at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자가 취소했습니다. 완료되지 않은 파일이 %1에 남아 있습니다</translation>
     </message>
     <message>
         <source>Batch cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>일괄 작업 취소됨</translation>
     </message>
     <message>
         <source>Batch cancelled. The unfinished file was left at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>일괄 작업이 취소되었습니다. 완료되지 않은 파일이 %1에 남아 있습니다</translation>
     </message>
     <message>
         <source>Batch completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>일괄 작업이 완료되었습니다</translation>
     </message>
     <message>
         <source>Completed with %1 failed file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>완료됨 (파일 %1개 실패)</translation>
     </message>
 </context>
 <context>
     <name>ov::EnhancerWorker</name>
     <message>
         <source>Preparing audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 준비</translation>
     </message>
     <message>
         <source>Removing background noise</source>
-        <translation type="unfinished"></translation>
+        <translation>배경 잡음 제거</translation>
     </message>
     <message>
         <source>Encoding enhanced audio</source>
-        <translation type="unfinished"></translation>
+        <translation>향상된 오디오 인코딩</translation>
     </message>
     <message>
         <source>Audio enhancement</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 향상</translation>
     </message>
     <message>
         <source>Unable to create the temporary enhancement workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>향상 작업용 임시 작업 공간을 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>DeepFilterNet runtime is missing. Reinstall Orvelle with tools/deep-filter included.</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepFilterNet 런타임이 없습니다. tools/deep-filter를 포함하여 Orvelle을 다시 설치해 주세요.</translation>
     </message>
     <message>
         <source>FFmpeg is required to prepare and export enhanced audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>향상된 오디오를 준비하고 내보내려면 FFmpeg이 필요합니다.</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">출력 파일이 원본 파일을 덮어쓰게 됩니다.</translation>
+        <translation>출력 파일이 원본 파일을 덮어쓰게 됩니다.</translation>
     </message>
     <message>
         <source>Preparing a 48 kHz working copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>48 kHz 작업용 사본 준비 중...</translation>
     </message>
     <message>
         <source>Loading DeepFilterNet and enhancing speech...</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepFilterNet을 불러와 음성 향상 중...</translation>
     </message>
     <message>
         <source>Encoding enhanced audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>향상된 오디오 인코딩 중...</translation>
     </message>
     <message>
         <source>Preparing audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 준비 중...</translation>
     </message>
     <message>
         <source>Enhancing voice locally with DeepFilterNet...</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepFilterNet으로 기기에서 음성 향상 중...</translation>
     </message>
     <message>
         <source>Noise reduction completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>잡음 제거가 완료되었습니다.</translation>
     </message>
     <message>
         <source>DeepFilterNet finished without creating enhanced audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepFilterNet이 종료되었지만 향상된 오디오가 생성되지 않았습니다.</translation>
     </message>
     <message>
         <source>Enhanced successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>향상 완료</translation>
     </message>
     <message>
         <source>The processing tool exited unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>처리 도구가 예기치 않게 종료되었습니다.</translation>
     </message>
     <message>
         <source>%1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 실패: %2</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1561,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>No output file was produced.</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 파일이 생성되지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -1576,11 +1576,11 @@ Please visit this link manually:
     </message>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">출력 파일이 비어 있습니다. 인코딩된 내용이 없습니다.</translation>
+        <translation>출력 파일이 비어 있습니다. 인코딩된 내용이 없습니다.</translation>
     </message>
     <message>
         <source>FFmpeg was stopped by a signal (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg이(가) 신호(%1)로 인해 중지되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -1712,43 +1712,44 @@ The application will restart now.</source>
     <name>ov::MergerPresenter</name>
     <message>
         <source>Add audio files</source>
-        <translation type="unfinished">오디오 파일 추가</translation>
+        <translation>오디오 파일 추가</translation>
     </message>
     <message>
         <source>Add audio folder</source>
-        <translation type="unfinished">오디오 폴더 추가</translation>
+        <translation>오디오 폴더 추가</translation>
     </message>
     <message>
         <source>Unsupported audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>지원되지 않는 오디오 파일</translation>
     </message>
     <message>
         <source>The file was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 찾을 수 없습니다:
+%1</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">잘못된 출력 폴더</translation>
+        <translation>잘못된 출력 폴더</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">출력 파일이 원본 파일을 덮어쓰게 됩니다.</translation>
+        <translation>출력 파일이 원본 파일을 덮어쓰게 됩니다.</translation>
     </message>
     <message>
         <source>Merge failed</source>
-        <translation type="unfinished"></translation>
+        <translation>병합 실패</translation>
     </message>
     <message>
         <source>No output file was produced.</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 파일이 생성되지 않았습니다.</translation>
     </message>
 </context>
 <context>
     <name>ov::MergerWorker</name>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">출력 파일이 비어 있습니다. 인코딩된 내용이 없습니다.</translation>
+        <translation>출력 파일이 비어 있습니다. 인코딩된 내용이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1851,269 +1852,269 @@ The application will restart now.</source>
     <name>ov::VocalWorkerClient</name>
     <message>
         <source>Unable to start %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 시작할 수 없습니다</translation>
     </message>
 </context>
 <context>
     <name>ov::VocalsPage</name>
     <message>
         <source>Vocals Extractor</source>
-        <translation type="unfinished">보컬 추출기</translation>
+        <translation>보컬 추출기</translation>
     </message>
     <message>
         <source>Separate vocals and instrumental tracks from any song or audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>노래나 오디오 파일에서 보컬과 반주를 분리합니다.</translation>
     </message>
     <message>
         <source>+ Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 파일 추가</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>제거</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio file here</source>
-        <translation type="unfinished"></translation>
+        <translation>여기에 오디오 파일을 끌어다 놓으세요</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished">파일 추가</translation>
+        <translation>파일 추가</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">준비됨</translation>
+        <translation>준비됨</translation>
     </message>
     <message>
         <source>Original Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>원본 오디오</translation>
     </message>
     <message>
         <source>Play original audio</source>
-        <translation type="unfinished"></translation>
+        <translation>원본 오디오 재생</translation>
     </message>
     <message>
         <source>Separated Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>분리된 트랙</translation>
     </message>
     <message>
         <source>Vocals</source>
-        <translation type="unfinished"></translation>
+        <translation>보컬</translation>
     </message>
     <message>
         <source>Instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>반주</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>대기 중</translation>
     </message>
     <message>
         <source>Preview </source>
-        <translation type="unfinished"></translation>
+        <translation>미리 듣기: </translation>
     </message>
     <message>
         <source>Output Settings</source>
-        <translation type="unfinished">출력 설정</translation>
+        <translation>출력 설정</translation>
     </message>
     <message>
         <source>Vocals only</source>
-        <translation type="unfinished"></translation>
+        <translation>보컬만</translation>
     </message>
     <message>
         <source>Instrumental only</source>
-        <translation type="unfinished"></translation>
+        <translation>반주만</translation>
     </message>
     <message>
         <source>Vocals + Instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>보컬 + 반주</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished">원본과 동일</translation>
+        <translation>원본과 동일</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">고음질 (320 kbps)</translation>
+        <translation>고음질 (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">고음질 (192 kbps)</translation>
+        <translation>고음질 (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">균형 (128 kbps)</translation>
+        <translation>균형 (128 kbps)</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished">출력 형식</translation>
+        <translation>출력 형식</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">음질</translation>
+        <translation>음질</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished">샘플 레이트</translation>
+        <translation>샘플 레이트</translation>
     </message>
     <message>
         <source>File Naming</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 이름</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished">출력 폴더</translation>
+        <translation>출력 폴더</translation>
     </message>
     <message>
         <source>Separate Vocals</source>
-        <translation type="unfinished"></translation>
+        <translation>보컬 분리</translation>
     </message>
     <message>
         <source>Extracting tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>트랙 추출 중</translation>
     </message>
     <message>
         <source>Extracting vocals and instrumental tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>보컬 및 반주 트랙 추출 중</translation>
     </message>
     <message>
         <source>Preparing audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 준비 중...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Separated Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>분리된 오디오</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오</translation>
     </message>
     <message>
         <source>Generating</source>
-        <translation type="unfinished"></translation>
+        <translation>생성 중</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>사용할 수 없음</translation>
     </message>
     <message>
         <source>Not created</source>
-        <translation type="unfinished"></translation>
+        <translation>생성 안 됨</translation>
     </message>
     <message>
         <source>Vocals were not exported</source>
-        <translation type="unfinished"></translation>
+        <translation>보컬을 내보내지 않았습니다</translation>
     </message>
     <message>
         <source>Preview vocals</source>
-        <translation type="unfinished"></translation>
+        <translation>보컬 미리 듣기</translation>
     </message>
     <message>
         <source>Instrumental was not exported</source>
-        <translation type="unfinished"></translation>
+        <translation>반주를 내보내지 않았습니다</translation>
     </message>
     <message>
         <source>Preview instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>반주 미리 듣기</translation>
     </message>
 </context>
 <context>
     <name>ov::VocalsPresenter</name>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished">취소됨</translation>
+        <translation>취소됨</translation>
     </message>
     <message>
         <source>Open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 열기</translation>
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오를 열 수 없음</translation>
     </message>
     <message>
         <source>Unable to create the preview cache directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 듣기 캐시 폴더를 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>Invalid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 파일 이름</translation>
     </message>
     <message>
         <source>The file name must not name a folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 이름에 폴더를 지정할 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">잘못된 출력 폴더</translation>
+        <translation>잘못된 출력 폴더</translation>
     </message>
     <message>
         <source>Separate vocals</source>
-        <translation type="unfinished"></translation>
+        <translation>보컬 분리</translation>
     </message>
     <message>
         <source>Starting worker...</source>
-        <translation type="unfinished"></translation>
+        <translation>처리 시작 중...</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished">완료</translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">실패</translation>
+        <translation>실패</translation>
     </message>
     <message>
         <source>Vocal separation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>보컬 분리 실패</translation>
     </message>
     <message>
         <source>Preview generation was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 듣기 생성이 취소되었습니다.</translation>
     </message>
     <message>
         <source>Preparing audio chunk %1 of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 조각 %1/%2 준비 중...</translation>
     </message>
     <message>
         <source>Separating audio chunk %1 of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 조각 %1/%2 분리 중...</translation>
     </message>
     <message>
         <source>Finished audio chunk %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 조각 %1/%2 완료</translation>
     </message>
     <message>
         <source>Preparing preview audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 듣기 오디오 준비 중...</translation>
     </message>
     <message>
         <source>Preparing audio for the separation model...</source>
-        <translation type="unfinished"></translation>
+        <translation>분리 모델용 오디오 준비 중...</translation>
     </message>
     <message>
         <source>Joining vocal chunks...</source>
-        <translation type="unfinished"></translation>
+        <translation>보컬 조각 결합 중...</translation>
     </message>
     <message>
         <source>Joining instrumental chunks...</source>
-        <translation type="unfinished"></translation>
+        <translation>반주 조각 결합 중...</translation>
     </message>
     <message>
         <source>Model separation complete. Preparing output tracks...</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 분리가 완료되었습니다. 출력 트랙 준비 중...</translation>
     </message>
     <message>
         <source>Encoding vocals track...</source>
-        <translation type="unfinished"></translation>
+        <translation>보컬 트랙 인코딩 중...</translation>
     </message>
     <message>
         <source>Encoding instrumental track...</source>
-        <translation type="unfinished"></translation>
+        <translation>반주 트랙 인코딩 중...</translation>
     </message>
 </context>
 <context>

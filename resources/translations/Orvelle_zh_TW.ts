@@ -30,11 +30,11 @@ Please visit this link manually:
     <name>OptionCombos</name>
     <message>
         <source>%1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbps</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
 </context>
 <context>
@@ -101,26 +101,26 @@ Please visit this link manually:
     </message>
     <message>
         <source>Not enough memory to separate this audio file. Close other applications and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體不足，無法分離此音訊檔案。請關閉其他應用程式後再試一次。</translation>
     </message>
     <message>
         <source>The vocal separation engine could not process this audio file. Please restart Orvelle or try another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>人聲分離引擎無法處理此音訊檔案。請重新啟動 Orvelle 或改用其他檔案。</translation>
     </message>
     <message>
         <source>Audio files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>音訊檔案 (%1)</translation>
     </message>
     <message>
         <source>Unable to replace %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取代 %1。</translation>
     </message>
 </context>
 <context>
     <name>QWidget</name>
     <message>
         <source>Click or drag to seek</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下或拖曳以跳至該位置</translation>
     </message>
 </context>
 <context>
@@ -395,7 +395,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">輸出檔案將會取代來源檔案。</translation>
+        <translation>輸出檔案將會取代來源檔案。</translation>
     </message>
 </context>
 <context>
@@ -624,7 +624,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>no output file was produced</source>
-        <translation type="unfinished"></translation>
+        <translation>未產生輸出檔案</translation>
     </message>
 </context>
 <context>
@@ -654,664 +654,664 @@ Please visit this link manually:
     <name>ov::EditorPage</name>
     <message>
         <source>Audio Editor</source>
-        <translation type="unfinished">音訊編輯器</translation>
+        <translation>音訊編輯器</translation>
     </message>
     <message>
         <source>No file loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>未載入檔案</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>有未儲存的變更</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished">替換檔案</translation>
+        <translation>替換檔案</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Remove the current audio task</source>
-        <translation type="unfinished"></translation>
+        <translation>移除目前的音訊工作</translation>
     </message>
     <message>
         <source>Delete current audio task</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除目前的音訊工作</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>復原</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>分割</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>剪下</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上</translation>
     </message>
     <message>
         <source>Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>修剪</translation>
     </message>
     <message>
         <source>Fade In</source>
-        <translation type="unfinished"></translation>
+        <translation>淡入</translation>
     </message>
     <message>
         <source>Fade Out</source>
-        <translation type="unfinished"></translation>
+        <translation>淡出</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio file here</source>
-        <translation type="unfinished"></translation>
+        <translation>將音訊檔案拖放到這裡</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished">新增檔案</translation>
+        <translation>新增檔案</translation>
     </message>
     <message>
         <source>Amplitude up</source>
-        <translation type="unfinished"></translation>
+        <translation>放大振幅</translation>
     </message>
     <message>
         <source>Amplitude down</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小振幅</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished">視窗最大化</translation>
+        <translation>視窗最大化</translation>
     </message>
     <message>
         <source>Jump to start</source>
-        <translation type="unfinished">跳至開頭</translation>
+        <translation>跳至開頭</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Jump to end</source>
-        <translation type="unfinished">跳至結尾</translation>
+        <translation>跳至結尾</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">播放</translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Sel:</source>
-        <translation type="unfinished"></translation>
+        <translation>選取：</translation>
     </message>
     <message>
         <source>Dur:</source>
-        <translation type="unfinished"></translation>
+        <translation>長度：</translation>
     </message>
     <message>
         <source>Selection &amp; Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>選取範圍與片段</translation>
     </message>
     <message>
         <source>SELECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>選取範圍</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">開始</translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">結束</translation>
+        <translation>結束</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished">長度</translation>
+        <translation>長度</translation>
     </message>
     <message>
         <source>SELECTION ADJUSTMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>選取範圍調整</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished">音量</translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>Drag to preview the level; click Apply to change the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>拖曳可預覽音量；按一下「套用」即可變更選取範圍</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>套用</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>靜音</translation>
     </message>
     <message>
         <source> sec</source>
-        <translation type="unfinished"></translation>
+        <translation> 秒</translation>
     </message>
     <message>
         <source>Apply Fades</source>
-        <translation type="unfinished"></translation>
+        <translation>套用淡入淡出</translation>
     </message>
     <message>
         <source>SEGMENTS · DRAG TO REORDER</source>
-        <translation type="unfinished"></translation>
+        <translation>片段 · 拖曳以重新排序</translation>
     </message>
     <message>
         <source>Move segment up</source>
-        <translation type="unfinished"></translation>
+        <translation>將片段上移</translation>
     </message>
     <message>
         <source>Move segment down</source>
-        <translation type="unfinished"></translation>
+        <translation>將片段下移</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>靜音段</translation>
     </message>
     <message>
         <source>Export Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出音訊</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Edited Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>已編輯的音訊</translation>
     </message>
     <message>
         <source>Silence %1  ·  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>靜音 %1  ·  %2</translation>
     </message>
     <message>
         <source>Segment %1  ·  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>片段 %1  ·  %2</translation>
     </message>
     <message>
         <source>Insert silence</source>
-        <translation type="unfinished"></translation>
+        <translation>插入靜音</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>長度：</translation>
     </message>
     <message>
         <source>Preview failed</source>
-        <translation type="unfinished"></translation>
+        <translation>預覽失敗</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">暫停</translation>
+        <translation>暫停</translation>
     </message>
     <message>
         <source>Export audio</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出音訊</translation>
     </message>
     <message>
         <source>Export Settings</source>
-        <translation type="unfinished">匯出設定</translation>
+        <translation>匯出設定</translation>
     </message>
     <message>
         <source>Choose what to export and configure the output file.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇要匯出的範圍並設定輸出檔案。</translation>
     </message>
     <message>
         <source>Full edited timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>整個編輯後的時間軸</translation>
     </message>
     <message>
         <source>Current selection</source>
-        <translation type="unfinished"></translation>
+        <translation>目前的選取範圍</translation>
     </message>
     <message>
         <source>Each segment (separate files)</source>
-        <translation type="unfinished"></translation>
+        <translation>每個片段 (個別檔案)</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">高音質 (320 kbps)</translation>
+        <translation>高音質 (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">高音質 (192 kbps)</translation>
+        <translation>高音質 (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">平衡 (128 kbps)</translation>
+        <translation>平衡 (128 kbps)</translation>
     </message>
     <message>
         <source>Export range</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出範圍</translation>
     </message>
     <message>
         <source>Output format</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出格式</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">音質</translation>
+        <translation>音質</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案名稱</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished">輸出資料夾</translation>
+        <translation>輸出資料夾</translation>
     </message>
     <message>
         <source>Every segment will be exported as a separate numbered file.</source>
-        <translation type="unfinished"></translation>
+        <translation>每個片段都會匯出為個別的編號檔案。</translation>
     </message>
     <message>
         <source>Only the current waveform selection will be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>只會匯出波形中目前選取的範圍。</translation>
     </message>
     <message>
         <source>The complete edited timeline will be exported as one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>整個編輯後的時間軸會匯出為單一檔案。</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出</translation>
     </message>
     <message>
         <source>Select a waveform range before exporting the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出目前的選取範圍前，請先在波形上選取範圍。</translation>
     </message>
     <message>
         <source>Choose an output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇輸出資料夾。</translation>
     </message>
 </context>
 <context>
     <name>ov::EditorPresenter</name>
     <message>
         <source>Open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟音訊</translation>
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟音訊</translation>
     </message>
     <message>
         <source>Unable to create a temporary folder for the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立預覽用的暫存資料夾。</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">輸出資料夾無效</translation>
+        <translation>輸出資料夾無效</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">輸出檔案將會取代來源檔案。</translation>
+        <translation>輸出檔案將會取代來源檔案。</translation>
     </message>
     <message>
         <source>Export edited audio</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出編輯後的音訊</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出失敗</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished">已完成</translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished">已取消</translation>
+        <translation>已取消</translation>
     </message>
 </context>
 <context>
     <name>ov::EditorWaveform</name>
     <message>
         <source>Segment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>片段 %1</translation>
     </message>
     <message>
         <source>Waveform preview</source>
-        <translation type="unfinished"></translation>
+        <translation>波形預覽</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>總覽</translation>
     </message>
 </context>
 <context>
     <name>ov::EditorWorker</name>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">輸出檔案是空的，未編碼任何內容。</translation>
+        <translation>輸出檔案是空的，未編碼任何內容。</translation>
     </message>
 </context>
 <context>
     <name>ov::EnhanceWaveformWidget</name>
     <message>
         <source>Click or drag to seek</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下或拖曳以跳至該位置</translation>
     </message>
 </context>
 <context>
     <name>ov::EnhancerPage</name>
     <message>
         <source>AI Voice Enhancer</source>
-        <translation type="unfinished">AI 語音增強器</translation>
+        <translation>AI 語音增強器</translation>
     </message>
     <message>
         <source>Reduce background noise and improve clarity for voice recordings, interviews, and podcasts.</source>
-        <translation type="unfinished"></translation>
+        <translation>降低語音錄音、訪談及 Podcast 的背景雜訊，讓人聲更清晰。</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished">+ 新增</translation>
+        <translation>+ 新增</translation>
     </message>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished">+ 新增檔案</translation>
+        <translation>+ 新增檔案</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished">新增資料夾</translation>
+        <translation>新增資料夾</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">移除</translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished">全部清除</translation>
+        <translation>全部清除</translation>
     </message>
     <message>
         <source>Drag &amp; drop voice recordings here</source>
-        <translation type="unfinished"></translation>
+        <translation>將語音錄音拖放到這裡</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished">新增檔案</translation>
+        <translation>新增檔案</translation>
     </message>
     <message>
         <source>Enhance All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部增強</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">檔案名稱</translation>
+        <translation>檔案名稱</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>長度</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished">進度</translation>
+        <translation>進度</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">狀態</translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>Selected File Preview · Original Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>所選檔案預覽 · 原始音訊</translation>
     </message>
     <message>
         <source>Play original audio</source>
-        <translation type="unfinished"></translation>
+        <translation>播放原始音訊</translation>
     </message>
     <message>
         <source>Enhanced Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>增強後的語音</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中</translation>
     </message>
     <message>
         <source>Play enhanced voice</source>
-        <translation type="unfinished"></translation>
+        <translation>播放增強後的語音</translation>
     </message>
     <message>
         <source>Enhancement Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>增強設定</translation>
     </message>
     <message>
         <source>Enhancement Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>增強模式</translation>
     </message>
     <message>
         <source>Natural</source>
-        <translation type="unfinished"></translation>
+        <translation>自然</translation>
     </message>
     <message>
         <source>Reduce noise while preserving natural voice detail.</source>
-        <translation type="unfinished"></translation>
+        <translation>在保留自然人聲細節的同時降低雜訊。</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>強力</translation>
     </message>
     <message>
         <source>More aggressive suppression for clearly noisy recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>針對雜訊明顯的錄音，進行更強力的抑制。</translation>
     </message>
     <message>
         <source>Normalize voice loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>正規化語音音量</translation>
     </message>
     <message>
         <source>Keeps perceived voice loudness consistent after noise reduction. This option is temporarily locked while enhancement is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>在降噪後讓聽感上的人聲音量保持一致。增強進行期間，此選項會暫時鎖定。</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished">與來源相同</translation>
+        <translation>與來源相同</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">高音質 (320 kbps)</translation>
+        <translation>高音質 (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">高音質 (192 kbps)</translation>
+        <translation>高音質 (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">平衡 (128 kbps)</translation>
+        <translation>平衡 (128 kbps)</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished">輸出格式</translation>
+        <translation>輸出格式</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">音質</translation>
+        <translation>音質</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished">輸出資料夾</translation>
+        <translation>輸出資料夾</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部取消</translation>
     </message>
     <message>
         <source>Analyzing audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在分析音訊...</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished">單聲道</translation>
+        <translation>單聲道</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished">立體聲</translation>
+        <translation>立體聲</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重試</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">就緒</translation>
+        <translation>就緒</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">失敗</translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Enhance All (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>全部增強 (%1)</translation>
     </message>
     <message>
         <source>Enhance Selected (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>增強所選項目 (%1)</translation>
     </message>
 </context>
 <context>
     <name>ov::EnhancerPresenter</name>
     <message>
         <source>Open voice recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟語音錄音</translation>
     </message>
     <message>
         <source>Add a folder of voice recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>新增語音錄音資料夾</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">輸出資料夾無效</translation>
+        <translation>輸出資料夾無效</translation>
     </message>
     <message>
         <source>Enhance %1 voice file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>增強 %1 個語音檔案</translation>
     </message>
     <message>
         <source>Audio information is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取得音訊資訊。</translation>
     </message>
     <message>
         <source>Preparing audio</source>
-        <translation type="unfinished"></translation>
+        <translation>正在準備音訊</translation>
     </message>
     <message>
         <source>Cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>已由使用者取消</translation>
     </message>
     <message>
         <source>Cancelled by user. The unfinished file was left at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已由使用者取消。未完成的檔案保留在 %1</translation>
     </message>
     <message>
         <source>Batch cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消批次處理</translation>
     </message>
     <message>
         <source>Batch cancelled. The unfinished file was left at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消批次處理。未完成的檔案保留在 %1</translation>
     </message>
     <message>
         <source>Batch completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>批次處理已順利完成</translation>
     </message>
     <message>
         <source>Completed with %1 failed file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成，但有 %1 個檔案失敗</translation>
     </message>
 </context>
 <context>
     <name>ov::EnhancerWorker</name>
     <message>
         <source>Preparing audio</source>
-        <translation type="unfinished"></translation>
+        <translation>準備音訊</translation>
     </message>
     <message>
         <source>Removing background noise</source>
-        <translation type="unfinished"></translation>
+        <translation>移除背景雜訊</translation>
     </message>
     <message>
         <source>Encoding enhanced audio</source>
-        <translation type="unfinished"></translation>
+        <translation>編碼增強後的音訊</translation>
     </message>
     <message>
         <source>Audio enhancement</source>
-        <translation type="unfinished"></translation>
+        <translation>音訊增強</translation>
     </message>
     <message>
         <source>Unable to create the temporary enhancement workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立增強處理用的暫存工作區。</translation>
     </message>
     <message>
         <source>DeepFilterNet runtime is missing. Reinstall Orvelle with tools/deep-filter included.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 DeepFilterNet 執行環境。請重新安裝包含 tools/deep-filter 的 Orvelle。</translation>
     </message>
     <message>
         <source>FFmpeg is required to prepare and export enhanced audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要 FFmpeg 才能準備及匯出增強後的音訊。</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">輸出檔案將會取代來源檔案。</translation>
+        <translation>輸出檔案將會取代來源檔案。</translation>
     </message>
     <message>
         <source>Preparing a 48 kHz working copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在準備 48 kHz 工作副本...</translation>
     </message>
     <message>
         <source>Loading DeepFilterNet and enhancing speech...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入 DeepFilterNet 並增強語音...</translation>
     </message>
     <message>
         <source>Encoding enhanced audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在編碼增強後的音訊...</translation>
     </message>
     <message>
         <source>Preparing audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在準備音訊...</translation>
     </message>
     <message>
         <source>Enhancing voice locally with DeepFilterNet...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在使用 DeepFilterNet 於本機增強語音...</translation>
     </message>
     <message>
         <source>Noise reduction completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>降噪已完成。</translation>
     </message>
     <message>
         <source>DeepFilterNet finished without creating enhanced audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepFilterNet 已結束，但未產生增強後的音訊。</translation>
     </message>
     <message>
         <source>Enhanced successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>增強成功</translation>
     </message>
     <message>
         <source>The processing tool exited unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>處理工具意外結束。</translation>
     </message>
     <message>
         <source>%1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1失敗：%2</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1561,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>No output file was produced.</source>
-        <translation type="unfinished"></translation>
+        <translation>未產生輸出檔案。</translation>
     </message>
 </context>
 <context>
@@ -1576,11 +1576,11 @@ Please visit this link manually:
     </message>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">輸出檔案是空的，未編碼任何內容。</translation>
+        <translation>輸出檔案是空的，未編碼任何內容。</translation>
     </message>
     <message>
         <source>FFmpeg was stopped by a signal (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg 已因訊號 (%1) 而停止。</translation>
     </message>
 </context>
 <context>
@@ -1712,43 +1712,44 @@ The application will restart now.</source>
     <name>ov::MergerPresenter</name>
     <message>
         <source>Add audio files</source>
-        <translation type="unfinished">新增音訊檔案</translation>
+        <translation>新增音訊檔案</translation>
     </message>
     <message>
         <source>Add audio folder</source>
-        <translation type="unfinished">新增音訊資料夾</translation>
+        <translation>新增音訊資料夾</translation>
     </message>
     <message>
         <source>Unsupported audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>不支援的音訊檔案</translation>
     </message>
     <message>
         <source>The file was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到檔案：
+%1</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">輸出資料夾無效</translation>
+        <translation>輸出資料夾無效</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">輸出檔案將會取代來源檔案。</translation>
+        <translation>輸出檔案將會取代來源檔案。</translation>
     </message>
     <message>
         <source>Merge failed</source>
-        <translation type="unfinished"></translation>
+        <translation>合併失敗</translation>
     </message>
     <message>
         <source>No output file was produced.</source>
-        <translation type="unfinished"></translation>
+        <translation>未產生輸出檔案。</translation>
     </message>
 </context>
 <context>
     <name>ov::MergerWorker</name>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">輸出檔案是空的，未編碼任何內容。</translation>
+        <translation>輸出檔案是空的，未編碼任何內容。</translation>
     </message>
 </context>
 <context>
@@ -1851,269 +1852,269 @@ The application will restart now.</source>
     <name>ov::VocalWorkerClient</name>
     <message>
         <source>Unable to start %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法啟動 %1</translation>
     </message>
 </context>
 <context>
     <name>ov::VocalsPage</name>
     <message>
         <source>Vocals Extractor</source>
-        <translation type="unfinished">人聲擷取器</translation>
+        <translation>人聲擷取器</translation>
     </message>
     <message>
         <source>Separate vocals and instrumental tracks from any song or audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>從任何歌曲或音訊檔案中分離出人聲與伴奏。</translation>
     </message>
     <message>
         <source>+ Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 新增檔案</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio file here</source>
-        <translation type="unfinished"></translation>
+        <translation>將音訊檔案拖放到這裡</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished">新增檔案</translation>
+        <translation>新增檔案</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">就緒</translation>
+        <translation>就緒</translation>
     </message>
     <message>
         <source>Original Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>原始音訊</translation>
     </message>
     <message>
         <source>Play original audio</source>
-        <translation type="unfinished"></translation>
+        <translation>播放原始音訊</translation>
     </message>
     <message>
         <source>Separated Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>分離後的音軌</translation>
     </message>
     <message>
         <source>Vocals</source>
-        <translation type="unfinished"></translation>
+        <translation>人聲</translation>
     </message>
     <message>
         <source>Instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>伴奏</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中</translation>
     </message>
     <message>
         <source>Preview </source>
-        <translation type="unfinished"></translation>
+        <translation>預覽：</translation>
     </message>
     <message>
         <source>Output Settings</source>
-        <translation type="unfinished">輸出設定</translation>
+        <translation>輸出設定</translation>
     </message>
     <message>
         <source>Vocals only</source>
-        <translation type="unfinished"></translation>
+        <translation>僅人聲</translation>
     </message>
     <message>
         <source>Instrumental only</source>
-        <translation type="unfinished"></translation>
+        <translation>僅伴奏</translation>
     </message>
     <message>
         <source>Vocals + Instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>人聲 + 伴奏</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished">與來源相同</translation>
+        <translation>與來源相同</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">高音質 (320 kbps)</translation>
+        <translation>高音質 (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">高音質 (192 kbps)</translation>
+        <translation>高音質 (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">平衡 (128 kbps)</translation>
+        <translation>平衡 (128 kbps)</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished">輸出格式</translation>
+        <translation>輸出格式</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">音質</translation>
+        <translation>音質</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished">取樣率</translation>
+        <translation>取樣率</translation>
     </message>
     <message>
         <source>File Naming</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案命名</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished">輸出資料夾</translation>
+        <translation>輸出資料夾</translation>
     </message>
     <message>
         <source>Separate Vocals</source>
-        <translation type="unfinished"></translation>
+        <translation>分離人聲</translation>
     </message>
     <message>
         <source>Extracting tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>正在擷取音軌</translation>
     </message>
     <message>
         <source>Extracting vocals and instrumental tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>正在擷取人聲與伴奏音軌</translation>
     </message>
     <message>
         <source>Preparing audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在準備音訊...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Separated Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>分離後的音訊</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音訊</translation>
     </message>
     <message>
         <source>Generating</source>
-        <translation type="unfinished"></translation>
+        <translation>產生中</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用</translation>
     </message>
     <message>
         <source>Not created</source>
-        <translation type="unfinished"></translation>
+        <translation>未建立</translation>
     </message>
     <message>
         <source>Vocals were not exported</source>
-        <translation type="unfinished"></translation>
+        <translation>未匯出人聲</translation>
     </message>
     <message>
         <source>Preview vocals</source>
-        <translation type="unfinished"></translation>
+        <translation>預覽人聲</translation>
     </message>
     <message>
         <source>Instrumental was not exported</source>
-        <translation type="unfinished"></translation>
+        <translation>未匯出伴奏</translation>
     </message>
     <message>
         <source>Preview instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>預覽伴奏</translation>
     </message>
 </context>
 <context>
     <name>ov::VocalsPresenter</name>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished">已取消</translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>Open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟音訊</translation>
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟音訊</translation>
     </message>
     <message>
         <source>Unable to create the preview cache directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立預覽快取資料夾。</translation>
     </message>
     <message>
         <source>Invalid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案名稱無效</translation>
     </message>
     <message>
         <source>The file name must not name a folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案名稱不可指向資料夾：%1</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">輸出資料夾無效</translation>
+        <translation>輸出資料夾無效</translation>
     </message>
     <message>
         <source>Separate vocals</source>
-        <translation type="unfinished"></translation>
+        <translation>分離人聲</translation>
     </message>
     <message>
         <source>Starting worker...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在啟動處理程序...</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished">已完成</translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">失敗</translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Vocal separation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>人聲分離失敗</translation>
     </message>
     <message>
         <source>Preview generation was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消產生預覽。</translation>
     </message>
     <message>
         <source>Preparing audio chunk %1 of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在準備第 %1 段音訊 (共 %2 段)...</translation>
     </message>
     <message>
         <source>Separating audio chunk %1 of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在分離第 %1 段音訊 (共 %2 段)...</translation>
     </message>
     <message>
         <source>Finished audio chunk %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成第 %1 段音訊 (共 %2 段)</translation>
     </message>
     <message>
         <source>Preparing preview audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在準備預覽音訊...</translation>
     </message>
     <message>
         <source>Preparing audio for the separation model...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在為分離模型準備音訊...</translation>
     </message>
     <message>
         <source>Joining vocal chunks...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在合併人聲片段...</translation>
     </message>
     <message>
         <source>Joining instrumental chunks...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在合併伴奏片段...</translation>
     </message>
     <message>
         <source>Model separation complete. Preparing output tracks...</source>
-        <translation type="unfinished"></translation>
+        <translation>模型分離完成，正在準備輸出音軌...</translation>
     </message>
     <message>
         <source>Encoding vocals track...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在編碼人聲音軌...</translation>
     </message>
     <message>
         <source>Encoding instrumental track...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在編碼伴奏音軌...</translation>
     </message>
 </context>
 <context>
