@@ -1849,6 +1849,183 @@ The application will restart now.</source>
     </message>
 </context>
 <context>
+    <name>ov::TrimmerPage</name>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation type="unfinished">قص الصوت</translation>
+    </message>
+    <message>
+        <source>Trim audio files to the exact section you need.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation type="unfinished">استبدال الملف</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished">مسح</translation>
+    </message>
+    <message>
+        <source>Drag &amp; drop audio file here</source>
+        <translation type="unfinished">اسحب الملف الصوتي وأفلته هنا</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation type="unfinished">إضافة ملف</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished">جاهز</translation>
+    </message>
+    <message>
+        <source>Output preview &amp; trim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump to start</source>
+        <translation type="unfinished">الانتقال إلى البداية</translation>
+    </message>
+    <message>
+        <source>Jump to end</source>
+        <translation type="unfinished">الانتقال إلى النهاية</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished">تشغيل</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished">البداية</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished">النهاية</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished">المدة</translation>
+    </message>
+    <message>
+        <source>Reset Range</source>
+        <translation type="unfinished">إعادة تعيين النطاق</translation>
+    </message>
+    <message>
+        <source>Trim Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same as Source</source>
+        <translation type="unfinished">مثل المصدر</translation>
+    </message>
+    <message>
+        <source>High (320 kbps)</source>
+        <translation type="unfinished">عالية (320 kbps)</translation>
+    </message>
+    <message>
+        <source>High (192 kbps)</source>
+        <translation type="unfinished">عالية (192 kbps)</translation>
+    </message>
+    <message>
+        <source>Balanced (128 kbps)</source>
+        <translation type="unfinished">متوازنة (128 kbps)</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation type="unfinished">ستيريو</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation type="unfinished">أحادي</translation>
+    </message>
+    <message>
+        <source>Trimmed Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation type="unfinished">صيغة الإخراج</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished">الجودة</translation>
+    </message>
+    <message>
+        <source>Sample Rate</source>
+        <translation type="unfinished">معدل العينات</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished">القنوات</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished">اسم الملف</translation>
+    </message>
+    <message>
+        <source>Output Folder</source>
+        <translation type="unfinished">مجلد الإخراج</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">إلغاء</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished">إيقاف مؤقت</translation>
+    </message>
+</context>
+<context>
+    <name>ov::TrimmerPresenter</name>
+    <message>
+        <source>Open audio</source>
+        <translation type="unfinished">فتح ملف صوتي</translation>
+    </message>
+    <message>
+        <source>Unable to open audio</source>
+        <translation type="unfinished">تعذّر فتح الملف الصوتي</translation>
+    </message>
+    <message>
+        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid output folder</source>
+        <translation type="unfinished">مجلد الإخراج غير صالح</translation>
+    </message>
+    <message>
+        <source>Trim audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation type="unfinished">سيحلّ ملف الإخراج محلّ الملف المصدر.</translation>
+    </message>
+    <message>
+        <source>Trim failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation type="unfinished">اكتمل</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished">تم الإلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>ov::TrimmerWorker</name>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation type="unfinished">ملف الإخراج فارغ، لم يُرمَّز أي شيء.</translation>
+    </message>
+</context>
+<context>
     <name>ov::VocalWorkerClient</name>
     <message>
         <source>Unable to start %1</source>

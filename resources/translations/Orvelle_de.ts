@@ -1849,6 +1849,183 @@ Die Anwendung wird jetzt neu gestartet.</translation>
     </message>
 </context>
 <context>
+    <name>ov::TrimmerPage</name>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation type="unfinished">Audio-Zuschnitt</translation>
+    </message>
+    <message>
+        <source>Trim audio files to the exact section you need.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation type="unfinished">Datei ersetzen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished">Entfernen</translation>
+    </message>
+    <message>
+        <source>Drag &amp; drop audio file here</source>
+        <translation type="unfinished">Audiodatei hierher ziehen</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation type="unfinished">Datei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished">Bereit</translation>
+    </message>
+    <message>
+        <source>Output preview &amp; trim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump to start</source>
+        <translation type="unfinished">Zum Anfang springen</translation>
+    </message>
+    <message>
+        <source>Jump to end</source>
+        <translation type="unfinished">Zum Ende springen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished">Wiedergeben</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished">Anfang</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished">Ende</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished">Länge</translation>
+    </message>
+    <message>
+        <source>Reset Range</source>
+        <translation type="unfinished">Bereich zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Trim Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same as Source</source>
+        <translation type="unfinished">Wie Quelle</translation>
+    </message>
+    <message>
+        <source>High (320 kbps)</source>
+        <translation type="unfinished">Hoch (320 kbps)</translation>
+    </message>
+    <message>
+        <source>High (192 kbps)</source>
+        <translation type="unfinished">Hoch (192 kbps)</translation>
+    </message>
+    <message>
+        <source>Balanced (128 kbps)</source>
+        <translation type="unfinished">Ausgewogen (128 kbps)</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation type="unfinished">Stereo</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation type="unfinished">Mono</translation>
+    </message>
+    <message>
+        <source>Trimmed Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation type="unfinished">Ausgabeformat</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished">Qualität</translation>
+    </message>
+    <message>
+        <source>Sample Rate</source>
+        <translation type="unfinished">Abtastrate</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished">Kanäle</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished">Dateiname</translation>
+    </message>
+    <message>
+        <source>Output Folder</source>
+        <translation type="unfinished">Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished">Pause</translation>
+    </message>
+</context>
+<context>
+    <name>ov::TrimmerPresenter</name>
+    <message>
+        <source>Open audio</source>
+        <translation type="unfinished">Audio öffnen</translation>
+    </message>
+    <message>
+        <source>Unable to open audio</source>
+        <translation type="unfinished">Audio kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid output folder</source>
+        <translation type="unfinished">Ungültiger Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>Trim audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation type="unfinished">Die Ausgabedatei würde die Quelldatei ersetzen.</translation>
+    </message>
+    <message>
+        <source>Trim failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation type="unfinished">Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished">Abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>ov::TrimmerWorker</name>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation type="unfinished">Die Ausgabedatei ist leer, es wurde nichts kodiert.</translation>
+    </message>
+</context>
+<context>
     <name>ov::VocalWorkerClient</name>
     <message>
         <source>Unable to start %1</source>

@@ -1849,6 +1849,183 @@ La aplicación se reiniciará ahora.</translation>
     </message>
 </context>
 <context>
+    <name>ov::TrimmerPage</name>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation type="unfinished">Recortador de audio</translation>
+    </message>
+    <message>
+        <source>Trim audio files to the exact section you need.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation type="unfinished">Reemplazar archivo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished">Quitar</translation>
+    </message>
+    <message>
+        <source>Drag &amp; drop audio file here</source>
+        <translation type="unfinished">Arrastre y suelte un archivo de audio aquí</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation type="unfinished">Añadir archivo</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished">Listo</translation>
+    </message>
+    <message>
+        <source>Output preview &amp; trim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump to start</source>
+        <translation type="unfinished">Ir al inicio</translation>
+    </message>
+    <message>
+        <source>Jump to end</source>
+        <translation type="unfinished">Ir al final</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished">Reproducir</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished">Inicio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished">Fin</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished">Duración</translation>
+    </message>
+    <message>
+        <source>Reset Range</source>
+        <translation type="unfinished">Restablecer intervalo</translation>
+    </message>
+    <message>
+        <source>Trim Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same as Source</source>
+        <translation type="unfinished">Igual que el origen</translation>
+    </message>
+    <message>
+        <source>High (320 kbps)</source>
+        <translation type="unfinished">Alta (320 kbps)</translation>
+    </message>
+    <message>
+        <source>High (192 kbps)</source>
+        <translation type="unfinished">Alta (192 kbps)</translation>
+    </message>
+    <message>
+        <source>Balanced (128 kbps)</source>
+        <translation type="unfinished">Equilibrada (128 kbps)</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation type="unfinished">Estéreo</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation type="unfinished">Mono</translation>
+    </message>
+    <message>
+        <source>Trimmed Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished">Calidad</translation>
+    </message>
+    <message>
+        <source>Sample Rate</source>
+        <translation type="unfinished">Frecuencia</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished">Canales</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished">Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Output Folder</source>
+        <translation type="unfinished">Carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished">Pausa</translation>
+    </message>
+</context>
+<context>
+    <name>ov::TrimmerPresenter</name>
+    <message>
+        <source>Open audio</source>
+        <translation type="unfinished">Abrir audio</translation>
+    </message>
+    <message>
+        <source>Unable to open audio</source>
+        <translation type="unfinished">No se puede abrir el audio</translation>
+    </message>
+    <message>
+        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid output folder</source>
+        <translation type="unfinished">Carpeta de salida no válida</translation>
+    </message>
+    <message>
+        <source>Trim audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation type="unfinished">El archivo de salida reemplazaría al archivo de origen.</translation>
+    </message>
+    <message>
+        <source>Trim failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation type="unfinished">Completado</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished">Cancelado</translation>
+    </message>
+</context>
+<context>
+    <name>ov::TrimmerWorker</name>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation type="unfinished">El archivo de salida está vacío, no se codificó nada.</translation>
+    </message>
+</context>
+<context>
     <name>ov::VocalWorkerClient</name>
     <message>
         <source>Unable to start %1</source>

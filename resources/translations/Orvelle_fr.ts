@@ -754,11 +754,11 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
     </message>
     <message>
         <source>Sel:</source>
-        <translation>Sél. :</translation>
+        <translation>Sél.&#xa0;:</translation>
     </message>
     <message>
         <source>Dur:</source>
-        <translation>Durée :</translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>Selection &amp; Segments</source>
@@ -790,7 +790,7 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
     </message>
     <message>
         <source>Drag to preview the level; click Apply to change the selection</source>
-        <translation>Faites glisser pour écouter le niveau ; cliquez sur Appliquer pour modifier la sélection</translation>
+        <translation>Faites glisser pour écouter le niveau&#xa0;; cliquez sur Appliquer pour modifier la sélection</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -854,7 +854,7 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
     </message>
     <message>
         <source>Duration:</source>
-        <translation>Durée :</translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>Preview failed</source>
@@ -1220,7 +1220,7 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
     </message>
     <message>
         <source>Cancelled by user. The unfinished file was left at %1</source>
-        <translation>Annulé par l’utilisateur. Le fichier inachevé se trouve ici : %1</translation>
+        <translation>Annulé par l’utilisateur. Le fichier inachevé se trouve ici&#xa0;: %1</translation>
     </message>
     <message>
         <source>Batch cancelled</source>
@@ -1228,7 +1228,7 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
     </message>
     <message>
         <source>Batch cancelled. The unfinished file was left at %1</source>
-        <translation>Lot annulé. Le fichier inachevé se trouve ici : %1</translation>
+        <translation>Lot annulé. Le fichier inachevé se trouve ici&#xa0;: %1</translation>
     </message>
     <message>
         <source>Batch completed successfully</source>
@@ -1311,7 +1311,7 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
     </message>
     <message>
         <source>%1 failed: %2</source>
-        <translation>Échec de l’étape « %1 » : %2</translation>
+        <translation>Échec de l’étape «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1725,7 +1725,7 @@ L’application va maintenant redémarrer.</translation>
     <message>
         <source>The file was not found:
 %1</source>
-        <translation>Le fichier est introuvable :
+        <translation>Le fichier est introuvable&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -1849,6 +1849,183 @@ L’application va maintenant redémarrer.</translation>
     </message>
 </context>
 <context>
+    <name>ov::TrimmerPage</name>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation type="unfinished">Découpeur audio</translation>
+    </message>
+    <message>
+        <source>Trim audio files to the exact section you need.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation type="unfinished">Remplacer le fichier</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished">Effacer</translation>
+    </message>
+    <message>
+        <source>Drag &amp; drop audio file here</source>
+        <translation type="unfinished">Glissez-déposez un fichier audio ici</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation type="unfinished">Ajouter un fichier</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished">Prêt</translation>
+    </message>
+    <message>
+        <source>Output preview &amp; trim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump to start</source>
+        <translation type="unfinished">Aller au début</translation>
+    </message>
+    <message>
+        <source>Jump to end</source>
+        <translation type="unfinished">Aller à la fin</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished">Lire</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished">Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished">Fin</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished">Durée</translation>
+    </message>
+    <message>
+        <source>Reset Range</source>
+        <translation type="unfinished">Réinitialiser la plage</translation>
+    </message>
+    <message>
+        <source>Trim Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same as Source</source>
+        <translation type="unfinished">Identique à la source</translation>
+    </message>
+    <message>
+        <source>High (320 kbps)</source>
+        <translation type="unfinished">Élevée (320 kbps)</translation>
+    </message>
+    <message>
+        <source>High (192 kbps)</source>
+        <translation type="unfinished">Élevée (192 kbps)</translation>
+    </message>
+    <message>
+        <source>Balanced (128 kbps)</source>
+        <translation type="unfinished">Équilibrée (128 kbps)</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation type="unfinished">Stéréo</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation type="unfinished">Mono</translation>
+    </message>
+    <message>
+        <source>Trimmed Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished">Qualité</translation>
+    </message>
+    <message>
+        <source>Sample Rate</source>
+        <translation type="unfinished">Fréquence</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished">Canaux</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished">Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Output Folder</source>
+        <translation type="unfinished">Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished">Pause</translation>
+    </message>
+</context>
+<context>
+    <name>ov::TrimmerPresenter</name>
+    <message>
+        <source>Open audio</source>
+        <translation type="unfinished">Ouvrir un fichier audio</translation>
+    </message>
+    <message>
+        <source>Unable to open audio</source>
+        <translation type="unfinished">Impossible d’ouvrir le fichier audio</translation>
+    </message>
+    <message>
+        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid output folder</source>
+        <translation type="unfinished">Dossier de sortie non valide</translation>
+    </message>
+    <message>
+        <source>Trim audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation type="unfinished">Le fichier de sortie remplacerait le fichier source.</translation>
+    </message>
+    <message>
+        <source>Trim failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation type="unfinished">Terminé</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished">Annulé</translation>
+    </message>
+</context>
+<context>
+    <name>ov::TrimmerWorker</name>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation type="unfinished">Le fichier de sortie est vide, rien n’a été encodé.</translation>
+    </message>
+</context>
+<context>
     <name>ov::VocalWorkerClient</name>
     <message>
         <source>Unable to start %1</source>
@@ -1911,7 +2088,7 @@ L’application va maintenant redémarrer.</translation>
     </message>
     <message>
         <source>Preview </source>
-        <translation>Aperçu : </translation>
+        <translation>Aperçu&#xa0;: </translation>
     </message>
     <message>
         <source>Output Settings</source>
@@ -2046,7 +2223,7 @@ L’application va maintenant redémarrer.</translation>
     </message>
     <message>
         <source>The file name must not name a folder: %1</source>
-        <translation>Le nom de fichier ne doit pas désigner un dossier : %1</translation>
+        <translation>Le nom de fichier ne doit pas désigner un dossier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Invalid output folder</source>

@@ -1848,6 +1848,183 @@ De app wordt nu opnieuw gestart.</translation>
     </message>
 </context>
 <context>
+    <name>ov::TrimmerPage</name>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation type="unfinished">Audio bijknippen</translation>
+    </message>
+    <message>
+        <source>Trim audio files to the exact section you need.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace File</source>
+        <translation type="unfinished">Bestand vervangen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag &amp; drop audio file here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation type="unfinished">Bestand toevoegen</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished">Gereed</translation>
+    </message>
+    <message>
+        <source>Output preview &amp; trim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump to start</source>
+        <translation type="unfinished">Naar begin</translation>
+    </message>
+    <message>
+        <source>Jump to end</source>
+        <translation type="unfinished">Naar einde</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished">Afspelen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished">Begin</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished">Einde</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished">Duur</translation>
+    </message>
+    <message>
+        <source>Reset Range</source>
+        <translation type="unfinished">Bereik herstellen</translation>
+    </message>
+    <message>
+        <source>Trim Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same as Source</source>
+        <translation type="unfinished">Gelijk aan bron</translation>
+    </message>
+    <message>
+        <source>High (320 kbps)</source>
+        <translation type="unfinished">Hoog (320 kbps)</translation>
+    </message>
+    <message>
+        <source>High (192 kbps)</source>
+        <translation type="unfinished">Hoog (192 kbps)</translation>
+    </message>
+    <message>
+        <source>Balanced (128 kbps)</source>
+        <translation type="unfinished">Gebalanceerd (128 kbps)</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation type="unfinished">Stereo</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation type="unfinished">Mono</translation>
+    </message>
+    <message>
+        <source>Trimmed Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation type="unfinished">Uitvoerformaat</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished">Kwaliteit</translation>
+    </message>
+    <message>
+        <source>Sample Rate</source>
+        <translation type="unfinished">Samplerate</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished">Kanalen</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished">Bestandsnaam</translation>
+    </message>
+    <message>
+        <source>Output Folder</source>
+        <translation type="unfinished">Uitvoermap</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuleren</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished">Pauzeren</translation>
+    </message>
+</context>
+<context>
+    <name>ov::TrimmerPresenter</name>
+    <message>
+        <source>Open audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid output folder</source>
+        <translation type="unfinished">Ongeldige uitvoermap</translation>
+    </message>
+    <message>
+        <source>Trim audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation type="unfinished">Het uitvoerbestand zou het bronbestand vervangen.</translation>
+    </message>
+    <message>
+        <source>Trim failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation type="unfinished">Voltooid</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished">Geannuleerd</translation>
+    </message>
+</context>
+<context>
+    <name>ov::TrimmerWorker</name>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation type="unfinished">Het uitvoerbestand is leeg; er is niets gecodeerd.</translation>
+    </message>
+</context>
+<context>
     <name>ov::VocalWorkerClient</name>
     <message>
         <source>Unable to start %1</source>
