@@ -19,16 +19,10 @@ void EditorWorker::start(const EditorJob& job, const QString& writePath)
         process->disconnect(this);
         process->deleteLater();
     }
-    lastOutTimeMs = 0;
-    previousOutTimeMs = 0;
     process = new FfmpegProcess(locator->ffmpegPath(), this);
     connect(process, &FfmpegProcess::progressChanged, this,
-            [this](double fraction, qint64 outTimeMs, double) {
-                previousOutTimeMs = lastOutTimeMs;
-                lastOutTimeMs = outTimeMs;
-                emit progressChanged(fraction);
-            });
-    connect(process, &FfmpegProcess::succeeded, this, &EditorWorker::onSucceeded);
+            [this](double fraction, qint64, double) { emit progressChanged(fraction); });
+    connect(process, &FfmpegProcess::succeeded, this, &EditorWorker::completed);
     connect(process, &FfmpegProcess::failed, this, &EditorWorker::failed);
     connect(process, &FfmpegProcess::cancelled, this, &EditorWorker::cancelled);
 
@@ -36,16 +30,6 @@ void EditorWorker::start(const EditorJob& job, const QString& writePath)
     if (!writePath.isEmpty())
         run.outputPath = writePath;
     process->start(EditorCommandBuilder::build(run), EditorCommandBuilder::expectedDurationMs(job));
-}
-
-void EditorWorker::onSucceeded()
-{
-    // Some muxers (FLAC) write a header and exit 0 without ffmpeg's "nothing was encoded".
-    if (previousOutTimeMs <= 0) {
-        emit failed(tr("Output file is empty, nothing was encoded."));
-        return;
-    }
-    emit completed();
 }
 
 void EditorWorker::cancel()

@@ -33,14 +33,8 @@ signals:
     void cancelled();
 
 private:
-    void onSucceeded();
-
     FfmpegLocator* locator = nullptr;
     FfmpegProcess* process = nullptr; // the latest run's, child of the worker
-    // Output times of the last two progress reports; the process closes every run with a
-    // report of the expected duration, so the one before it is ffmpeg's own last word.
-    qint64 lastOutTimeMs = 0;
-    qint64 previousOutTimeMs = 0;
 };
 
 } // namespace ov

@@ -22,31 +22,14 @@ void TrimmerWorker::start(const TrimmerJob& job)
         process->deleteLater();
     }
 
-    lastOutTimeMs = 0;
-    previousOutTimeMs = 0;
     process = new FfmpegProcess(locator->ffmpegPath(), this);
     connect(process, &FfmpegProcess::progressChanged, this,
-            [this](double fraction, qint64 outTimeMs, double) {
-                previousOutTimeMs = lastOutTimeMs;
-                lastOutTimeMs = outTimeMs;
-                emit progressChanged(fraction);
-            });
-    connect(process, &FfmpegProcess::succeeded, this, &TrimmerWorker::onSucceeded);
+            [this](double fraction, qint64, double) { emit progressChanged(fraction); });
+    connect(process, &FfmpegProcess::succeeded, this, &TrimmerWorker::completed);
     connect(process, &FfmpegProcess::failed, this, &TrimmerWorker::failed);
     connect(process, &FfmpegProcess::cancelled, this, &TrimmerWorker::cancelled);
     process->start(TrimmerCommandBuilder::build(job),
                    TrimmerCommandBuilder::expectedDurationMs(job));
-}
-
-void TrimmerWorker::onSucceeded()
-{
-    // Some muxers (FLAC) write a header and exit 0 without ffmpeg's "nothing was encoded"
-    // warning when the range starts past the audio's end.
-    if (previousOutTimeMs <= 0) {
-        emit failed(tr("Output file is empty, nothing was encoded."));
-        return;
-    }
-    emit completed();
 }
 
 void TrimmerWorker::cancel()
