@@ -94,6 +94,28 @@ QLabel* label(const QString& text, const char* objectName, QWidget* parent)
     return result;
 }
 
+QPushButton* roundIconButton(const QString& iconPath, int diameter, int iconSize,
+                             const QString& toolTip, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setIcon(QIcon(iconPath));
+    button->setIconSize(QSize(iconSize, iconSize));
+    button->setFixedSize(diameter, diameter);
+    button->setToolTip(toolTip);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    // The sheet counts the box inside the 1-pixel border.
+    const int inner = diameter - 2;
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { min-width:%1px;max-width:%1px;min-height:%1px;max-height:%1px;"
+                       "padding:0;background:#FFFFFF;border:1px solid #DCE4EF;border-radius:%2px; }"
+                       "QPushButton:hover { background:#F3F7FF;border-color:#A9C8FF; }"
+                       "QPushButton:disabled { background:#F8FAFC;border-color:#E2E8F0; }")
+            .arg(inner)
+            .arg(diameter / 2));
+    return button;
+}
+
 QWidget* scrollingContent(QWidget* page)
 {
     auto* pageLayout = new QVBoxLayout(page);

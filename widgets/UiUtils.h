@@ -31,6 +31,11 @@ constexpr int toolbarButtonHeightPx = 34;
 // takes keyboard focus.
 QPushButton* toolbarButton(const QString& text, QWidget* parent = nullptr);
 QLabel* label(const QString& text, const char* objectName = nullptr, QWidget* parent = nullptr);
+// The round white play button of the pages' waveform rows, `diameter` pixels across with the
+// icon at `iconSize`; it never takes keyboard focus. Its size lives in its own style sheet:
+// the application's button minimum would otherwise squeeze a fixed size.
+QPushButton* roundIconButton(const QString& iconPath, int diameter, int iconSize,
+                             const QString& toolTip, QWidget* parent = nullptr);
 // Fills `page` with a frameless scroll area and returns the widget inside it, which takes
 // the page's layout. The content gets at least its minimum size: in a window too small for
 // it the page scrolls instead of drawing its widgets over each other.

@@ -45,22 +45,9 @@ const QString kBadgeFailed = QStringLiteral("background:#FEF2F2;color:#DC2626;bo
 const QString kPlayIcon = QStringLiteral(":/icons/ui_play.svg");
 const QString kPauseIcon = QStringLiteral(":/icons/ui_pause.svg");
 
-// Style sheet sizes override setFixedSize() when the sheet is applied: the sheet itself
-// keeps the button at 26 x 26 (24 inside its border), so it stays round.
 QPushButton* createPlayButton(const QString& toolTip)
 {
-    auto* button = new QPushButton();
-    button->setIcon(QIcon(kPlayIcon));
-    button->setIconSize(QSize(13, 13));
-    button->setFixedSize(26, 26);
-    button->setToolTip(toolTip);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { min-width:24px;max-width:24px;min-height:24px;max-height:24px;padding:0;background:#FFFFFF;border:1px solid #DCE4EF;border-radius:13px;}"
-        "QPushButton:hover {background:#F3F7FF;border-color:#A9C8FF;}"
-        "QPushButton:disabled {background:#F8FAFC;border-color:#E2E8F0;}"));
-    return button;
+    return UiUtils::roundIconButton(kPlayIcon, 26, 13, toolTip);
 }
 
 QString statusColor(const QString& status, bool forProgress)

@@ -38,18 +38,7 @@ const QString kPauseIcon = QStringLiteral(":/icons/ui_pause.svg");
 
 QPushButton* playButton(const QString& toolTip, QWidget* parent)
 {
-    auto* button = new QPushButton(parent);
-    button->setIcon(QIcon(kPlayIcon));
-    button->setIconSize(QSize(15, 15));
-    button->setFixedSize(30, 30);
-    button->setToolTip(toolTip);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { min-width:0;min-height:0;padding:0;background:#FFFFFF; "
-        "border:1px solid #DCE4EF;border-radius:15px; }"
-        "QPushButton:hover { background:#F3F7FF;border-color:#A9C8FF; }"));
-    return button;
+    return UiUtils::roundIconButton(kPlayIcon, 30, 15, toolTip, parent);
 }
 
 QFrame* separator(QWidget* parent)
