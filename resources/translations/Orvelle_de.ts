@@ -1852,177 +1852,177 @@ Die Anwendung wird jetzt neu gestartet.</translation>
     <name>ov::TrimmerPage</name>
     <message>
         <source>Audio Trimmer</source>
-        <translation type="unfinished">Audio-Zuschnitt</translation>
+        <translation>Audio-Zuschnitt</translation>
     </message>
     <message>
         <source>Trim audio files to the exact section you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodateien exakt auf den benötigten Abschnitt zuschneiden.</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished">Datei ersetzen</translation>
+        <translation>Datei ersetzen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Entfernen</translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio file here</source>
-        <translation type="unfinished">Audiodatei hierher ziehen</translation>
+        <translation>Audiodatei hierher ziehen</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished">Datei hinzufügen</translation>
+        <translation>Datei hinzufügen</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Bereit</translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Output preview &amp; trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabevorschau &amp; Zuschnitt</translation>
     </message>
     <message>
         <source>Jump to start</source>
-        <translation type="unfinished">Zum Anfang springen</translation>
+        <translation>Zum Anfang springen</translation>
     </message>
     <message>
         <source>Jump to end</source>
-        <translation type="unfinished">Zum Ende springen</translation>
+        <translation>Zum Ende springen</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Wiedergeben</translation>
+        <translation>Wiedergeben</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Anfang</translation>
+        <translation>Anfang</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">Ende</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished">Länge</translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Reset Range</source>
-        <translation type="unfinished">Bereich zurücksetzen</translation>
+        <translation>Bereich zurücksetzen</translation>
     </message>
     <message>
         <source>Trim Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnitteinstellungen</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished">Wie Quelle</translation>
+        <translation>Wie Quelle</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">Hoch (320 kbps)</translation>
+        <translation>Hoch (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">Hoch (192 kbps)</translation>
+        <translation>Hoch (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">Ausgewogen (128 kbps)</translation>
+        <translation>Ausgewogen (128 kbps)</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished">Stereo</translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished">Mono</translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Trimmed Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugeschnittenes Audio</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished">Ausgabeformat</translation>
+        <translation>Ausgabeformat</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">Qualität</translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished">Abtastrate</translation>
+        <translation>Abtastrate</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished">Kanäle</translation>
+        <translation>Kanäle</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">Dateiname</translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished">Ausgabeordner</translation>
+        <translation>Ausgabeordner</translation>
     </message>
     <message>
         <source>Trim Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio zuschneiden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Pause</translation>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
     <name>ov::TrimmerPresenter</name>
     <message>
         <source>Open audio</source>
-        <translation type="unfinished">Audio öffnen</translation>
+        <translation>Audio öffnen</translation>
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation type="unfinished">Audio kann nicht geöffnet werden</translation>
+        <translation>Audio kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei konnte nicht als Audio geöffnet werden. Sie ist möglicherweise beschädigt oder enthält kein lesbares Audio.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">Ungültiger Ausgabeordner</translation>
+        <translation>Ungültiger Ausgabeordner</translation>
     </message>
     <message>
         <source>Trim audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio zuschneiden</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">Die Ausgabedatei würde die Quelldatei ersetzen.</translation>
+        <translation>Die Ausgabedatei würde die Quelldatei ersetzen.</translation>
     </message>
     <message>
         <source>Trim failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschneiden fehlgeschlagen</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished">Abgeschlossen</translation>
+        <translation>Abgeschlossen</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished">Abgebrochen</translation>
+        <translation>Abgebrochen</translation>
     </message>
 </context>
 <context>
     <name>ov::TrimmerWorker</name>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">Die Ausgabedatei ist leer, es wurde nichts kodiert.</translation>
+        <translation>Die Ausgabedatei ist leer, es wurde nichts kodiert.</translation>
     </message>
 </context>
 <context>

@@ -1852,177 +1852,177 @@ La aplicación se reiniciará ahora.</translation>
     <name>ov::TrimmerPage</name>
     <message>
         <source>Audio Trimmer</source>
-        <translation type="unfinished">Recortador de audio</translation>
+        <translation>Recortador de audio</translation>
     </message>
     <message>
         <source>Trim audio files to the exact section you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorte archivos de audio exactamente a la sección que necesite.</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished">Reemplazar archivo</translation>
+        <translation>Reemplazar archivo</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Quitar</translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio file here</source>
-        <translation type="unfinished">Arrastre y suelte un archivo de audio aquí</translation>
+        <translation>Arrastre y suelte un archivo de audio aquí</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished">Añadir archivo</translation>
+        <translation>Añadir archivo</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Listo</translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Output preview &amp; trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la salida &amp; recorte</translation>
     </message>
     <message>
         <source>Jump to start</source>
-        <translation type="unfinished">Ir al inicio</translation>
+        <translation>Ir al inicio</translation>
     </message>
     <message>
         <source>Jump to end</source>
-        <translation type="unfinished">Ir al final</translation>
+        <translation>Ir al final</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Reproducir</translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Inicio</translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">Fin</translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished">Duración</translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Reset Range</source>
-        <translation type="unfinished">Restablecer intervalo</translation>
+        <translation>Restablecer intervalo</translation>
     </message>
     <message>
         <source>Trim Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de recorte</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished">Igual que el origen</translation>
+        <translation>Igual que el origen</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">Alta (320 kbps)</translation>
+        <translation>Alta (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">Alta (192 kbps)</translation>
+        <translation>Alta (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">Equilibrada (128 kbps)</translation>
+        <translation>Equilibrada (128 kbps)</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished">Estéreo</translation>
+        <translation>Estéreo</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished">Mono</translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Trimmed Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio recortado</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de salida</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">Calidad</translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished">Frecuencia</translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished">Canales</translation>
+        <translation>Canales</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">Nombre de archivo</translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished">Carpeta de salida</translation>
+        <translation>Carpeta de salida</translation>
     </message>
     <message>
         <source>Trim Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar audio</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Pausa</translation>
+        <translation>Pausa</translation>
     </message>
 </context>
 <context>
     <name>ov::TrimmerPresenter</name>
     <message>
         <source>Open audio</source>
-        <translation type="unfinished">Abrir audio</translation>
+        <translation>Abrir audio</translation>
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation type="unfinished">No se puede abrir el audio</translation>
+        <translation>No se puede abrir el audio</translation>
     </message>
     <message>
         <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir este archivo como audio. Puede que esté dañado o que no contenga audio legible.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">Carpeta de salida no válida</translation>
+        <translation>Carpeta de salida no válida</translation>
     </message>
     <message>
         <source>Trim audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar audio</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">El archivo de salida reemplazaría al archivo de origen.</translation>
+        <translation>El archivo de salida reemplazaría al archivo de origen.</translation>
     </message>
     <message>
         <source>Trim failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al recortar</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished">Completado</translation>
+        <translation>Completado</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished">Cancelado</translation>
+        <translation>Cancelado</translation>
     </message>
 </context>
 <context>
     <name>ov::TrimmerWorker</name>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">El archivo de salida está vacío, no se codificó nada.</translation>
+        <translation>El archivo de salida está vacío, no se codificó nada.</translation>
     </message>
 </context>
 <context>

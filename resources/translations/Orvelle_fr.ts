@@ -1852,177 +1852,177 @@ L’application va maintenant redémarrer.</translation>
     <name>ov::TrimmerPage</name>
     <message>
         <source>Audio Trimmer</source>
-        <translation type="unfinished">Découpeur audio</translation>
+        <translation>Découpeur audio</translation>
     </message>
     <message>
         <source>Trim audio files to the exact section you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Découpez vos fichiers audio pour ne garder que le passage dont vous avez besoin.</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished">Remplacer le fichier</translation>
+        <translation>Remplacer le fichier</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Effacer</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio file here</source>
-        <translation type="unfinished">Glissez-déposez un fichier audio ici</translation>
+        <translation>Glissez-déposez un fichier audio ici</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished">Ajouter un fichier</translation>
+        <translation>Ajouter un fichier</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Prêt</translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Output preview &amp; trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de la sortie &amp; découpe</translation>
     </message>
     <message>
         <source>Jump to start</source>
-        <translation type="unfinished">Aller au début</translation>
+        <translation>Aller au début</translation>
     </message>
     <message>
         <source>Jump to end</source>
-        <translation type="unfinished">Aller à la fin</translation>
+        <translation>Aller à la fin</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Lire</translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Début</translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">Fin</translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished">Durée</translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Reset Range</source>
-        <translation type="unfinished">Réinitialiser la plage</translation>
+        <translation>Réinitialiser la plage</translation>
     </message>
     <message>
         <source>Trim Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de découpe</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished">Identique à la source</translation>
+        <translation>Identique à la source</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">Élevée (320 kbps)</translation>
+        <translation>Élevée (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">Élevée (192 kbps)</translation>
+        <translation>Élevée (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">Équilibrée (128 kbps)</translation>
+        <translation>Équilibrée (128 kbps)</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished">Stéréo</translation>
+        <translation>Stéréo</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished">Mono</translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Trimmed Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio découpé</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de sortie</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">Qualité</translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished">Fréquence</translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished">Canaux</translation>
+        <translation>Canaux</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">Nom du fichier</translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished">Dossier de sortie</translation>
+        <translation>Dossier de sortie</translation>
     </message>
     <message>
         <source>Trim Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Découper l’audio</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Pause</translation>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
     <name>ov::TrimmerPresenter</name>
     <message>
         <source>Open audio</source>
-        <translation type="unfinished">Ouvrir un fichier audio</translation>
+        <translation>Ouvrir un fichier audio</translation>
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation type="unfinished">Impossible d’ouvrir le fichier audio</translation>
+        <translation>Impossible d’ouvrir le fichier audio</translation>
     </message>
     <message>
         <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n’a pas pu être ouvert en tant qu’audio. Il est peut-être endommagé ou ne contient aucun audio lisible.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">Dossier de sortie non valide</translation>
+        <translation>Dossier de sortie non valide</translation>
     </message>
     <message>
         <source>Trim audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Découper l’audio</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">Le fichier de sortie remplacerait le fichier source.</translation>
+        <translation>Le fichier de sortie remplacerait le fichier source.</translation>
     </message>
     <message>
         <source>Trim failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la découpe</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished">Terminé</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished">Annulé</translation>
+        <translation>Annulé</translation>
     </message>
 </context>
 <context>
     <name>ov::TrimmerWorker</name>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">Le fichier de sortie est vide, rien n’a été encodé.</translation>
+        <translation>Le fichier de sortie est vide, rien n’a été encodé.</translation>
     </message>
 </context>
 <context>

@@ -1852,177 +1852,177 @@ Uygulama şimdi yeniden başlatılacak.</translation>
     <name>ov::TrimmerPage</name>
     <message>
         <source>Audio Trimmer</source>
-        <translation type="unfinished">Ses Kırpıcı</translation>
+        <translation>Ses Kırpıcı</translation>
     </message>
     <message>
         <source>Trim audio files to the exact section you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses dosyalarını tam olarak ihtiyacınız olan bölüme kırpın.</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished">Dosyayı Değiştir</translation>
+        <translation>Dosyayı Değiştir</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Temizle</translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio file here</source>
-        <translation type="unfinished">Ses dosyasını buraya sürükleyip bırakın</translation>
+        <translation>Ses dosyasını buraya sürükleyip bırakın</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished">Dosya Ekle</translation>
+        <translation>Dosya Ekle</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Hazır</translation>
+        <translation>Hazır</translation>
     </message>
     <message>
         <source>Output preview &amp; trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıktı önizlemesi &amp; kırpma</translation>
     </message>
     <message>
         <source>Jump to start</source>
-        <translation type="unfinished">Başa git</translation>
+        <translation>Başa git</translation>
     </message>
     <message>
         <source>Jump to end</source>
-        <translation type="unfinished">Sona git</translation>
+        <translation>Sona git</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Oynat</translation>
+        <translation>Oynat</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Başlangıç</translation>
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">Bitiş</translation>
+        <translation>Bitiş</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished">Süre</translation>
+        <translation>Süre</translation>
     </message>
     <message>
         <source>Reset Range</source>
-        <translation type="unfinished">Aralığı Sıfırla</translation>
+        <translation>Aralığı Sıfırla</translation>
     </message>
     <message>
         <source>Trim Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırpma Ayarları</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished">Kaynakla Aynı</translation>
+        <translation>Kaynakla Aynı</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">Yüksek (320 kbps)</translation>
+        <translation>Yüksek (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">Yüksek (192 kbps)</translation>
+        <translation>Yüksek (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">Dengeli (128 kbps)</translation>
+        <translation>Dengeli (128 kbps)</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished">Stereo</translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished">Mono</translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Trimmed Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırpılmış Ses</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished">Çıktı Biçimi</translation>
+        <translation>Çıktı Biçimi</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">Kalite</translation>
+        <translation>Kalite</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished">Örnekleme</translation>
+        <translation>Örnekleme</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished">Kanallar</translation>
+        <translation>Kanallar</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">Dosya Adı</translation>
+        <translation>Dosya Adı</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished">Çıktı Klasörü</translation>
+        <translation>Çıktı Klasörü</translation>
     </message>
     <message>
         <source>Trim Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi Kırp</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Duraklat</translation>
+        <translation>Duraklat</translation>
     </message>
 </context>
 <context>
     <name>ov::TrimmerPresenter</name>
     <message>
         <source>Open audio</source>
-        <translation type="unfinished">Ses aç</translation>
+        <translation>Ses aç</translation>
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation type="unfinished">Ses açılamadı</translation>
+        <translation>Ses açılamadı</translation>
     </message>
     <message>
         <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosya ses olarak açılamadı. Dosya hasarlı olabilir veya okunabilir ses içermiyor olabilir.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">Geçersiz çıktı klasörü</translation>
+        <translation>Geçersiz çıktı klasörü</translation>
     </message>
     <message>
         <source>Trim audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses kırpma</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">Çıktı dosyası kaynak dosyanın üzerine yazılacaktı.</translation>
+        <translation>Çıktı dosyası kaynak dosyanın üzerine yazılacaktı.</translation>
     </message>
     <message>
         <source>Trim failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırpma başarısız oldu</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished">Tamamlandı</translation>
+        <translation>Tamamlandı</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished">İptal edildi</translation>
+        <translation>İptal edildi</translation>
     </message>
 </context>
 <context>
     <name>ov::TrimmerWorker</name>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">Çıktı dosyası boş, hiçbir şey kodlanmadı.</translation>
+        <translation>Çıktı dosyası boş, hiçbir şey kodlanmadı.</translation>
     </message>
 </context>
 <context>
