@@ -1852,177 +1852,177 @@ The application will restart now.</source>
     <name>ov::TrimmerPage</name>
     <message>
         <source>Audio Trimmer</source>
-        <translation type="unfinished">قص الصوت</translation>
+        <translation>قص الصوت</translation>
     </message>
     <message>
         <source>Trim audio files to the exact section you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>قصّ الملفات الصوتية إلى الجزء الذي تحتاجه بالضبط.</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished">استبدال الملف</translation>
+        <translation>استبدال الملف</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">مسح</translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio file here</source>
-        <translation type="unfinished">اسحب الملف الصوتي وأفلته هنا</translation>
+        <translation>اسحب الملف الصوتي وأفلته هنا</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished">إضافة ملف</translation>
+        <translation>إضافة ملف</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">جاهز</translation>
+        <translation>جاهز</translation>
     </message>
     <message>
         <source>Output preview &amp; trim</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة الإخراج والقص</translation>
     </message>
     <message>
         <source>Jump to start</source>
-        <translation type="unfinished">الانتقال إلى البداية</translation>
+        <translation>الانتقال إلى البداية</translation>
     </message>
     <message>
         <source>Jump to end</source>
-        <translation type="unfinished">الانتقال إلى النهاية</translation>
+        <translation>الانتقال إلى النهاية</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">تشغيل</translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">البداية</translation>
+        <translation>البداية</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">النهاية</translation>
+        <translation>النهاية</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished">المدة</translation>
+        <translation>المدة</translation>
     </message>
     <message>
         <source>Reset Range</source>
-        <translation type="unfinished">إعادة تعيين النطاق</translation>
+        <translation>إعادة تعيين النطاق</translation>
     </message>
     <message>
         <source>Trim Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات القص</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished">مثل المصدر</translation>
+        <translation>مثل المصدر</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">عالية (320 kbps)</translation>
+        <translation>عالية (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">عالية (192 kbps)</translation>
+        <translation>عالية (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">متوازنة (128 kbps)</translation>
+        <translation>متوازنة (128 kbps)</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished">ستيريو</translation>
+        <translation>ستيريو</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished">أحادي</translation>
+        <translation>أحادي</translation>
     </message>
     <message>
         <source>Trimmed Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت مقصوص</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished">صيغة الإخراج</translation>
+        <translation>صيغة الإخراج</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">الجودة</translation>
+        <translation>الجودة</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished">معدل العينات</translation>
+        <translation>معدل العينات</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished">القنوات</translation>
+        <translation>القنوات</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">اسم الملف</translation>
+        <translation>اسم الملف</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished">مجلد الإخراج</translation>
+        <translation>مجلد الإخراج</translation>
     </message>
     <message>
         <source>Trim Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>قص الصوت</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">إيقاف مؤقت</translation>
+        <translation>إيقاف مؤقت</translation>
     </message>
 </context>
 <context>
     <name>ov::TrimmerPresenter</name>
     <message>
         <source>Open audio</source>
-        <translation type="unfinished">فتح ملف صوتي</translation>
+        <translation>فتح ملف صوتي</translation>
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation type="unfinished">تعذّر فتح الملف الصوتي</translation>
+        <translation>تعذّر فتح الملف الصوتي</translation>
     </message>
     <message>
         <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح هذا الملف كملف صوتي. ربما يكون تالفًا أو لا يحتوي على صوت يمكن قراءته.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">مجلد الإخراج غير صالح</translation>
+        <translation>مجلد الإخراج غير صالح</translation>
     </message>
     <message>
         <source>Trim audio</source>
-        <translation type="unfinished"></translation>
+        <translation>قص الصوت</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">سيحلّ ملف الإخراج محلّ الملف المصدر.</translation>
+        <translation>سيحلّ ملف الإخراج محلّ الملف المصدر.</translation>
     </message>
     <message>
         <source>Trim failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل القص</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished">اكتمل</translation>
+        <translation>اكتمل</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished">تم الإلغاء</translation>
+        <translation>تم الإلغاء</translation>
     </message>
 </context>
 <context>
     <name>ov::TrimmerWorker</name>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">ملف الإخراج فارغ، لم يُرمَّز أي شيء.</translation>
+        <translation>ملف الإخراج فارغ، لم يُرمَّز أي شيء.</translation>
     </message>
 </context>
 <context>

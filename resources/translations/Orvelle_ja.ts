@@ -1852,177 +1852,177 @@ The application will restart now.</source>
     <name>ov::TrimmerPage</name>
     <message>
         <source>Audio Trimmer</source>
-        <translation type="unfinished">オーディオトリミング</translation>
+        <translation>オーディオトリミング</translation>
     </message>
     <message>
         <source>Trim audio files to the exact section you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオファイルの必要な部分だけを正確に切り出します。</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished">ファイルを置き換え</translation>
+        <translation>ファイルを置き換え</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">クリア</translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio file here</source>
-        <translation type="unfinished">ここにオーディオファイルをドラッグ＆ドロップ</translation>
+        <translation>ここにオーディオファイルをドラッグ＆ドロップ</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished">ファイルを追加</translation>
+        <translation>ファイルを追加</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">準備完了</translation>
+        <translation>準備完了</translation>
     </message>
     <message>
         <source>Output preview &amp; trim</source>
-        <translation type="unfinished"></translation>
+        <translation>出力のプレビューとトリミング</translation>
     </message>
     <message>
         <source>Jump to start</source>
-        <translation type="unfinished">先頭へ移動</translation>
+        <translation>先頭へ移動</translation>
     </message>
     <message>
         <source>Jump to end</source>
-        <translation type="unfinished">末尾へ移動</translation>
+        <translation>末尾へ移動</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">再生</translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">開始</translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">終了</translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished">長さ</translation>
+        <translation>長さ</translation>
     </message>
     <message>
         <source>Reset Range</source>
-        <translation type="unfinished">範囲をリセット</translation>
+        <translation>範囲をリセット</translation>
     </message>
     <message>
         <source>Trim Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>トリミング設定</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished">元ファイルと同じ</translation>
+        <translation>元ファイルと同じ</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">高音質 (320 kbps)</translation>
+        <translation>高音質 (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">高音質 (192 kbps)</translation>
+        <translation>高音質 (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">バランス (128 kbps)</translation>
+        <translation>バランス (128 kbps)</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished">ステレオ</translation>
+        <translation>ステレオ</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished">モノラル</translation>
+        <translation>モノラル</translation>
     </message>
     <message>
         <source>Trimmed Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>トリミング済みオーディオ</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished">出力形式</translation>
+        <translation>出力形式</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">音質</translation>
+        <translation>音質</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished">周波数</translation>
+        <translation>周波数</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished">チャンネル</translation>
+        <translation>チャンネル</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">ファイル名</translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished">出力フォルダー</translation>
+        <translation>出力フォルダー</translation>
     </message>
     <message>
         <source>Trim Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオをトリミング</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">一時停止</translation>
+        <translation>一時停止</translation>
     </message>
 </context>
 <context>
     <name>ov::TrimmerPresenter</name>
     <message>
         <source>Open audio</source>
-        <translation type="unfinished">オーディオを開く</translation>
+        <translation>オーディオを開く</translation>
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation type="unfinished">オーディオを開けません</translation>
+        <translation>オーディオを開けません</translation>
     </message>
     <message>
         <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルをオーディオとして開けませんでした。破損しているか、読み取れるオーディオが含まれていない可能性があります。</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">出力フォルダーが無効です</translation>
+        <translation>出力フォルダーが無効です</translation>
     </message>
     <message>
         <source>Trim audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオをトリミング</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">出力ファイルが元のファイルを置き換えてしまいます。</translation>
+        <translation>出力ファイルが元のファイルを置き換えてしまいます。</translation>
     </message>
     <message>
         <source>Trim failed</source>
-        <translation type="unfinished"></translation>
+        <translation>トリミングに失敗しました</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished">完了</translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished">キャンセルしました</translation>
+        <translation>キャンセルしました</translation>
     </message>
 </context>
 <context>
     <name>ov::TrimmerWorker</name>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">出力ファイルが空です。何もエンコードされませんでした。</translation>
+        <translation>出力ファイルが空です。何もエンコードされませんでした。</translation>
     </message>
 </context>
 <context>

@@ -1852,177 +1852,177 @@ The application will restart now.</source>
     <name>ov::TrimmerPage</name>
     <message>
         <source>Audio Trimmer</source>
-        <translation type="unfinished">오디오 트리머</translation>
+        <translation>오디오 트리머</translation>
     </message>
     <message>
         <source>Trim audio files to the exact section you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 파일에서 필요한 구간만 정확하게 잘라냅니다.</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished">파일 교체</translation>
+        <translation>파일 교체</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">제거</translation>
+        <translation>제거</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio file here</source>
-        <translation type="unfinished">여기에 오디오 파일을 끌어다 놓으세요</translation>
+        <translation>여기에 오디오 파일을 끌어다 놓으세요</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished">파일 추가</translation>
+        <translation>파일 추가</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">준비됨</translation>
+        <translation>준비됨</translation>
     </message>
     <message>
         <source>Output preview &amp; trim</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 미리 듣기 및 트리밍</translation>
     </message>
     <message>
         <source>Jump to start</source>
-        <translation type="unfinished">처음으로 이동</translation>
+        <translation>처음으로 이동</translation>
     </message>
     <message>
         <source>Jump to end</source>
-        <translation type="unfinished">끝으로 이동</translation>
+        <translation>끝으로 이동</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">재생</translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">시작</translation>
+        <translation>시작</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">끝</translation>
+        <translation>끝</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished">길이</translation>
+        <translation>길이</translation>
     </message>
     <message>
         <source>Reset Range</source>
-        <translation type="unfinished">범위 초기화</translation>
+        <translation>범위 초기화</translation>
     </message>
     <message>
         <source>Trim Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>트리밍 설정</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished">원본과 동일</translation>
+        <translation>원본과 동일</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">고음질 (320 kbps)</translation>
+        <translation>고음질 (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">고음질 (192 kbps)</translation>
+        <translation>고음질 (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">균형 (128 kbps)</translation>
+        <translation>균형 (128 kbps)</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished">스테레오</translation>
+        <translation>스테레오</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished">모노</translation>
+        <translation>모노</translation>
     </message>
     <message>
         <source>Trimmed Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>트리밍된 오디오</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished">출력 형식</translation>
+        <translation>출력 형식</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">음질</translation>
+        <translation>음질</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished">샘플 레이트</translation>
+        <translation>샘플 레이트</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished">채널</translation>
+        <translation>채널</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">파일 이름</translation>
+        <translation>파일 이름</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished">출력 폴더</translation>
+        <translation>출력 폴더</translation>
     </message>
     <message>
         <source>Trim Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 트리밍</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">일시 정지</translation>
+        <translation>일시 정지</translation>
     </message>
 </context>
 <context>
     <name>ov::TrimmerPresenter</name>
     <message>
         <source>Open audio</source>
-        <translation type="unfinished">오디오 열기</translation>
+        <translation>오디오 열기</translation>
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation type="unfinished">오디오를 열 수 없음</translation>
+        <translation>오디오를 열 수 없음</translation>
     </message>
     <message>
         <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 파일을 오디오로 열 수 없습니다. 파일이 손상되었거나 읽을 수 있는 오디오가 없을 수 있습니다.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">잘못된 출력 폴더</translation>
+        <translation>잘못된 출력 폴더</translation>
     </message>
     <message>
         <source>Trim audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 트리밍</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">출력 파일이 원본 파일을 덮어쓰게 됩니다.</translation>
+        <translation>출력 파일이 원본 파일을 덮어쓰게 됩니다.</translation>
     </message>
     <message>
         <source>Trim failed</source>
-        <translation type="unfinished"></translation>
+        <translation>트리밍 실패</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished">완료</translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished">취소됨</translation>
+        <translation>취소됨</translation>
     </message>
 </context>
 <context>
     <name>ov::TrimmerWorker</name>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">출력 파일이 비어 있습니다. 인코딩된 내용이 없습니다.</translation>
+        <translation>출력 파일이 비어 있습니다. 인코딩된 내용이 없습니다.</translation>
     </message>
 </context>
 <context>

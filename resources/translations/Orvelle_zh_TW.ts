@@ -1852,177 +1852,177 @@ The application will restart now.</source>
     <name>ov::TrimmerPage</name>
     <message>
         <source>Audio Trimmer</source>
-        <translation type="unfinished">音訊修剪器</translation>
+        <translation>音訊修剪器</translation>
     </message>
     <message>
         <source>Trim audio files to the exact section you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>將音訊檔案精準修剪出您需要的片段。</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished">替換檔案</translation>
+        <translation>替換檔案</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">清除</translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio file here</source>
-        <translation type="unfinished">將音訊檔案拖放到這裡</translation>
+        <translation>將音訊檔案拖放到這裡</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished">新增檔案</translation>
+        <translation>新增檔案</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">就緒</translation>
+        <translation>就緒</translation>
     </message>
     <message>
         <source>Output preview &amp; trim</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出預覽與修剪</translation>
     </message>
     <message>
         <source>Jump to start</source>
-        <translation type="unfinished">跳至開頭</translation>
+        <translation>跳至開頭</translation>
     </message>
     <message>
         <source>Jump to end</source>
-        <translation type="unfinished">跳至結尾</translation>
+        <translation>跳至結尾</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">播放</translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">開始</translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">結束</translation>
+        <translation>結束</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished">長度</translation>
+        <translation>長度</translation>
     </message>
     <message>
         <source>Reset Range</source>
-        <translation type="unfinished">重設範圍</translation>
+        <translation>重設範圍</translation>
     </message>
     <message>
         <source>Trim Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>修剪設定</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished">與來源相同</translation>
+        <translation>與來源相同</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">高音質 (320 kbps)</translation>
+        <translation>高音質 (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">高音質 (192 kbps)</translation>
+        <translation>高音質 (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">平衡 (128 kbps)</translation>
+        <translation>平衡 (128 kbps)</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished">立體聲</translation>
+        <translation>立體聲</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished">單聲道</translation>
+        <translation>單聲道</translation>
     </message>
     <message>
         <source>Trimmed Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>已修剪的音訊</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished">輸出格式</translation>
+        <translation>輸出格式</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">音質</translation>
+        <translation>音質</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished">取樣率</translation>
+        <translation>取樣率</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished">聲道</translation>
+        <translation>聲道</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">檔案名稱</translation>
+        <translation>檔案名稱</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished">輸出資料夾</translation>
+        <translation>輸出資料夾</translation>
     </message>
     <message>
         <source>Trim Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>修剪音訊</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">暫停</translation>
+        <translation>暫停</translation>
     </message>
 </context>
 <context>
     <name>ov::TrimmerPresenter</name>
     <message>
         <source>Open audio</source>
-        <translation type="unfinished">開啟音訊</translation>
+        <translation>開啟音訊</translation>
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation type="unfinished">無法開啟音訊</translation>
+        <translation>無法開啟音訊</translation>
     </message>
     <message>
         <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將此檔案作為音訊開啟。檔案可能已損毀，或不含可讀取的音訊。</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">輸出資料夾無效</translation>
+        <translation>輸出資料夾無效</translation>
     </message>
     <message>
         <source>Trim audio</source>
-        <translation type="unfinished"></translation>
+        <translation>修剪音訊</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">輸出檔案將會取代來源檔案。</translation>
+        <translation>輸出檔案將會取代來源檔案。</translation>
     </message>
     <message>
         <source>Trim failed</source>
-        <translation type="unfinished"></translation>
+        <translation>修剪失敗</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished">已完成</translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished">已取消</translation>
+        <translation>已取消</translation>
     </message>
 </context>
 <context>
     <name>ov::TrimmerWorker</name>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">輸出檔案是空的，未編碼任何內容。</translation>
+        <translation>輸出檔案是空的，未編碼任何內容。</translation>
     </message>
 </context>
 <context>
