@@ -710,11 +710,11 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Fade In</source>
-        <translation>Dissolvenza in entrata</translation>
+        <translation>Fade in</translation>
     </message>
     <message>
         <source>Fade Out</source>
-        <translation>Dissolvenza in uscita</translation>
+        <translation>Fade out</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio file here</source>
@@ -806,7 +806,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Apply Fades</source>
-        <translation>Applica dissolvenze</translation>
+        <translation>Applica fade</translation>
     </message>
     <message>
         <source>SEGMENTS · DRAG TO REORDER</source>
@@ -1141,7 +1141,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Output Format</source>
-        <translation>Formato di uscita</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Quality</source>

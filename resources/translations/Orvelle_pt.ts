@@ -658,7 +658,7 @@ Visite manualmente este link:
     </message>
     <message>
         <source>No file loaded</source>
-        <translation>Nenhum ficheiro carregado</translation>
+        <translation>Sem ficheiro aberto</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
@@ -1141,7 +1141,7 @@ Visite manualmente este link:
     </message>
     <message>
         <source>Output Format</source>
-        <translation>Formato de saída</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Quality</source>
