@@ -798,7 +798,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Mute</source>
-        <translation>Silenzia</translation>
+        <translation>Muto</translation>
     </message>
     <message>
         <source> sec</source>
@@ -996,7 +996,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Overview</source>
-        <translation>Panoramica</translation>
+        <translation>Globale</translation>
     </message>
 </context>
 <context>

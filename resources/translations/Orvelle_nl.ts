@@ -670,7 +670,7 @@ Open deze link handmatig:
     </message>
     <message>
         <source>Delete</source>
-        <translation>Verwijderen</translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Remove the current audio task</source>
@@ -790,15 +790,15 @@ Open deze link handmatig:
     </message>
     <message>
         <source>Drag to preview the level; click Apply to change the selection</source>
-        <translation>Sleep om het niveau te beluisteren; klik op Toepassen om de selectie te wijzigen</translation>
+        <translation>Sleep om het niveau te beluisteren; klik op Pas toe om de selectie te wijzigen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation>Toepassen</translation>
+        <translation>Pas toe</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation>Dempen</translation>
+        <translation>Mute</translation>
     </message>
     <message>
         <source> sec</source>
@@ -806,7 +806,7 @@ Open deze link handmatig:
     </message>
     <message>
         <source>Apply Fades</source>
-        <translation>Fades toepassen</translation>
+        <translation>Pas fades toe</translation>
     </message>
     <message>
         <source>SEGMENTS · DRAG TO REORDER</source>
@@ -996,7 +996,7 @@ Open deze link handmatig:
     </message>
     <message>
         <source>Overview</source>
-        <translation>Overzicht</translation>
+        <translation>Geheel</translation>
     </message>
 </context>
 <context>

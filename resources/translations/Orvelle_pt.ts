@@ -798,7 +798,7 @@ Visite manualmente este link:
     </message>
     <message>
         <source>Mute</source>
-        <translation>Silenciar</translation>
+        <translation>Mudo</translation>
     </message>
     <message>
         <source> sec</source>
@@ -996,7 +996,7 @@ Visite manualmente este link:
     </message>
     <message>
         <source>Overview</source>
-        <translation>Vista geral</translation>
+        <translation>Geral</translation>
     </message>
 </context>
 <context>
