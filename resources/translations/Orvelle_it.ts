@@ -1236,7 +1236,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Completed with %1 failed file(s)</source>
-        <translation>Completato, non riuscito per %1 file</translation>
+        <translation>Completato: operazione non riuscita per %1 file</translation>
     </message>
 </context>
 <context>

@@ -1232,7 +1232,7 @@ Open deze link handmatig:
     </message>
     <message>
         <source>Batch completed successfully</source>
-        <translation>Reeks voltooid</translation>
+        <translation>Reeks met succes voltooid</translation>
     </message>
     <message>
         <source>Completed with %1 failed file(s)</source>
@@ -1303,7 +1303,7 @@ Open deze link handmatig:
     </message>
     <message>
         <source>Enhanced successfully</source>
-        <translation>Verbeterd</translation>
+        <translation>Met succes verbeterd</translation>
     </message>
     <message>
         <source>The processing tool exited unexpectedly.</source>
