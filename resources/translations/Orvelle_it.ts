@@ -30,11 +30,11 @@ Apri manualmente questo link:
     <name>OptionCombos</name>
     <message>
         <source>%1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbps</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
 </context>
 <context>
@@ -101,26 +101,26 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Not enough memory to separate this audio file. Close other applications and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per separare questo file audio. Chiudi le altre applicazioni e riprova.</translation>
     </message>
     <message>
         <source>The vocal separation engine could not process this audio file. Please restart Orvelle or try another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il motore di separazione della voce non è riuscito a elaborare questo file audio. Riavvia Orvelle o prova con un altro file.</translation>
     </message>
     <message>
         <source>Audio files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>File audio (%1)</translation>
     </message>
     <message>
         <source>Unable to replace %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile sostituire %1.</translation>
     </message>
 </context>
 <context>
     <name>QWidget</name>
     <message>
         <source>Click or drag to seek</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic o trascina per spostarti nel brano</translation>
     </message>
 </context>
 <context>
@@ -395,7 +395,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">Il file di uscita sostituirebbe il file di origine.</translation>
+        <translation>Il file di uscita sostituirebbe il file di origine.</translation>
     </message>
 </context>
 <context>
@@ -624,7 +624,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>no output file was produced</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato prodotto alcun file di uscita</translation>
     </message>
 </context>
 <context>
@@ -654,664 +654,664 @@ Apri manualmente questo link:
     <name>ov::EditorPage</name>
     <message>
         <source>Audio Editor</source>
-        <translation type="unfinished">Editor audio</translation>
+        <translation>Editor audio</translation>
     </message>
     <message>
         <source>No file loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file caricato</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche non salvate</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished">Sostituisci file</translation>
+        <translation>Sostituisci file</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Remove the current audio task</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi l'attività audio corrente</translation>
     </message>
     <message>
         <source>Delete current audio task</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina l'attività audio corrente</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividi</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglia</translation>
     </message>
     <message>
         <source>Fade In</source>
-        <translation type="unfinished"></translation>
+        <translation>Fade in</translation>
     </message>
     <message>
         <source>Fade Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Fade out</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio file here</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina qui un file audio</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished">Aggiungi file</translation>
+        <translation>Aggiungi file</translation>
     </message>
     <message>
         <source>Amplitude up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta ampiezza</translation>
     </message>
     <message>
         <source>Amplitude down</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci ampiezza</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished">Ingrandisci finestra</translation>
+        <translation>Ingrandisci finestra</translation>
     </message>
     <message>
         <source>Jump to start</source>
-        <translation type="unfinished">Vai all&apos;inizio</translation>
+        <translation>Vai all'inizio</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta</translation>
     </message>
     <message>
         <source>Jump to end</source>
-        <translation type="unfinished">Vai alla fine</translation>
+        <translation>Vai alla fine</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Riproduci</translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Sel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sel:</translation>
     </message>
     <message>
         <source>Dur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur:</translation>
     </message>
     <message>
         <source>Selection &amp; Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione &amp; segmenti</translation>
     </message>
     <message>
         <source>SELECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>SELEZIONE</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Inizio</translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">Fine</translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished">Durata</translation>
+        <translation>Durata</translation>
     </message>
     <message>
         <source>SELECTION ADJUSTMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>REGOLAZIONI DELLA SELEZIONE</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished">Volume</translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Drag to preview the level; click Apply to change the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina per ascoltare il livello in anteprima; fai clic su Applica per modificare la selezione</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Muto</translation>
     </message>
     <message>
         <source> sec</source>
-        <translation type="unfinished"></translation>
+        <translation> sec</translation>
     </message>
     <message>
         <source>Apply Fades</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica fade</translation>
     </message>
     <message>
         <source>SEGMENTS · DRAG TO REORDER</source>
-        <translation type="unfinished"></translation>
+        <translation>SEGMENTI · TRASCINA PER RIORDINARE</translation>
     </message>
     <message>
         <source>Move segment up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta segmento su</translation>
     </message>
     <message>
         <source>Move segment down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta segmento giù</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica</translation>
     </message>
     <message>
         <source>Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzio</translation>
     </message>
     <message>
         <source>Export Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta audio</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Edited Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio modificato</translation>
     </message>
     <message>
         <source>Silence %1  ·  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzio %1  ·  %2</translation>
     </message>
     <message>
         <source>Segment %1  ·  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento %1  ·  %2</translation>
     </message>
     <message>
         <source>Insert silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci silenzio</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata:</translation>
     </message>
     <message>
         <source>Preview failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima non riuscita</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Pausa</translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Export audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta audio</translation>
     </message>
     <message>
         <source>Export Settings</source>
-        <translation type="unfinished">Esportazione</translation>
+        <translation>Esportazione</translation>
     </message>
     <message>
         <source>Choose what to export and configure the output file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli cosa esportare e configura il file di uscita.</translation>
     </message>
     <message>
         <source>Full edited timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Intera timeline modificata</translation>
     </message>
     <message>
         <source>Current selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione corrente</translation>
     </message>
     <message>
         <source>Each segment (separate files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni segmento (file separati)</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">Alta (320 kbps)</translation>
+        <translation>Alta (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">Alta (192 kbps)</translation>
+        <translation>Alta (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">Bilanciata (128 kbps)</translation>
+        <translation>Bilanciata (128 kbps)</translation>
     </message>
     <message>
         <source>Export range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo da esportare</translation>
     </message>
     <message>
         <source>Output format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato di uscita</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">Qualità</translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished">Cartella di destinazione</translation>
+        <translation>Cartella di destinazione</translation>
     </message>
     <message>
         <source>Every segment will be exported as a separate numbered file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni segmento verrà esportato come file numerato separato.</translation>
     </message>
     <message>
         <source>Only the current waveform selection will be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrà esportata solo la selezione corrente della forma d'onda.</translation>
     </message>
     <message>
         <source>The complete edited timeline will be exported as one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'intera timeline modificata verrà esportata in un unico file.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Select a waveform range before exporting the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un intervallo della forma d'onda prima di esportare la selezione corrente.</translation>
     </message>
     <message>
         <source>Choose an output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una cartella di destinazione.</translation>
     </message>
 </context>
 <context>
     <name>ov::EditorPresenter</name>
     <message>
         <source>Open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri audio</translation>
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire l'audio</translation>
     </message>
     <message>
         <source>Unable to create a temporary folder for the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare una cartella temporanea per l'anteprima.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">Cartella di destinazione non valida</translation>
+        <translation>Cartella di destinazione non valida</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">Il file di uscita sostituirebbe il file di origine.</translation>
+        <translation>Il file di uscita sostituirebbe il file di origine.</translation>
     </message>
     <message>
         <source>Export edited audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione dell'audio modificato</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished">Completato</translation>
+        <translation>Completato</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished">Annullato</translation>
+        <translation>Annullato</translation>
     </message>
 </context>
 <context>
     <name>ov::EditorWaveform</name>
     <message>
         <source>Segment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento %1</translation>
     </message>
     <message>
         <source>Waveform preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima della forma d'onda</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale</translation>
     </message>
 </context>
 <context>
     <name>ov::EditorWorker</name>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">Il file di uscita è vuoto: non è stato codificato nulla.</translation>
+        <translation>Il file di uscita è vuoto: non è stato codificato nulla.</translation>
     </message>
 </context>
 <context>
     <name>ov::EnhanceWaveformWidget</name>
     <message>
         <source>Click or drag to seek</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic o trascina per spostarti nel brano</translation>
     </message>
 </context>
 <context>
     <name>ov::EnhancerPage</name>
     <message>
         <source>AI Voice Enhancer</source>
-        <translation type="unfinished">Migliora voce IA</translation>
+        <translation>Migliora voce IA</translation>
     </message>
     <message>
         <source>Reduce background noise and improve clarity for voice recordings, interviews, and podcasts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci il rumore di fondo e migliora la chiarezza di registrazioni vocali, interviste e podcast.</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished">+ Aggiungi</translation>
+        <translation>+ Aggiungi</translation>
     </message>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished">+ Aggiungi file</translation>
+        <translation>+ Aggiungi file</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi cartella</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Rimuovi</translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota</translation>
     </message>
     <message>
         <source>Drag &amp; drop voice recordings here</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina qui le registrazioni vocali</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi file</translation>
     </message>
     <message>
         <source>Enhance All</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliora tutto</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">Nome file</translation>
+        <translation>Nome file</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished">Avanzamento</translation>
+        <translation>Avanzamento</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Stato</translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Selected File Preview · Original Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima del file selezionato · Audio originale</translation>
     </message>
     <message>
         <source>Play original audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci l'audio originale</translation>
     </message>
     <message>
         <source>Enhanced Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce migliorata</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa</translation>
     </message>
     <message>
         <source>Play enhanced voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci la voce migliorata</translation>
     </message>
     <message>
         <source>Enhancement Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Miglioramento</translation>
     </message>
     <message>
         <source>Enhancement Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di miglioramento</translation>
     </message>
     <message>
         <source>Natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturale</translation>
     </message>
     <message>
         <source>Reduce noise while preserving natural voice detail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduce il rumore preservando i dettagli naturali della voce.</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte</translation>
     </message>
     <message>
         <source>More aggressive suppression for clearly noisy recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soppressione più decisa per registrazioni molto rumorose.</translation>
     </message>
     <message>
         <source>Normalize voice loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizza il volume della voce</translation>
     </message>
     <message>
         <source>Keeps perceived voice loudness consistent after noise reduction. This option is temporarily locked while enhancement is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene costante il volume percepito della voce dopo la riduzione del rumore. Questa opzione è bloccata temporaneamente durante il miglioramento.</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished">Come l&apos;originale</translation>
+        <translation>Come l'originale</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">Alta (320 kbps)</translation>
+        <translation>Alta (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">Alta (192 kbps)</translation>
+        <translation>Alta (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">Bilanciata (128 kbps)</translation>
+        <translation>Bilanciata (128 kbps)</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">Qualità</translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished">Cartella di destinazione</translation>
+        <translation>Cartella di destinazione</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla tutto</translation>
     </message>
     <message>
         <source>Analyzing audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi dell'audio...</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished">Mono</translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished">Stereo</translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Pronto</translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">Non riuscito</translation>
+        <translation>Non riuscito</translation>
     </message>
     <message>
         <source>Enhance All (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliora tutto (%1)</translation>
     </message>
     <message>
         <source>Enhance Selected (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliora selezionati (%1)</translation>
     </message>
 </context>
 <context>
     <name>ov::EnhancerPresenter</name>
     <message>
         <source>Open voice recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri registrazioni vocali</translation>
     </message>
     <message>
         <source>Add a folder of voice recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una cartella di registrazioni vocali</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">Cartella di destinazione non valida</translation>
+        <translation>Cartella di destinazione non valida</translation>
     </message>
     <message>
         <source>Enhance %1 voice file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Miglioramento di %1 file vocali</translation>
     </message>
     <message>
         <source>Audio information is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni audio non disponibili.</translation>
     </message>
     <message>
         <source>Preparing audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione dell'audio</translation>
     </message>
     <message>
         <source>Cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullato dall'utente</translation>
     </message>
     <message>
         <source>Cancelled by user. The unfinished file was left at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullato dall'utente. Il file incompleto è rimasto in %1</translation>
     </message>
     <message>
         <source>Batch cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo annullato</translation>
     </message>
     <message>
         <source>Batch cancelled. The unfinished file was left at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo annullato. Il file incompleto è rimasto in %1</translation>
     </message>
     <message>
         <source>Batch completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo completato correttamente</translation>
     </message>
     <message>
         <source>Completed with %1 failed file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Completato: operazione non riuscita per %1 file</translation>
     </message>
 </context>
 <context>
     <name>ov::EnhancerWorker</name>
     <message>
         <source>Preparing audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione dell'audio</translation>
     </message>
     <message>
         <source>Removing background noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimozione del rumore di fondo</translation>
     </message>
     <message>
         <source>Encoding enhanced audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifica dell'audio migliorato</translation>
     </message>
     <message>
         <source>Audio enhancement</source>
-        <translation type="unfinished"></translation>
+        <translation>Miglioramento audio</translation>
     </message>
     <message>
         <source>Unable to create the temporary enhancement workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare l'area di lavoro temporanea per il miglioramento.</translation>
     </message>
     <message>
         <source>DeepFilterNet runtime is missing. Reinstall Orvelle with tools/deep-filter included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il runtime di DeepFilterNet non è presente. Reinstalla Orvelle includendo tools/deep-filter.</translation>
     </message>
     <message>
         <source>FFmpeg is required to prepare and export enhanced audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg è necessario per preparare ed esportare l'audio migliorato.</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">Il file di uscita sostituirebbe il file di origine.</translation>
+        <translation>Il file di uscita sostituirebbe il file di origine.</translation>
     </message>
     <message>
         <source>Preparing a 48 kHz working copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione di una copia di lavoro a 48 kHz...</translation>
     </message>
     <message>
         <source>Loading DeepFilterNet and enhancing speech...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento di DeepFilterNet e miglioramento della voce...</translation>
     </message>
     <message>
         <source>Encoding enhanced audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifica dell'audio migliorato...</translation>
     </message>
     <message>
         <source>Preparing audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione dell'audio...</translation>
     </message>
     <message>
         <source>Enhancing voice locally with DeepFilterNet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Miglioramento della voce in locale con DeepFilterNet...</translation>
     </message>
     <message>
         <source>Noise reduction completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduzione del rumore completata.</translation>
     </message>
     <message>
         <source>DeepFilterNet finished without creating enhanced audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepFilterNet è terminato senza creare audio migliorato.</translation>
     </message>
     <message>
         <source>Enhanced successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Miglioramento riuscito</translation>
     </message>
     <message>
         <source>The processing tool exited unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento di elaborazione si è chiuso in modo imprevisto.</translation>
     </message>
     <message>
         <source>%1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase «%1» non riuscita: %2</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1561,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>No output file was produced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato prodotto alcun file di uscita.</translation>
     </message>
 </context>
 <context>
@@ -1576,11 +1576,11 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">Il file di uscita è vuoto: non è stato codificato nulla.</translation>
+        <translation>Il file di uscita è vuoto: non è stato codificato nulla.</translation>
     </message>
     <message>
         <source>FFmpeg was stopped by a signal (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg è stato interrotto da un segnale (%1).</translation>
     </message>
 </context>
 <context>
@@ -1712,43 +1712,44 @@ L&apos;applicazione verrà riavviata ora.</translation>
     <name>ov::MergerPresenter</name>
     <message>
         <source>Add audio files</source>
-        <translation type="unfinished">Aggiungi file audio</translation>
+        <translation>Aggiungi file audio</translation>
     </message>
     <message>
         <source>Add audio folder</source>
-        <translation type="unfinished">Aggiungi cartella audio</translation>
+        <translation>Aggiungi cartella audio</translation>
     </message>
     <message>
         <source>Unsupported audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>File audio non supportato</translation>
     </message>
     <message>
         <source>The file was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File non trovato:
+%1</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">Cartella di destinazione non valida</translation>
+        <translation>Cartella di destinazione non valida</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">Il file di uscita sostituirebbe il file di origine.</translation>
+        <translation>Il file di uscita sostituirebbe il file di origine.</translation>
     </message>
     <message>
         <source>Merge failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Unione non riuscita</translation>
     </message>
     <message>
         <source>No output file was produced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato prodotto alcun file di uscita.</translation>
     </message>
 </context>
 <context>
     <name>ov::MergerWorker</name>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">Il file di uscita è vuoto: non è stato codificato nulla.</translation>
+        <translation>Il file di uscita è vuoto: non è stato codificato nulla.</translation>
     </message>
 </context>
 <context>
@@ -2028,269 +2029,269 @@ L&apos;applicazione verrà riavviata ora.</translation>
     <name>ov::VocalWorkerClient</name>
     <message>
         <source>Unable to start %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare %1</translation>
     </message>
 </context>
 <context>
     <name>ov::VocalsPage</name>
     <message>
         <source>Vocals Extractor</source>
-        <translation type="unfinished">Estrattore voce</translation>
+        <translation>Estrattore voce</translation>
     </message>
     <message>
         <source>Separate vocals and instrumental tracks from any song or audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Separa la voce e la base strumentale da qualsiasi brano o file audio.</translation>
     </message>
     <message>
         <source>+ Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Aggiungi file</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio file here</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina qui un file audio</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished">Aggiungi file</translation>
+        <translation>Aggiungi file</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Pronto</translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Original Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio originale</translation>
     </message>
     <message>
         <source>Play original audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci l'audio originale</translation>
     </message>
     <message>
         <source>Separated Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracce separate</translation>
     </message>
     <message>
         <source>Vocals</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce</translation>
     </message>
     <message>
         <source>Instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumentale</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa</translation>
     </message>
     <message>
         <source>Preview </source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima </translation>
     </message>
     <message>
         <source>Output Settings</source>
-        <translation type="unfinished">Impostazioni di uscita</translation>
+        <translation>Impostazioni di uscita</translation>
     </message>
     <message>
         <source>Vocals only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo voce</translation>
     </message>
     <message>
         <source>Instrumental only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo strumentale</translation>
     </message>
     <message>
         <source>Vocals + Instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce + strumentale</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished">Come l&apos;originale</translation>
+        <translation>Come l'originale</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">Alta (320 kbps)</translation>
+        <translation>Alta (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">Alta (192 kbps)</translation>
+        <translation>Alta (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">Bilanciata (128 kbps)</translation>
+        <translation>Bilanciata (128 kbps)</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato di uscita</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">Qualità</translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished">Frequenza</translation>
+        <translation>Frequenza</translation>
     </message>
     <message>
         <source>File Naming</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished">Cartella di destinazione</translation>
+        <translation>Cartella di destinazione</translation>
     </message>
     <message>
         <source>Separate Vocals</source>
-        <translation type="unfinished"></translation>
+        <translation>Separa voce</translation>
     </message>
     <message>
         <source>Extracting tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione delle tracce</translation>
     </message>
     <message>
         <source>Extracting vocals and instrumental tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione di voce e base strumentale</translation>
     </message>
     <message>
         <source>Preparing audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione dell'audio...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Separated Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio separato</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Generating</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile</translation>
     </message>
     <message>
         <source>Not created</source>
-        <translation type="unfinished"></translation>
+        <translation>Non creato</translation>
     </message>
     <message>
         <source>Vocals were not exported</source>
-        <translation type="unfinished"></translation>
+        <translation>La voce non è stata esportata</translation>
     </message>
     <message>
         <source>Preview vocals</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima voce</translation>
     </message>
     <message>
         <source>Instrumental was not exported</source>
-        <translation type="unfinished"></translation>
+        <translation>La base strumentale non è stata esportata</translation>
     </message>
     <message>
         <source>Preview instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima strumentale</translation>
     </message>
 </context>
 <context>
     <name>ov::VocalsPresenter</name>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished">Annullato</translation>
+        <translation>Annullato</translation>
     </message>
     <message>
         <source>Open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri audio</translation>
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire l'audio</translation>
     </message>
     <message>
         <source>Unable to create the preview cache directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella della cache di anteprima.</translation>
     </message>
     <message>
         <source>Invalid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file non valido</translation>
     </message>
     <message>
         <source>The file name must not name a folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome file non può indicare una cartella: %1</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">Cartella di destinazione non valida</translation>
+        <translation>Cartella di destinazione non valida</translation>
     </message>
     <message>
         <source>Separate vocals</source>
-        <translation type="unfinished"></translation>
+        <translation>Separazione della voce</translation>
     </message>
     <message>
         <source>Starting worker...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio del processo di separazione...</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished">Completato</translation>
+        <translation>Completato</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">Non riuscito</translation>
+        <translation>Non riuscito</translation>
     </message>
     <message>
         <source>Vocal separation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Separazione della voce non riuscita</translation>
     </message>
     <message>
         <source>Preview generation was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La generazione dell'anteprima è stata annullata.</translation>
     </message>
     <message>
         <source>Preparing audio chunk %1 of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione del blocco audio %1 di %2...</translation>
     </message>
     <message>
         <source>Separating audio chunk %1 of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Separazione del blocco audio %1 di %2...</translation>
     </message>
     <message>
         <source>Finished audio chunk %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco audio %1 di %2 completato</translation>
     </message>
     <message>
         <source>Preparing preview audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione dell'audio di anteprima...</translation>
     </message>
     <message>
         <source>Preparing audio for the separation model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione dell'audio per il modello di separazione...</translation>
     </message>
     <message>
         <source>Joining vocal chunks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Unione dei blocchi della voce...</translation>
     </message>
     <message>
         <source>Joining instrumental chunks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Unione dei blocchi strumentali...</translation>
     </message>
     <message>
         <source>Model separation complete. Preparing output tracks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Separazione completata. Preparazione delle tracce di uscita...</translation>
     </message>
     <message>
         <source>Encoding vocals track...</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifica della traccia vocale...</translation>
     </message>
     <message>
         <source>Encoding instrumental track...</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifica della traccia strumentale...</translation>
     </message>
 </context>
 <context>

@@ -30,11 +30,11 @@ Open deze link handmatig:
     <name>OptionCombos</name>
     <message>
         <source>%1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbps</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
 </context>
 <context>
@@ -101,26 +101,26 @@ Open deze link handmatig:
     </message>
     <message>
         <source>Not enough memory to separate this audio file. Close other applications and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende geheugen om dit audiobestand te scheiden. Sluit andere programma's en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>The vocal separation engine could not process this audio file. Please restart Orvelle or try another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>De zangscheiding kon dit audiobestand niet verwerken. Start Orvelle opnieuw of probeer een ander bestand.</translation>
     </message>
     <message>
         <source>Audio files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiobestanden (%1)</translation>
     </message>
     <message>
         <source>Unable to replace %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet vervangen.</translation>
     </message>
 </context>
 <context>
     <name>QWidget</name>
     <message>
         <source>Click or drag to seek</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik of sleep om te spoelen</translation>
     </message>
 </context>
 <context>
@@ -395,7 +395,7 @@ Open deze link handmatig:
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">Het uitvoerbestand zou het bronbestand vervangen.</translation>
+        <translation>Het uitvoerbestand zou het bronbestand vervangen.</translation>
     </message>
 </context>
 <context>
@@ -624,7 +624,7 @@ Open deze link handmatig:
     </message>
     <message>
         <source>no output file was produced</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen uitvoerbestand gemaakt</translation>
     </message>
 </context>
 <context>
@@ -654,664 +654,664 @@ Open deze link handmatig:
     <name>ov::EditorPage</name>
     <message>
         <source>Audio Editor</source>
-        <translation type="unfinished">Audio-editor</translation>
+        <translation>Audio-editor</translation>
     </message>
     <message>
         <source>No file loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bestand geladen</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-opgeslagen wijzigingen</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished">Bestand vervangen</translation>
+        <translation>Bestand vervangen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Remove the current audio task</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige audiotaak verwijderen</translation>
     </message>
     <message>
         <source>Delete current audio task</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige audiotaak verwijderen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Splitsen</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Knippen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijknippen</translation>
     </message>
     <message>
         <source>Fade In</source>
-        <translation type="unfinished"></translation>
+        <translation>Fade-in</translation>
     </message>
     <message>
         <source>Fade Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Fade-out</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio file here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep een audiobestand hierheen</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished">Bestand toevoegen</translation>
+        <translation>Bestand toevoegen</translation>
     </message>
     <message>
         <source>Amplitude up</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude vergroten</translation>
     </message>
     <message>
         <source>Amplitude down</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude verkleinen</translation>
     </message>
     <message>
         <source>Maximize window</source>
-        <translation type="unfinished">Venster maximaliseren</translation>
+        <translation>Venster maximaliseren</translation>
     </message>
     <message>
         <source>Jump to start</source>
-        <translation type="unfinished">Naar begin</translation>
+        <translation>Naar begin</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Jump to end</source>
-        <translation type="unfinished">Naar einde</translation>
+        <translation>Naar einde</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Afspelen</translation>
+        <translation>Afspelen</translation>
     </message>
     <message>
         <source>Sel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sel:</translation>
     </message>
     <message>
         <source>Dur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duur:</translation>
     </message>
     <message>
         <source>Selection &amp; Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie &amp; segmenten</translation>
     </message>
     <message>
         <source>SELECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>SELECTIE</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Begin</translation>
+        <translation>Begin</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">Einde</translation>
+        <translation>Einde</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished">Duur</translation>
+        <translation>Duur</translation>
     </message>
     <message>
         <source>SELECTION ADJUSTMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>SELECTIE AANPASSEN</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished">Volume</translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Drag to preview the level; click Apply to change the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep om het niveau te beluisteren; klik op Pas toe om de selectie te wijzigen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas toe</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Mute</translation>
     </message>
     <message>
         <source> sec</source>
-        <translation type="unfinished"></translation>
+        <translation> sec</translation>
     </message>
     <message>
         <source>Apply Fades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas fades toe</translation>
     </message>
     <message>
         <source>SEGMENTS · DRAG TO REORDER</source>
-        <translation type="unfinished"></translation>
+        <translation>SEGMENTEN · SLEEP OM TE ORDENEN</translation>
     </message>
     <message>
         <source>Move segment up</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment omhoog</translation>
     </message>
     <message>
         <source>Move segment down</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment omlaag</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliceren</translation>
     </message>
     <message>
         <source>Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Stilte</translation>
     </message>
     <message>
         <source>Export Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio exporteren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Edited Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerkte audio</translation>
     </message>
     <message>
         <source>Silence %1  ·  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stilte %1  ·  %2</translation>
     </message>
     <message>
         <source>Segment %1  ·  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment %1  ·  %2</translation>
     </message>
     <message>
         <source>Insert silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Stilte invoegen</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duur:</translation>
     </message>
     <message>
         <source>Preview failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld mislukt</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Pauzeren</translation>
+        <translation>Pauzeren</translation>
     </message>
     <message>
         <source>Export audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio exporteren</translation>
     </message>
     <message>
         <source>Export Settings</source>
-        <translation type="unfinished">Exportinstellingen</translation>
+        <translation>Exportinstellingen</translation>
     </message>
     <message>
         <source>Choose what to export and configure the output file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies wat je wilt exporteren en stel het uitvoerbestand in.</translation>
     </message>
     <message>
         <source>Full edited timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledige bewerkte tijdlijn</translation>
     </message>
     <message>
         <source>Current selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige selectie</translation>
     </message>
     <message>
         <source>Each segment (separate files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk segment (aparte bestanden)</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">Hoog (320 kbps)</translation>
+        <translation>Hoog (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">Hoog (192 kbps)</translation>
+        <translation>Hoog (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">Gebalanceerd (128 kbps)</translation>
+        <translation>Gebalanceerd (128 kbps)</translation>
     </message>
     <message>
         <source>Export range</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportbereik</translation>
     </message>
     <message>
         <source>Output format</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoerformaat</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">Kwaliteit</translation>
+        <translation>Kwaliteit</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished">Uitvoermap</translation>
+        <translation>Uitvoermap</translation>
     </message>
     <message>
         <source>Every segment will be exported as a separate numbered file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk segment wordt als apart genummerd bestand geëxporteerd.</translation>
     </message>
     <message>
         <source>Only the current waveform selection will be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen de huidige selectie in de golfvorm wordt geëxporteerd.</translation>
     </message>
     <message>
         <source>The complete edited timeline will be exported as one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>De volledige bewerkte tijdlijn wordt als één bestand geëxporteerd.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren</translation>
     </message>
     <message>
         <source>Select a waveform range before exporting the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een bereik in de golfvorm voordat je de huidige selectie exporteert.</translation>
     </message>
     <message>
         <source>Choose an output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een uitvoermap.</translation>
     </message>
 </context>
 <context>
     <name>ov::EditorPresenter</name>
     <message>
         <source>Open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio openen</translation>
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan audio niet openen</translation>
     </message>
     <message>
         <source>Unable to create a temporary folder for the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen tijdelijke map voor het voorbeeld maken.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">Ongeldige uitvoermap</translation>
+        <translation>Ongeldige uitvoermap</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">Het uitvoerbestand zou het bronbestand vervangen.</translation>
+        <translation>Het uitvoerbestand zou het bronbestand vervangen.</translation>
     </message>
     <message>
         <source>Export edited audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerkte audio exporteren</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren mislukt</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished">Voltooid</translation>
+        <translation>Voltooid</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished">Geannuleerd</translation>
+        <translation>Geannuleerd</translation>
     </message>
 </context>
 <context>
     <name>ov::EditorWaveform</name>
     <message>
         <source>Segment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment %1</translation>
     </message>
     <message>
         <source>Waveform preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Golfvormvoorbeeld</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheel</translation>
     </message>
 </context>
 <context>
     <name>ov::EditorWorker</name>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">Het uitvoerbestand is leeg; er is niets gecodeerd.</translation>
+        <translation>Het uitvoerbestand is leeg; er is niets gecodeerd.</translation>
     </message>
 </context>
 <context>
     <name>ov::EnhanceWaveformWidget</name>
     <message>
         <source>Click or drag to seek</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik of sleep om te spoelen</translation>
     </message>
 </context>
 <context>
     <name>ov::EnhancerPage</name>
     <message>
         <source>AI Voice Enhancer</source>
-        <translation type="unfinished">AI-stemverbetering</translation>
+        <translation>AI-stemverbetering</translation>
     </message>
     <message>
         <source>Reduce background noise and improve clarity for voice recordings, interviews, and podcasts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminder achtergrondruis en verbeter de verstaanbaarheid van spraakopnamen, interviews en podcasts.</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished">+ Toevoegen</translation>
+        <translation>+ Toevoegen</translation>
     </message>
     <message>
         <source>+ Add Files</source>
-        <translation type="unfinished">+ Bestanden toevoegen</translation>
+        <translation>+ Bestanden toevoegen</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map toevoegen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Wis</translation>
+        <translation>Wis</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wis alles</translation>
     </message>
     <message>
         <source>Drag &amp; drop voice recordings here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep spraakopnamen hierheen</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden toevoegen</translation>
     </message>
     <message>
         <source>Enhance All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles verbeteren</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">Bestandsnaam</translation>
+        <translation>Bestandsnaam</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duur</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished">Voortgang</translation>
+        <translation>Voortgang</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Selected File Preview · Original Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld van geselecteerd bestand · Originele audio</translation>
     </message>
     <message>
         <source>Play original audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Originele audio afspelen</translation>
     </message>
     <message>
         <source>Enhanced Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbeterde stem</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten</translation>
     </message>
     <message>
         <source>Play enhanced voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbeterde stem afspelen</translation>
     </message>
     <message>
         <source>Enhancement Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbetering</translation>
     </message>
     <message>
         <source>Enhancement Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbeteringsmodus</translation>
     </message>
     <message>
         <source>Natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Natuurlijk</translation>
     </message>
     <message>
         <source>Reduce noise while preserving natural voice detail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermindert ruis en behoudt de natuurlijke details van de stem.</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk</translation>
     </message>
     <message>
         <source>More aggressive suppression for clearly noisy recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterkere onderdrukking voor duidelijk ruizige opnamen.</translation>
     </message>
     <message>
         <source>Normalize voice loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Stemvolume normaliseren</translation>
     </message>
     <message>
         <source>Keeps perceived voice loudness consistent after noise reduction. This option is temporarily locked while enhancement is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdt het waargenomen stemvolume gelijk na ruisonderdrukking. Deze optie is tijdelijk vergrendeld zolang de verbetering loopt.</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished">Gelijk aan bron</translation>
+        <translation>Gelijk aan bron</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">Hoog (320 kbps)</translation>
+        <translation>Hoog (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">Hoog (192 kbps)</translation>
+        <translation>Hoog (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">Gebalanceerd (128 kbps)</translation>
+        <translation>Gebalanceerd (128 kbps)</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished">Uitvoerformaat</translation>
+        <translation>Uitvoerformaat</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">Kwaliteit</translation>
+        <translation>Kwaliteit</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished">Uitvoermap</translation>
+        <translation>Uitvoermap</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles annuleren</translation>
     </message>
     <message>
         <source>Analyzing audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio analyseren...</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished">Mono</translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished">Stereo</translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Gereed</translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">Mislukt</translation>
+        <translation>Mislukt</translation>
     </message>
     <message>
         <source>Enhance All (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles verbeteren (%1)</translation>
     </message>
     <message>
         <source>Enhance Selected (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie verbeteren (%1)</translation>
     </message>
 </context>
 <context>
     <name>ov::EnhancerPresenter</name>
     <message>
         <source>Open voice recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraakopnamen openen</translation>
     </message>
     <message>
         <source>Add a folder of voice recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Map met spraakopnamen toevoegen</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">Ongeldige uitvoermap</translation>
+        <translation>Ongeldige uitvoermap</translation>
     </message>
     <message>
         <source>Enhance %1 voice file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 spraakbestand(en) verbeteren</translation>
     </message>
     <message>
         <source>Audio information is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiogegevens zijn niet beschikbaar.</translation>
     </message>
     <message>
         <source>Preparing audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio voorbereiden</translation>
     </message>
     <message>
         <source>Cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Geannuleerd door gebruiker</translation>
     </message>
     <message>
         <source>Cancelled by user. The unfinished file was left at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geannuleerd door gebruiker. Het onvoltooide bestand staat nog in %1</translation>
     </message>
     <message>
         <source>Batch cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Reeks geannuleerd</translation>
     </message>
     <message>
         <source>Batch cancelled. The unfinished file was left at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reeks geannuleerd. Het onvoltooide bestand staat nog in %1</translation>
     </message>
     <message>
         <source>Batch completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Reeks met succes voltooid</translation>
     </message>
     <message>
         <source>Completed with %1 failed file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltooid, %1 bestand(en) mislukt</translation>
     </message>
 </context>
 <context>
     <name>ov::EnhancerWorker</name>
     <message>
         <source>Preparing audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio voorbereiden</translation>
     </message>
     <message>
         <source>Removing background noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrondruis verwijderen</translation>
     </message>
     <message>
         <source>Encoding enhanced audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbeterde audio coderen</translation>
     </message>
     <message>
         <source>Audio enhancement</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioverbetering</translation>
     </message>
     <message>
         <source>Unable to create the temporary enhancement workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de tijdelijke werkmap voor de verbetering niet maken.</translation>
     </message>
     <message>
         <source>DeepFilterNet runtime is missing. Reinstall Orvelle with tools/deep-filter included.</source>
-        <translation type="unfinished"></translation>
+        <translation>De DeepFilterNet-runtime ontbreekt. Installeer Orvelle opnieuw met tools/deep-filter erbij.</translation>
     </message>
     <message>
         <source>FFmpeg is required to prepare and export enhanced audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg is nodig om verbeterde audio voor te bereiden en te exporteren.</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">Het uitvoerbestand zou het bronbestand vervangen.</translation>
+        <translation>Het uitvoerbestand zou het bronbestand vervangen.</translation>
     </message>
     <message>
         <source>Preparing a 48 kHz working copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkkopie van 48 kHz voorbereiden...</translation>
     </message>
     <message>
         <source>Loading DeepFilterNet and enhancing speech...</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepFilterNet laden en spraak verbeteren...</translation>
     </message>
     <message>
         <source>Encoding enhanced audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbeterde audio coderen...</translation>
     </message>
     <message>
         <source>Preparing audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio voorbereiden...</translation>
     </message>
     <message>
         <source>Enhancing voice locally with DeepFilterNet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stem lokaal verbeteren met DeepFilterNet...</translation>
     </message>
     <message>
         <source>Noise reduction completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruisonderdrukking voltooid.</translation>
     </message>
     <message>
         <source>DeepFilterNet finished without creating enhanced audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepFilterNet is klaar, maar heeft geen verbeterde audio gemaakt.</translation>
     </message>
     <message>
         <source>Enhanced successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Met succes verbeterd</translation>
     </message>
     <message>
         <source>The processing tool exited unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verwerkingsprogramma is onverwacht afgesloten.</translation>
     </message>
     <message>
         <source>%1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mislukt: %2</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1561,7 @@ Open deze link handmatig:
     </message>
     <message>
         <source>No output file was produced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen uitvoerbestand gemaakt.</translation>
     </message>
 </context>
 <context>
@@ -1576,11 +1576,11 @@ Open deze link handmatig:
     </message>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">Het uitvoerbestand is leeg; er is niets gecodeerd.</translation>
+        <translation>Het uitvoerbestand is leeg; er is niets gecodeerd.</translation>
     </message>
     <message>
         <source>FFmpeg was stopped by a signal (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg is gestopt door een signaal (%1).</translation>
     </message>
 </context>
 <context>
@@ -1712,43 +1712,44 @@ De app wordt nu opnieuw gestart.</translation>
     <name>ov::MergerPresenter</name>
     <message>
         <source>Add audio files</source>
-        <translation type="unfinished">Audiobestanden toevoegen</translation>
+        <translation>Audiobestanden toevoegen</translation>
     </message>
     <message>
         <source>Add audio folder</source>
-        <translation type="unfinished">Audiomap toevoegen</translation>
+        <translation>Audiomap toevoegen</translation>
     </message>
     <message>
         <source>Unsupported audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-ondersteund audiobestand</translation>
     </message>
     <message>
         <source>The file was not found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is niet gevonden:
+%1</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">Ongeldige uitvoermap</translation>
+        <translation>Ongeldige uitvoermap</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">Het uitvoerbestand zou het bronbestand vervangen.</translation>
+        <translation>Het uitvoerbestand zou het bronbestand vervangen.</translation>
     </message>
     <message>
         <source>Merge failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvoegen mislukt</translation>
     </message>
     <message>
         <source>No output file was produced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen uitvoerbestand gemaakt.</translation>
     </message>
 </context>
 <context>
     <name>ov::MergerWorker</name>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">Het uitvoerbestand is leeg; er is niets gecodeerd.</translation>
+        <translation>Het uitvoerbestand is leeg; er is niets gecodeerd.</translation>
     </message>
 </context>
 <context>
@@ -2028,269 +2029,269 @@ De app wordt nu opnieuw gestart.</translation>
     <name>ov::VocalWorkerClient</name>
     <message>
         <source>Unable to start %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet starten</translation>
     </message>
 </context>
 <context>
     <name>ov::VocalsPage</name>
     <message>
         <source>Vocals Extractor</source>
-        <translation type="unfinished">Zang-extractor</translation>
+        <translation>Zang-extractor</translation>
     </message>
     <message>
         <source>Separate vocals and instrumental tracks from any song or audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheid zang en instrumentale tracks uit elk nummer of audiobestand.</translation>
     </message>
     <message>
         <source>+ Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Bestand toevoegen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wis</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio file here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep een audiobestand hierheen</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished">Bestand toevoegen</translation>
+        <translation>Bestand toevoegen</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Gereed</translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>Original Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Originele audio</translation>
     </message>
     <message>
         <source>Play original audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Originele audio afspelen</translation>
     </message>
     <message>
         <source>Separated Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Gescheiden tracks</translation>
     </message>
     <message>
         <source>Vocals</source>
-        <translation type="unfinished"></translation>
+        <translation>Zang</translation>
     </message>
     <message>
         <source>Instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumentaal</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten</translation>
     </message>
     <message>
         <source>Preview </source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld </translation>
     </message>
     <message>
         <source>Output Settings</source>
-        <translation type="unfinished">Uitvoerinstellingen</translation>
+        <translation>Uitvoerinstellingen</translation>
     </message>
     <message>
         <source>Vocals only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen zang</translation>
     </message>
     <message>
         <source>Instrumental only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen instrumentaal</translation>
     </message>
     <message>
         <source>Vocals + Instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>Zang + instrumentaal</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished">Gelijk aan bron</translation>
+        <translation>Gelijk aan bron</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">Hoog (320 kbps)</translation>
+        <translation>Hoog (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">Hoog (192 kbps)</translation>
+        <translation>Hoog (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">Gebalanceerd (128 kbps)</translation>
+        <translation>Gebalanceerd (128 kbps)</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished">Uitvoerformaat</translation>
+        <translation>Uitvoerformaat</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">Kwaliteit</translation>
+        <translation>Kwaliteit</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished">Samplerate</translation>
+        <translation>Samplerate</translation>
     </message>
     <message>
         <source>File Naming</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished">Uitvoermap</translation>
+        <translation>Uitvoermap</translation>
     </message>
     <message>
         <source>Separate Vocals</source>
-        <translation type="unfinished"></translation>
+        <translation>Zang scheiden</translation>
     </message>
     <message>
         <source>Extracting tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks extraheren</translation>
     </message>
     <message>
         <source>Extracting vocals and instrumental tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zang en instrumentale tracks extraheren</translation>
     </message>
     <message>
         <source>Preparing audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio voorbereiden...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Separated Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Gescheiden audio</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Generating</source>
-        <translation type="unfinished"></translation>
+        <translation>Genereren</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar</translation>
     </message>
     <message>
         <source>Not created</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gemaakt</translation>
     </message>
     <message>
         <source>Vocals were not exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Zang is niet geëxporteerd</translation>
     </message>
     <message>
         <source>Preview vocals</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld zang</translation>
     </message>
     <message>
         <source>Instrumental was not exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumentaal is niet geëxporteerd</translation>
     </message>
     <message>
         <source>Preview instrumental</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld instrumentaal</translation>
     </message>
 </context>
 <context>
     <name>ov::VocalsPresenter</name>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished">Geannuleerd</translation>
+        <translation>Geannuleerd</translation>
     </message>
     <message>
         <source>Open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio openen</translation>
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan audio niet openen</translation>
     </message>
     <message>
         <source>Unable to create the preview cache directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de cachemap voor voorbeelden niet maken.</translation>
     </message>
     <message>
         <source>Invalid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige bestandsnaam</translation>
     </message>
     <message>
         <source>The file name must not name a folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandsnaam mag geen map aanduiden: %1</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">Ongeldige uitvoermap</translation>
+        <translation>Ongeldige uitvoermap</translation>
     </message>
     <message>
         <source>Separate vocals</source>
-        <translation type="unfinished"></translation>
+        <translation>Zang scheiden</translation>
     </message>
     <message>
         <source>Starting worker...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheidingsproces starten...</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished">Voltooid</translation>
+        <translation>Voltooid</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">Mislukt</translation>
+        <translation>Mislukt</translation>
     </message>
     <message>
         <source>Vocal separation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zangscheiding mislukt</translation>
     </message>
     <message>
         <source>Preview generation was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het maken van het voorbeeld is geannuleerd.</translation>
     </message>
     <message>
         <source>Preparing audio chunk %1 of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioblok %1 van %2 voorbereiden...</translation>
     </message>
     <message>
         <source>Separating audio chunk %1 of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioblok %1 van %2 scheiden...</translation>
     </message>
     <message>
         <source>Finished audio chunk %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioblok %1 van %2 klaar</translation>
     </message>
     <message>
         <source>Preparing preview audio...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeldaudio voorbereiden...</translation>
     </message>
     <message>
         <source>Preparing audio for the separation model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio voorbereiden voor het scheidingsmodel...</translation>
     </message>
     <message>
         <source>Joining vocal chunks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zangblokken samenvoegen...</translation>
     </message>
     <message>
         <source>Joining instrumental chunks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumentale blokken samenvoegen...</translation>
     </message>
     <message>
         <source>Model separation complete. Preparing output tracks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheiding door het model voltooid. Uitvoertracks voorbereiden...</translation>
     </message>
     <message>
         <source>Encoding vocals track...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zangtrack coderen...</translation>
     </message>
     <message>
         <source>Encoding instrumental track...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumentale track coderen...</translation>
     </message>
 </context>
 <context>
