@@ -1,5 +1,6 @@
 #include "BenchPairs.h"
 
+#include <QStringList>
 #include <QtGlobal>
 
 #include <algorithm>
