@@ -7,6 +7,7 @@ OV_PACKAGES=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     fonts-noto-core fonts-noto-cjk fonts-dejavu-core
     xvfb xauth imagemagick x11-utils xdotool
+    libxcb-damage0-dev
 )
 
 ov_install_packages() {
