@@ -4,7 +4,8 @@
 //    run by `xargs -P 3 ffmpeg`, in pairs. Goal: median ratio at most 1.05.
 // 2. An import of 1,000 files (300 quick): the longest gap between two turns of the event
 //    loop, seen by a zero-interval timer, while the files become rows and are probed; the
-//    median of 5 imports. Goal: under 100 ms.
+//    median of 5 imports. Goal: under 100 ms. Shown beside it, the most CPU time the GUI
+//    thread spent between two turns: on a loaded machine a stall can be the scheduler's.
 // "--convert" or "--import" runs only one of the two.
 #include "AppServices.h"
 #include "BenchPairs.h"
@@ -194,8 +195,16 @@ qint64 threadCpuMs()
     return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-// The longest stall of one import of `paths` into a fresh page, in ms.
-double measureImportStall(const QStringList& paths)
+struct ImportStall
+{
+    double longestMs = -1.0;
+    // The most CPU time the GUI thread spent between two turns: the part of a stall that is
+    // our own work, whatever the machine's load.
+    double mostCpuMs = -1.0;
+};
+
+// The longest stall of one import of `paths` into a fresh page.
+ImportStall measureImportStall(const QStringList& paths)
 {
     Services services;
     ov::ConverterPage page;
@@ -237,7 +246,7 @@ double measureImportStall(const QStringList& paths)
         << longest << " ms (" << longestCpu
         << " ms of it on the CPU), most CPU time between two turns " << mostCpu << " ms"
         << Qt::endl;
-    return double(longest);
+    return {double(longest), double(mostCpu)};
 }
 
 } // namespace
@@ -273,9 +282,15 @@ int main(int argc, char** argv)
         const QStringList paths = copies(shortSource, work.filePath(QStringLiteral("many")), importFiles);
         ov::bench::Series stalls(QStringLiteral("converter: longest stall importing %1 files").arg(importFiles),
                                  QStringLiteral("ms"));
-        for (int i = 0; i < pairs; ++i)
-            stalls.addOurs(measureImportStall(paths));
+        ov::bench::Series cpu(QStringLiteral("converter: most GUI-thread CPU between two turns, same imports"),
+                              QStringLiteral("ms"));
+        for (int i = 0; i < pairs; ++i) {
+            const ImportStall stall = measureImportStall(paths);
+            stalls.addOurs(stall.longestMs);
+            cpu.addOurs(stall.mostCpuMs);
+        }
         met = ov::bench::report(stalls, ov::bench::Goal::oursBelow(100.0)) && met;
+        met = ov::bench::report(cpu, ov::bench::Goal::none()) && met;
     }
     if (convert) {
         const QStringList sources = copies(longSource, work.filePath(QStringLiteral("in")), conversions);
