@@ -4,7 +4,8 @@
 //   frame, both seen from outside: this program watches the X server for the new top-level
 //   window's MapNotify and for the first Damage event on it (the first drawing into the
 //   window; Qt's windows have no background the server would paint on its own);
-// - the program's resident memory at its first painted frame.
+// - the program's resident memory and the CPU time it used, at its first painted frame
+//   (the CPU time shows what start-up costs the program itself on a loaded machine).
 // Goals: first painted frame under 400 ms, resident memory under 120 MB.
 // Then, in a child of its own ("--costs"), where the time of start-up goes: the program's
 // start-up steps done one by one in this program, each timed, the largest listed first.
@@ -45,6 +46,7 @@
 #include <xcb/xcb.h>
 
 #include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -76,11 +78,27 @@ double residentMb(qint64 pid)
     return -1.0;
 }
 
+// The CPU time (user and system, all threads) a process has used so far, in ms.
+double cpuMs(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1.0;
+    const QByteArray line = stat.readAll();
+    // The fields after the command name, which is in parentheses and may hold blanks.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1.0;
+    const double ticks = fields.at(11).toDouble() + fields.at(12).toDouble(); // utime, stime
+    return ticks * 1000.0 / double(::sysconf(_SC_CLK_TCK));
+}
+
 struct StartRun
 {
     double mappedMs = -1.0;
     double paintedMs = -1.0;
     double residentMb = -1.0;
+    double cpuMs = -1.0; // the program's CPU time up to its first painted frame
 };
 
 // Watches the X server for the first top-level window that a started program maps and
@@ -152,6 +170,7 @@ public:
                     if (mapped != XCB_NONE && damage->drawable == mapped && result.paintedMs < 0) {
                         result.paintedMs = double(clock.elapsed());
                         result.residentMb = residentMb(child.processId());
+                        result.cpuMs = cpuMs(child.processId());
                     }
                 }
                 std::free(event);
@@ -168,12 +187,13 @@ private:
     // Events of an earlier run's windows belong to no one.
     void drain()
     {
-        xcb_aux_sync();
+        sync();
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
             std::free(event);
     }
 
-    void xcb_aux_sync()
+    // Waits until the server has handled every request sent so far.
+    void sync()
     {
         std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     }
@@ -383,15 +403,20 @@ int main(int argc, char* argv[])
         std::printf("cannot watch the X server (no display or no Damage extension)\n");
         return 2;
     }
-    // Each run starts with settings of its own, as a first start would, and draws on X.
-    QTemporaryDir configuration;
+    // The children draw on this X server, not offscreen.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration.path());
+    // Each run starts with no settings, as a first start would.
+    const auto start = [&](const QString& program) {
+        QTemporaryDir configuration;
+        QProcessEnvironment ownEnvironment = environment;
+        ownEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration.path());
+        return watch.run(program, ownEnvironment);
+    };
 
     const QString program = QStringLiteral(OV_ORVELLE_PATH);
     const QString bare = siblingProgram(QStringLiteral("startup_bare_window"));
-    watch.run(program, environment); // fills the file cache for both sides
+    start(program); // fills the file cache for both sides
 
     const int pairs = ov::bench::pairCount(ov::bench::quick() ? 5 : 9);
     ov::bench::Series mapped(QStringLiteral("start-up to window mapped (raw: bare Qt window)"),
@@ -400,27 +425,33 @@ int main(int argc, char* argv[])
                               QStringLiteral("ms"));
     ov::bench::Series memory(QStringLiteral("start-up resident memory (raw: bare Qt window)"),
                              QStringLiteral("MB"));
+    // What start-up costs the program itself, whatever else the machine runs.
+    ov::bench::Series cpu(QStringLiteral("start-up CPU to first painted frame (raw: bare Qt window)"),
+                          QStringLiteral("ms"));
     for (int i = 0; i < pairs; ++i) {
         StartRun ours;
         StartRun raw;
         ov::bench::alternate(
-            i, [&] { ours = watch.run(program, environment); },
-            [&] { raw = watch.run(bare, environment); });
+            i, [&] { ours = start(program); }, [&] { raw = start(bare); });
         mapped.add(ours.mappedMs, raw.mappedMs);
         painted.add(ours.paintedMs, raw.paintedMs);
         memory.add(ours.residentMb, raw.residentMb);
-        std::printf("  pair %d/%d: Orvelle mapped %.0f ms, painted %.0f ms, %.1f MB; bare window "
-                    "mapped %.0f ms, painted %.0f ms, %.1f MB\n",
-                    i + 1, pairs, ours.mappedMs, ours.paintedMs, ours.residentMb, raw.mappedMs,
-                    raw.paintedMs, raw.residentMb);
+        cpu.add(ours.cpuMs, raw.cpuMs);
+        std::printf("  pair %d/%d: Orvelle mapped %.0f ms, painted %.0f ms, %.1f MB, CPU %.0f ms; "
+                    "bare window mapped %.0f ms, painted %.0f ms, %.1f MB, CPU %.0f ms\n",
+                    i + 1, pairs, ours.mappedMs, ours.paintedMs, ours.residentMb, ours.cpuMs,
+                    raw.mappedMs, raw.paintedMs, raw.residentMb, raw.cpuMs);
         std::fflush(stdout);
     }
 
+    QTemporaryDir costsConfiguration;
     QProcessEnvironment costsEnvironment = environment;
+    costsEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), costsConfiguration.path());
     printCosts(costsEnvironment, ov::bench::quick() ? 3 : 5);
 
     bool met = ov::bench::report(mapped, ov::bench::Goal::none());
     met = ov::bench::report(painted, ov::bench::Goal::oursBelow(kGoalPaintedMs)) && met;
     met = ov::bench::report(memory, ov::bench::Goal::oursBelow(kGoalResidentMb)) && met;
+    met = ov::bench::report(cpu, ov::bench::Goal::none()) && met;
     return met ? 0 : 1;
 }
