@@ -35,6 +35,10 @@
 //
 // Environment, read by pairCount(): OV_BENCH_PAIRS=N asks for N pairs (never fewer than
 // 5); OV_BENCH_QUICK=1 asks a benchmark for its quick mode (see quick()).
+//
+// A new benchmark: an executable named bench_<what> under bench/, linked with
+// `orvelle_bench_support`; bench/run-all then builds it, runs it and puts its RESULT lines
+// into the table. Its exit status is 0 when every goal is met, 1 when one is missed.
 namespace ov::bench {
 
 // The number of pairs to run: `defaultPairs`, or OV_BENCH_PAIRS when set; at least 5.
