@@ -1,4 +1,4 @@
-# Shared by run.sh and test.sh: installs what is missing and builds into build/.
+# Shared by run.sh, test.sh and bench/run-all: installs what is missing and builds into build/.
 
 OV_PACKAGES=(
     cmake ninja-build g++
@@ -7,16 +7,25 @@ OV_PACKAGES=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     fonts-noto-core fonts-noto-cjk fonts-dejavu-core
     npm python3-onnx
+    libxcb-damage0-dev
 )
+
+# The start-up benchmark runs the program on an X server of its own.
+OV_BENCH_PACKAGES=(xvfb xauth)
 
 # Packages that count as present when their command is: Node.js from another source brings
 # its own npm, which Debian's npm package would conflict with.
 declare -gA OV_PACKAGE_COMMANDS=([npm]=npm)
 
+# Installs the given packages that are missing, or OV_PACKAGES when none are given.
 ov_install_packages() {
+    local wanted=("$@")
+    if [ ${#wanted[@]} -eq 0 ]; then
+        wanted=("${OV_PACKAGES[@]}")
+    fi
     local missing=()
     local pkg
-    for pkg in "${OV_PACKAGES[@]}"; do
+    for pkg in "${wanted[@]}"; do
         if [ -n "${OV_PACKAGE_COMMANDS[$pkg]:-}" ] && command -v "${OV_PACKAGE_COMMANDS[$pkg]}" >/dev/null 2>&1; then
             continue
         fi

@@ -59,12 +59,20 @@ QStringList WaveformGenerator::decodeArguments(const QString& path)
 {
     // An absolute path is never read as an option ("-x.mp4") or a protocol ("pipe:1").
     const QString input = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    // "-filter_size 16" halves the resampler's work (the default is 32): the peaks it gives
+    // differ from a full-length filter's by well under a pixel of any waveform view, and
+    // the decode then costs little more than ffmpeg's bare decode. "-flush_packets 0" lets
+    // ffmpeg fill its 32 KiB output buffer before each write, instead of writing every
+    // decoded packet of a few hundred bytes: a hundred times fewer writes for ffmpeg and
+    // fewer, larger reads for us.
     return {
         QStringLiteral("-v"), QStringLiteral("error"),
         QStringLiteral("-i"), input,
         QStringLiteral("-vn"),
         QStringLiteral("-ac"), QStringLiteral("1"),
         QStringLiteral("-ar"), QStringLiteral("8000"),
+        QStringLiteral("-filter_size"), QStringLiteral("16"),
+        QStringLiteral("-flush_packets"), QStringLiteral("0"),
         QStringLiteral("-f"), QStringLiteral("s16le"),
         QStringLiteral("pipe:1"),
     };

@@ -1,9 +1,9 @@
-// Measures the waveform generator on a generated 60-minute stereo MP3 against ffmpeg alone
-// decoding the same file (`ffmpeg -i FILE -f null -`), in the same run, and this process's
-// peak memory. Goals: time ratio at most 1.3, peak memory under 100 MB, since the samples
-// are folded as they stream in and never held whole. The rounds alternate between the two
-// contenders; the ratio is taken from each one's fastest round, the one least disturbed by
-// whatever else the machine runs, and the medians are printed beside it.
+// The waveform generator on a generated stereo MP3 (60 minutes; 15 with OV_BENCH_QUICK)
+// against ffmpeg alone decoding the same file (`ffmpeg -i FILE -f null -`), in pairs.
+// Measures: the time ratio (goal at most 1.25); this program's CPU for reading and folding
+// the samples, per hour of audio (goal under 0.5 s); the peak memory of this program
+// (goal under 100 MB, since the samples are folded as they stream in) beside ffmpeg's.
+#include "BenchPairs.h"
 #include "FfmpegLocator.h"
 #include "WaveformData.h"
 #include "WaveformGenerator.h"
@@ -15,22 +15,18 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTextStream>
+#include <QTimer>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <vector>
+#include <cstdio>
 
 namespace {
 
-constexpr int kMinutes = 60;
-constexpr int kRounds = 5;
 constexpr int kBuckets = 1200;
-constexpr double kGoalRatio = 1.3;
-constexpr double kGoalPeakMb = 100.0;
-
-QTextStream out(stdout);
+constexpr int kSamplingIntervalMs = 100;
 
 bool runQuiet(const QString& program, const QStringList& arguments)
 {
@@ -41,9 +37,9 @@ bool runQuiet(const QString& program, const QStringList& arguments)
            && process.exitCode() == 0;
 }
 
-// One minute of a stereo tone with noise, then the same frames copied sixty times: an
-// hour of MP3 in seconds instead of a minute of encoding.
-QString makeHour(const QString& ffmpeg, const QDir& dir)
+// One minute of a stereo tone with noise, then the same frames copied: an hour of MP3 in
+// seconds instead of an hour of encoding.
+QString makeFile(const QString& ffmpeg, const QDir& dir, int minutes)
 {
     const QString minute = dir.filePath(QStringLiteral("minute.mp3"));
     if (!runQuiet(ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
@@ -61,92 +57,151 @@ QString makeHour(const QString& ffmpeg, const QDir& dir)
     QFile listFile(list);
     if (!listFile.open(QIODevice::WriteOnly))
         return QString();
-    for (int i = 0; i < kMinutes; ++i)
+    for (int i = 0; i < minutes; ++i)
         listFile.write("file 'minute.mp3'\n");
     listFile.close();
 
-    const QString hour = dir.filePath(QStringLiteral("hour.mp3"));
+    const QString file = dir.filePath(QStringLiteral("long.mp3"));
     if (!runQuiet(ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
                            QStringLiteral("-f"), QStringLiteral("concat"), QStringLiteral("-safe"),
                            QStringLiteral("0"), QStringLiteral("-i"), list, QStringLiteral("-c"),
-                           QStringLiteral("copy"), hour}))
+                           QStringLiteral("copy"), file}))
         return QString();
-    return hour;
+    return file;
 }
 
-qint64 timeNullDecode(const QString& ffmpeg, const QString& file)
+// The "VmHWM" (peak resident size) of a process, in MB; -1 when it cannot be read.
+double peakResidentMb(const QString& pid)
 {
-    QElapsedTimer timer;
-    timer.start();
-    if (!runQuiet(ffmpeg, {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                           QStringLiteral("-i"), file, QStringLiteral("-f"), QStringLiteral("null"),
-                           QStringLiteral("-")}))
-        return -1;
-    return timer.elapsed();
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1.0;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).simplified().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1.0;
 }
 
-// The generator's own command line with its output thrown away: what ffmpeg alone needs
-// for the decode, the mix to mono and the resampling, with no reader on the other side.
-qint64 timeDecodeCommand(const QString& ffmpeg, const QString& file)
+// Starts this process's peak resident size afresh, so each run shows its own peak.
+void resetOwnPeak()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
+// Follows the peak memory of this process's children (the ffmpeg of either side) while an
+// event loop runs, by reading /proc every 100 ms; both sides pay the same for it.
+class ChildPeakSampler
+{
+public:
+    ChildPeakSampler()
+    {
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this] { sample(); });
+        timer.start(kSamplingIntervalMs);
+    }
+
+    double peakMb() const { return peak; }
+
+private:
+    void sample()
+    {
+        const QString self = QString::number(::getpid());
+        const QStringList tasks = QDir(QStringLiteral("/proc/%1/task").arg(self))
+                                      .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& task : tasks) {
+            QFile children(QStringLiteral("/proc/%1/task/%2/children").arg(self, task));
+            if (!children.open(QIODevice::ReadOnly))
+                continue;
+            const QList<QByteArray> pids = children.readAll().simplified().split(' ');
+            for (const QByteArray& pid : pids) {
+                if (!pid.isEmpty())
+                    peak = std::max(peak, peakResidentMb(QString::fromLatin1(pid)));
+            }
+        }
+    }
+
+    QTimer timer;
+    double peak = 0.0;
+};
+
+struct RawRun
+{
+    double ms = -1.0;
+    double ffmpegPeakMb = 0.0;
+};
+
+RawRun decodeAlone(const QString& ffmpeg, const QString& file)
 {
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    ChildPeakSampler sampler;
     QElapsedTimer timer;
     timer.start();
-    process.start(ffmpeg, QStringList{QStringLiteral("-nostdin")}
-                              + ov::WaveformGenerator::decodeArguments(file));
-    if (!process.waitForFinished(-1) || process.exitCode() != 0)
-        return -1;
-    return timer.elapsed();
+    process.start(ffmpeg, {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                           QStringLiteral("-i"), file, QStringLiteral("-f"), QStringLiteral("null"),
+                           QStringLiteral("-")});
+    loop.exec();
+    RawRun run;
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        run.ms = double(timer.elapsed());
+    run.ffmpegPeakMb = sampler.peakMb();
+    return run;
 }
 
-qint64 timeGenerator(ov::FfmpegLocator* locator, const QString& file, ov::WaveformData* data)
+double cpuSeconds()
 {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+struct OurRun
+{
+    double ms = -1.0;
+    double cpuSeconds = 0.0;
+    double ownPeakMb = 0.0;
+    double ffmpegPeakMb = 0.0;
+    int buckets = 0;
+};
+
+OurRun generate(ov::FfmpegLocator* locator, const QString& file, int minutes)
+{
+    resetOwnPeak();
     ov::WaveformGenerator generator(locator);
     QEventLoop loop;
+    OurRun run;
     bool ok = false;
     QObject::connect(&generator, &ov::WaveformGenerator::generated, &loop,
-                     [&](const ov::WaveformData& result) {
-                         *data = result;
+                     [&](const ov::WaveformData& data) {
+                         run.buckets = int(data.maximums.size());
                          ok = true;
                          loop.quit();
                      });
     QObject::connect(&generator, &ov::WaveformGenerator::failed, &loop,
                      [&](const QString& message) {
-                         out << "generator failed: " << message << Qt::endl;
+                         std::printf("generator failed: %s\n", qPrintable(message));
                          loop.quit();
                      });
+    ChildPeakSampler sampler;
+    const double cpuBefore = cpuSeconds();
     QElapsedTimer timer;
     timer.start();
-    generator.generate(file, qint64(kMinutes) * 60 * 1000, kBuckets);
+    generator.generate(file, qint64(minutes) * 60 * 1000, kBuckets);
     loop.exec();
-    return ok ? timer.elapsed() : -1;
-}
-
-double cpuSeconds(int who)
-{
-    rusage usage{};
-    getrusage(who, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double peakMb(int who)
-{
-    rusage usage{};
-    getrusage(who, &usage);
-    return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
-}
-
-qint64 median(std::vector<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-qint64 fastest(const std::vector<qint64>& values)
-{
-    return *std::min_element(values.begin(), values.end());
+    if (ok)
+        run.ms = double(timer.elapsed());
+    run.cpuSeconds = cpuSeconds() - cpuBefore;
+    run.ownPeakMb = peakResidentMb(QStringLiteral("self"));
+    run.ffmpegPeakMb = sampler.peakMb();
+    return run;
 }
 
 } // namespace
@@ -156,60 +211,53 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     ov::FfmpegLocator locator;
     const QString ffmpeg = locator.ffmpegPath();
+    const int minutes = ov::bench::quick() ? 15 : 60;
+    const int pairs = ov::bench::pairCount(7);
     QTemporaryDir dir;
 
-    out << "Generating " << kMinutes << " minutes of stereo MP3..." << Qt::endl;
-    const QString file = makeHour(ffmpeg, QDir(dir.path()));
+    std::printf("Generating %d minutes of stereo MP3...\n", minutes);
+    std::fflush(stdout);
+    const QString file = makeFile(ffmpeg, QDir(dir.path()), minutes);
     if (file.isEmpty()) {
-        out << "could not generate the test file" << Qt::endl;
+        std::printf("could not generate the test file with %s\n", qPrintable(ffmpeg));
         return 2;
     }
-    out << "File: " << QString::number(QFile(file).size() / 1e6, 'f', 1) << " MB" << Qt::endl;
+    decodeAlone(ffmpeg, file); // warms the page cache for both sides
 
-    timeNullDecode(ffmpeg, file); // warms the page cache for both contenders
-    const double baselineMb = peakMb(RUSAGE_SELF);
-
-    std::vector<qint64> decodeMs;
-    std::vector<qint64> commandMs;
-    std::vector<qint64> generatorMs;
-    double readerCpu = 0.0;
-    ov::WaveformData data;
-    for (int round = 0; round < kRounds; ++round) {
-        decodeMs.push_back(timeNullDecode(ffmpeg, file));
-        const double cpuBefore = cpuSeconds(RUSAGE_SELF);
-        generatorMs.push_back(timeGenerator(&locator, file, &data));
-        readerCpu += cpuSeconds(RUSAGE_SELF) - cpuBefore;
-        commandMs.push_back(timeDecodeCommand(ffmpeg, file));
-        out << "round " << round + 1 << ": ffmpeg -f null " << decodeMs.back()
-            << " ms, waveform " << generatorMs.back() << " ms, its command alone "
-            << commandMs.back() << " ms" << Qt::endl;
-        if (decodeMs.back() < 0 || generatorMs.back() < 0 || commandMs.back() < 0)
-            return 2;
+    const QString what = QStringLiteral("waveform of %1 min MP3").arg(minutes);
+    ov::bench::Series time(what, QStringLiteral("ms"));
+    ov::bench::Series cpu(QStringLiteral("waveform reader CPU per hour of audio"),
+                          QStringLiteral("s"));
+    ov::bench::Series memory(QStringLiteral("waveform peak memory, program (raw: its ffmpeg)"),
+                             QStringLiteral("MB"));
+    ov::bench::Series ffmpegMemory(QStringLiteral("waveform ffmpeg peak memory (raw: ffmpeg -f null)"),
+                                   QStringLiteral("MB"));
+    bool allBuckets = true;
+    for (int i = 0; i < pairs; ++i) {
+        OurRun ours;
+        RawRun raw;
+        ov::bench::alternate(
+            i, [&] { ours = generate(&locator, file, minutes); },
+            [&] { raw = decodeAlone(ffmpeg, file); });
+        time.add(ours.ms, raw.ms);
+        cpu.addOurs(ours.cpuSeconds * 60.0 / minutes);
+        memory.add(ours.ownPeakMb, ours.ffmpegPeakMb);
+        ffmpegMemory.add(ours.ffmpegPeakMb, raw.ffmpegPeakMb);
+        allBuckets = allBuckets && ours.buckets == kBuckets;
+        std::printf("  pair %d/%d: waveform %.0f ms (reader CPU %.3f s, peak %.1f MB, its ffmpeg "
+                    "%.1f MB), ffmpeg -f null %.0f ms (peak %.1f MB), ratio %.3f\n",
+                    i + 1, pairs, ours.ms, ours.cpuSeconds, ours.ownPeakMb, ours.ffmpegPeakMb,
+                    raw.ms, raw.ffmpegPeakMb, raw.ms > 0 ? ours.ms / raw.ms : 0.0);
+        std::fflush(stdout);
+    }
+    if (!allBuckets) {
+        std::printf("the generator did not deliver %d buckets\n", kBuckets);
+        time.markFailed();
     }
 
-    const double ratio = double(fastest(generatorMs)) / double(fastest(decodeMs));
-    const double medianRatio = double(median(generatorMs)) / double(median(decodeMs));
-    const double selfPeak = peakMb(RUSAGE_SELF);
-    out << "buckets " << data.maximums.size() << ", duration " << data.durationMs << " ms"
-        << Qt::endl;
-    out << "ffmpeg -f null:      fastest " << fastest(decodeMs) << " ms, median "
-        << median(decodeMs) << " ms" << Qt::endl;
-    out << "waveform:            fastest " << fastest(generatorMs) << " ms, median "
-        << median(generatorMs) << " ms" << Qt::endl;
-    out << "its command, no reader: fastest " << fastest(commandMs) << " ms (ratio "
-        << QString::number(double(fastest(commandMs)) / double(fastest(decodeMs)), 'f', 3) << ")"
-        << Qt::endl;
-    out << "reading and folding: " << QString::number(readerCpu / kRounds * 1000.0, 'f', 0)
-        << " ms of this process's CPU per run" << Qt::endl;
-    out << "time ratio:          " << QString::number(ratio, 'f', 3) << " (medians "
-        << QString::number(medianRatio, 'f', 3) << "; goal <= " << kGoalRatio << ")" << Qt::endl;
-    out << "peak memory (this process): " << QString::number(selfPeak, 'f', 1) << " MB, of which "
-        << QString::number(baselineMb, 'f', 1) << " MB before the first run (goal < "
-        << kGoalPeakMb << " MB)" << Qt::endl;
-    out << "peak memory (largest ffmpeg child): "
-        << QString::number(peakMb(RUSAGE_CHILDREN), 'f', 1) << " MB" << Qt::endl;
-
-    const bool met = ratio <= kGoalRatio && selfPeak < kGoalPeakMb && data.maximums.size() == kBuckets;
-    out << (met ? "goals met" : "GOALS MISSED") << Qt::endl;
+    bool met = ov::bench::report(time, ov::bench::Goal::ratioAtMost(1.25));
+    met = ov::bench::report(cpu, ov::bench::Goal::oursBelow(0.5)) && met;
+    met = ov::bench::report(memory, ov::bench::Goal::oursBelow(100.0)) && met;
+    met = ov::bench::report(ffmpegMemory, ov::bench::Goal::none()) && met;
     return met ? 0 : 1;
 }

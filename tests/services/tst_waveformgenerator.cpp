@@ -3,12 +3,16 @@
 #include "TestMedia.h"
 #include "WaveformGenerator.h"
 
+#include <QHash>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <limits>
 
 using ov::WaveformData;
@@ -42,6 +46,42 @@ struct GeneratorLog
     QSignalSpy progress;
 };
 
+// Fixtures for comparing the generator's peaks with those of a plain full-quality decode.
+// Sources are lavfi graphs; "music-like" is a chord with a tremolo, a decaying bell note
+// and a little noise.
+const char kMusicLike[] =
+    "aevalsrc=0.35*sin(2*PI*220*t)*(0.6+0.4*sin(2*PI*1.5*t))+0.2*sin(2*PI*330*t)"
+    "+0.12*sin(2*PI*1760*t)*exp(-3*mod(t\\,0.5))+0.05*random(0)-0.025:s=44100";
+
+// How far a peak may lie from the full-quality decode's: 1 % of full scale, under one
+// pixel of a waveform view 200 pixels high.
+constexpr float kPeakTolerance = 0.01f;
+// The bound for the worst case below.
+constexpr float kLargestPeakDeviation = 0.05f;
+
+const struct PeakFixture
+{
+    const char* name;
+    const char* source; // lavfi graph, without its duration
+    int channels;
+    double seconds;
+    const char* fileName;
+    int buckets;
+    float tolerance; // how far a peak may lie from the full-quality decode's, of full scale
+} kPeakFixtures[] = {
+    {"sine mono short wav", "sine=frequency=440:sample_rate=44100", 1, 0.5, "peaks-sine.wav", 1200, kPeakTolerance},
+    {"sine stereo mp3", "sine=frequency=1000:sample_rate=48000", 2, 3.0, "peaks-sine.mp3", 1200, kPeakTolerance},
+    {"noise stereo flac", "anoisesrc=sample_rate=44100:amplitude=0.1:seed=1", 2, 3.0, "peaks-noise.flac", 1200, kPeakTolerance},
+    {"noise mono mp3", "anoisesrc=sample_rate=44100:amplitude=0.1:color=pink:seed=2", 1, 3.0, "peaks-noise.mp3", 300, kPeakTolerance},
+    {"silence stereo wav", "anullsrc=channel_layout=stereo:sample_rate=44100", 2, 2.0, "peaks-silence.wav", 1200, kPeakTolerance},
+    {"music-like stereo mp3", kMusicLike, 2, 3.0, "peaks-music.mp3", 1200, kPeakTolerance},
+    {"music-like mono ogg", kMusicLike, 1, 3.0, "peaks-music.ogg", 100, kPeakTolerance},
+    {"music-like stereo long mp3", kMusicLike, 2, 30.0, "peaks-music-long.mp3", 1200, kPeakTolerance},
+    // Full-scale white noise is the worst case: its energy reaches right up to 4 kHz, where
+    // the shorter resampler filter cuts a little earlier (4.6 % of full scale here).
+    {"noise full scale stereo wav", "anoisesrc=sample_rate=44100:amplitude=1:seed=3", 2, 2.0, "peaks-loud-noise.wav", 1200, kLargestPeakDeviation},
+};
+
 QByteArray samplesLe(std::initializer_list<qint16> samples)
 {
     QByteArray bytes;
@@ -73,6 +113,8 @@ private slots:
     void durationShapesBuckets_data();
     void durationShapesBuckets();
     void oddChunkKeepsItsLastByte();
+    void peaksMatchFullQualityDecode_data();
+    void peaksMatchFullQualityDecode();
 
     void fileWithoutAudioFails();
     void startFailureIsReported();
@@ -85,10 +127,15 @@ private:
     QString blockingInput();
     // Sets the generator up as generate() would, without a child.
     static void prepareRun(WaveformGenerator& generator, qint64 durationMs, int buckets);
+    // Peaks of the plain decode (the resampler at its default quality, every packet
+    // flushed), folded with the generator's own bucket rule.
+    static bool referencePeaks(const QString& path, qint64 durationMs, int buckets,
+                               QList<float>* minimums, QList<float>* maximums);
 
     ov::test::TestMedia media;
     ov::FfmpegLocator locator;
     QString sine2s;
+    QHash<QString, QString> peakFixtures; // fixture name -> path
     QTemporaryDir fifoDir;
 };
 
@@ -100,6 +147,15 @@ void tst_WaveformGenerator::initTestCase()
     // Mono 440 Hz at lavfi's amplitude of 1/8.
     sine2s = media.sine(QStringLiteral("sine.wav"), 44100, 1, 2.0, 440);
     QVERIFY2(!sine2s.isEmpty(), qPrintable(media.lastError()));
+    for (const PeakFixture& fixture : kPeakFixtures) {
+        const QString path = media.filePath(QString::fromLatin1(fixture.fileName));
+        QVERIFY2(media.runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"),
+                                  QStringLiteral("-t"), QString::number(fixture.seconds),
+                                  QStringLiteral("-i"), QString::fromLatin1(fixture.source),
+                                  QStringLiteral("-ac"), QString::number(fixture.channels), path}),
+                 fixture.name);
+        peakFixtures.insert(QString::fromLatin1(fixture.name), path);
+    }
 }
 
 void tst_WaveformGenerator::cleanupTestCase()
@@ -211,8 +267,10 @@ void tst_WaveformGenerator::decodeArgumentsAreAbsolute()
     QCOMPARE(arguments.mid(0, 2), (QStringList{QStringLiteral("-v"), QStringLiteral("error")}));
     QCOMPARE(arguments.mid(4),
              (QStringList{QStringLiteral("-vn"), QStringLiteral("-ac"), QStringLiteral("1"),
-                          QStringLiteral("-ar"), QStringLiteral("8000"), QStringLiteral("-f"),
-                          QStringLiteral("s16le"), QStringLiteral("pipe:1")}));
+                          QStringLiteral("-ar"), QStringLiteral("8000"),
+                          QStringLiteral("-filter_size"), QStringLiteral("16"),
+                          QStringLiteral("-flush_packets"), QStringLiteral("0"),
+                          QStringLiteral("-f"), QStringLiteral("s16le"), QStringLiteral("pipe:1")}));
 }
 
 void tst_WaveformGenerator::peaksOfKnownSine()
@@ -334,6 +392,94 @@ void tst_WaveformGenerator::oddChunkKeepsItsLastByte()
     QCOMPARE(generator.bucketMaximums.at(1), qint16(0x1234));
     QCOMPARE(generator.bucketMinimums.at(2), qint16(-300));
     QVERIFY(!generator.bucketFilled.at(3));
+}
+
+bool tst_WaveformGenerator::referencePeaks(const QString& path, qint64 durationMs, int buckets,
+                                           QList<float>* minimums, QList<float>* maximums)
+{
+    QProcess decode;
+    decode.start(ov::test::TestMedia::ffmpegProgram(),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+                  QStringLiteral("-vn"), QStringLiteral("-ac"), QStringLiteral("1"),
+                  QStringLiteral("-ar"), QStringLiteral("8000"), QStringLiteral("-f"),
+                  QStringLiteral("s16le"), QStringLiteral("pipe:1")});
+    if (!decode.waitForFinished(20000) || decode.exitCode() != 0)
+        return false;
+    const QByteArray pcm = decode.readAllStandardOutput();
+
+    const qint64 expected = std::max<qint64>(1, durationMs * 8);
+    const int count = WaveformGenerator::bucketCountFor(durationMs, buckets);
+    QList<int> low(count, std::numeric_limits<int>::max());
+    QList<int> high(count, std::numeric_limits<int>::min());
+    const qint64 samples = pcm.size() / 2;
+    for (qint64 n = 0; n < samples; ++n) {
+        const int value = qFromLittleEndian<qint16>(pcm.constData() + 2 * n);
+        const int bucket = WaveformGenerator::bucketOf(n, count, expected);
+        low[bucket] = std::min(low[bucket], value);
+        high[bucket] = std::max(high[bucket], value);
+    }
+    minimums->clear();
+    maximums->clear();
+    for (int i = 0; i < count; ++i) {
+        const bool filled = low[i] <= high[i];
+        minimums->append(filled ? float(low[i]) / 32768.0f : 0.0f);
+        maximums->append(filled ? float(high[i]) / 32768.0f : 0.0f);
+    }
+    return samples > 0;
+}
+
+void tst_WaveformGenerator::peaksMatchFullQualityDecode_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<qint64>("durationMs");
+    QTest::addColumn<int>("buckets");
+    QTest::addColumn<float>("tolerance");
+    for (const PeakFixture& fixture : kPeakFixtures)
+        QTest::newRow(fixture.name) << QString::fromLatin1(fixture.name)
+                                    << qint64(fixture.seconds * 1000.0) << fixture.buckets
+                                    << fixture.tolerance;
+}
+
+// The decode trades resampler length for speed; a user must not see the difference.
+void tst_WaveformGenerator::peaksMatchFullQualityDecode()
+{
+    QFETCH(QString, fixture);
+    QFETCH(qint64, durationMs);
+    QFETCH(int, buckets);
+    QFETCH(float, tolerance);
+    const QString path = peakFixtures.value(fixture);
+    QVERIFY(!path.isEmpty());
+
+    QList<float> referenceMinimums;
+    QList<float> referenceMaximums;
+    QVERIFY(referencePeaks(path, durationMs, buckets, &referenceMinimums, &referenceMaximums));
+
+    WaveformGenerator generator(&locator);
+    GeneratorLog log(&generator);
+    generator.generate(path, durationMs, buckets);
+    QVERIFY(log.waitForEnd());
+    QCOMPARE(log.failed.count(), 0);
+    const WaveformData data = log.data();
+    QCOMPARE(data.maximums.size(), referenceMaximums.size());
+
+    float worst = 0.0f;
+    int worstBucket = 0;
+    for (int i = 0; i < data.maximums.size(); ++i) {
+        const float difference = std::max(qAbs(data.maximums.at(i) - referenceMaximums.at(i)),
+                                          qAbs(data.minimums.at(i) - referenceMinimums.at(i)));
+        if (difference > worst) {
+            worst = difference;
+            worstBucket = i;
+        }
+    }
+    QVERIFY2(worst <= tolerance,
+             qPrintable(QStringLiteral("bucket %1 of %2 is %3 of full scale away")
+                            .arg(worstBucket)
+                            .arg(data.maximums.size())
+                            .arg(double(worst))));
+    // The fixtures that are not silent must have shown something to compare.
+    const float loudest = *std::max_element(referenceMaximums.cbegin(), referenceMaximums.cend());
+    QVERIFY(fixture.startsWith(QLatin1String("silence")) ? loudest == 0.0f : loudest > 0.05f);
 }
 
 void tst_WaveformGenerator::fileWithoutAudioFails()

@@ -1,11 +1,14 @@
-// Two measurements of the Audio Converter, run headless (QT_QPA_PLATFORM=offscreen):
-// 1. 40 generated 30-second files converted to MP3 through the presenter at the default
-//    parallel limit (3), against the same command lines run by `xargs -P 3 ffmpeg`.
-//    Prints the ratio of the two times; the goal is at most 1.10.
-// 2. An import of 1,000 files: the longest gap between two turns of the event loop, seen by
-//    a zero-interval timer, while the files become rows and are probed. The goal is < 100 ms.
+// Two measures of the Audio Converter, run headless (QT_QPA_PLATFORM=offscreen):
+// 1. 40 generated 30-second files (15 with OV_BENCH_QUICK) converted to MP3 through the
+//    presenter at the default parallel limit (3), against the presenter's own command lines
+//    run by `xargs -P 3 ffmpeg`, in pairs. Goal: median ratio at most 1.05.
+// 2. An import of 1,000 files (300 quick): the longest gap between two turns of the event
+//    loop, seen by a zero-interval timer, while the files become rows and are probed; the
+//    median of 5 imports. Goal: under 100 ms. Shown beside it, the most CPU time the GUI
+//    thread spent between two turns: on a loaded machine a stall can be the scheduler's.
 // "--convert" or "--import" runs only one of the two.
 #include "AppServices.h"
+#include "BenchPairs.h"
 #include "ConverterCommandBuilder.h"
 #include "ConverterPage.h"
 #include "ConverterPresenter.h"
@@ -35,9 +38,6 @@
 namespace {
 
 constexpr int kParallel = 3;
-constexpr int kConversions = 40;
-constexpr int kImportFiles = 1000;
-constexpr int kRounds = 2;
 
 QTextStream out(stdout);
 
@@ -106,7 +106,7 @@ void importAll(ov::ConverterPresenter& presenter, const QStringList& paths)
     loop.exec();
 }
 
-qint64 timePresenterBatch(const QStringList& sources, const QString& outputFolder)
+double timePresenterBatch(const QStringList& sources, const QString& outputFolder)
 {
     Services services;
     services.settings.setOpenFolderAfterFinish(false);
@@ -133,9 +133,11 @@ qint64 timePresenterBatch(const QStringList& sources, const QString& outputFolde
     const auto done = std::count_if(items.cbegin(), items.cend(), [](const ov::ConverterItem& item) {
         return item.status == QLatin1String("Done");
     });
-    if (done != items.size())
+    if (done != items.size()) {
         out << "  presenter: only " << done << " of " << items.size() << " done" << Qt::endl;
-    return elapsed;
+        return -1.0;
+    }
+    return double(elapsed);
 }
 
 // The presenter's own command lines, run by xargs.
@@ -162,7 +164,7 @@ QByteArray commandLines(const QStringList& sources, const QString& outputFolder,
     return input;
 }
 
-qint64 timeXargs(const QString& ffmpeg, const QByteArray& input, int argumentCount)
+double timeXargs(const QString& ffmpeg, const QByteArray& input, int argumentCount)
 {
     QElapsedTimer timer;
     timer.start();
@@ -176,9 +178,12 @@ qint64 timeXargs(const QString& ffmpeg, const QByteArray& input, int argumentCou
     xargs.write(input);
     xargs.closeWriteChannel();
     xargs.waitForFinished(-1);
-    if (xargs.exitCode() != 0)
+    const qint64 elapsed = timer.elapsed();
+    if (xargs.exitCode() != 0) {
         out << "  xargs exited with " << xargs.exitCode() << Qt::endl;
-    return timer.elapsed();
+        return -1.0;
+    }
+    return double(elapsed);
 }
 
 // CPU time of the GUI thread: tells a stall of our own making from one where the machine
@@ -190,14 +195,22 @@ qint64 threadCpuMs()
     return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-void measureImportStalls(const QString& source, const QString& folder)
+struct ImportStall
+{
+    double longestMs = -1.0;
+    // The most CPU time the GUI thread spent between two turns: the part of a stall that is
+    // our own work, whatever the machine's load.
+    double mostCpuMs = -1.0;
+};
+
+// The longest stall of one import of `paths` into a fresh page.
+ImportStall measureImportStall(const QStringList& paths)
 {
     Services services;
     ov::ConverterPage page;
     page.resize(1200, 800);
     page.show();
     ov::ConverterPresenter presenter(&page, services.bundle());
-    const QStringList paths = copies(source, folder, kImportFiles);
     // The first showing of the window is not part of the import.
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
@@ -229,10 +242,11 @@ void measureImportStalls(const QString& source, const QString& folder)
     const qint64 total = clock.elapsed();
     tick.stop();
 
-    out << "import of " << kImportFiles << " files: " << total << " ms in all, longest stall "
-        << longest << " ms (goal < 100 ms; " << longestCpu
+    out << "  import of " << paths.size() << " files: " << total << " ms in all, longest stall "
+        << longest << " ms (" << longestCpu
         << " ms of it on the CPU), most CPU time between two turns " << mostCpu << " ms"
         << Qt::endl;
+    return {double(longest), double(mostCpu)};
 }
 
 } // namespace
@@ -251,37 +265,48 @@ int main(int argc, char** argv)
     const QStringList options = QCoreApplication::arguments();
     const bool convert = !options.contains(QStringLiteral("--import"));
     const bool import = !options.contains(QStringLiteral("--convert"));
+    const bool quick = ov::bench::quick();
+    const int conversions = quick ? 15 : 40;
+    const int importFiles = quick ? 300 : 1000;
+    const int pairs = ov::bench::pairCount();
     const QString ffmpeg = ov::FfmpegLocator().ffmpegPath();
     const QString longSource = work.filePath(QStringLiteral("source.flac"));
     const QString shortSource = work.filePath(QStringLiteral("short.mp3"));
     if (!makeSource(ffmpeg, longSource, 30.0) || !makeSource(ffmpeg, shortSource, 1.0)) {
         out << "could not generate the sources with " << ffmpeg << Qt::endl;
-        return 1;
+        return 2;
     }
-    if (import)
-        measureImportStalls(shortSource, work.filePath(QStringLiteral("many")));
-    if (!convert)
-        return 0;
-    const QStringList sources = copies(longSource, work.filePath(QStringLiteral("in")), kConversions);
 
-    int argumentCount = 0;
-    const QByteArray lines = commandLines(sources, work.filePath(QStringLiteral("xargs-out")), &argumentCount);
-    QDir().mkpath(work.filePath(QStringLiteral("xargs-out")));
-
-    qint64 bestPresenter = -1;
-    qint64 bestXargs = -1;
-    for (int round = 0; round < kRounds; ++round) {
-        const qint64 xargsMs = timeXargs(ffmpeg, lines, argumentCount);
-        const qint64 presenterMs =
-            timePresenterBatch(sources, work.filePath(QStringLiteral("presenter-out")));
-        out << "round " << round + 1 << ": xargs " << xargsMs << " ms, presenter "
-            << presenterMs << " ms" << Qt::endl;
-        bestXargs = bestXargs < 0 ? xargsMs : std::min(bestXargs, xargsMs);
-        bestPresenter = bestPresenter < 0 ? presenterMs : std::min(bestPresenter, presenterMs);
+    bool met = true;
+    if (import) {
+        const QStringList paths = copies(shortSource, work.filePath(QStringLiteral("many")), importFiles);
+        ov::bench::Series stalls(QStringLiteral("converter: longest stall importing %1 files").arg(importFiles),
+                                 QStringLiteral("ms"));
+        ov::bench::Series cpu(QStringLiteral("converter: most GUI-thread CPU between two turns, same imports"),
+                              QStringLiteral("ms"));
+        for (int i = 0; i < pairs; ++i) {
+            const ImportStall stall = measureImportStall(paths);
+            stalls.addOurs(stall.longestMs);
+            cpu.addOurs(stall.mostCpuMs);
+        }
+        met = ov::bench::report(stalls, ov::bench::Goal::oursBelow(100.0)) && met;
+        met = ov::bench::report(cpu, ov::bench::Goal::none()) && met;
     }
-    out << kConversions << " conversions of 30 s to MP3 at " << kParallel
-        << " in parallel: presenter " << bestPresenter << " ms, xargs " << bestXargs
-        << " ms, ratio " << QString::number(double(bestPresenter) / double(bestXargs), 'f', 3)
-        << " (goal <= 1.10)" << Qt::endl;
-    return 0;
+    if (convert) {
+        const QStringList sources = copies(longSource, work.filePath(QStringLiteral("in")), conversions);
+        int argumentCount = 0;
+        const QByteArray lines = commandLines(sources, work.filePath(QStringLiteral("xargs-out")), &argumentCount);
+        QDir().mkpath(work.filePath(QStringLiteral("xargs-out")));
+
+        ov::bench::Series batch(QStringLiteral("converter: %1 x 30 s to MP3 at %2 (raw: xargs -P %2)")
+                                    .arg(conversions)
+                                    .arg(kParallel),
+                                QStringLiteral("ms"));
+        ov::bench::runPaired(
+            batch, pairs,
+            [&] { return timePresenterBatch(sources, work.filePath(QStringLiteral("presenter-out"))); },
+            [&] { return timeXargs(ffmpeg, lines, argumentCount); });
+        met = ov::bench::report(batch, ov::bench::Goal::ratioAtMost(1.05)) && met;
+    }
+    return met ? 0 : 1;
 }
