@@ -1852,177 +1852,177 @@ L&apos;applicazione verrà riavviata ora.</translation>
     <name>ov::TrimmerPage</name>
     <message>
         <source>Audio Trimmer</source>
-        <translation type="unfinished">Taglio audio</translation>
+        <translation>Taglio audio</translation>
     </message>
     <message>
         <source>Trim audio files to the exact section you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglia dai file audio esattamente la parte che ti serve.</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished">Sostituisci file</translation>
+        <translation>Sostituisci file</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio file here</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina qui un file audio</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished">Aggiungi file</translation>
+        <translation>Aggiungi file</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Pronto</translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Output preview &amp; trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima &amp; ritaglio</translation>
     </message>
     <message>
         <source>Jump to start</source>
-        <translation type="unfinished">Vai all&apos;inizio</translation>
+        <translation>Vai all&apos;inizio</translation>
     </message>
     <message>
         <source>Jump to end</source>
-        <translation type="unfinished">Vai alla fine</translation>
+        <translation>Vai alla fine</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Riproduci</translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Inizio</translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">Fine</translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished">Durata</translation>
+        <translation>Durata</translation>
     </message>
     <message>
         <source>Reset Range</source>
-        <translation type="unfinished">Reimposta intervallo</translation>
+        <translation>Reimposta intervallo</translation>
     </message>
     <message>
         <source>Trim Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglio</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished">Come l&apos;originale</translation>
+        <translation>Come l&apos;originale</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">Alta (320 kbps)</translation>
+        <translation>Alta (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">Alta (192 kbps)</translation>
+        <translation>Alta (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">Bilanciata (128 kbps)</translation>
+        <translation>Bilanciata (128 kbps)</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished">Stereo</translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished">Mono</translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Trimmed Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio ritagliato</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">Qualità</translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished">Frequenza</translation>
+        <translation>Frequenza</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished">Canali</translation>
+        <translation>Canali</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">Nome file</translation>
+        <translation>Nome file</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished">Cartella di destinazione</translation>
+        <translation>Cartella di destinazione</translation>
     </message>
     <message>
         <source>Trim Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglia audio</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Pausa</translation>
+        <translation>Pausa</translation>
     </message>
 </context>
 <context>
     <name>ov::TrimmerPresenter</name>
     <message>
         <source>Open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri audio</translation>
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire l&apos;audio</translation>
     </message>
     <message>
         <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire questo file come audio. Potrebbe essere danneggiato o non contenere audio leggibile.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">Cartella di destinazione non valida</translation>
+        <translation>Cartella di destinazione non valida</translation>
     </message>
     <message>
         <source>Trim audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglio audio</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">Il file di uscita sostituirebbe il file di origine.</translation>
+        <translation>Il file di uscita sostituirebbe il file di origine.</translation>
     </message>
     <message>
         <source>Trim failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglio non riuscito</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished">Completato</translation>
+        <translation>Completato</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished">Annullato</translation>
+        <translation>Annullato</translation>
     </message>
 </context>
 <context>
     <name>ov::TrimmerWorker</name>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">Il file di uscita è vuoto: non è stato codificato nulla.</translation>
+        <translation>Il file di uscita è vuoto: non è stato codificato nulla.</translation>
     </message>
 </context>
 <context>

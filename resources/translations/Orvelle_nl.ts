@@ -1852,177 +1852,177 @@ De app wordt nu opnieuw gestart.</translation>
     <name>ov::TrimmerPage</name>
     <message>
         <source>Audio Trimmer</source>
-        <translation type="unfinished">Audio bijknippen</translation>
+        <translation>Audio bijknippen</translation>
     </message>
     <message>
         <source>Trim audio files to the exact section you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Knip audiobestanden bij tot precies het fragment dat je nodig hebt.</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished">Bestand vervangen</translation>
+        <translation>Bestand vervangen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wis</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio file here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep een audiobestand hierheen</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished">Bestand toevoegen</translation>
+        <translation>Bestand toevoegen</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Gereed</translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>Output preview &amp; trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld &amp; bijknippen</translation>
     </message>
     <message>
         <source>Jump to start</source>
-        <translation type="unfinished">Naar begin</translation>
+        <translation>Naar begin</translation>
     </message>
     <message>
         <source>Jump to end</source>
-        <translation type="unfinished">Naar einde</translation>
+        <translation>Naar einde</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Afspelen</translation>
+        <translation>Afspelen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Begin</translation>
+        <translation>Begin</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">Einde</translation>
+        <translation>Einde</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished">Duur</translation>
+        <translation>Duur</translation>
     </message>
     <message>
         <source>Reset Range</source>
-        <translation type="unfinished">Bereik herstellen</translation>
+        <translation>Bereik herstellen</translation>
     </message>
     <message>
         <source>Trim Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijknippen</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished">Gelijk aan bron</translation>
+        <translation>Gelijk aan bron</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">Hoog (320 kbps)</translation>
+        <translation>Hoog (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">Hoog (192 kbps)</translation>
+        <translation>Hoog (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">Gebalanceerd (128 kbps)</translation>
+        <translation>Gebalanceerd (128 kbps)</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished">Stereo</translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished">Mono</translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Trimmed Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijgeknipte audio</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished">Uitvoerformaat</translation>
+        <translation>Uitvoerformaat</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">Kwaliteit</translation>
+        <translation>Kwaliteit</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished">Samplerate</translation>
+        <translation>Samplerate</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished">Kanalen</translation>
+        <translation>Kanalen</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">Bestandsnaam</translation>
+        <translation>Bestandsnaam</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished">Uitvoermap</translation>
+        <translation>Uitvoermap</translation>
     </message>
     <message>
         <source>Trim Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio bijknippen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Pauzeren</translation>
+        <translation>Pauzeren</translation>
     </message>
 </context>
 <context>
     <name>ov::TrimmerPresenter</name>
     <message>
         <source>Open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio openen</translation>
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan audio niet openen</translation>
     </message>
     <message>
         <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand kan niet als audio worden geopend. Het is mogelijk beschadigd of bevat geen leesbare audio.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">Ongeldige uitvoermap</translation>
+        <translation>Ongeldige uitvoermap</translation>
     </message>
     <message>
         <source>Trim audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio bijknippen</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">Het uitvoerbestand zou het bronbestand vervangen.</translation>
+        <translation>Het uitvoerbestand zou het bronbestand vervangen.</translation>
     </message>
     <message>
         <source>Trim failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijknippen mislukt</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished">Voltooid</translation>
+        <translation>Voltooid</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished">Geannuleerd</translation>
+        <translation>Geannuleerd</translation>
     </message>
 </context>
 <context>
     <name>ov::TrimmerWorker</name>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">Het uitvoerbestand is leeg; er is niets gecodeerd.</translation>
+        <translation>Het uitvoerbestand is leeg; er is niets gecodeerd.</translation>
     </message>
 </context>
 <context>

@@ -1852,177 +1852,177 @@ O programa vai ser reiniciado agora.</translation>
     <name>ov::TrimmerPage</name>
     <message>
         <source>Audio Trimmer</source>
-        <translation type="unfinished">Cortador de áudio</translation>
+        <translation>Cortador de áudio</translation>
     </message>
     <message>
         <source>Trim audio files to the exact section you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte ficheiros de áudio exatamente no trecho de que precisa.</translation>
     </message>
     <message>
         <source>Replace File</source>
-        <translation type="unfinished">Substituir ficheiro</translation>
+        <translation>Substituir ficheiro</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Drag &amp; drop audio file here</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste um ficheiro de áudio para aqui</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished">Adicionar ficheiro</translation>
+        <translation>Adicionar ficheiro</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished">Pronto</translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Output preview &amp; trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização &amp; corte</translation>
     </message>
     <message>
         <source>Jump to start</source>
-        <translation type="unfinished">Ir para o início</translation>
+        <translation>Ir para o início</translation>
     </message>
     <message>
         <source>Jump to end</source>
-        <translation type="unfinished">Ir para o fim</translation>
+        <translation>Ir para o fim</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Reproduzir</translation>
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Início</translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished">Fim</translation>
+        <translation>Fim</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished">Duração</translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <source>Reset Range</source>
-        <translation type="unfinished">Redefinir intervalo</translation>
+        <translation>Redefinir intervalo</translation>
     </message>
     <message>
         <source>Trim Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de corte</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation type="unfinished">Igual à origem</translation>
+        <translation>Igual à origem</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
-        <translation type="unfinished">Alta (320 kbps)</translation>
+        <translation>Alta (320 kbps)</translation>
     </message>
     <message>
         <source>High (192 kbps)</source>
-        <translation type="unfinished">Alta (192 kbps)</translation>
+        <translation>Alta (192 kbps)</translation>
     </message>
     <message>
         <source>Balanced (128 kbps)</source>
-        <translation type="unfinished">Equilibrada (128 kbps)</translation>
+        <translation>Equilibrada (128 kbps)</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished">Estéreo</translation>
+        <translation>Estéreo</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished">Mono</translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Trimmed Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio cortado</translation>
     </message>
     <message>
         <source>Output Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished">Qualidade</translation>
+        <translation>Qualidade</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished">Amostragem</translation>
+        <translation>Amostragem</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished">Canais</translation>
+        <translation>Canais</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">Nome do ficheiro</translation>
+        <translation>Nome do ficheiro</translation>
     </message>
     <message>
         <source>Output Folder</source>
-        <translation type="unfinished">Pasta de destino</translation>
+        <translation>Pasta de destino</translation>
     </message>
     <message>
         <source>Trim Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar áudio</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Pausa</translation>
+        <translation>Pausa</translation>
     </message>
 </context>
 <context>
     <name>ov::TrimmerPresenter</name>
     <message>
         <source>Open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir áudio</translation>
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o áudio</translation>
     </message>
     <message>
         <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir este ficheiro como áudio. Pode estar danificado ou não conter áudio legível.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
-        <translation type="unfinished">Pasta de destino inválida</translation>
+        <translation>Pasta de destino inválida</translation>
     </message>
     <message>
         <source>Trim audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar áudio</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
-        <translation type="unfinished">O ficheiro de saída substituiria o ficheiro de origem.</translation>
+        <translation>O ficheiro de saída substituiria o ficheiro de origem.</translation>
     </message>
     <message>
         <source>Trim failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no corte</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished">Concluído</translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished">Cancelado</translation>
+        <translation>Cancelado</translation>
     </message>
 </context>
 <context>
     <name>ov::TrimmerWorker</name>
     <message>
         <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished">O ficheiro de saída está vazio: nada foi codificado.</translation>
+        <translation>O ficheiro de saída está vazio: não foi codificado nada.</translation>
     </message>
 </context>
 <context>
