@@ -1000,13 +1000,6 @@ Bitte öffnen Sie diesen Link manuell:
     </message>
 </context>
 <context>
-    <name>ov::EditorWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation>Die Ausgabedatei ist leer, es wurde nichts kodiert.</translation>
-    </message>
-</context>
-<context>
     <name>ov::EnhanceWaveformWidget</name>
     <message>
         <source>Click or drag to seek</source>
@@ -1746,13 +1739,6 @@ Die Anwendung wird jetzt neu gestartet.</translation>
     </message>
 </context>
 <context>
-    <name>ov::MergerWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation>Die Ausgabedatei ist leer, es wurde nichts kodiert.</translation>
-    </message>
-</context>
-<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2016,13 +2002,6 @@ Die Anwendung wird jetzt neu gestartet.</translation>
     <message>
         <source>Cancelled</source>
         <translation>Abgebrochen</translation>
-    </message>
-</context>
-<context>
-    <name>ov::TrimmerWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation>Die Ausgabedatei ist leer, es wurde nichts kodiert.</translation>
     </message>
 </context>
 <context>

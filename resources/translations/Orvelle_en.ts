@@ -996,13 +996,6 @@ Please visit this link manually:
     </message>
 </context>
 <context>
-    <name>ov::EditorWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ov::EnhanceWaveformWidget</name>
     <message>
         <source>Click or drag to seek</source>
@@ -1739,13 +1732,6 @@ The application will restart now.</source>
     </message>
 </context>
 <context>
-    <name>ov::MergerWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2008,13 +1994,6 @@ The application will restart now.</source>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ov::TrimmerWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

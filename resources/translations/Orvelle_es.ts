@@ -1000,13 +1000,6 @@ Visite este enlace manualmente:
     </message>
 </context>
 <context>
-    <name>ov::EditorWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation>El archivo de salida está vacío, no se codificó nada.</translation>
-    </message>
-</context>
-<context>
     <name>ov::EnhanceWaveformWidget</name>
     <message>
         <source>Click or drag to seek</source>
@@ -1746,13 +1739,6 @@ La aplicación se reiniciará ahora.</translation>
     </message>
 </context>
 <context>
-    <name>ov::MergerWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation>El archivo de salida está vacío, no se codificó nada.</translation>
-    </message>
-</context>
-<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2016,13 +2002,6 @@ La aplicación se reiniciará ahora.</translation>
     <message>
         <source>Cancelled</source>
         <translation>Cancelado</translation>
-    </message>
-</context>
-<context>
-    <name>ov::TrimmerWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation>El archivo de salida está vacío, no se codificó nada.</translation>
     </message>
 </context>
 <context>

@@ -1000,13 +1000,6 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
     </message>
 </context>
 <context>
-    <name>ov::EditorWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation>Le fichier de sortie est vide, rien n’a été encodé.</translation>
-    </message>
-</context>
-<context>
     <name>ov::EnhanceWaveformWidget</name>
     <message>
         <source>Click or drag to seek</source>
@@ -1746,13 +1739,6 @@ L’application va maintenant redémarrer.</translation>
     </message>
 </context>
 <context>
-    <name>ov::MergerWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation>Le fichier de sortie est vide, rien n’a été encodé.</translation>
-    </message>
-</context>
-<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2016,13 +2002,6 @@ L’application va maintenant redémarrer.</translation>
     <message>
         <source>Cancelled</source>
         <translation>Annulé</translation>
-    </message>
-</context>
-<context>
-    <name>ov::TrimmerWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation>Le fichier de sortie est vide, rien n’a été encodé.</translation>
     </message>
 </context>
 <context>

@@ -674,11 +674,11 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Remove the current audio task</source>
-        <translation>Rimuovi l'attività audio corrente</translation>
+        <translation>Rimuovi l&apos;attività audio corrente</translation>
     </message>
     <message>
         <source>Delete current audio task</source>
-        <translation>Elimina l'attività audio corrente</translation>
+        <translation>Elimina l&apos;attività audio corrente</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -738,7 +738,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Jump to start</source>
-        <translation>Vai all'inizio</translation>
+        <translation>Vai all&apos;inizio</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -926,11 +926,11 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Only the current waveform selection will be exported.</source>
-        <translation>Verrà esportata solo la selezione corrente della forma d'onda.</translation>
+        <translation>Verrà esportata solo la selezione corrente della forma d&apos;onda.</translation>
     </message>
     <message>
         <source>The complete edited timeline will be exported as one file.</source>
-        <translation>L'intera timeline modificata verrà esportata in un unico file.</translation>
+        <translation>L&apos;intera timeline modificata verrà esportata in un unico file.</translation>
     </message>
     <message>
         <source>Export</source>
@@ -938,7 +938,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Select a waveform range before exporting the current selection.</source>
-        <translation>Seleziona un intervallo della forma d'onda prima di esportare la selezione corrente.</translation>
+        <translation>Seleziona un intervallo della forma d&apos;onda prima di esportare la selezione corrente.</translation>
     </message>
     <message>
         <source>Choose an output folder.</source>
@@ -953,11 +953,11 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation>Impossibile aprire l'audio</translation>
+        <translation>Impossibile aprire l&apos;audio</translation>
     </message>
     <message>
         <source>Unable to create a temporary folder for the preview.</source>
-        <translation>Impossibile creare una cartella temporanea per l'anteprima.</translation>
+        <translation>Impossibile creare una cartella temporanea per l&apos;anteprima.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>
@@ -969,7 +969,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Export edited audio</source>
-        <translation>Esportazione dell'audio modificato</translation>
+        <translation>Esportazione dell&apos;audio modificato</translation>
     </message>
     <message>
         <source>Export failed</source>
@@ -992,18 +992,11 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Waveform preview</source>
-        <translation>Anteprima della forma d'onda</translation>
+        <translation>Anteprima della forma d&apos;onda</translation>
     </message>
     <message>
         <source>Overview</source>
         <translation>Globale</translation>
-    </message>
-</context>
-<context>
-    <name>ov::EditorWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation>Il file di uscita è vuoto: non è stato codificato nulla.</translation>
     </message>
 </context>
 <context>
@@ -1077,7 +1070,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Play original audio</source>
-        <translation>Riproduci l'audio originale</translation>
+        <translation>Riproduci l&apos;audio originale</translation>
     </message>
     <message>
         <source>Enhanced Voice</source>
@@ -1125,7 +1118,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Same as Source</source>
-        <translation>Come l'originale</translation>
+        <translation>Come l&apos;originale</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
@@ -1157,7 +1150,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Analyzing audio...</source>
-        <translation>Analisi dell'audio...</translation>
+        <translation>Analisi dell&apos;audio...</translation>
     </message>
     <message>
         <source>Mono</source>
@@ -1212,15 +1205,15 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Preparing audio</source>
-        <translation>Preparazione dell'audio</translation>
+        <translation>Preparazione dell&apos;audio</translation>
     </message>
     <message>
         <source>Cancelled by user</source>
-        <translation>Annullato dall'utente</translation>
+        <translation>Annullato dall&apos;utente</translation>
     </message>
     <message>
         <source>Cancelled by user. The unfinished file was left at %1</source>
-        <translation>Annullato dall'utente. Il file incompleto è rimasto in %1</translation>
+        <translation>Annullato dall&apos;utente. Il file incompleto è rimasto in %1</translation>
     </message>
     <message>
         <source>Batch cancelled</source>
@@ -1243,7 +1236,7 @@ Apri manualmente questo link:
     <name>ov::EnhancerWorker</name>
     <message>
         <source>Preparing audio</source>
-        <translation>Preparazione dell'audio</translation>
+        <translation>Preparazione dell&apos;audio</translation>
     </message>
     <message>
         <source>Removing background noise</source>
@@ -1251,7 +1244,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Encoding enhanced audio</source>
-        <translation>Codifica dell'audio migliorato</translation>
+        <translation>Codifica dell&apos;audio migliorato</translation>
     </message>
     <message>
         <source>Audio enhancement</source>
@@ -1259,7 +1252,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Unable to create the temporary enhancement workspace.</source>
-        <translation>Impossibile creare l'area di lavoro temporanea per il miglioramento.</translation>
+        <translation>Impossibile creare l&apos;area di lavoro temporanea per il miglioramento.</translation>
     </message>
     <message>
         <source>DeepFilterNet runtime is missing. Reinstall Orvelle with tools/deep-filter included.</source>
@@ -1267,7 +1260,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>FFmpeg is required to prepare and export enhanced audio.</source>
-        <translation>FFmpeg è necessario per preparare ed esportare l'audio migliorato.</translation>
+        <translation>FFmpeg è necessario per preparare ed esportare l&apos;audio migliorato.</translation>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
@@ -1283,11 +1276,11 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Encoding enhanced audio...</source>
-        <translation>Codifica dell'audio migliorato...</translation>
+        <translation>Codifica dell&apos;audio migliorato...</translation>
     </message>
     <message>
         <source>Preparing audio...</source>
-        <translation>Preparazione dell'audio...</translation>
+        <translation>Preparazione dell&apos;audio...</translation>
     </message>
     <message>
         <source>Enhancing voice locally with DeepFilterNet...</source>
@@ -1746,13 +1739,6 @@ L&apos;applicazione verrà riavviata ora.</translation>
     </message>
 </context>
 <context>
-    <name>ov::MergerWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation>Il file di uscita è vuoto: non è stato codificato nulla.</translation>
-    </message>
-</context>
-<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2019,13 +2005,6 @@ L&apos;applicazione verrà riavviata ora.</translation>
     </message>
 </context>
 <context>
-    <name>ov::TrimmerWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation>Il file di uscita è vuoto: non è stato codificato nulla.</translation>
-    </message>
-</context>
-<context>
     <name>ov::VocalWorkerClient</name>
     <message>
         <source>Unable to start %1</source>
@@ -2068,7 +2047,7 @@ L&apos;applicazione verrà riavviata ora.</translation>
     </message>
     <message>
         <source>Play original audio</source>
-        <translation>Riproduci l'audio originale</translation>
+        <translation>Riproduci l&apos;audio originale</translation>
     </message>
     <message>
         <source>Separated Tracks</source>
@@ -2108,7 +2087,7 @@ L&apos;applicazione verrà riavviata ora.</translation>
     </message>
     <message>
         <source>Same as Source</source>
-        <translation>Come l'originale</translation>
+        <translation>Come l&apos;originale</translation>
     </message>
     <message>
         <source>High (320 kbps)</source>
@@ -2156,7 +2135,7 @@ L&apos;applicazione verrà riavviata ora.</translation>
     </message>
     <message>
         <source>Preparing audio...</source>
-        <translation>Preparazione dell'audio...</translation>
+        <translation>Preparazione dell&apos;audio...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2211,7 +2190,7 @@ L&apos;applicazione verrà riavviata ora.</translation>
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation>Impossibile aprire l'audio</translation>
+        <translation>Impossibile aprire l&apos;audio</translation>
     </message>
     <message>
         <source>Unable to create the preview cache directory.</source>
@@ -2251,7 +2230,7 @@ L&apos;applicazione verrà riavviata ora.</translation>
     </message>
     <message>
         <source>Preview generation was cancelled.</source>
-        <translation>La generazione dell'anteprima è stata annullata.</translation>
+        <translation>La generazione dell&apos;anteprima è stata annullata.</translation>
     </message>
     <message>
         <source>Preparing audio chunk %1 of %2...</source>
@@ -2267,11 +2246,11 @@ L&apos;applicazione verrà riavviata ora.</translation>
     </message>
     <message>
         <source>Preparing preview audio...</source>
-        <translation>Preparazione dell'audio di anteprima...</translation>
+        <translation>Preparazione dell&apos;audio di anteprima...</translation>
     </message>
     <message>
         <source>Preparing audio for the separation model...</source>
-        <translation>Preparazione dell'audio per il modello di separazione...</translation>
+        <translation>Preparazione dell&apos;audio per il modello di separazione...</translation>
     </message>
     <message>
         <source>Joining vocal chunks...</source>

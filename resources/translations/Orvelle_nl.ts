@@ -101,7 +101,7 @@ Open deze link handmatig:
     </message>
     <message>
         <source>Not enough memory to separate this audio file. Close other applications and try again.</source>
-        <translation>Onvoldoende geheugen om dit audiobestand te scheiden. Sluit andere programma's en probeer het opnieuw.</translation>
+        <translation>Onvoldoende geheugen om dit audiobestand te scheiden. Sluit andere programma&apos;s en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>The vocal separation engine could not process this audio file. Please restart Orvelle or try another file.</source>
@@ -1000,13 +1000,6 @@ Open deze link handmatig:
     </message>
 </context>
 <context>
-    <name>ov::EditorWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation>Het uitvoerbestand is leeg; er is niets gecodeerd.</translation>
-    </message>
-</context>
-<context>
     <name>ov::EnhanceWaveformWidget</name>
     <message>
         <source>Click or drag to seek</source>
@@ -1746,13 +1739,6 @@ De app wordt nu opnieuw gestart.</translation>
     </message>
 </context>
 <context>
-    <name>ov::MergerWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation>Het uitvoerbestand is leeg; er is niets gecodeerd.</translation>
-    </message>
-</context>
-<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2016,13 +2002,6 @@ De app wordt nu opnieuw gestart.</translation>
     <message>
         <source>Cancelled</source>
         <translation>Geannuleerd</translation>
-    </message>
-</context>
-<context>
-    <name>ov::TrimmerWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation>Het uitvoerbestand is leeg; er is niets gecodeerd.</translation>
     </message>
 </context>
 <context>

@@ -1000,13 +1000,6 @@ Visite manualmente este link:
     </message>
 </context>
 <context>
-    <name>ov::EditorWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation>O ficheiro de saída está vazio: não foi codificado nada.</translation>
-    </message>
-</context>
-<context>
     <name>ov::EnhanceWaveformWidget</name>
     <message>
         <source>Click or drag to seek</source>
@@ -1746,13 +1739,6 @@ O programa vai ser reiniciado agora.</translation>
     </message>
 </context>
 <context>
-    <name>ov::MergerWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation>O ficheiro de saída está vazio: não foi codificado nada.</translation>
-    </message>
-</context>
-<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2016,13 +2002,6 @@ O programa vai ser reiniciado agora.</translation>
     <message>
         <source>Cancelled</source>
         <translation>Cancelado</translation>
-    </message>
-</context>
-<context>
-    <name>ov::TrimmerWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation>O ficheiro de saída está vazio: não foi codificado nada.</translation>
     </message>
 </context>
 <context>

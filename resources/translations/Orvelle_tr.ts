@@ -1000,13 +1000,6 @@ Lütfen bu bağlantıyı elle ziyaret edin:
     </message>
 </context>
 <context>
-    <name>ov::EditorWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation>Çıktı dosyası boş, hiçbir şey kodlanmadı.</translation>
-    </message>
-</context>
-<context>
     <name>ov::EnhanceWaveformWidget</name>
     <message>
         <source>Click or drag to seek</source>
@@ -1746,13 +1739,6 @@ Uygulama şimdi yeniden başlatılacak.</translation>
     </message>
 </context>
 <context>
-    <name>ov::MergerWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation>Çıktı dosyası boş, hiçbir şey kodlanmadı.</translation>
-    </message>
-</context>
-<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2016,13 +2002,6 @@ Uygulama şimdi yeniden başlatılacak.</translation>
     <message>
         <source>Cancelled</source>
         <translation>İptal edildi</translation>
-    </message>
-</context>
-<context>
-    <name>ov::TrimmerWorker</name>
-    <message>
-        <source>Output file is empty, nothing was encoded.</source>
-        <translation>Çıktı dosyası boş, hiçbir şey kodlanmadı.</translation>
     </message>
 </context>
 <context>
