@@ -78,6 +78,7 @@ private slots:
     void cancelWhileReplacingKeepsTheExistingFile();
     void awkwardSources_data();
     void awkwardSources();
+    void corruptFileIsExplained();
     void existingOutputIsRefusedBeforeSeparating();
     void refusedBeforeStarting_data();
     void refusedBeforeStarting();
@@ -456,6 +457,18 @@ void tst_VocalsPresenter::awkwardSources()
     for (const QString& file : files)
         QVERIFY(QFileInfo(QDir(outputFolder()).filePath(file)).size() > 0);
     QVERIFY(warnings.isEmpty());
+}
+
+void tst_VocalsPresenter::corruptFileIsExplained()
+{
+    const QString corrupt = media.textFile(QStringLiteral("broken.mp3"));
+    presenter->load(corrupt);
+    QTRY_COMPARE_WITH_TIMEOUT(warnings.size(), 1, 20000);
+    QCOMPARE(warnings.first().title, QStringLiteral("Unable to open audio"));
+    QVERIFY(!warnings.first().text.isEmpty());
+    QVERIFY(!presenter->isPreviewRunning());
+    QVERIFY(!presenter->workerClient()->isActive());
+    QVERIFY(presenter->previewFolder().isEmpty());
 }
 
 void tst_VocalsPresenter::existingOutputIsRefusedBeforeSeparating()
