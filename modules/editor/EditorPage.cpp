@@ -2,6 +2,7 @@
 
 #include "EditRanges.h"
 #include "EditorWaveform.h"
+#include "ElidedLabel.h"
 #include "FileDropArea.h"
 #include "FileUtils.h"
 #include "MediaPlayerService.h"
@@ -60,7 +61,8 @@ const char* const kPlayButtonStyle =
     "QPushButton:hover { background:#0A60E6; }"
     "QPushButton:pressed { background:#0954CC; }";
 const char* const kPanelButtonStyle =
-    "QPushButton { background:#FFFFFF; color:#334155; font-size:12px; font-weight:600;"
+    "QPushButton { min-height:28px; max-height:28px; background:#FFFFFF; color:#334155; font-size:12px;"
+    " font-weight:600;"
     " border:1px solid #D8E1ED; border-radius:7px; padding:4px 12px; }"
     "QPushButton:hover { background:#F8FAFC; border-color:#A9B8CC; }"
     "QPushButton:pressed { background:#F1F5F9; border-color:#94A3B8; }"
@@ -233,7 +235,9 @@ void EditorPage::buildLayout()
     titleBlock->addWidget(styledLabel(tr("Audio Editor"), "font-size:24px;font-weight:800;color:#0F172A;"));
     auto* info = new QHBoxLayout;
     info->setSpacing(8);
-    fileNameLabel = styledLabel(tr("No file loaded"), "font-size:13px;color:#334155;font-weight:600;");
+    // A long file name gives way (elided in the middle) instead of widening the page.
+    fileNameLabel = new ElidedLabel(tr("No file loaded"));
+    fileNameLabel->setStyleSheet(QStringLiteral("font-size:13px;color:#334155;font-weight:600;"));
     headerDurationLabel = styledLabel(QStringLiteral("00:00.00"), "font-size:13px;color:#64748B;");
     unsavedLabel = styledLabel(tr("Unsaved changes"), "font-size:13px;color:#F59E0B;font-weight:600;");
     unsavedLabel->hide();
@@ -308,7 +312,8 @@ void EditorPage::buildLayout()
                                      QStringLiteral("aac"), QStringLiteral("flac"), QStringLiteral("ogg"),
                                      QStringLiteral("opus"), QStringLiteral("wma"), QStringLiteral("aiff")});
     dropArea->setPageDropTarget(this);
-    viewStack->addWidget(dropArea);
+    // In a window too short for the drop area's own height it scrolls instead of being cut.
+    viewStack->addWidget(scrollable(dropArea));
 
     editorView = new QWidget;
     auto* viewLayout = new QVBoxLayout(editorView);
@@ -384,13 +389,16 @@ void EditorPage::buildLayout()
     volumeValueLabel->setFixedWidth(34);
     infoRow->addWidget(volumeValueLabel);
     canvasLayout->addLayout(infoRow);
+    // The card is at most as high as it asks to be (the main canvas at full height); in a
+    // shorter window the main canvas gives way, so the transport and the info row stay in
+    // view. Below the main canvas's own minimum the view scrolls.
+    canvasCard->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     viewLayout->addWidget(canvasCard);
     viewLayout->addStretch();
-    // The canvases have fixed heights: in a short window the view scrolls instead of
-    // letting the transport and the overview slide over the main canvas.
     viewStack->addWidget(scrollable(editorView));
+    // The view takes the column's whole height: the canvas needs the room more than a gap
+    // under it would.
     left->addWidget(viewStack, 1);
-    left->addSpacing(60);
 
     // Side panel.
     QFrame* panel = UiUtils::card(nullptr, "SettingsCard");
@@ -649,6 +657,7 @@ void EditorPage::showLoaded(const MediaInfo& info)
     playheadMs = 0;
     refreshHistoryButtons();
     fileNameLabel->setText(info.fileName);
+    fileNameLabel->setToolTip(info.fileName);
     headerDurationLabel->setText(formatEditorTime(sourceDurationMs));
     unsavedLabel->hide();
     for (EditorWaveform* canvas : {mainWaveform, overviewWaveform}) {
@@ -696,6 +705,7 @@ void EditorPage::clear()
         canvas->setAmplitude(1.0);
     }
     fileNameLabel->setText(tr("No file loaded"));
+    fileNameLabel->setToolTip(QString());
     headerDurationLabel->setText(formatEditorTime(0));
     positionLabel->setText(formatEditorTime(0));
     totalLabel->setText(formatEditorTime(0));

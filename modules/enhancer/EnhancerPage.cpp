@@ -2,6 +2,7 @@
 
 #include "EnhanceModeCard.h"
 #include "EnhanceWaveformWidget.h"
+#include "ElidedLabel.h"
 #include "FileDropArea.h"
 #include "FileUtils.h"
 #include "MediaPlayerService.h"
@@ -446,7 +447,9 @@ void EnhancerPage::upsertItem(const EnhancerQueueItem& item)
     nameLayout->setContentsMargins(7, 4, 4, 4);
     nameLayout->setSpacing(1);
     const QString name = item.info.fileName.isEmpty() ? QFileInfo(item.path).fileName() : item.info.fileName;
-    auto* nameLabel = new QLabel(UiUtils::elideMiddle(name, 48));
+    // Both lines give way to the column's width (elided in the middle) instead of being cut.
+    auto* nameLabel = new ElidedLabel(UiUtils::elideMiddle(name, 48));
+    nameLabel->setToolTip(name);
     nameLabel->setStyleSheet(QStringLiteral("font-size:11px;font-weight:650;color:#0F172A;"));
     QString detail = tr("Analyzing audio...");
     if (item.info.valid) {
@@ -457,7 +460,7 @@ void EnhancerPage::upsertItem(const EnhancerQueueItem& item)
                           QFileInfo(item.path).suffix().toUpper(),
                           FileUtils::humanFileSize(item.info.sizeBytes));
     }
-    auto* detailLabel = new QLabel(detail);
+    auto* detailLabel = new ElidedLabel(detail);
     detailLabel->setStyleSheet(QStringLiteral("font-size:9px;color:#7C8BA5;"));
     nameLayout->addWidget(nameLabel);
     nameLayout->addWidget(detailLabel);

@@ -412,8 +412,11 @@ MergerPage::MergerPage(QWidget* parent)
         sampleRateCombo->addItem(QStringLiteral("%1 Hz").arg(rate), rate);
     fileNameEdit = new QLineEdit(QStringLiteral("Merged Audio"));
 
+    // Captions stand above their boxes, so each box has the card's whole width and shows
+    // its longest choice ("Same as Source") whole.
     auto* form = new QFormLayout;
-    form->setVerticalSpacing(14);
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    form->setVerticalSpacing(6);
     form->addRow(QStringLiteral("Merge Order"), orderCombo);
     form->addRow(QStringLiteral("Output Format"), formatCombo);
     form->addRow(QStringLiteral("Quality"), qualityCombo);

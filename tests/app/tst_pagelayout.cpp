@@ -348,6 +348,14 @@ void tst_PageLayout::pagesFit()
         QVERIFY(page);
         QCoreApplication::processEvents();
         note(id, layoutFaults(&window));
+        // For a look at the pages: OV_LAYOUT_SHOTS=<folder> saves each as a picture.
+        if (const QString shots = qEnvironmentVariable("OV_LAYOUT_SHOTS"); !shots.isEmpty()) {
+            window.grab().save(QStringLiteral("%1/%2-%3-%4x%5%6.png")
+                                   .arg(shots, QLatin1String(id), language)
+                                   .arg(windowSize.width())
+                                   .arg(windowSize.height())
+                                   .arg(filled ? QStringLiteral("-filled") : QString()));
+        }
         // A page may scroll down, never sideways: a narrow page stacks its columns.
         if (auto* pageScroll = page->findChild<QScrollArea*>(QStringLiteral("PageScrollArea"))) {
             if (pageScroll->horizontalScrollBar()->maximum() > 0)
