@@ -395,7 +395,11 @@ void EditorPage::buildLayout()
     canvasCard->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     viewLayout->addWidget(canvasCard);
     viewLayout->addStretch();
-    viewStack->addWidget(scrollable(editorView));
+    QScrollArea* viewScroll = scrollable(editorView);
+    // The transport row needs about 590 pixels: in the narrowest window the view scrolls
+    // sideways to its far end instead of cutting off Jump to end and the times.
+    viewScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewStack->addWidget(viewScroll);
     // The view takes the column's whole height: the canvas needs the room more than a gap
     // under it would.
     left->addWidget(viewStack, 1);

@@ -22,7 +22,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -103,18 +102,7 @@ EnhancerPage::EnhancerPage(MediaPlayerService* player, QWidget* parent)
 {
     // Below its natural height (a 900 x 600 window) the page scrolls instead of squeezing
     // its fixed-height cards into each other.
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* body = new QWidget(scroll);
-    body->setObjectName(QStringLiteral("EnhancerBody"));
-    body->setStyleSheet(QStringLiteral("QWidget#EnhancerBody{background:transparent;}"));
-    scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setWidget(body);
-    outer->addWidget(scroll);
+    QWidget* body = UiUtils::scrollingContent(this);
 
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(14, 20, 22, 20);
@@ -178,6 +166,9 @@ EnhancerPage::EnhancerPage(MediaPlayerService* player, QWidget* parent)
     content->addLayout(left, 1);
     content->addWidget(buildSettingsCard());
     layout->addLayout(content, 1);
+    // In a narrow window the settings go below the queue, so every column of the queue
+    // (status, remove) stays in view.
+    UiUtils::stackWhenNarrow(content, body);
 
     if (player) {
         connect(player, &MediaPlayerService::positionChanged, this, &EnhancerPage::updatePlayback);
@@ -199,6 +190,9 @@ void EnhancerPage::buildQueuePanel(QWidget* panel)
                                       tr("Status"), QString(), QString()});
     table->setColumnHidden(KeyColumn, true);
     table->setFixedHeight(320);
+    // The fixed columns and a readable name column: the page puts the settings below the
+    // queue rather than squeezing the table narrower than this.
+    table->setMinimumWidth(42 + 72 + 132 + 105 + 42 + 160);
     table->verticalHeader()->setVisible(false);
     table->verticalHeader()->setDefaultSectionSize(kRowHeight);
     table->setShowGrid(false);

@@ -441,6 +441,8 @@ void VocalsPage::showLoaded(const MediaInfo& info)
                                    stream.codecName.toUpper(),
                                    FileUtils::humanFileSize(info.sizeBytes)));
     namingEdit->setText(QFileInfo(info.path).completeBaseName());
+    // A long name shows its beginning, not its end.
+    namingEdit->setCursorPosition(0);
 
     sourceTimeLabel->setText(QStringLiteral("00:00 / ") + formatTime(sourceDurationMs));
     vocalsRow.timeLabel->setText(QStringLiteral("00:00 / --:--"));
