@@ -32,7 +32,6 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTime>
-#include <QTimer>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -86,6 +85,16 @@ const char* const kSegmentListStyle =
     "QScrollBar:vertical { width:8px; background:transparent; }"
     "QScrollBar::handle:vertical { background:#94A3B8; border-radius:4px; min-height:28px; }"
     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height:0; }";
+// The side panel's inner margin, and the width of the scroll bar that shows in it when the
+// window is too short for the settings.
+constexpr int kPanelSidePx = 20;
+constexpr int kPanelScrollBarPx = 6;
+const char* const kPanelScrollStyle =
+    "QScrollArea { background:transparent; }"
+    "QScrollBar:vertical { width:6px; background:transparent; margin:0; }"
+    "QScrollBar::handle:vertical { background:#CBD5E1; border-radius:3px; min-height:24px; }"
+    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height:0; }"
+    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background:transparent; }";
 // A style sheet's min-height overrides a fixed height: 28 px here keeps the row from being
 // squeezed to nothing when the panel is short.
 const char* const kSegmentButtonStyle =
@@ -405,10 +414,16 @@ void EditorPage::buildLayout()
     left->addWidget(viewStack, 1);
 
     // Side panel.
+    // The settings scroll inside the card in a short window; the progress bar, Export Audio
+    // and Cancel stay at the card's foot, in view.
     QFrame* panel = UiUtils::card(nullptr, "SettingsCard");
     panel->setFixedWidth(270);
-    auto* side = new QVBoxLayout(panel);
-    side->setContentsMargins(20, 20, 20, 18);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(0, 20, 0, 18);
+    panelLayout->setSpacing(8);
+    auto* settings = new QWidget;
+    auto* side = new QVBoxLayout(settings);
+    side->setContentsMargins(kPanelSidePx, 0, kPanelSidePx, 0);
     side->setSpacing(8);
     side->addWidget(styledLabel(tr("Selection & Segments"), "font-size:16px;font-weight:800;color:#0F172A;"));
     const char* captionStyle = "font-size:11px;font-weight:700;color:#94A3B8;";
@@ -419,6 +434,9 @@ void EditorPage::buildLayout()
         row->addWidget(styledLabel(text, rowStyle));
         row->addStretch();
         auto* edit = new QTimeEdit;
+        // A right-to-left edit lays out the format's sections in reverse ("000.35:03:00"):
+        // a time reads left to right in every language.
+        edit->setLayoutDirection(Qt::LeftToRight);
         edit->setDisplayFormat(QStringLiteral("HH:mm:ss.zzz"));
         edit->setFixedSize(160, 34);
         edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -514,24 +532,39 @@ void EditorPage::buildLayout()
     silenceButton = segmentButton(tr("Silence"), nullptr, QString(), 48);
     side->addLayout(segmentRow);
     side->addStretch();
+    panelScroll = scrollable(settings);
+    panelScroll->setStyleSheet(QString::fromLatin1(kPanelScrollStyle));
+    panelLayout->addWidget(panelScroll, 1);
+    // The thin scroll bar takes its width from the right margin, not from the settings:
+    // their rows keep their width whether it shows or not.
+    connect(panelScroll->verticalScrollBar(), &QScrollBar::rangeChanged, settings,
+            [side, settings](int, int maximum) {
+                const int barSide = maximum > 0 ? kPanelSidePx - kPanelScrollBarPx : kPanelSidePx;
+                if (settings->isRightToLeft())
+                    side->setContentsMargins(barSide, 0, kPanelSidePx, 0);
+                else
+                    side->setContentsMargins(kPanelSidePx, 0, barSide, 0);
+            });
+    auto* foot = new QVBoxLayout;
+    foot->setContentsMargins(kPanelSidePx, 0, kPanelSidePx, 0);
+    foot->setSpacing(8);
+    panelLayout->addLayout(foot);
     progressBar = new QProgressBar;
     progressBar->setRange(0, 1000);
     progressBar->setFixedHeight(6);
     progressBar->setTextVisible(false);
     progressBar->hide();
-    side->addWidget(progressBar);
+    foot->addWidget(progressBar);
     exportButton = UiUtils::primaryButton(tr("Export Audio"));
     exportButton->setIcon(QIcon(QStringLiteral(":/icons/ui_download.svg")));
     exportButton->setIconSize(QSize(18, 18));
     exportButton->setFixedHeight(44);
     exportButton->setEnabled(false);
-    side->addWidget(exportButton);
+    foot->addWidget(exportButton);
     cancelButton = UiUtils::secondaryButton(tr("Cancel"));
     cancelButton->hide();
-    side->addWidget(cancelButton);
-    panelScroll = scrollable(panel);
-    panelScroll->setFixedWidth(panel->width() + panelScroll->verticalScrollBar()->sizeHint().width());
-    mainRow->addWidget(panelScroll);
+    foot->addWidget(cancelButton);
+    mainRow->addWidget(panel);
 }
 
 void EditorPage::connectControls()
@@ -738,14 +771,6 @@ void EditorPage::setRunning(bool running)
     cancelButton->setVisible(running);
     progressBar->setVisible(running);
     dropArea->setBusy(running);
-    if (running) {
-        // In a short window Cancel sits below the panel's fold: bring it into view once the
-        // panel has been laid out with it.
-        QTimer::singleShot(0, this, [this] {
-            if (cancelButton->isVisible())
-                panelScroll->ensureWidgetVisible(cancelButton);
-        });
-    }
 }
 
 void EditorPage::setProgress(double fraction)
