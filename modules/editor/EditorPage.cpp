@@ -85,16 +85,8 @@ const char* const kSegmentListStyle =
     "QScrollBar:vertical { width:8px; background:transparent; }"
     "QScrollBar::handle:vertical { background:#94A3B8; border-radius:4px; min-height:28px; }"
     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height:0; }";
-// The side panel's inner margin, and the width of the scroll bar that shows in it when the
-// window is too short for the settings.
+// The side panel's inner margin.
 constexpr int kPanelSidePx = 20;
-constexpr int kPanelScrollBarPx = 6;
-const char* const kPanelScrollStyle =
-    "QScrollArea { background:transparent; }"
-    "QScrollBar:vertical { width:6px; background:transparent; margin:0; }"
-    "QScrollBar::handle:vertical { background:#CBD5E1; border-radius:3px; min-height:24px; }"
-    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height:0; }"
-    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background:transparent; }";
 // A style sheet's min-height overrides a fixed height: 28 px here keeps the row from being
 // squeezed to nothing when the panel is short.
 const char* const kSegmentButtonStyle =
@@ -532,19 +524,8 @@ void EditorPage::buildLayout()
     silenceButton = segmentButton(tr("Silence"), nullptr, QString(), 48);
     side->addLayout(segmentRow);
     side->addStretch();
-    panelScroll = scrollable(settings);
-    panelScroll->setStyleSheet(QString::fromLatin1(kPanelScrollStyle));
+    panelScroll = UiUtils::cardScrollArea(settings, kPanelSidePx);
     panelLayout->addWidget(panelScroll, 1);
-    // The thin scroll bar takes its width from the right margin, not from the settings:
-    // their rows keep their width whether it shows or not.
-    connect(panelScroll->verticalScrollBar(), &QScrollBar::rangeChanged, settings,
-            [side, settings](int, int maximum) {
-                const int barSide = maximum > 0 ? kPanelSidePx - kPanelScrollBarPx : kPanelSidePx;
-                if (settings->isRightToLeft())
-                    side->setContentsMargins(barSide, 0, kPanelSidePx, 0);
-                else
-                    side->setContentsMargins(kPanelSidePx, 0, barSide, 0);
-            });
     auto* foot = new QVBoxLayout;
     foot->setContentsMargins(kPanelSidePx, 0, kPanelSidePx, 0);
     foot->setSpacing(8);

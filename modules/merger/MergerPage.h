@@ -80,6 +80,7 @@ private:
 
     QStackedWidget* contentStack = nullptr;
     FileDropArea* dropArea = nullptr;
+    int dropAreaMinimumPx = 0;
     QTableWidget* list = nullptr; // a ReorderTable
     QLabel* summaryLabel = nullptr;
     QComboBox* orderCombo = nullptr;
