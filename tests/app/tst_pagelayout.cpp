@@ -205,6 +205,8 @@ private slots:
     void cleanup();
     void pagesFit_data();
     void pagesFit();
+    void startButtonsInViewAtNormalSize_data();
+    void startButtonsInViewAtNormalSize();
     void protectedFilesDialogFits_data();
     void protectedFilesDialogFits();
     void toolbarButtonsShareOneHeight();
@@ -367,6 +369,58 @@ void tst_PageLayout::pagesFit()
             note(id, clippedCombos(page));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n")));
+}
+
+void tst_PageLayout::startButtonsInViewAtNormalSize_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "ar"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// In the window of a 1366 x 768 screen, with a file loaded, the Editor's transport and Export
+// Audio and the Merger's Merge are whole on screen without scrolling.
+void tst_PageLayout::startButtonsInViewAtNormalSize()
+{
+    QFETCH(QString, language);
+    useLanguage(language);
+    test::TestServices services;
+    ModuleRegistry registry(services.bundle());
+    MainWindow window(&registry, services.taskManager.get());
+    window.resize(1200, 653);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    fill(window);
+
+    const auto buttonOn = [](QWidget* page, const QString& text) -> QPushButton* {
+        for (QPushButton* button : page->findChildren<QPushButton*>()) {
+            if (button->text() == text || button->toolTip() == text)
+                return button;
+        }
+        return nullptr;
+    };
+    const struct
+    {
+        const char* id;
+        QWidget* page;
+        QString button;
+    } cases[] = {
+        {"editor", window.findChild<EditorPage*>(), QCoreApplication::translate("ov::EditorPage", "Play")},
+        {"editor", window.findChild<EditorPage*>(), QCoreApplication::translate("ov::EditorPage", "Stop")},
+        {"editor", window.findChild<EditorPage*>(),
+         QCoreApplication::translate("ov::EditorPage", "Export Audio")},
+        {"merger", window.findChild<MergerPage*>(), QStringLiteral("Merge")},
+    };
+    for (const auto& entry : cases) {
+        window.openModule(QString::fromLatin1(entry.id));
+        QCoreApplication::processEvents();
+        QPushButton* button = buttonOn(entry.page, entry.button);
+        QVERIFY2(button, qPrintable(entry.button));
+        QVERIFY2(button->isVisible(), qPrintable(entry.button));
+        QVERIFY2(button->visibleRegion().boundingRect() == button->rect(),
+                 qPrintable(QStringLiteral("%1: %2 is not whole in view").arg(QLatin1String(entry.id),
+                                                                             entry.button)));
+    }
 }
 
 void tst_PageLayout::protectedFilesDialogFits_data()
