@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace ov::UiUtils {
@@ -135,6 +136,9 @@ QScrollArea* cardScrollArea(QWidget* content, int sideMarginPx)
                             .arg(cardScrollBarWidthPx));
     area->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
+    // The card has a fixed width: the content takes the viewport's width, as it would take
+    // the card's without the scroll area, instead of running past the card's edge.
+    content->setSizePolicy(QSizePolicy::Ignored, content->sizePolicy().verticalPolicy());
     QLayout* layout = content->layout();
     const auto placeBar = [content, layout, sideMarginPx](int, int maximum) {
         if (!layout)
@@ -150,6 +154,32 @@ QScrollArea* cardScrollArea(QWidget* content, int sideMarginPx)
     QObject::connect(area->verticalScrollBar(), &QScrollBar::rangeChanged, content, placeBar);
     placeBar(0, 0);
     return area;
+}
+
+void fitStackToCurrentPage(QStackedWidget* stack)
+{
+    struct PageHeight
+    {
+        QWidget* page;
+        int minimumPx;
+        QSizePolicy::Policy policy;
+    };
+    QList<PageHeight> pages;
+    for (int i = 0; i < stack->count(); ++i) {
+        QWidget* page = stack->widget(i);
+        pages.append({page, page->minimumHeight(), page->sizePolicy().verticalPolicy()});
+    }
+    const auto fit = [stack, pages] {
+        for (const PageHeight& entry : pages) {
+            const bool shown = entry.page == stack->currentWidget();
+            entry.page->setMinimumHeight(shown ? entry.minimumPx : 0);
+            QSizePolicy policy = entry.page->sizePolicy();
+            policy.setVerticalPolicy(shown ? entry.policy : QSizePolicy::Ignored);
+            entry.page->setSizePolicy(policy);
+        }
+    };
+    QObject::connect(stack, &QStackedWidget::currentChanged, stack, fit);
+    fit();
 }
 
 QIcon resourceIcon(const QString& resourcePath)

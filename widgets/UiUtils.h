@@ -8,6 +8,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QStackedWidget;
 class QWidget;
 
 namespace ov {
@@ -47,6 +48,10 @@ void stackWhenNarrow(QBoxLayout* row, QWidget* content);
 // keep their width whether it shows or not.
 QScrollArea* cardScrollArea(QWidget* content, int sideMarginPx);
 constexpr int cardScrollBarWidthPx = 6;
+// A stacked widget asks for the height of its highest page, hidden pages included. After
+// this call it asks only for the height of the page it shows, so a tall hidden page (a drop
+// area) does not make a short window scroll. Call it once every page is added.
+void fitStackToCurrentPage(QStackedWidget* stack);
 QIcon resourceIcon(const QString& resourcePath);
 
 // `text` when it has at most `maximum` UTF-16 code units, else its first and last

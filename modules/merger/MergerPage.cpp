@@ -370,11 +370,12 @@ MergerPage::MergerPage(QWidget* parent)
                                      QStringLiteral("aac"), QStringLiteral("flac"), QStringLiteral("ogg"),
                                      QStringLiteral("opus"), QStringLiteral("wma"), QStringLiteral("aiff")});
     dropArea->setPageDropTarget(this);
-    dropAreaMinimumPx = dropArea->minimumHeight();
     auto* table = new ReorderTable(nullptr);
     list = table;
     contentStack->addWidget(dropArea);
     contentStack->addWidget(list);
+    // The hidden drop area's height would make the list scroll its summary line away.
+    UiUtils::fitStackToCurrentPage(contentStack);
     left->addWidget(contentStack, 1);
     summaryLabel = UiUtils::label(QString(), "Muted");
     summaryLabel->setStyleSheet(QStringLiteral("padding:10px 16px 6px; font-size:13px;"));
@@ -550,9 +551,6 @@ void MergerPage::setItems(const QList<MergerItem>& items)
     }
     summaryLabel->setVisible(!items.isEmpty());
     contentStack->setCurrentWidget(items.isEmpty() ? static_cast<QWidget*>(dropArea) : list);
-    // A stack is as high as its highest page: the hidden drop area's height would make the
-    // list scroll away its summary line in a short window.
-    dropArea->setMinimumHeight(items.isEmpty() ? dropAreaMinimumPx : 0);
     ready = items.size() >= 2 && allValid;
     updateMergeButton();
 }

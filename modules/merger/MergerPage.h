@@ -80,7 +80,6 @@ private:
 
     QStackedWidget* contentStack = nullptr;
     FileDropArea* dropArea = nullptr;
-    int dropAreaMinimumPx = 0;
     QTableWidget* list = nullptr; // a ReorderTable
     QLabel* summaryLabel = nullptr;
     QComboBox* orderCombo = nullptr;

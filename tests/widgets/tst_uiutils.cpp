@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -33,6 +34,7 @@ private slots:
     void navButtonFollowsActiveProperty();
     void cardScrollAreaKeepsRowWidth_data();
     void cardScrollAreaKeepsRowWidth();
+    void stackAsksForItsCurrentPageHeight();
 
 private:
     enum class ButtonKind { Primary, Secondary, Toolbar };
@@ -271,6 +273,29 @@ void tst_uiutils::cardScrollAreaKeepsRowWidth()
     // The rows keep the card's margin on the side away from the bar.
     const int left = lines.first()->mapTo(&card, QPoint(0, 0)).x();
     QCOMPARE(direction == Qt::LeftToRight ? left : 270 - (left + fullWidth), sidePx);
+}
+
+// A tall hidden page (a drop area) no longer sets the stack's height; shown again, it does.
+void tst_uiutils::stackAsksForItsCurrentPageHeight()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* stack = new QStackedWidget;
+    layout->addWidget(stack);
+    auto* tall = new QFrame;
+    tall->setMinimumHeight(400);
+    auto* small = new QFrame;
+    small->setMinimumHeight(50);
+    stack->addWidget(tall);
+    stack->addWidget(small);
+    UiUtils::fitStackToCurrentPage(stack);
+
+    QCOMPARE(stack->minimumSizeHint().height(), 400);
+    stack->setCurrentWidget(small);
+    QCOMPARE(stack->minimumSizeHint().height(), 50);
+    stack->setCurrentWidget(tall);
+    QCOMPARE(stack->minimumSizeHint().height(), 400);
+    QCOMPARE(tall->minimumHeight(), 400);
 }
 
 QTEST_MAIN(tst_uiutils)
