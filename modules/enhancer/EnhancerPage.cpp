@@ -332,8 +332,11 @@ QWidget* EnhancerPage::buildSettingsCard()
         "QCheckBox::indicator:unchecked:disabled{background:#F1F5F9;border-color:#CBD5E1;}"));
     layout->addWidget(normalizeCheck);
 
+    // Captions stand above their boxes, so each box has the card's whole width and shows
+    // every choice ("Balanced (128 kbps)") whole.
     auto* form = new QFormLayout();
-    form->setVerticalSpacing(11);
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    form->setVerticalSpacing(6);
     form->setHorizontalSpacing(8);
     formatBox = new QComboBox(card);
     formatBox->addItem(tr("Same as Source"), QStringLiteral("SOURCE"));

@@ -93,7 +93,8 @@ QStringList layoutFaults(const QWidget* root)
     return faults;
 }
 
-// Combo boxes whose current text does not fit their text field ("Same as Sou...").
+// Combo boxes with a choice that does not fit their text field ("Same as Sou..."): not only
+// the current one, since the user may pick any.
 QStringList clippedCombos(const QWidget* root)
 {
     QStringList faults;
@@ -107,8 +108,10 @@ QStringList clippedCombos(const QWidget* root)
         option.currentText = combo->currentText();
         const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                           QStyle::SC_ComboBoxEditField, combo);
-        if (combo->fontMetrics().horizontalAdvance(combo->currentText()) > field.width())
-            faults.append(QStringLiteral("%1 \"%2\"").arg(describe(combo), combo->currentText()));
+        for (int i = 0; i < combo->count(); ++i) {
+            if (combo->fontMetrics().horizontalAdvance(combo->itemText(i)) > field.width())
+                faults.append(QStringLiteral("%1 \"%2\"").arg(describe(combo), combo->itemText(i)));
+        }
     }
     return faults;
 }
