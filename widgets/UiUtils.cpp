@@ -7,6 +7,8 @@
 #include <QLatin1String>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace ov::UiUtils {
@@ -138,6 +140,68 @@ void stackWhenNarrow(QBoxLayout* row, QWidget* content)
     if (!viewport)
         return;
     viewport->installEventFilter(new NarrowStacker(row, content));
+}
+
+QScrollArea* cardScrollArea(QWidget* content, int sideMarginPx)
+{
+    auto* area = new QScrollArea;
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setStyleSheet(QStringLiteral(
+        "QScrollArea { background:transparent; }"
+        "QScrollBar:vertical { width:%1px; background:transparent; margin:0; }"
+        "QScrollBar::handle:vertical { background:#CBD5E1; border-radius:3px; min-height:24px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height:0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background:transparent; }")
+                            .arg(cardScrollBarWidthPx));
+    area->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    // The card has a fixed width: the content takes the viewport's width, as it would take
+    // the card's without the scroll area, instead of running past the card's edge.
+    content->setSizePolicy(QSizePolicy::Ignored, content->sizePolicy().verticalPolicy());
+    QLayout* layout = content->layout();
+    const auto placeBar = [content, layout, sideMarginPx](int, int maximum) {
+        if (!layout)
+            return;
+        const QMargins margins = layout->contentsMargins();
+        const int barSide = maximum > 0 ? sideMarginPx - cardScrollBarWidthPx : sideMarginPx;
+        // The bar stands at the right, or at the left in a right-to-left interface.
+        if (content->isRightToLeft())
+            layout->setContentsMargins(barSide, margins.top(), sideMarginPx, margins.bottom());
+        else
+            layout->setContentsMargins(sideMarginPx, margins.top(), barSide, margins.bottom());
+    };
+    QObject::connect(area->verticalScrollBar(), &QScrollBar::rangeChanged, content, placeBar);
+    placeBar(0, 0);
+    return area;
+}
+
+void fitStackToCurrentPage(QStackedWidget* stack)
+{
+    struct PageHeight
+    {
+        QWidget* page;
+        int minimumPx;
+        QSizePolicy::Policy policy;
+    };
+    QList<PageHeight> pages;
+    for (int i = 0; i < stack->count(); ++i) {
+        QWidget* page = stack->widget(i);
+        pages.append({page, page->minimumHeight(), page->sizePolicy().verticalPolicy()});
+    }
+    const auto fit = [stack, pages] {
+        for (const PageHeight& entry : pages) {
+            const bool shown = entry.page == stack->currentWidget();
+            entry.page->setMinimumHeight(shown ? entry.minimumPx : 0);
+            QSizePolicy policy = entry.page->sizePolicy();
+            policy.setVerticalPolicy(shown ? entry.policy : QSizePolicy::Ignored);
+            entry.page->setSizePolicy(policy);
+        }
+    };
+    QObject::connect(stack, &QStackedWidget::currentChanged, stack, fit);
+    fit();
 }
 
 QIcon resourceIcon(const QString& resourcePath)

@@ -7,6 +7,8 @@ class QBoxLayout;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QScrollArea;
+class QStackedWidget;
 class QWidget;
 
 namespace ov {
@@ -44,6 +46,17 @@ QWidget* scrollingContent(QWidget* page);
 // while the page is wide enough for all of them, and puts them one below the other when it
 // is not: a narrow window then scrolls the page down instead of sideways.
 void stackWhenNarrow(QBoxLayout* row, QWidget* content);
+// For a settings card whose upper part scrolls in a short window while its foot (the start
+// button) stays in view: puts `content` into a frameless, transparent scroll area with a thin
+// vertical bar. `content`'s layout carries the card's side margins (`sideMarginPx` each);
+// while the bar shows it takes its width from the margin on its side, so the rows inside
+// keep their width whether it shows or not.
+QScrollArea* cardScrollArea(QWidget* content, int sideMarginPx);
+constexpr int cardScrollBarWidthPx = 6;
+// A stacked widget asks for the height of its highest page, hidden pages included. After
+// this call it asks only for the height of the page it shows, so a tall hidden page (a drop
+// area) does not make a short window scroll. Call it once every page is added.
+void fitStackToCurrentPage(QStackedWidget* stack);
 QIcon resourceIcon(const QString& resourcePath);
 
 // `text` when it has at most `maximum` UTF-16 code units, else its first and last

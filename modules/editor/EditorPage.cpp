@@ -2,6 +2,7 @@
 
 #include "EditRanges.h"
 #include "EditorWaveform.h"
+#include "ElidedLabel.h"
 #include "FileDropArea.h"
 #include "FileUtils.h"
 #include "MediaPlayerService.h"
@@ -31,7 +32,6 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTime>
-#include <QTimer>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -60,7 +60,8 @@ const char* const kPlayButtonStyle =
     "QPushButton:hover { background:#0A60E6; }"
     "QPushButton:pressed { background:#0954CC; }";
 const char* const kPanelButtonStyle =
-    "QPushButton { background:#FFFFFF; color:#334155; font-size:12px; font-weight:600;"
+    "QPushButton { min-height:28px; max-height:28px; background:#FFFFFF; color:#334155; font-size:12px;"
+    " font-weight:600;"
     " border:1px solid #D8E1ED; border-radius:7px; padding:4px 12px; }"
     "QPushButton:hover { background:#F8FAFC; border-color:#A9B8CC; }"
     "QPushButton:pressed { background:#F1F5F9; border-color:#94A3B8; }"
@@ -84,6 +85,8 @@ const char* const kSegmentListStyle =
     "QScrollBar:vertical { width:8px; background:transparent; }"
     "QScrollBar::handle:vertical { background:#94A3B8; border-radius:4px; min-height:28px; }"
     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height:0; }";
+// The side panel's inner margin.
+constexpr int kPanelSidePx = 20;
 // A style sheet's min-height overrides a fixed height: 28 px here keeps the row from being
 // squeezed to nothing when the panel is short.
 const char* const kSegmentButtonStyle =
@@ -233,7 +236,9 @@ void EditorPage::buildLayout()
     titleBlock->addWidget(styledLabel(tr("Audio Editor"), "font-size:24px;font-weight:800;color:#0F172A;"));
     auto* info = new QHBoxLayout;
     info->setSpacing(8);
-    fileNameLabel = styledLabel(tr("No file loaded"), "font-size:13px;color:#334155;font-weight:600;");
+    // A long file name gives way (elided in the middle) instead of widening the page.
+    fileNameLabel = new ElidedLabel(tr("No file loaded"));
+    fileNameLabel->setStyleSheet(QStringLiteral("font-size:13px;color:#334155;font-weight:600;"));
     headerDurationLabel = styledLabel(QStringLiteral("00:00.00"), "font-size:13px;color:#64748B;");
     unsavedLabel = styledLabel(tr("Unsaved changes"), "font-size:13px;color:#F59E0B;font-weight:600;");
     unsavedLabel->hide();
@@ -308,7 +313,8 @@ void EditorPage::buildLayout()
                                      QStringLiteral("aac"), QStringLiteral("flac"), QStringLiteral("ogg"),
                                      QStringLiteral("opus"), QStringLiteral("wma"), QStringLiteral("aiff")});
     dropArea->setPageDropTarget(this);
-    viewStack->addWidget(dropArea);
+    // In a window too short for the drop area's own height it scrolls instead of being cut.
+    viewStack->addWidget(scrollable(dropArea));
 
     editorView = new QWidget;
     auto* viewLayout = new QVBoxLayout(editorView);
@@ -384,19 +390,32 @@ void EditorPage::buildLayout()
     volumeValueLabel->setFixedWidth(34);
     infoRow->addWidget(volumeValueLabel);
     canvasLayout->addLayout(infoRow);
+    // The card is at most as high as it asks to be (the main canvas at full height); in a
+    // shorter window the main canvas gives way, so the transport and the info row stay in
+    // view. Below the main canvas's own minimum the view scrolls.
+    canvasCard->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     viewLayout->addWidget(canvasCard);
     viewLayout->addStretch();
-    // The canvases have fixed heights: in a short window the view scrolls instead of
-    // letting the transport and the overview slide over the main canvas.
-    viewStack->addWidget(scrollable(editorView));
+    QScrollArea* viewScroll = scrollable(editorView);
+    // The transport row needs about 590 pixels: in the narrowest window the view scrolls
+    // sideways to its far end instead of cutting off Jump to end and the times.
+    viewScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewStack->addWidget(viewScroll);
+    // The view takes the column's whole height: the canvas needs the room more than a gap
+    // under it would.
     left->addWidget(viewStack, 1);
-    left->addSpacing(60);
 
     // Side panel.
+    // The settings scroll inside the card in a short window; the progress bar, Export Audio
+    // and Cancel stay at the card's foot, in view.
     QFrame* panel = UiUtils::card(nullptr, "SettingsCard");
     panel->setFixedWidth(270);
-    auto* side = new QVBoxLayout(panel);
-    side->setContentsMargins(20, 20, 20, 18);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(0, 20, 0, 18);
+    panelLayout->setSpacing(8);
+    auto* settings = new QWidget;
+    auto* side = new QVBoxLayout(settings);
+    side->setContentsMargins(kPanelSidePx, 0, kPanelSidePx, 0);
     side->setSpacing(8);
     side->addWidget(styledLabel(tr("Selection & Segments"), "font-size:16px;font-weight:800;color:#0F172A;"));
     const char* captionStyle = "font-size:11px;font-weight:700;color:#94A3B8;";
@@ -407,6 +426,9 @@ void EditorPage::buildLayout()
         row->addWidget(styledLabel(text, rowStyle));
         row->addStretch();
         auto* edit = new QTimeEdit;
+        // A right-to-left edit lays out the format's sections in reverse ("000.35:03:00"):
+        // a time reads left to right in every language.
+        edit->setLayoutDirection(Qt::LeftToRight);
         edit->setDisplayFormat(QStringLiteral("HH:mm:ss.zzz"));
         edit->setFixedSize(160, 34);
         edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -502,24 +524,28 @@ void EditorPage::buildLayout()
     silenceButton = segmentButton(tr("Silence"), nullptr, QString(), 48);
     side->addLayout(segmentRow);
     side->addStretch();
+    panelScroll = UiUtils::cardScrollArea(settings, kPanelSidePx);
+    panelLayout->addWidget(panelScroll, 1);
+    auto* foot = new QVBoxLayout;
+    foot->setContentsMargins(kPanelSidePx, 0, kPanelSidePx, 0);
+    foot->setSpacing(8);
+    panelLayout->addLayout(foot);
     progressBar = new QProgressBar;
     progressBar->setRange(0, 1000);
     progressBar->setFixedHeight(6);
     progressBar->setTextVisible(false);
     progressBar->hide();
-    side->addWidget(progressBar);
+    foot->addWidget(progressBar);
     exportButton = UiUtils::primaryButton(tr("Export Audio"));
     exportButton->setIcon(QIcon(QStringLiteral(":/icons/ui_download.svg")));
     exportButton->setIconSize(QSize(18, 18));
     exportButton->setFixedHeight(44);
     exportButton->setEnabled(false);
-    side->addWidget(exportButton);
+    foot->addWidget(exportButton);
     cancelButton = UiUtils::secondaryButton(tr("Cancel"));
     cancelButton->hide();
-    side->addWidget(cancelButton);
-    panelScroll = scrollable(panel);
-    panelScroll->setFixedWidth(panel->width() + panelScroll->verticalScrollBar()->sizeHint().width());
-    mainRow->addWidget(panelScroll);
+    foot->addWidget(cancelButton);
+    mainRow->addWidget(panel);
 }
 
 void EditorPage::connectControls()
@@ -649,6 +675,7 @@ void EditorPage::showLoaded(const MediaInfo& info)
     playheadMs = 0;
     refreshHistoryButtons();
     fileNameLabel->setText(info.fileName);
+    fileNameLabel->setToolTip(info.fileName);
     headerDurationLabel->setText(formatEditorTime(sourceDurationMs));
     unsavedLabel->hide();
     for (EditorWaveform* canvas : {mainWaveform, overviewWaveform}) {
@@ -696,6 +723,7 @@ void EditorPage::clear()
         canvas->setAmplitude(1.0);
     }
     fileNameLabel->setText(tr("No file loaded"));
+    fileNameLabel->setToolTip(QString());
     headerDurationLabel->setText(formatEditorTime(0));
     positionLabel->setText(formatEditorTime(0));
     totalLabel->setText(formatEditorTime(0));
@@ -724,14 +752,6 @@ void EditorPage::setRunning(bool running)
     cancelButton->setVisible(running);
     progressBar->setVisible(running);
     dropArea->setBusy(running);
-    if (running) {
-        // In a short window Cancel sits below the panel's fold: bring it into view once the
-        // panel has been laid out with it.
-        QTimer::singleShot(0, this, [this] {
-            if (cancelButton->isVisible())
-                panelScroll->ensureWidgetVisible(cancelButton);
-        });
-    }
 }
 
 void EditorPage::setProgress(double fraction)

@@ -14,6 +14,8 @@ namespace ov {
 namespace {
 
 constexpr int kMainHeight = 420;
+// Ruler and both lanes stay readable down to this height.
+constexpr int kMainMinimumHeight = 180;
 constexpr int kOverviewHeight = 62;
 constexpr int kMainLeft = 46;
 constexpr int kOverviewLeft = 8;
@@ -68,7 +70,13 @@ EditorWaveform::EditorWaveform(bool overview, QWidget* parent)
     : QWidget(parent)
     , overview(overview)
 {
-    setFixedHeight(overview ? kOverviewHeight : kMainHeight);
+    if (overview) {
+        setFixedHeight(kOverviewHeight);
+    } else {
+        setMinimumHeight(kMainMinimumHeight);
+        setMaximumHeight(kMainHeight);
+        resize(width(), kMainHeight);
+    }
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
 }
@@ -133,6 +141,11 @@ void EditorWaveform::setAmplitude(double value)
 {
     amplitude = value;
     update();
+}
+
+QSize EditorWaveform::sizeHint() const
+{
+    return {QWidget::sizeHint().width(), overview ? kOverviewHeight : kMainHeight};
 }
 
 int EditorWaveform::timelineLeft() const

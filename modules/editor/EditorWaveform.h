@@ -77,6 +77,10 @@ public:
     static qint64 rulerStepMs(qint64 editedDurationMs);
     static QString rulerLabel(qint64 ms);
 
+    // The main canvas asks for its full height and gives way down to a smaller one in a
+    // short window; the overview strip keeps its height.
+    QSize sizeHint() const override;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

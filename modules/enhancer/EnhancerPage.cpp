@@ -2,6 +2,7 @@
 
 #include "EnhanceModeCard.h"
 #include "EnhanceWaveformWidget.h"
+#include "ElidedLabel.h"
 #include "FileDropArea.h"
 #include "FileUtils.h"
 #include "MediaPlayerService.h"
@@ -21,7 +22,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -89,18 +89,7 @@ EnhancerPage::EnhancerPage(MediaPlayerService* player, QWidget* parent)
 {
     // Below its natural height (a 900 x 600 window) the page scrolls instead of squeezing
     // its fixed-height cards into each other.
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* body = new QWidget(scroll);
-    body->setObjectName(QStringLiteral("EnhancerBody"));
-    body->setStyleSheet(QStringLiteral("QWidget#EnhancerBody{background:transparent;}"));
-    scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setWidget(body);
-    outer->addWidget(scroll);
+    QWidget* body = UiUtils::scrollingContent(this);
 
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(14, 20, 22, 20);
@@ -164,6 +153,9 @@ EnhancerPage::EnhancerPage(MediaPlayerService* player, QWidget* parent)
     content->addLayout(left, 1);
     content->addWidget(buildSettingsCard());
     layout->addLayout(content, 1);
+    // In a narrow window the settings go below the queue, so every column of the queue
+    // (status, remove) stays in view.
+    UiUtils::stackWhenNarrow(content, body);
 
     if (player) {
         connect(player, &MediaPlayerService::positionChanged, this, &EnhancerPage::updatePlayback);
@@ -185,6 +177,9 @@ void EnhancerPage::buildQueuePanel(QWidget* panel)
                                       tr("Status"), QString(), QString()});
     table->setColumnHidden(KeyColumn, true);
     table->setFixedHeight(320);
+    // The fixed columns and a readable name column: the page puts the settings below the
+    // queue rather than squeezing the table narrower than this.
+    table->setMinimumWidth(42 + 72 + 132 + 105 + 42 + 160);
     table->verticalHeader()->setVisible(false);
     table->verticalHeader()->setDefaultSectionSize(kRowHeight);
     table->setShowGrid(false);
@@ -324,8 +319,11 @@ QWidget* EnhancerPage::buildSettingsCard()
         "QCheckBox::indicator:unchecked:disabled{background:#F1F5F9;border-color:#CBD5E1;}"));
     layout->addWidget(normalizeCheck);
 
+    // Captions stand above their boxes, so each box has the card's whole width and shows
+    // every choice ("Balanced (128 kbps)") whole.
     auto* form = new QFormLayout();
-    form->setVerticalSpacing(11);
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    form->setVerticalSpacing(6);
     form->setHorizontalSpacing(8);
     formatBox = new QComboBox(card);
     formatBox->addItem(tr("Same as Source"), QStringLiteral("SOURCE"));
@@ -433,7 +431,9 @@ void EnhancerPage::upsertItem(const EnhancerQueueItem& item)
     nameLayout->setContentsMargins(7, 4, 4, 4);
     nameLayout->setSpacing(1);
     const QString name = item.info.fileName.isEmpty() ? QFileInfo(item.path).fileName() : item.info.fileName;
-    auto* nameLabel = new QLabel(UiUtils::elideMiddle(name, 48));
+    // Both lines give way to the column's width (elided in the middle) instead of being cut.
+    auto* nameLabel = new ElidedLabel(UiUtils::elideMiddle(name, 48));
+    nameLabel->setToolTip(name);
     nameLabel->setStyleSheet(QStringLiteral("font-size:11px;font-weight:650;color:#0F172A;"));
     QString detail = tr("Analyzing audio...");
     if (item.info.valid) {
@@ -444,7 +444,7 @@ void EnhancerPage::upsertItem(const EnhancerQueueItem& item)
                           QFileInfo(item.path).suffix().toUpper(),
                           FileUtils::humanFileSize(item.info.sizeBytes));
     }
-    auto* detailLabel = new QLabel(detail);
+    auto* detailLabel = new ElidedLabel(detail);
     detailLabel->setStyleSheet(QStringLiteral("font-size:9px;color:#7C8BA5;"));
     nameLayout->addWidget(nameLabel);
     nameLayout->addWidget(detailLabel);

@@ -340,8 +340,12 @@ MergerPage::MergerPage(QWidget* parent)
     toolbar->addStretch();
     pageLayout->addLayout(toolbar);
 
-    // On a short window the list and the settings scroll together instead of being
-    // squeezed below their minimum heights (the drop area alone wants 400 pixels).
+    // On a short window the list scrolls instead of being squeezed below its minimum height
+    // (the drop area alone wants 400 pixels); the settings card beside it scrolls its own
+    // fields and keeps Merge in view.
+    auto* contentRow = new QHBoxLayout;
+    contentRow->setSpacing(22);
+    pageLayout->addLayout(contentRow, 1);
     auto* bodyScroll = new QScrollArea;
     bodyScroll->setFrameShape(QFrame::NoFrame);
     bodyScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -353,14 +357,12 @@ MergerPage::MergerPage(QWidget* parent)
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height:0; }"
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background:transparent; }"));
     auto* body = new QWidget;
-    auto* content = new QHBoxLayout(body);
-    content->setContentsMargins(0, 0, 0, 0);
-    content->setSpacing(22);
-    bodyScroll->setWidget(body);
-    pageLayout->addWidget(bodyScroll, 1);
-
-    auto* left = new QVBoxLayout;
+    auto* left = new QVBoxLayout(body);
+    left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(0);
+    bodyScroll->setWidget(body);
+    contentRow->addWidget(bodyScroll, 1);
+
     contentStack = new QStackedWidget;
     dropArea = new FileDropArea(QStringLiteral("Drag & drop audio files here"),
                                 QStringLiteral("Add Files"), false);
@@ -372,18 +374,24 @@ MergerPage::MergerPage(QWidget* parent)
     list = table;
     contentStack->addWidget(dropArea);
     contentStack->addWidget(list);
+    // The hidden drop area's height would make the list scroll its summary line away.
+    UiUtils::fitStackToCurrentPage(contentStack);
     left->addWidget(contentStack, 1);
     summaryLabel = UiUtils::label(QString(), "Muted");
     summaryLabel->setStyleSheet(QStringLiteral("padding:10px 16px 6px; font-size:13px;"));
     summaryLabel->hide();
     left->addWidget(summaryLabel);
     left->addSpacing(60);
-    content->addLayout(left, 1);
 
+    constexpr int kCardSidePx = 22;
     QFrame* card = UiUtils::card(nullptr, "SettingsCard");
     card->setFixedWidth(270);
-    auto* cardLayout = new QVBoxLayout(card);
-    cardLayout->setContentsMargins(22, 22, 22, 22);
+    auto* cardFrameLayout = new QVBoxLayout(card);
+    cardFrameLayout->setContentsMargins(0, kCardSidePx, 0, kCardSidePx);
+    cardFrameLayout->setSpacing(14);
+    auto* fields = new QWidget;
+    auto* cardLayout = new QVBoxLayout(fields);
+    cardLayout->setContentsMargins(kCardSidePx, 0, kCardSidePx, 0);
     cardLayout->setSpacing(14);
     cardLayout->addWidget(UiUtils::label(QStringLiteral("Output Settings"), "SectionTitle"));
 
@@ -412,8 +420,11 @@ MergerPage::MergerPage(QWidget* parent)
         sampleRateCombo->addItem(QStringLiteral("%1 Hz").arg(rate), rate);
     fileNameEdit = new QLineEdit(QStringLiteral("Merged Audio"));
 
+    // Captions stand above their boxes, so each box has the card's whole width and shows
+    // its longest choice ("Same as Source") whole.
     auto* form = new QFormLayout;
-    form->setVerticalSpacing(14);
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    form->setVerticalSpacing(6);
     form->addRow(QStringLiteral("Merge Order"), orderCombo);
     form->addRow(QStringLiteral("Output Format"), formatCombo);
     form->addRow(QStringLiteral("Quality"), qualityCombo);
@@ -425,17 +436,22 @@ MergerPage::MergerPage(QWidget* parent)
     folderSelector->setBrowseButtonWidth(36);
     cardLayout->addWidget(folderSelector);
     cardLayout->addStretch();
+    cardFrameLayout->addWidget(UiUtils::cardScrollArea(fields, kCardSidePx), 1);
+    auto* foot = new QVBoxLayout;
+    foot->setContentsMargins(kCardSidePx, 0, kCardSidePx, 0);
+    foot->setSpacing(14);
+    cardFrameLayout->addLayout(foot);
     progressBar = new QProgressBar;
     progressBar->setRange(0, 1000);
     progressBar->setValue(0);
     progressBar->setStyleSheet(QString::fromLatin1(kProgressStyle));
-    cardLayout->addWidget(progressBar);
+    foot->addWidget(progressBar);
     mergeButton = UiUtils::primaryButton(QStringLiteral("Merge"));
     cancelButton = UiUtils::secondaryButton(QStringLiteral("Cancel"));
     cancelButton->hide();
-    cardLayout->addWidget(mergeButton);
-    cardLayout->addWidget(cancelButton);
-    content->addWidget(card);
+    foot->addWidget(mergeButton);
+    foot->addWidget(cancelButton);
+    contentRow->addWidget(card);
 
     // The list.
     list->setColumnCount(ColumnCount);

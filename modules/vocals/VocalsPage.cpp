@@ -1,5 +1,6 @@
 #include "VocalsPage.h"
 
+#include "ElidedLabel.h"
 #include "FileDropArea.h"
 #include "FileUtils.h"
 #include "MediaPlayerService.h"
@@ -157,9 +158,11 @@ QWidget* VocalsPage::buildLoadedView()
     auto* texts = new QVBoxLayout;
     texts->setSpacing(6);
     texts->addStretch(1);
-    fileNameLabel = new QLabel(fileCard);
+    // A long file name and its details give way (elided in the middle) instead of widening
+    // the page.
+    fileNameLabel = new ElidedLabel(QString(), fileCard);
     fileNameLabel->setStyleSheet(QStringLiteral("font-size:16px;font-weight:700;color:#0F172A;"));
-    detailsLabel = new QLabel(fileCard);
+    detailsLabel = new ElidedLabel(QString(), fileCard);
     detailsLabel->setStyleSheet(QStringLiteral("font-size:12px;color:#64748B;"));
     texts->addWidget(fileNameLabel);
     texts->addWidget(detailsLabel);
@@ -417,6 +420,7 @@ void VocalsPage::showLoaded(const MediaInfo& info)
     instrumentalPath.clear();
 
     fileNameLabel->setText(info.fileName);
+    fileNameLabel->setToolTip(info.fileName);
     const AudioStreamInfo stream = info.audioStreams.value(0);
     const QString rate = stream.sampleRate >= 1
         ? QStringLiteral("%1 kHz").arg(stream.sampleRate / 1000.0, 0, 'f', 1)
@@ -426,6 +430,8 @@ void VocalsPage::showLoaded(const MediaInfo& info)
                                    stream.codecName.toUpper(),
                                    FileUtils::humanFileSize(info.sizeBytes)));
     namingEdit->setText(QFileInfo(info.path).completeBaseName());
+    // A long name shows its beginning, not its end.
+    namingEdit->setCursorPosition(0);
 
     sourceTimeLabel->setText(QStringLiteral("00:00 / ") + formatTime(sourceDurationMs));
     vocalsRow.timeLabel->setText(QStringLiteral("00:00 / --:--"));

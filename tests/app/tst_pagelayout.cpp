@@ -1,9 +1,12 @@
 #include "CompressorPage.h"
 #include "ConverterPage.h"
 #include "ConverterProtectedFilesDialog.h"
+#include "EditorPage.h"
+#include "EnhancerPage.h"
 #include "ExtractorPage.h"
 #include "HomePage.h"
 #include "MainWindow.h"
+#include "MergerPage.h"
 #include "ModuleRegistry.h"
 #include "NavigationSidebar.h"
 #include "TestServices.h"
@@ -11,6 +14,7 @@
 #include "TitleBar.h"
 #include "TranslationLoader.h"
 #include "UiUtils.h"
+#include "VocalsPage.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -23,6 +27,8 @@
 #include <QStyleOptionComboBox>
 #include <QTranslator>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace ov;
 
@@ -87,7 +93,8 @@ QStringList layoutFaults(const QWidget* root)
     return faults;
 }
 
-// Combo boxes whose current text does not fit their text field ("Same as Sou...").
+// Combo boxes with a choice that does not fit their text field ("Same as Sou..."): not only
+// the current one, since the user may pick any.
 QStringList clippedCombos(const QWidget* root)
 {
     QStringList faults;
@@ -101,8 +108,10 @@ QStringList clippedCombos(const QWidget* root)
         option.currentText = combo->currentText();
         const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                           QStyle::SC_ComboBoxEditField, combo);
-        if (combo->fontMetrics().horizontalAdvance(combo->currentText()) > field.width())
-            faults.append(QStringLiteral("%1 \"%2\"").arg(describe(combo), combo->currentText()));
+        for (int i = 0; i < combo->count(); ++i) {
+            if (combo->fontMetrics().horizontalAdvance(combo->itemText(i)) > field.width())
+                faults.append(QStringLiteral("%1 \"%2\"").arg(describe(combo), combo->itemText(i)));
+        }
     }
     return faults;
 }
@@ -159,6 +168,35 @@ MediaInfo videoInfo()
     return info;
 }
 
+MediaInfo songInfo(const QString& fileName, qint64 durationMs)
+{
+    MediaInfo info;
+    info.valid = true;
+    info.path = QStringLiteral("/tmp/") + fileName;
+    info.fileName = fileName;
+    info.durationMs = durationMs;
+    info.sizeBytes = 4 * 1024 * 1024;
+    AudioStreamInfo stream;
+    stream.codecName = QStringLiteral("mp3");
+    stream.channels = 2;
+    stream.sampleRate = 44100;
+    info.audioStreams.append(stream);
+    return info;
+}
+
+// A few hundred peaks of a tone that swells and fades.
+WaveformData peaks(qint64 durationMs)
+{
+    WaveformData data;
+    data.durationMs = durationMs;
+    for (int i = 0; i < 400; ++i) {
+        const float level = 0.2f + 0.7f * float(std::abs(std::sin(i / 37.0)));
+        data.minimums.append(-level);
+        data.maximums.append(level);
+    }
+    return data;
+}
+
 } // namespace
 
 class tst_PageLayout : public QObject
@@ -170,6 +208,8 @@ private slots:
     void cleanup();
     void pagesFit_data();
     void pagesFit();
+    void startButtonsInViewAtNormalSize_data();
+    void startButtonsInViewAtNormalSize();
     void protectedFilesDialogFits_data();
     void protectedFilesDialogFits();
     void toolbarButtonsShareOneHeight();
@@ -229,6 +269,33 @@ void tst_PageLayout::fill(MainWindow& window)
     auto* extractor = window.findChild<ExtractorPage*>();
     extractor->showLoaded(videoInfo());
     extractor->setImportReady();
+
+    const QString longName = QStringLiteral("A rather long song title - Artist name (Live).mp3");
+    QList<MergerItem> merged;
+    for (const QString& name : {longName, QStringLiteral("b.wav"), QStringLiteral("c.flac")})
+        merged.append({QStringLiteral("/tmp/") + name, songInfo(name, 215000)});
+    window.findChild<MergerPage*>()->setItems(merged);
+
+    const MediaInfo song = songInfo(longName, 215000);
+    auto* editor = window.findChild<EditorPage*>();
+    editor->showLoaded(song);
+    editor->setWaveform(peaks(song.durationMs));
+
+    auto* enhancer = window.findChild<EnhancerPage*>();
+    for (const QString& name : {longName, QStringLiteral("interview.wav")}) {
+        EnhancerQueueItem item;
+        item.path = QStringLiteral("/tmp/") + name;
+        item.info = songInfo(name, 215000);
+        item.status = QStringLiteral("Ready");
+        enhancer->upsertItem(item);
+        if (name == longName)
+            enhancer->showSelected(item);
+    }
+    enhancer->setSourceWaveform(peaks(song.durationMs));
+
+    auto* vocals = window.findChild<VocalsPage*>();
+    vocals->showLoaded(song);
+    vocals->setSourceWaveform(peaks(song.durationMs));
 }
 
 void tst_PageLayout::pagesFit_data()
@@ -273,30 +340,89 @@ void tst_PageLayout::pagesFit()
     QVERIFY(sidebarScroll);
     QCOMPARE(sidebarScroll->verticalScrollBar()->maximum(), 0);
 
+    // Every page is looked at before the row fails, so one run lists the faults of all.
+    QStringList faults;
+    const auto note = [&faults](const char* id, const QStringList& found) {
+        if (!found.isEmpty())
+            faults.append(QStringLiteral("%1: %2").arg(QLatin1String(id), found.join(u"; ")));
+    };
     for (const char* id : pageIds) {
         window.openModule(QString::fromLatin1(id));
         auto* stack = qobject_cast<QStackedWidget*>(window.findChild<HomePage*>()->parentWidget());
         QWidget* page = stack->currentWidget();
         QVERIFY(page);
         QCoreApplication::processEvents();
-        QVERIFY2(layoutFaults(&window).isEmpty(),
-                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(id),
-                                                         layoutFaults(&window).join(u"; "))));
+        note(id, layoutFaults(&window));
+        // For a look at the pages: OV_LAYOUT_SHOTS=<folder> saves each as a picture.
+        if (const QString shots = qEnvironmentVariable("OV_LAYOUT_SHOTS"); !shots.isEmpty()) {
+            window.grab().save(QStringLiteral("%1/%2-%3-%4x%5%6.png")
+                                   .arg(shots, QLatin1String(id), language)
+                                   .arg(windowSize.width())
+                                   .arg(windowSize.height())
+                                   .arg(filled ? QStringLiteral("-filled") : QString()));
+        }
         // A page may scroll down, never sideways: a narrow page stacks its columns.
         if (auto* pageScroll = page->findChild<QScrollArea*>(QStringLiteral("PageScrollArea"))) {
-            QVERIFY2(pageScroll->horizontalScrollBar()->maximum() == 0,
-                     qPrintable(QStringLiteral("%1 scrolls sideways by %2 px")
-                                    .arg(QLatin1String(id))
-                                    .arg(pageScroll->horizontalScrollBar()->maximum())));
+            if (pageScroll->horizontalScrollBar()->maximum() > 0)
+                note(id, {QStringLiteral("scrolls sideways by %1 px")
+                              .arg(pageScroll->horizontalScrollBar()->maximum())});
         }
-        QVERIFY2(clippedLabels(page).isEmpty(),
-                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(id),
-                                                         clippedLabels(page).join(u"; "))));
-        if (windowSize.height() >= 653) {
-            QVERIFY2(clippedCombos(page).isEmpty(),
-                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(id),
-                                                             clippedCombos(page).join(u"; "))));
+        note(id, clippedLabels(page));
+        if (windowSize.height() >= 653)
+            note(id, clippedCombos(page));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n")));
+}
+
+void tst_PageLayout::startButtonsInViewAtNormalSize_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "ar"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// In the window of a 1366 x 768 screen, with a file loaded, the Editor's transport and Export
+// Audio and the Merger's Merge are whole on screen without scrolling.
+void tst_PageLayout::startButtonsInViewAtNormalSize()
+{
+    QFETCH(QString, language);
+    useLanguage(language);
+    test::TestServices services;
+    ModuleRegistry registry(services.bundle());
+    MainWindow window(&registry, services.taskManager.get());
+    window.resize(1200, 653);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    fill(window);
+
+    const auto buttonOn = [](QWidget* page, const QString& text) -> QPushButton* {
+        for (QPushButton* button : page->findChildren<QPushButton*>()) {
+            if (button->text() == text || button->toolTip() == text)
+                return button;
         }
+        return nullptr;
+    };
+    const struct
+    {
+        const char* id;
+        QWidget* page;
+        QString button;
+    } cases[] = {
+        {"editor", window.findChild<EditorPage*>(), QCoreApplication::translate("ov::EditorPage", "Play")},
+        {"editor", window.findChild<EditorPage*>(), QCoreApplication::translate("ov::EditorPage", "Stop")},
+        {"editor", window.findChild<EditorPage*>(),
+         QCoreApplication::translate("ov::EditorPage", "Export Audio")},
+        {"merger", window.findChild<MergerPage*>(), QStringLiteral("Merge")},
+    };
+    for (const auto& entry : cases) {
+        window.openModule(QString::fromLatin1(entry.id));
+        QCoreApplication::processEvents();
+        QPushButton* button = buttonOn(entry.page, entry.button);
+        QVERIFY2(button, qPrintable(entry.button));
+        QVERIFY2(button->isVisible(), qPrintable(entry.button));
+        QVERIFY2(button->visibleRegion().boundingRect() == button->rect(),
+                 qPrintable(QStringLiteral("%1: %2 is not whole in view").arg(QLatin1String(entry.id),
+                                                                             entry.button)));
     }
 }
 

@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QFrame>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -29,6 +32,9 @@ private slots:
     void styledButtonHeights();
     void settingsCardFieldsAreCompact();
     void navButtonFollowsActiveProperty();
+    void cardScrollAreaKeepsRowWidth_data();
+    void cardScrollAreaKeepsRowWidth();
+    void stackAsksForItsCurrentPageHeight();
 
 private:
     enum class ButtonKind { Primary, Secondary, Toolbar };
@@ -222,6 +228,74 @@ void tst_uiutils::navButtonFollowsActiveProperty()
     QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(QStringLiteral("#0B6BFF")));
     repolish(false);
     QCOMPARE(button->palette().color(QPalette::ButtonText), inactive);
+}
+
+void tst_uiutils::cardScrollAreaKeepsRowWidth_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+// A short card shows the bar in the margin on its side; the rows keep their width.
+void tst_uiutils::cardScrollAreaKeepsRowWidth()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    constexpr int sidePx = 20;
+    QWidget card;
+    card.setLayoutDirection(direction);
+    auto* cardLayout = new QVBoxLayout(&card);
+    cardLayout->setContentsMargins(0, 0, 0, 0);
+    auto* content = new QWidget;
+    auto* rows = new QVBoxLayout(content);
+    rows->setContentsMargins(sidePx, 0, sidePx, 0);
+    QList<QFrame*> lines;
+    for (int i = 0; i < 6; ++i) {
+        auto* line = new QFrame;
+        line->setFixedHeight(60);
+        rows->addWidget(line);
+        lines.append(line);
+    }
+    QScrollArea* area = UiUtils::cardScrollArea(content, sidePx);
+    cardLayout->addWidget(area);
+
+    card.resize(270, 600);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
+    const int fullWidth = lines.first()->width();
+    QCOMPARE(fullWidth, 270 - 2 * sidePx);
+
+    card.resize(270, 200);
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    QCOMPARE(area->verticalScrollBar()->width(), UiUtils::cardScrollBarWidthPx);
+    QTRY_COMPARE(lines.first()->width(), fullWidth);
+    // The rows keep the card's margin on the side away from the bar.
+    const int left = lines.first()->mapTo(&card, QPoint(0, 0)).x();
+    QCOMPARE(direction == Qt::LeftToRight ? left : 270 - (left + fullWidth), sidePx);
+}
+
+// A tall hidden page (a drop area) no longer sets the stack's height; shown again, it does.
+void tst_uiutils::stackAsksForItsCurrentPageHeight()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* stack = new QStackedWidget;
+    layout->addWidget(stack);
+    auto* tall = new QFrame;
+    tall->setMinimumHeight(400);
+    auto* small = new QFrame;
+    small->setMinimumHeight(50);
+    stack->addWidget(tall);
+    stack->addWidget(small);
+    UiUtils::fitStackToCurrentPage(stack);
+
+    QCOMPARE(stack->minimumSizeHint().height(), 400);
+    stack->setCurrentWidget(small);
+    QCOMPARE(stack->minimumSizeHint().height(), 50);
+    stack->setCurrentWidget(tall);
+    QCOMPARE(stack->minimumSizeHint().height(), 400);
+    QCOMPARE(tall->minimumHeight(), 400);
 }
 
 QTEST_MAIN(tst_uiutils)
