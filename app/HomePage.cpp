@@ -250,7 +250,7 @@ QPushButton* HomePage::createToolCard(const QString& id, const QString& title,
     layout->addWidget(tile, 0, Qt::AlignTop);
 
     auto* textColumn = new QVBoxLayout;
-    textColumn->setSpacing(5);
+    textColumn->setSpacing(3); // three lines of a CJK description fit the card
     auto* titleLabel = new QLabel(title, card);
     titleLabel->setStyleSheet(
         QStringLiteral("background:transparent; border:none; font-size:15px; font-weight:700; "

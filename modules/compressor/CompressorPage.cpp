@@ -339,6 +339,7 @@ QWidget* CompressorPage::buildSettingsCard()
     auto* title = new QLabel(tr("Compression Settings"));
     title->setStyleSheet(QStringLiteral("font-size:19px;font-weight:750;color:#0B1739;"));
     title->setMinimumHeight(44);
+    title->setWordWrap(true); // a long translation takes a second line, never cut
     layout->addWidget(title);
     layout->addSpacing(14);
 

@@ -475,8 +475,14 @@ void EditorPage::buildLayout()
         box->setSingleStep(0.5);
         box->setSuffix(tr(" sec"));
         box->setValue(2.0);
-        box->setFixedSize(120, 30);
         box->setStyleSheet(QString::fromLatin1(kSecondsBoxStyle));
+        // As wide as its longest value needs (the 12 px text, padding, arrows), so a long
+        // caption such as "Fundido de entrada" keeps the rest of the row.
+        QFont boxFont = box->font();
+        boxFont.setPixelSize(12);
+        const int textPx = QFontMetrics(boxFont).horizontalAdvance(
+            box->textFromValue(box->maximum()) + box->suffix());
+        box->setFixedSize(std::max(90, textPx + 2 * 6 + 20 + 2 + 10), 30);
         row->addWidget(box);
         side->addLayout(row);
         return box;
@@ -494,7 +500,9 @@ void EditorPage::buildLayout()
         button->setStyleSheet(QString::fromLatin1(kPanelButtonStyle));
     }
     side->addWidget(separator("background:#EEF2F8;"));
-    side->addWidget(styledLabel(tr("SEGMENTS · DRAG TO REORDER"), captionStyle));
+    QLabel* segmentsCaption = styledLabel(tr("SEGMENTS · DRAG TO REORDER"), captionStyle);
+    segmentsCaption->setWordWrap(true); // a long translation takes a second line, never cut
+    side->addWidget(segmentsCaption);
     segmentListWidget = new QListWidget;
     segmentListWidget->setMinimumHeight(70);
     segmentListWidget->setMaximumHeight(160);

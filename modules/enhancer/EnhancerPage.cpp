@@ -147,6 +147,14 @@ EnhancerPage::EnhancerPage(MediaPlayerService* player, QWidget* parent)
     stack->addWidget(dropArea);
     queuePanel = new QWidget(stack);
     buildQueuePanel(queuePanel);
+    // The queue's height is fixed by its parts (the table, the title, the two preview cards).
+    // Said outright while it shows, so that a page whose wrapping texts take more lines (a long language, the
+    // settings stacked below) never squeezes the table over the preview's title.
+    connect(stack, &QStackedWidget::currentChanged, this, [this] {
+        stack->setMinimumHeight(stack->currentWidget() == queuePanel
+                                    ? queuePanel->minimumSizeHint().height()
+                                    : 0);
+    });
     stack->addWidget(queuePanel);
     left->addWidget(stack, 1);
     left->addSpacing(44);

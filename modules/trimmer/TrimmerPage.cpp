@@ -405,8 +405,9 @@ QWidget* TrimmerPage::buildSettingsCard()
 
     auto* form = new QFormLayout;
     form->setVerticalSpacing(13);
-    // A choice that does not fit beside its caption goes below it, whole.
-    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    // Captions above their boxes, as on the other tools: every choice shows whole in every
+    // language (a caption beside its box leaves too little room for "Same as Source").
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
     form->addRow(tr("Output Format"), formatBox);
     form->addRow(tr("Quality"), qualityBox);
     form->addRow(tr("Sample Rate"), sampleRateBox);

@@ -303,8 +303,17 @@ void tst_PageLayout::pagesFit_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QSize>("windowSize");
     QTest::addColumn<bool>("filled");
-    for (const char* language : {"en", "de", "ar"}) {
-        for (const QSize size : {QSize(900, 600), QSize(1200, 653), QSize(1200, 800)}) {
+    // The whole size range in English, the longest language and the right-to-left one; the
+    // others at the normal window size, where a user sees them.
+    for (const char* language : {"en", "de", "ar", "es", "fr", "it", "ja", "ko", "nl", "pt",
+                                 "tr", "zh_TW"}) {
+        const bool wholeRange = QByteArray(language) == "en" || QByteArray(language) == "de"
+                                || QByteArray(language) == "ar";
+        const QList<QSize> sizes = wholeRange
+                                       ? QList<QSize>{QSize(900, 600), QSize(1200, 653),
+                                                      QSize(1200, 800)}
+                                       : QList<QSize>{QSize(1200, 653)};
+        for (const QSize size : sizes) {
             for (bool filled : {false, true}) {
                 QTest::addRow("%s %dx%d%s", language, size.width(), size.height(),
                               filled ? " filled" : "")
@@ -314,7 +323,7 @@ void tst_PageLayout::pagesFit_data()
     }
 }
 
-// From the smallest window up, in a long and a right-to-left language, every page shows its
+// From the smallest window up, in every language the program speaks, every page shows its
 // widgets side by side, whole, or inside a scroll area; its combo boxes show their choice.
 void tst_PageLayout::pagesFit()
 {
