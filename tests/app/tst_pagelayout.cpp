@@ -13,6 +13,7 @@
 #include "Theme.h"
 #include "TitleBar.h"
 #include "TranslationLoader.h"
+#include "TrimmerPage.h"
 #include "UiUtils.h"
 #include "VocalsPage.h"
 
@@ -280,6 +281,10 @@ void tst_PageLayout::fill(MainWindow& window)
     auto* editor = window.findChild<EditorPage*>();
     editor->showLoaded(song);
     editor->setWaveform(peaks(song.durationMs));
+
+    auto* trimmer = window.findChild<TrimmerPage*>();
+    trimmer->showLoaded(song);
+    trimmer->setWaveform(peaks(song.durationMs));
 
     auto* enhancer = window.findChild<EnhancerPage*>();
     for (const QString& name : {longName, QStringLiteral("interview.wav")}) {
