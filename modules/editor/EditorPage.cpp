@@ -87,6 +87,7 @@ const char* const kSegmentListStyle =
     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height:0; }";
 // The side panel's inner margin.
 constexpr int kPanelSidePx = 20;
+constexpr int kPanelWidthPx = 270;
 // A style sheet's min-height overrides a fixed height: 28 px here keeps the row from being
 // squeezed to nothing when the panel is short.
 const char* const kSegmentButtonStyle =
@@ -409,7 +410,7 @@ void EditorPage::buildLayout()
     // The settings scroll inside the card in a short window; the progress bar, Export Audio
     // and Cancel stay at the card's foot, in view.
     QFrame* panel = UiUtils::card(nullptr, "SettingsCard");
-    panel->setFixedWidth(270);
+    panel->setFixedWidth(kPanelWidthPx);
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(0, 20, 0, 18);
     panelLayout->setSpacing(8);
@@ -459,9 +460,9 @@ void EditorPage::buildLayout()
     applyRow->setSpacing(6);
     applyRow->addStretch();
     applyVolumeButton = UiUtils::primaryButton(tr("Apply"));
-    applyVolumeButton->setFixedSize(68, 38);
+    applyVolumeButton->setMinimumWidth(68);
     muteButton = UiUtils::secondaryButton(tr("Mute"));
-    muteButton->setFixedSize(62, 38);
+    muteButton->setMinimumWidth(62);
     applyRow->addWidget(applyVolumeButton);
     applyRow->addWidget(muteButton);
     side->addLayout(applyRow);
@@ -492,10 +493,12 @@ void EditorPage::buildLayout()
     auto* fadesRow = new QHBoxLayout;
     fadesRow->addStretch();
     applyFadesButton = UiUtils::primaryButton(tr("Apply Fades"));
-    applyFadesButton->setFixedSize(106, 38);
+    applyFadesButton->setMinimumWidth(106);
     fadesRow->addWidget(applyFadesButton);
     side->addLayout(fadesRow);
+    // The three buttons are as wide as their words need ("Stummschalten"), at one height.
     for (QPushButton* button : {applyVolumeButton, muteButton, applyFadesButton}) {
+        button->setFixedHeight(38);
         button->setFocusPolicy(Qt::NoFocus);
         button->setStyleSheet(QString::fromLatin1(kPanelButtonStyle));
     }
@@ -514,15 +517,18 @@ void EditorPage::buildLayout()
     side->addWidget(segmentListWidget);
     auto* segmentRow = new QHBoxLayout;
     segmentRow->setSpacing(4);
+    int segmentRowPx = 0;
     const auto segmentButton = [&](const QString& text, const char* icon, const QString& tip, int width) {
         QPushButton* button = UiUtils::secondaryButton(text);
         if (icon)
             button->setIcon(QIcon(QString::fromLatin1(icon)));
         if (!tip.isEmpty())
             button->setToolTip(tip);
-        button->setFixedSize(width, 28);
         button->setStyleSheet(QString::fromLatin1(kSegmentButtonStyle));
-        segmentRow->addWidget(button);
+        // At least as wide as its word ("Duplizieren", "Supprimer").
+        button->ensurePolished();
+        button->setFixedSize(std::max(width, button->sizeHint().width()), 28);
+        segmentRowPx += button->width() + (segmentRowPx > 0 ? segmentRow->spacing() : 0);
         return button;
     };
     segmentUpButton = segmentButton(QString(), ":/icons/ui_arrow_up.svg", tr("Move segment up"), 30);
@@ -530,7 +536,23 @@ void EditorPage::buildLayout()
     duplicateButton = segmentButton(tr("Duplicate"), nullptr, QString(), 58);
     segmentDeleteButton = segmentButton(tr("Delete"), nullptr, QString(), 48);
     silenceButton = segmentButton(tr("Silence"), nullptr, QString(), 48);
-    side->addLayout(segmentRow);
+    segmentRow->addWidget(segmentUpButton);
+    segmentRow->addWidget(segmentDownButton);
+    // Where the five buttons do not fit the panel on one line in a language, the three
+    // worded ones take a line of their own under the arrows.
+    QHBoxLayout* wordRow = segmentRow;
+    if (segmentRowPx > kPanelWidthPx - 2 * kPanelSidePx) {
+        segmentRow->addStretch();
+        side->addLayout(segmentRow);
+        wordRow = new QHBoxLayout;
+        wordRow->setSpacing(4);
+    }
+    wordRow->addWidget(duplicateButton);
+    wordRow->addWidget(segmentDeleteButton);
+    wordRow->addWidget(silenceButton);
+    if (wordRow != segmentRow)
+        wordRow->addStretch();
+    side->addLayout(wordRow);
     side->addStretch();
     panelScroll = UiUtils::cardScrollArea(settings, kPanelSidePx);
     panelLayout->addWidget(panelScroll, 1);

@@ -2,6 +2,7 @@
 
 #include "EditRanges.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -787,13 +788,18 @@ void EditorWaveform::paintOverview(QPainter& painter)
         }
     }
 
+    // The tag is as wide as its word in the language shown ("Übersicht" is longer than
+    // "Overview").
+    const QFont tagFont = smallFont(base, true);
+    const QString tag = tr("Overview");
+    const int tagTextPx = QFontMetrics(tagFont).horizontalAdvance(tag);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 220));
-    painter.drawRoundedRect(QRect(left + 6, top + 3, 58, 17), 4, 4);
-    painter.setFont(smallFont(base, true));
+    painter.drawRoundedRect(QRect(left + 6, top + 3, std::max(58, tagTextPx + 12), 17), 4, 4);
+    painter.setFont(tagFont);
     painter.setPen(kLetters);
-    painter.drawText(QRect(QPoint(left + 11, top + 3), QPoint(left + 60, top + 19)),
-                     Qt::AlignLeft | Qt::AlignVCenter, tr("Overview"));
+    painter.drawText(QRect(left + 11, top + 3, tagTextPx + 2, 17), Qt::AlignLeft | Qt::AlignVCenter,
+                     tag);
 }
 
 } // namespace ov

@@ -148,6 +148,23 @@ QStringList clippedLabels(const QWidget* root)
     return faults;
 }
 
+// Buttons narrower than their text and icon ("Stummscha..."), fixed widths included.
+QStringList clippedButtons(const QWidget* root)
+{
+    QStringList faults;
+    const QList<QPushButton*> buttons = root->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        if (!button->isVisible() || button->text().isEmpty())
+            continue;
+        if (button->width() < button->sizeHint().width())
+            faults.append(QStringLiteral("%1 (%2 < %3)")
+                              .arg(describe(button))
+                              .arg(button->width())
+                              .arg(button->sizeHint().width()));
+    }
+    return faults;
+}
+
 MediaInfo videoInfo()
 {
     MediaInfo info;
@@ -382,6 +399,7 @@ void tst_PageLayout::pagesFit()
                               .arg(pageScroll->horizontalScrollBar()->maximum())});
         }
         note(id, clippedLabels(page));
+        note(id, clippedButtons(page));
         if (windowSize.height() >= 653)
             note(id, clippedCombos(page));
     }
