@@ -122,6 +122,9 @@ QTimeEdit* timeEdit(const char* objectName)
 {
     auto* edit = new QTimeEdit;
     edit->setObjectName(QLatin1String(objectName));
+    // A right-to-left edit lays out the format's sections in reverse ("000.30:00:00"): a
+    // time reads left to right in every language.
+    edit->setLayoutDirection(Qt::LeftToRight);
     edit->setDisplayFormat(QStringLiteral("HH:mm:ss.zzz"));
     edit->setTimeRange(QTime(0, 0), msToTime(kLastTimeOfDayMs));
     edit->setAlignment(Qt::AlignCenter);
@@ -259,7 +262,10 @@ QWidget* TrimmerPage::buildLoadedView()
                                    QStringLiteral("font-size:16px;font-weight:700;color:#0F172A;")));
     preview->addSpacing(4);
 
-    auto* timeline = new QHBoxLayout;
+    // The marks follow the waveform, which runs left to right in every language.
+    auto* timelineRow = new QWidget;
+    timelineRow->setLayoutDirection(Qt::LeftToRight);
+    auto* timeline = new QHBoxLayout(timelineRow);
     timeline->setContentsMargins(2, 0, 2, 0);
     for (int i = 0; i < kTimelineLabelCount; ++i) {
         QLabel* label = styledLabel(QStringLiteral("00:00:00"), kTimelineStyle);
@@ -275,7 +281,7 @@ QWidget* TrimmerPage::buildLoadedView()
         timelineLabels.append(label);
         timeline->addWidget(label, 1);
     }
-    preview->addLayout(timeline);
+    preview->addWidget(timelineRow);
 
     waveform = new WaveformWidget;
     waveform->setObjectName(QStringLiteral("TrimmerWaveform"));
