@@ -425,10 +425,14 @@ void VocalsPage::showLoaded(const MediaInfo& info)
     const QString rate = stream.sampleRate >= 1
         ? QStringLiteral("%1 kHz").arg(stream.sampleRate / 1000.0, 0, 'f', 1)
         : tr("Audio");
-    detailsLabel->setText(QStringLiteral("%1  ·  %2  ·  %3  ·  %4")
-                              .arg(FileUtils::humanDuration(info.durationMs), rate,
-                                   stream.codecName.toUpper(),
-                                   FileUtils::humanFileSize(info.sizeBytes)));
+    QString details = QStringLiteral("%1  ·  %2  ·  %3  ·  %4")
+                          .arg(FileUtils::humanDuration(info.durationMs), rate,
+                               stream.codecName.toUpper(), FileUtils::humanFileSize(info.sizeBytes));
+    // In a right-to-left interface the line is one left-to-right run (isolated), so
+    // "44.1 kHz" and "104.3 MB" keep their number before their unit.
+    if (isRightToLeft())
+        details = QChar(0x2066) + details + QChar(0x2069);
+    detailsLabel->setText(details);
     namingEdit->setText(QFileInfo(info.path).completeBaseName());
     // A long name shows its beginning, not its end.
     namingEdit->setCursorPosition(0);
