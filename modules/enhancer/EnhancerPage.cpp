@@ -446,11 +446,17 @@ void EnhancerPage::upsertItem(const EnhancerQueueItem& item)
     QString detail = tr("Analyzing audio...");
     if (item.info.valid) {
         const int channels = item.info.audioStreams.isEmpty() ? 0 : item.info.audioStreams.first().channels;
-        detail = QStringLiteral("%1 · %2 Hz · %3 · %4")
+        // In a right-to-left interface each value with its unit is an isolated
+        // left-to-right run, so "44100 Hz" and "4.0 MB" keep their number before their unit.
+        const auto leftToRight = [this](const QString& text) {
+            return isRightToLeft() ? QChar(0x2066) + text + QChar(0x2069) : text;
+        };
+        detail = QStringLiteral("%1 · %2 · %3 · %4")
                      .arg(channels == 1 ? tr("Mono") : tr("Stereo"),
-                          QString::number(FileUtils::sourceAudioSampleRate(item.info, 0)),
+                          leftToRight(QStringLiteral("%1 Hz").arg(
+                              FileUtils::sourceAudioSampleRate(item.info, 0))),
                           QFileInfo(item.path).suffix().toUpper(),
-                          FileUtils::humanFileSize(item.info.sizeBytes));
+                          leftToRight(FileUtils::humanFileSize(item.info.sizeBytes)));
     }
     auto* detailLabel = new ElidedLabel(detail);
     detailLabel->setStyleSheet(QStringLiteral("font-size:9px;color:#7C8BA5;"));
