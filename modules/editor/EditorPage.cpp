@@ -1344,6 +1344,9 @@ bool EditorPage::runExportDialog()
             [qualityBox, lossless](const QString& text) { qualityBox->setEnabled(!lossless(text)); });
     layout->addWidget(hint);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
+    // The program loads only its own translations, not Qt's: the standard button's word
+    // comes from them too.
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     QPushButton* exportAction = buttons->addButton(tr("Export"), QDialogButtonBox::AcceptRole);
     exportAction->setIcon(QIcon(QStringLiteral(":/icons/ui_download.svg")));
     exportAction->setCursor(Qt::PointingHandCursor);
