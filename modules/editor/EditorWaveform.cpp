@@ -539,8 +539,13 @@ void EditorWaveform::paintMain(QPainter& painter)
             painter.setPen(QPen(kRulerTick, 1));
             painter.drawLine(x, top - 7, x, top - 2);
             painter.setPen(kRulerText);
-            painter.drawText(QRect(QPoint(x - 30, 4), QPoint(x + 29, 19)), Qt::AlignCenter,
-                             rulerLabel(t));
+            // A mark at the very end keeps its whole label inside the view ("30:00", not
+            // "30:0"): the label moves in from the edge.
+            const QString label = rulerLabel(t);
+            const int labelPx = painter.fontMetrics().horizontalAdvance(label);
+            const int centre = std::clamp(x, labelPx / 2 + 1, std::max(labelPx / 2 + 1, width() - labelPx / 2 - 2));
+            painter.drawText(QRect(QPoint(centre - 30, 4), QPoint(centre + 29, 19)), Qt::AlignCenter,
+                             label);
         }
     }
 
