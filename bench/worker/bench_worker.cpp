@@ -177,6 +177,7 @@ std::vector<qint64> measure(ov::bench::Series& series, const QString& song, cons
 {
     std::vector<qint64> peaksKb;
     const QJsonObject request = requestFor(song, outputDir, seconds);
+    out << series.measure() << Qt::endl;
     ov::bench::runPaired(
         series, pairs,
         [&] {

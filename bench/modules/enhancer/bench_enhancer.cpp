@@ -2,8 +2,7 @@
 // under pink noise: the worker's wall time from start to completed (preparing, deep-filter,
 // encoding to MP3 with loudness normalisation) against the same three command lines run one
 // after another by hand. The two sides run in pairs (see BenchPairs.h); goal: a median
-// ratio of at most 1.10. The real-time factor of the worker's runs (seconds of work per
-// second of audio) is shown beside it.
+// ratio of at most 1.10. The real-time factor of the worker's runs is shown beside it.
 // Our deep-filter is copied beside the benchmark (tools/deep-filter), where the worker looks.
 #include "BenchPairs.h"
 #include "EnhancerWorker.h"
@@ -154,15 +153,16 @@ int main(int argc, char** argv)
     ov::bench::Series series(what + QStringLiteral(" (raw: the same three commands)"), QStringLiteral("ms"));
     ov::bench::runPaired(series, ov::bench::pairCount(), [&] { return timeWorker(&locator, job); },
                          [&] { return timeByHand(ffmpeg, deepFilter, job); });
-    // Seconds of work per second of audio, one value per worker run.
-    ov::bench::Series realTime(what + QStringLiteral(", worker real-time factor"), QString());
+    // The real-time factor in milliseconds of work per second of audio (a factor of 0.026
+    // shows as 26 ms/s), one value per worker run.
+    ov::bench::Series realTime(what + QStringLiteral(", worker real-time factor"), QStringLiteral("ms/s"));
     for (const double ms : series.ours())
-        realTime.addOurs(ms / 1000.0 / seconds);
+        realTime.addOurs(ms / seconds);
     if (series.failed())
         realTime.markFailed();
     const bool met = ov::bench::report(series, ov::bench::Goal::ratioAtMost(1.10));
     if (!realTime.ours().empty()) {
-        const double factor = realTime.medianOurs();
+        const double factor = realTime.medianOurs() / 1000.0;
         out << "real-time factor " << QString::number(factor, 'f', 4) << " ("
             << QString::number(1.0 / factor, 'f', 1) << "x faster than real time)" << Qt::endl;
     }
