@@ -127,7 +127,7 @@ int main(int argc, char** argv)
     const QString ffmpeg = services.locator.ffmpegPath();
     QTemporaryDir work;
     if (source.isEmpty()) {
-        source = QDir(work.path()).filePath(QStringLiteral("hour.mp3"));
+        source = QDir(work.path()).filePath(QStringLiteral("source.mp3"));
         out << "Generating a " << sourceMinutes << "-minute MP3..." << Qt::endl;
         if (!makeSource(ffmpeg, source, sourceMinutes)) {
             out << "Could not generate the source." << Qt::endl;
@@ -193,7 +193,7 @@ int main(int argc, char** argv)
 
     ov::bench::Series series(
         QStringLiteral("trimmer: last minute of a %1-min MP3 to MP3 (raw: the same ffmpeg command)")
-            .arg(sourceMinutes),
+            .arg(qRound(double(durationMs) / 60000.0)),
         QStringLiteral("ms"));
     ov::bench::runPaired(series, ov::bench::pairCount(), throughPresenter,
                          [&] { return runByHand(ffmpeg, handArguments); });
