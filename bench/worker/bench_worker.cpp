@@ -1,10 +1,11 @@
-// Separates a generated 5-minute and 20-minute song with OrvelleVocalWorker and the shipped
-// models, against the same steps run by hand one after another (preparation, extraction and
-// engine per chunk, both joins, both encodes) with the same command lines.
-//   Time: worker wall time / by-hand wall time, in alternating pairs (worker, by hand, ...);
-//         prints the median of the per-pair ratios with min and max. Goal: <= 1.15.
-//   Memory: the worker's own peak resident size for both lengths. Goal: within 10 %.
-// Usage: bench_worker [pairs for 5 min (default 5)] [pairs for 20 min (default 1, 0 = none)]
+// Separates a generated 5-minute and 20-minute song (1 and 4 minutes with OV_BENCH_QUICK)
+// with OrvelleVocalWorker and the shipped models, against the same steps run by hand one
+// after another (preparation, extraction and engine per chunk, both joins, both encodes)
+// with the same command lines. Both sides run in pairs (see BenchPairs.h).
+//   Time: worker wall time / by-hand wall time for each length. Goal: median ratio <= 1.15.
+//   Memory: the worker's own peak resident size on the long song against the short one,
+//         pair by pair. Goal: flat within 10 % (median ratio <= 1.10).
+#include "BenchPairs.h"
 #include "WorkerCommands.h"
 #include "WorkerRequest.h"
 
@@ -89,8 +90,9 @@ qint64 peakKbOf(qint64 pid)
     return -1;
 }
 
-// Wall time of one worker run in ms; its peak resident size (kB) read from /proc while it runs.
-qint64 timeWorker(const QJsonObject& request, qint64* peakKb)
+// Wall time of one worker run in ms (-1 when it failed); its peak resident size (kB) read
+// from /proc while it runs.
+double timeWorker(const QJsonObject& request, qint64* peakKb)
 {
     removeOutputs(request);
     QProcess worker;
@@ -113,15 +115,16 @@ qint64 timeWorker(const QJsonObject& request, qint64* peakKb)
     }
     const qint64 elapsed = timer.elapsed();
     output += worker.readAllStandardOutput();
-    if (worker.exitCode() != 0)
+    const bool ok = worker.exitStatus() == QProcess::NormalExit && worker.exitCode() == 0;
+    if (!ok)
         out << "worker failed: " << output.right(600) << Qt::endl;
     if (peakKb)
-        *peakKb = peak;
-    return elapsed;
+        *peakKb = ok ? peak : -1;
+    return ok ? double(elapsed) : -1.0;
 }
 
-// The same steps with the same command lines, run one after another.
-qint64 timeByHand(const QJsonObject& request, qint64 processingMs)
+// The same steps with the same command lines, run one after another; ms, or -1 on failure.
+double timeByHand(const QJsonObject& request, qint64 processingMs)
 {
     removeOutputs(request);
     QTemporaryDir work;
@@ -164,53 +167,28 @@ qint64 timeByHand(const QJsonObject& request, qint64 processingMs)
     const qint64 elapsed = timer.elapsed();
     if (!ok)
         out << "by-hand run failed" << Qt::endl;
-    return elapsed;
+    return ok ? double(elapsed) : -1.0;
 }
 
-struct Figures {
-    std::vector<double> ratios;
+// Worker against by hand on one song, in pairs; returns the worker's peak of every pair
+// (kB, -1 for a failed run) in pair order.
+std::vector<qint64> measure(ov::bench::Series& series, const QString& song, const QString& outputDir,
+                            int seconds, int pairs)
+{
     std::vector<qint64> peaksKb;
-};
-
-Figures measure(const QString& label, const QString& song, const QString& outputDir, int seconds,
-                int pairs)
-{
-    Figures figures;
     const QJsonObject request = requestFor(song, outputDir, seconds);
-    for (int pair = 0; pair < pairs; ++pair) {
-        qint64 peakKb = 0;
-        const qint64 workerMs = timeWorker(request, &peakKb);
-        const qint64 handMs = timeByHand(request, seconds * 1000);
-        const double ratio = double(workerMs) / double(handMs);
-        figures.ratios.push_back(ratio);
-        figures.peaksKb.push_back(peakKb);
-        out << QStringLiteral("%1 pair %2: worker %3 ms, by hand %4 ms, ratio %5, worker peak %6 kB")
-                   .arg(label)
-                   .arg(pair + 1)
-                   .arg(workerMs)
-                   .arg(handMs)
-                   .arg(ratio, 0, 'f', 3)
-                   .arg(peakKb)
-            << Qt::endl;
-    }
-    return figures;
-}
-
-void summarize(const QString& label, std::vector<double> ratios)
-{
-    if (ratios.empty())
-        return;
-    std::sort(ratios.begin(), ratios.end());
-    const double median = ratios.size() % 2
-        ? ratios[ratios.size() / 2]
-        : (ratios[ratios.size() / 2 - 1] + ratios[ratios.size() / 2]) / 2;
-    out << QStringLiteral("%1: worker / by hand, median %2 (min %3, max %4) over %5 pairs; goal <= 1.15")
-               .arg(label)
-               .arg(median, 0, 'f', 3)
-               .arg(ratios.front(), 0, 'f', 3)
-               .arg(ratios.back(), 0, 'f', 3)
-               .arg(ratios.size())
-        << Qt::endl;
+    out << series.measure() << Qt::endl;
+    ov::bench::runPaired(
+        series, pairs,
+        [&] {
+            qint64 peakKb = -1;
+            const double ms = timeWorker(request, &peakKb);
+            peaksKb.push_back(peakKb);
+            out << "  worker peak " << peakKb << " kB" << Qt::endl;
+            return ms;
+        },
+        [&] { return timeByHand(request, seconds * 1000); });
+    return peaksKb;
 }
 
 } // namespace
@@ -218,36 +196,38 @@ void summarize(const QString& label, std::vector<double> ratios)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int shortPairs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5;
-    const int longPairs = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1;
+    const int shortSeconds = ov::bench::quick() ? 60 : 5 * 60;
+    const int longSeconds = 4 * shortSeconds;
+    const int pairs = ov::bench::pairCount();
     QTemporaryDir dir;
-    const QString shortSong = makeSong(dir.path(), 5 * 60);
-    const QString longSong = makeSong(dir.path(), 20 * 60);
+    const QString shortSong = makeSong(dir.path(), shortSeconds);
+    const QString longSong = makeSong(dir.path(), longSeconds);
     if (shortSong.isEmpty() || longSong.isEmpty())
-        return 1;
+        return 2;
     const QString outputDir = QDir(dir.path()).filePath(QStringLiteral("out"));
     QDir().mkpath(outputDir);
 
-    const Figures shortFigures = measure(QStringLiteral("5 min"), shortSong, outputDir, 5 * 60,
-                                         shortPairs);
-    Figures longFigures;
-    if (longPairs > 0) {
-        longFigures = measure(QStringLiteral("20 min"), longSong, outputDir, 20 * 60, longPairs);
-    } else {
-        qint64 peakKb = 0;
-        const qint64 ms = timeWorker(requestFor(longSong, outputDir, 20 * 60), &peakKb);
-        longFigures.peaksKb.push_back(peakKb);
-        out << QStringLiteral("20 min worker only: %1 ms, peak %2 kB").arg(ms).arg(peakKb) << Qt::endl;
-    }
-    summarize(QStringLiteral("5 min"), shortFigures.ratios);
-    summarize(QStringLiteral("20 min"), longFigures.ratios);
+    const auto label = [](int seconds) {
+        return QStringLiteral("worker: %1-min song, vocals and instrumental to MP3 (raw: the same steps by hand)")
+            .arg(seconds / 60);
+    };
+    ov::bench::Series shortTime(label(shortSeconds), QStringLiteral("ms"));
+    ov::bench::Series longTime(label(longSeconds), QStringLiteral("ms"));
+    const std::vector<qint64> shortPeaks = measure(shortTime, shortSong, outputDir, shortSeconds, pairs);
+    const std::vector<qint64> longPeaks = measure(longTime, longSong, outputDir, longSeconds, pairs);
 
-    const qint64 shortPeak = *std::max_element(shortFigures.peaksKb.begin(), shortFigures.peaksKb.end());
-    const qint64 longPeak = *std::max_element(longFigures.peaksKb.begin(), longFigures.peaksKb.end());
-    out << QStringLiteral("worker peak memory: 5 min %1 kB, 20 min %2 kB, change %3 %; goal within 10 %")
-               .arg(shortPeak)
-               .arg(longPeak)
-               .arg(100.0 * double(longPeak - shortPeak) / double(shortPeak), 0, 'f', 1)
-        << Qt::endl;
-    return 0;
+    ov::bench::Series memory(QStringLiteral("worker: peak memory, %1-min song (raw: %2-min song)")
+                                 .arg(longSeconds / 60)
+                                 .arg(shortSeconds / 60),
+                             QStringLiteral("MB"));
+    for (size_t i = 0; i < shortPeaks.size() && i < longPeaks.size(); ++i) {
+        const bool measured = shortPeaks[i] > 0 && longPeaks[i] > 0;
+        memory.add(measured ? double(longPeaks[i]) / 1024.0 : -1.0,
+                   measured ? double(shortPeaks[i]) / 1024.0 : -1.0);
+    }
+
+    bool met = ov::bench::report(shortTime, ov::bench::Goal::ratioAtMost(1.15));
+    met = ov::bench::report(longTime, ov::bench::Goal::ratioAtMost(1.15)) && met;
+    met = ov::bench::report(memory, ov::bench::Goal::ratioAtMost(1.10)) && met;
+    return met ? 0 : 1;
 }

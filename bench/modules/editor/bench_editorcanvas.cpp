@@ -1,8 +1,9 @@
 // Repaint time of the Audio Editor's main canvas, run headless (QT_QPA_PLATFORM=offscreen):
 // a 1600 px canvas with 200 pieces (fades, silences, a selection and a playhead) against the
-// same canvas with one piece, painted alternately. Prints the median, minimum and maximum
-// time of the 200-piece paint, and the median of the per-pair ratios. Goal: the 200-piece
-// repaint under 16 ms.
+// same canvas with one piece, painted in pairs (see BenchPairs.h), 15 pairs by default.
+// Goal: the median 200-piece repaint under 16 ms; the ratio to one piece is shown beside it.
+// The workload is small, so OV_BENCH_QUICK changes nothing.
+#include "BenchPairs.h"
 #include "EditorSegment.h"
 #include "EditorWaveform.h"
 
@@ -10,22 +11,12 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
-#include <QTextStream>
-
-#include <algorithm>
 
 namespace {
 
 constexpr int kPairs = 15;
 constexpr int kPieces = 200;
 constexpr int kWidth = 1600;
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2.0;
-}
 
 ov::WaveformData peaks(qint64 durationMs)
 {
@@ -77,7 +68,6 @@ double paintMs(ov::EditorWaveform& canvas, QImage& target)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QTextStream out(stdout);
 
     ov::EditorWaveform many(false);
     ov::EditorWaveform one(false);
@@ -87,24 +77,11 @@ int main(int argc, char** argv)
     paintMs(many, target); // warm-up: fonts, the cut icon
     paintMs(one, target);
 
-    QList<double> manyTimes;
-    QList<double> ratios;
-    for (int i = 0; i < kPairs; ++i) {
-        const double a = paintMs(many, target);
-        const double b = paintMs(one, target);
-        manyTimes.append(a);
-        ratios.append(a / std::max(b, 1e-6));
-    }
-    out << "Editor canvas repaint, " << kPieces << " pieces on " << kWidth << " px ("
-        << kPairs << " pairs)" << Qt::endl;
-    out << "  200 pieces: median " << QString::number(median(manyTimes), 'f', 2) << " ms, min "
-        << QString::number(*std::min_element(manyTimes.cbegin(), manyTimes.cend()), 'f', 2)
-        << " ms, max "
-        << QString::number(*std::max_element(manyTimes.cbegin(), manyTimes.cend()), 'f', 2)
-        << " ms (goal < 16 ms)" << Qt::endl;
-    out << "  ratio to one piece: median " << QString::number(median(ratios), 'f', 2)
-        << ", min " << QString::number(*std::min_element(ratios.cbegin(), ratios.cend()), 'f', 2)
-        << ", max " << QString::number(*std::max_element(ratios.cbegin(), ratios.cend()), 'f', 2)
-        << Qt::endl;
-    return median(manyTimes) < 16.0 ? 0 : 1;
+    ov::bench::Series series(QStringLiteral("editor: canvas repaint, %1 pieces on %2 px (raw: one piece)")
+                                 .arg(kPieces)
+                                 .arg(kWidth),
+                             QStringLiteral("ms"));
+    ov::bench::runPaired(series, ov::bench::pairCount(kPairs), [&] { return paintMs(many, target); },
+                         [&] { return paintMs(one, target); });
+    return ov::bench::report(series, ov::bench::Goal::oursBelow(16.0)) ? 0 : 1;
 }

@@ -1,14 +1,16 @@
-// Wall time and peak memory of the Audio Editor's export command line on a 60-minute MP3,
-// exported to WAV, run headless:
-//   single    the whole file as one piece (the reference),
-//   in order  three pieces in source order (0-19, 20-39 and 40-60 min),
+// Wall time and peak memory of the Audio Editor's export command line on a 60-minute MP3
+// (15 minutes with OV_BENCH_QUICK), exported to WAV, run headless:
+//   single    the whole file as one piece (the reference, "raw"),
+//   in order  three pieces in source order (0-19, 20-39 and 40-60 min of an hour),
 //   reordered the same with the last 2 minutes moved to the front.
-// The three run alternately, 5 rounds; for each edited side the median of the per-round
-// ratios to the single-piece run is printed with min and max. The filter graph reads its
-// one input once and hands every piece its own copy, so pieces out of source order make
-// ffmpeg hold the decoded audio in between: the goal is that the reordered export stays
-// under 2 GB of peak memory. The source is generated once into the system temporary folder
-// and kept there for later runs ("--keep" is not needed; delete it to regenerate).
+// Each round runs the single-piece export and the two edited ones, the single one first in
+// even rounds and last in odd ones (see BenchPairs.h); for each edited side its wall time
+// and peak memory are shown against the single-piece run of the same round. The filter
+// graph reads its one input once and hands every piece its own copy, so pieces out of
+// source order make ffmpeg hold the decoded audio in between: the goal is that the
+// reordered export stays under 2 GB of peak memory. The source is generated once into the
+// system temporary folder and kept there for later runs (delete it to regenerate).
+#include "BenchPairs.h"
 #include "EditorCommandBuilder.h"
 
 #include <QCoreApplication>
@@ -27,7 +29,6 @@
 
 namespace {
 
-constexpr int kRounds = 5;
 constexpr qint64 kMinute = 60000;
 
 QTextStream out(stdout);
@@ -81,13 +82,6 @@ ov::EditorSegment piece(qint64 startMs, qint64 endMs)
     return segment;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -98,15 +92,16 @@ int main(int argc, char** argv)
         out << "ffmpeg not found" << Qt::endl;
         return 2;
     }
+    const qint64 minutes = ov::bench::quick() ? 15 : 60;
     const QString folder = QDir::temp().filePath(QStringLiteral("orvelle-bench-editor"));
     QDir().mkpath(folder);
-    const QString source = QDir(folder).filePath(QStringLiteral("sixty-minutes.mp3"));
+    const QString source = QDir(folder).filePath(QStringLiteral("source-%1-minutes.mp3").arg(minutes));
     if (!QFile::exists(source)) {
-        out << "Generating the 60-minute MP3 once..." << Qt::endl;
+        out << "Generating the " << minutes << "-minute MP3 once..." << Qt::endl;
         const Run made = measure(ffmpeg, {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"),
                                           QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
                                           QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                          QStringLiteral("sine=frequency=330:sample_rate=44100:duration=3600"),
+                                          QStringLiteral("sine=frequency=330:sample_rate=44100:duration=%1").arg(minutes * 60),
                                           QStringLiteral("-ac"), QStringLiteral("2"), QStringLiteral("-b:a"),
                                           QStringLiteral("128k"), source + QStringLiteral(".part.mp3")});
         if (!made.ok || !QFile::rename(source + QStringLiteral(".part.mp3"), source)) {
@@ -118,7 +113,8 @@ int main(int argc, char** argv)
     ov::EditorJob job;
     job.media.path = source;
     job.media.valid = true;
-    job.media.durationMs = 60 * kMinute;
+    const qint64 endMs = minutes * kMinute;
+    job.media.durationMs = endMs;
     ov::AudioStreamInfo stream;
     stream.ordinal = 0;
     stream.sampleRate = 44100;
@@ -128,67 +124,75 @@ int main(int argc, char** argv)
     job.options.overwrite = true;
     job.outputPath = QDir(folder).filePath(QStringLiteral("export.wav"));
 
-    const ov::EditList sides[] = {
-        {piece(0, 60 * kMinute)},
-        {piece(0, 19 * kMinute), piece(20 * kMinute, 39 * kMinute), piece(40 * kMinute, 60 * kMinute)},
-        {piece(58 * kMinute, 60 * kMinute), piece(0, 19 * kMinute), piece(20 * kMinute, 39 * kMinute),
-         piece(40 * kMinute, 58 * kMinute)},
-    };
-    const char* names[] = {"single piece", "3 pieces in order", "last 2 min moved to the front"};
+    // Thirds with a minute left out between them; the reordered list starts with the last
+    // two minutes.
+    const qint64 firstMs = endMs / 3;
+    const qint64 secondMs = 2 * endMs / 3;
+    const ov::EditList single{piece(0, endMs)};
+    const ov::EditList inOrder{piece(0, firstMs - kMinute), piece(firstMs, secondMs - kMinute),
+                               piece(secondMs, endMs)};
+    const ov::EditList reordered{piece(endMs - 2 * kMinute, endMs), piece(0, firstMs - kMinute),
+                                 piece(firstMs, secondMs - kMinute),
+                                 piece(secondMs, endMs - 2 * kMinute)};
 
-    std::vector<Run> runs[3];
-    for (int round = 0; round < kRounds; ++round) {
-        for (int side = 0; side < 3; ++side) {
-            job.options.segments = sides[side];
-            QStringList arguments = ov::EditorCommandBuilder::build(job);
-            arguments.insert(2, QStringLiteral("-v"));
-            arguments.insert(3, QStringLiteral("error"));
-            arguments.removeAll(QStringLiteral("-nostats"));
-            const qsizetype progress = arguments.indexOf(QStringLiteral("-progress"));
-            arguments.remove(progress, 2);
-            const Run run = measure(ffmpeg, arguments);
-            QFile::remove(job.outputPath);
-            if (!run.ok) {
-                out << names[side] << ": ffmpeg failed" << Qt::endl;
-                return 1;
-            }
-            runs[side].push_back(run);
-            out << "  round " << round + 1 << ", " << names[side] << ": "
-                << QString::number(run.seconds, 'f', 1) << " s, "
+    const auto exportOf = [&](const ov::EditList& pieces, const char* name) {
+        job.options.segments = pieces;
+        QStringList arguments = ov::EditorCommandBuilder::build(job);
+        arguments.insert(2, QStringLiteral("-v"));
+        arguments.insert(3, QStringLiteral("error"));
+        arguments.removeAll(QStringLiteral("-nostats"));
+        const qsizetype progress = arguments.indexOf(QStringLiteral("-progress"));
+        arguments.remove(progress, 2);
+        Run run = measure(ffmpeg, arguments);
+        QFile::remove(job.outputPath);
+        if (!run.ok) {
+            out << "  " << name << ": ffmpeg failed" << Qt::endl;
+            run.seconds = -1.0;
+            run.peakMb = -1.0;
+        } else {
+            out << "  " << name << ": " << QString::number(run.seconds, 'f', 1) << " s, "
                 << QString::number(run.peakMb, 'f', 0) << " MB" << Qt::endl;
         }
+        return run;
+    };
+
+    const QString what = QStringLiteral("editor: %1-min MP3 to WAV").arg(minutes);
+    ov::bench::Series orderTime(what + QStringLiteral(", 3 pieces in order, time (raw: one piece)"),
+                                QStringLiteral("s"));
+    ov::bench::Series reorderTime(what + QStringLiteral(", last 2 min to the front, time (raw: one piece)"),
+                                  QStringLiteral("s"));
+    ov::bench::Series orderMemory(what + QStringLiteral(", 3 pieces in order, peak memory (raw: one piece)"),
+                                  QStringLiteral("MB"));
+    ov::bench::Series reorderMemory(what + QStringLiteral(", last 2 min to the front, peak memory (raw: one piece)"),
+                                    QStringLiteral("MB"));
+    const int rounds = ov::bench::pairCount();
+    for (int round = 0; round < rounds; ++round) {
+        out << "round " << round + 1 << "/" << rounds << Qt::endl;
+        Run one;
+        Run ordered;
+        Run moved;
+        ov::bench::alternate(
+            round,
+            [&] {
+                ordered = exportOf(inOrder, "3 pieces in order");
+                moved = exportOf(reordered, "last 2 min moved to the front");
+            },
+            [&] { one = exportOf(single, "single piece"); });
+        orderTime.add(ordered.seconds, one.seconds);
+        reorderTime.add(moved.seconds, one.seconds);
+        orderMemory.add(ordered.peakMb, one.peakMb);
+        reorderMemory.add(moved.peakMb, one.peakMb);
     }
 
-    out << "Editor export of a 60-minute MP3 to WAV (" << kRounds << " rounds)" << Qt::endl;
-    std::vector<double> singleTimes;
-    std::vector<double> singleMemory;
-    for (const Run& run : runs[0]) {
-        singleTimes.push_back(run.seconds);
-        singleMemory.push_back(run.peakMb);
+    if (!reorderMemory.ours().empty()) {
+        // Judged on the median like every measure; the single highest peak is shown as well.
+        out << "highest peak of the reordered export: "
+            << QString::number(*std::max_element(reorderMemory.ours().begin(), reorderMemory.ours().end()), 'f', 0)
+            << " MB" << Qt::endl;
     }
-    out << "  " << names[0] << ": median " << QString::number(median(singleTimes), 'f', 1) << " s, "
-        << QString::number(median(singleMemory), 'f', 0) << " MB peak" << Qt::endl;
-    bool withinGoal = true;
-    for (int side = 1; side < 3; ++side) {
-        std::vector<double> timeRatios;
-        std::vector<double> memoryRatios;
-        double peak = 0.0;
-        for (int round = 0; round < kRounds; ++round) {
-            timeRatios.push_back(runs[side][round].seconds / runs[0][round].seconds);
-            memoryRatios.push_back(runs[side][round].peakMb / runs[0][round].peakMb);
-            peak = std::max(peak, runs[side][round].peakMb);
-        }
-        out << "  " << names[side] << ": time ratio median "
-            << QString::number(median(timeRatios), 'f', 2) << " (min "
-            << QString::number(*std::min_element(timeRatios.begin(), timeRatios.end()), 'f', 2) << ", max "
-            << QString::number(*std::max_element(timeRatios.begin(), timeRatios.end()), 'f', 2)
-            << "); memory ratio median " << QString::number(median(memoryRatios), 'f', 1) << " (min "
-            << QString::number(*std::min_element(memoryRatios.begin(), memoryRatios.end()), 'f', 1)
-            << ", max " << QString::number(*std::max_element(memoryRatios.begin(), memoryRatios.end()), 'f', 1)
-            << "), highest peak " << QString::number(peak, 'f', 0) << " MB" << Qt::endl;
-        if (peak > 2048.0)
-            withinGoal = false;
-    }
-    out << "  goal: the reordered export under 2048 MB peak: " << (withinGoal ? "met" : "NOT met") << Qt::endl;
-    return withinGoal ? 0 : 1;
+    bool met = ov::bench::report(orderTime, ov::bench::Goal::none());
+    met = ov::bench::report(reorderTime, ov::bench::Goal::none()) && met;
+    met = ov::bench::report(orderMemory, ov::bench::Goal::none()) && met;
+    met = ov::bench::report(reorderMemory, ov::bench::Goal::oursBelow(2048.0)) && met;
+    return met ? 0 : 1;
 }

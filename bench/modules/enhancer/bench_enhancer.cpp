@@ -1,9 +1,10 @@
-// The AI Voice Enhancer on a 10-minute speech recording under pink noise: the worker's wall
-// time from start to completed (preparing, deep-filter, encoding to MP3 with loudness
-// normalisation) against the same three command lines run one after another by hand.
-// The two sides alternate (A B A B ...), 5 pairs; prints the median of the per-pair ratios
-// with min and max (goal: at most 1.10) and the real-time factor of the worker's run.
+// The AI Voice Enhancer on a 10-minute speech recording (3 minutes with OV_BENCH_QUICK)
+// under pink noise: the worker's wall time from start to completed (preparing, deep-filter,
+// encoding to MP3 with loudness normalisation) against the same three command lines run one
+// after another by hand. The two sides run in pairs (see BenchPairs.h); goal: a median
+// ratio of at most 1.10. The real-time factor of the worker's runs is shown beside it.
 // Our deep-filter is copied beside the benchmark (tools/deep-filter), where the worker looks.
+#include "BenchPairs.h"
 #include "EnhancerWorker.h"
 #include "FfmpegLocator.h"
 
@@ -18,13 +19,12 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <algorithm>
-
 namespace {
 
-constexpr int kPairs = 5;
-constexpr double kSeconds = 600.0;
-constexpr double kGoal = 1.10;
+double sourceSeconds()
+{
+    return ov::bench::quick() ? 180.0 : 600.0;
+}
 
 QTextStream out(stdout);
 
@@ -38,7 +38,7 @@ bool run(const QString& program, const QStringList& arguments)
            && process.exitCode() == 0;
 }
 
-// Two spoken sentences between pauses under pink noise, repeated to ten minutes.
+// Two spoken sentences between pauses under pink noise, repeated to the length asked for.
 bool makeSource(const QString& ffmpeg, const QString& folder, const QString& path)
 {
     const QString espeak = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
@@ -58,7 +58,7 @@ bool makeSource(const QString& ffmpeg, const QString& folder, const QString& pat
                                "anoisesrc=color=pink:amplitude=0.03:r=44100:seed=7[n];"
                                "[s][n]amix=inputs=2:duration=first:normalize=0[o]")
                     .arg(44100 * 19 / 2)
-                    .arg(kSeconds),
+                    .arg(sourceSeconds()),
                 QStringLiteral("-map"), QStringLiteral("[o]"), QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"),
                 path});
 }
@@ -67,7 +67,7 @@ ov::EnhancerJob jobFor(const QString& source, const QString& outputFolder)
 {
     ov::EnhancerJob job;
     job.info.path = source;
-    job.info.durationMs = qint64(kSeconds * 1000);
+    job.info.durationMs = qint64(sourceSeconds() * 1000);
     job.info.valid = true;
     ov::AudioStreamInfo stream;
     stream.ordinal = 0;
@@ -86,12 +86,13 @@ ov::EnhancerJob jobFor(const QString& source, const QString& outputFolder)
     return job;
 }
 
-qint64 timeWorker(ov::FfmpegLocator* locator, const ov::EnhancerJob& job, bool* ok)
+// Milliseconds from start to completed, or -1 when the worker failed.
+double timeWorker(ov::FfmpegLocator* locator, const ov::EnhancerJob& job)
 {
     ov::EnhancerWorker worker(locator);
     QEventLoop loop;
-    *ok = false;
-    QObject::connect(&worker, &ov::EnhancerWorker::completed, &loop, [&] { *ok = true; loop.quit(); });
+    bool ok = false;
+    QObject::connect(&worker, &ov::EnhancerWorker::completed, &loop, [&] { ok = true; loop.quit(); });
     QObject::connect(&worker, &ov::EnhancerWorker::failed, &loop, [&](const QString& message) {
         out << "  worker failed: " << message.left(300) << Qt::endl;
         loop.quit();
@@ -99,13 +100,13 @@ qint64 timeWorker(ov::FfmpegLocator* locator, const ov::EnhancerJob& job, bool* 
     QElapsedTimer timer;
     timer.start();
     worker.start(job);
-    if (!*ok)
+    if (!ok)
         loop.exec();
-    return timer.elapsed();
+    return ok ? double(timer.elapsed()) : -1.0;
 }
 
 // The worker's three command lines, one after another, into a folder of their own.
-qint64 timeByHand(const QString& ffmpeg, const QString& deepFilter, const ov::EnhancerJob& job, bool* ok)
+double timeByHand(const QString& ffmpeg, const QString& deepFilter, const ov::EnhancerJob& job)
 {
     QElapsedTimer timer;
     timer.start();
@@ -115,17 +116,12 @@ qint64 timeByHand(const QString& ffmpeg, const QString& deepFilter, const ov::En
     QDir().mkpath(filteredFolder);
     const QString filtered = QDir(filteredFolder).filePath(QStringLiteral("input.wav"));
     const QString output = QDir(job.outputFolder).filePath(QStringLiteral("by_hand.mp3"));
-    *ok = run(ffmpeg, ov::EnhancerWorker::preparingArguments(job.info.path, working))
-          && run(deepFilter, ov::EnhancerWorker::filteringArguments(job.mode, filteredFolder, working))
-          && run(ffmpeg, ov::EnhancerWorker::encodingArguments(job, filtered, output));
-    return timer.elapsed();
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2.0;
+    const bool ok = run(ffmpeg, ov::EnhancerWorker::preparingArguments(job.info.path, working))
+                    && run(deepFilter, ov::EnhancerWorker::filteringArguments(job.mode, filteredFolder, working))
+                    && run(ffmpeg, ov::EnhancerWorker::encodingArguments(job, filtered, output));
+    if (!ok)
+        out << "  the commands by hand failed" << Qt::endl;
+    return ok ? double(timer.elapsed()) : -1.0;
 }
 
 } // namespace
@@ -140,45 +136,37 @@ int main(int argc, char** argv)
     QFile::remove(deepFilter);
     if (!QFile::copy(QStringLiteral(DEEP_FILTER_PROGRAM), deepFilter)) {
         out << "cannot place deep-filter at " << deepFilter << Qt::endl;
-        return 1;
+        return 2;
     }
 
     QTemporaryDir folder;
     const QString source = folder.filePath(QStringLiteral("speech.wav"));
     if (!makeSource(ffmpeg, folder.path(), source)) {
-        out << "cannot make the 10-minute speech file (ffmpeg and espeak-ng are needed)" << Qt::endl;
-        return 1;
+        out << "cannot make the speech file (ffmpeg and espeak-ng are needed)" << Qt::endl;
+        return 2;
     }
     const ov::EnhancerJob job = jobFor(source, folder.filePath(QStringLiteral("out")));
     QDir().mkpath(job.outputFolder);
 
-    out << "Enhance a 10-minute speech file (Natural, MP3 128k, loudness normalised), " << kPairs
-        << " pairs" << Qt::endl;
-    QList<double> ratios;
-    QList<double> workerSeconds;
-    for (int pair = 0; pair < kPairs; ++pair) {
-        bool workerOk = false;
-        bool handOk = false;
-        const qint64 worker = timeWorker(&locator, job, &workerOk);
-        const qint64 byHand = timeByHand(ffmpeg, deepFilter, job, &handOk);
-        if (!workerOk || !handOk) {
-            out << "  pair " << pair + 1 << " failed" << Qt::endl;
-            return 1;
-        }
-        ratios << double(worker) / double(byHand);
-        workerSeconds << worker / 1000.0;
-        out << "  pair " << pair + 1 << ": worker " << worker << " ms, by hand " << byHand << " ms, ratio "
-            << QString::number(ratios.last(), 'f', 3) << Qt::endl;
+    const double seconds = sourceSeconds();
+    const QString what = QStringLiteral("enhancer: %1-min speech, Natural, MP3 128k, normalised").arg(seconds / 60.0);
+    ov::bench::Series series(what + QStringLiteral(" (raw: the same three commands)"), QStringLiteral("ms"));
+    ov::bench::runPaired(series, ov::bench::pairCount(), [&] { return timeWorker(&locator, job); },
+                         [&] { return timeByHand(ffmpeg, deepFilter, job); });
+    // The real-time factor in milliseconds of work per second of audio (a factor of 0.026
+    // shows as 26 ms/s), one value per worker run.
+    ov::bench::Series realTime(what + QStringLiteral(", worker real-time factor"), QStringLiteral("ms/s"));
+    for (const double ms : series.ours())
+        realTime.addOurs(ms / seconds);
+    if (series.failed())
+        realTime.markFailed();
+    const bool met = ov::bench::report(series, ov::bench::Goal::ratioAtMost(1.10));
+    if (!realTime.ours().empty()) {
+        const double factor = realTime.medianOurs() / 1000.0;
+        out << "real-time factor " << QString::number(factor, 'f', 4) << " ("
+            << QString::number(1.0 / factor, 'f', 1) << "x faster than real time)" << Qt::endl;
     }
-    const double ratio = median(ratios);
-    out << "worker / by hand: median " << QString::number(ratio, 'f', 3) << " (min "
-        << QString::number(*std::min_element(ratios.cbegin(), ratios.cend()), 'f', 3) << ", max "
-        << QString::number(*std::max_element(ratios.cbegin(), ratios.cend()), 'f', 3) << "), goal <= "
-        << kGoal << (ratio <= kGoal ? " - met" : " - NOT met") << Qt::endl;
-    const double seconds = median(workerSeconds);
-    out << "real-time factor: " << QString::number(seconds / kSeconds, 'f', 4) << " (" << QString::number(seconds, 'f', 2)
-        << " s for " << kSeconds << " s of audio, " << QString::number(kSeconds / seconds, 'f', 1)
-        << "x faster than real time)" << Qt::endl;
+    ov::bench::report(realTime, ov::bench::Goal::none());
     QFile::remove(deepFilter);
-    return ratio <= kGoal ? 0 : 2;
+    return met ? 0 : 1;
 }

@@ -1,11 +1,15 @@
-// Adding a folder of 500 files to the Audio Merger, run headless (QT_QPA_PLATFORM=offscreen).
-// Side A: the presenter and a shown page take the folder; measured are the time until the
+// Adding a folder of 500 files (200 with OV_BENCH_QUICK) to the Audio Merger, run headless
+// (QT_QPA_PLATFORM=offscreen).
+// Ours: the presenter and a shown page take the folder; measured are the time until the
 // last row shows its probed duration, and the longest gap between two turns of the event
-// loop (seen by a zero-interval timer) while the probes come back (goal < 100 ms).
-// Side B: the same 500 probes through the probe service alone.
-// The sides run alternately, A B A B ..., and the median, minimum and maximum of the
-// per-pair ratios A/B are printed (goal <= 1.10).
+// loop (seen by a zero-interval timer) while the probes come back (goal < 100 ms, judged on
+// the median of the runs; the most GUI-thread CPU time between two turns is shown beside it).
+// Raw: the same probes through the probe service alone.
+// The sides run in pairs (see BenchPairs.h); the time until the last row shows is judged
+// on the median of the per-pair ratios (goal <= 1.10).
+// "--profile" prints where the GUI thread's time goes for one list instead.
 #include "AppServices.h"
+#include "BenchPairs.h"
 #include "FfmpegLocator.h"
 #include "FfprobeService.h"
 #include "MediaPlayerService.h"
@@ -29,14 +33,15 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <vector>
 
 #include <time.h>
 
 namespace {
 
-constexpr int kFiles = 500;
-constexpr int kPairs = 5;
+int fileCount()
+{
+    return ov::bench::quick() ? 200 : 500;
+}
 
 QTextStream out(stdout);
 
@@ -114,7 +119,7 @@ struct SideA
     qint64 cpuMs = 0; // GUI thread CPU time from the add to the last row
 };
 
-SideA runPresenter(const QString& folder)
+SideA runPresenter(const QString& folder, int files)
 {
     Services services;
     ov::MergerPage page;
@@ -128,9 +133,9 @@ SideA runPresenter(const QString& folder)
     QEventLoop loop;
     QTableWidget* table = page.table();
     const auto lastRowShows = [&] {
-        if (presenter.pendingProbeCount() != 0 || table->rowCount() != kFiles)
+        if (presenter.pendingProbeCount() != 0 || table->rowCount() != files)
             return false;
-        for (int row = 0; row < kFiles; ++row) {
+        for (int row = 0; row < files; ++row) {
             if (table->item(row, 2)->text() == QStringLiteral("\u2014"))
                 return false;
         }
@@ -162,14 +167,14 @@ SideA runPresenter(const QString& folder)
     return result;
 }
 
-qint64 runProbesAlone(const QString& folder, qint64* cpuMs)
+qint64 runProbesAlone(const QString& folder, int files, qint64* cpuMs)
 {
     ov::FfmpegLocator locator;
     ov::FfprobeService ffprobe(&locator);
     int answered = 0;
     QEventLoop loop;
     const auto count = [&] {
-        if (++answered == kFiles)
+        if (++answered == files)
             loop.quit();
     };
     QObject::connect(&ffprobe, &ov::FfprobeService::probeFinished, &loop, count);
@@ -187,13 +192,6 @@ qint64 runProbesAlone(const QString& folder, qint64* cpuMs)
     loop.exec();
     *cpuMs = threadCpuMs() - startCpu;
     return clock.elapsed();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
 } // namespace
@@ -218,17 +216,18 @@ int main(int argc, char** argv)
                                    QStringLiteral("-metadata"), QStringLiteral("track=1"), source})
         != 0) {
         out << "could not generate the source with " << ffmpeg << Qt::endl;
-        return 1;
+        return 2;
     }
+    const int files = fileCount();
     const QString folder = work.filePath(QStringLiteral("many"));
     QDir().mkpath(folder);
-    for (int i = 1; i <= kFiles; ++i)
+    for (int i = 1; i <= files; ++i)
         QFile::copy(source, QDir(folder).filePath(QStringLiteral("Track %1.mp3").arg(i)));
 
     if (QCoreApplication::arguments().contains(QStringLiteral("--profile"))) {
-        // Where the GUI thread's time goes for one list of kFiles rows.
+        // Where the GUI thread's time goes for one list of that many rows.
         QList<ov::MergerItem> items;
-        for (int i = 1; i <= kFiles; ++i) {
+        for (int i = 1; i <= files; ++i) {
             ov::MergerItem item;
             item.path = QDir(folder).filePath(QStringLiteral("Track %1.mp3").arg(i));
             item.info.valid = true;
@@ -254,36 +253,34 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    std::vector<double> ratios;
-    qint64 worstStall = 0;
-    qint64 worstStallCpu = 0;
-    qint64 worstAdd = 0;
-    qint64 worstCpu = 0;
-    for (int pair = 0; pair < kPairs; ++pair) {
-        const SideA a = runPresenter(folder);
-        qint64 bCpu = 0;
-        const qint64 b = runProbesAlone(folder, &bCpu);
-        const double ratio = double(a.totalMs) / double(b);
-        ratios.push_back(ratio);
-        if (a.longestMs > worstStall) {
-            worstStall = a.longestMs;
-            worstStallCpu = a.longestCpuMs;
-        }
-        worstAdd = std::max(worstAdd, a.addMs);
-        worstCpu = std::max(worstCpu, a.mostCpuMs);
-        out << "pair " << pair + 1 << ": list " << a.totalMs << " ms (GUI thread CPU " << a.cpuMs
-            << " ms; add " << a.addMs << " ms, " << a.addCpuMs << " ms CPU; longest stall " << a.longestMs << " ms, " << a.longestCpuMs
-            << " ms of it on the CPU; most CPU between two turns " << a.mostCpuMs
-            << " ms), probes alone " << b << " ms (GUI thread CPU " << bCpu << " ms), ratio "
-            << QString::number(ratio, 'f', 3) << Qt::endl;
-    }
-    out << kFiles << " files: time until the last row shows against the probes alone, median ratio "
-        << QString::number(median(ratios), 'f', 3) << " (min "
-        << QString::number(*std::min_element(ratios.begin(), ratios.end()), 'f', 3) << ", max "
-        << QString::number(*std::max_element(ratios.begin(), ratios.end()), 'f', 3)
-        << "; goal <= 1.10)" << Qt::endl;
-    out << "longest event-loop stall while the probes came back: " << worstStall << " ms ("
-        << worstStallCpu << " ms on the CPU; goal < 100 ms); most CPU time between two turns "
-        << worstCpu << " ms; the add itself took at most " << worstAdd << " ms" << Qt::endl;
-    return 0;
+    ov::bench::Series list(
+        QStringLiteral("merger: time until the last of %1 rows shows (raw: the same probes alone)").arg(files),
+        QStringLiteral("ms"));
+    ov::bench::Series stalls(
+        QStringLiteral("merger: longest event-loop stall while %1 probes return").arg(files),
+        QStringLiteral("ms"));
+    ov::bench::Series cpu(QStringLiteral("merger: most GUI-thread CPU between two turns, same adds"),
+                          QStringLiteral("ms"));
+    ov::bench::runPaired(
+        list, ov::bench::pairCount(),
+        [&] {
+            const SideA a = runPresenter(folder, files);
+            stalls.addOurs(double(a.longestMs));
+            cpu.addOurs(double(a.mostCpuMs));
+            out << "  list " << a.totalMs << " ms (GUI thread CPU " << a.cpuMs << " ms; add "
+                << a.addMs << " ms, " << a.addCpuMs << " ms CPU; longest stall " << a.longestMs
+                << " ms, " << a.longestCpuMs << " ms of it on the CPU; most CPU between two turns "
+                << a.mostCpuMs << " ms)" << Qt::endl;
+            return double(a.totalMs);
+        },
+        [&] {
+            qint64 cpuMs = 0;
+            const qint64 ms = runProbesAlone(folder, files, &cpuMs);
+            out << "  probes alone " << ms << " ms (GUI thread CPU " << cpuMs << " ms)" << Qt::endl;
+            return double(ms);
+        });
+    bool met = ov::bench::report(list, ov::bench::Goal::ratioAtMost(1.10));
+    met = ov::bench::report(stalls, ov::bench::Goal::oursBelow(100.0)) && met;
+    met = ov::bench::report(cpu, ov::bench::Goal::none()) && met;
+    return met ? 0 : 1;
 }

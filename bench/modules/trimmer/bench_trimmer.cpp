@@ -1,10 +1,11 @@
 // The Audio Trimmer against ffmpeg run by hand, headless (QT_QPA_PLATFORM=offscreen):
-// the last minute of a generated 60-minute MP3 is cut to MP3 through the presenter (start to
-// the task's success), and the same command line is run directly. The two sides run
-// alternately, five pairs by default ("--pairs N"); the median of the per-pair ratios is
-// printed with its minimum and maximum. The goal is at most 1.05.
+// the last minute of a generated 60-minute MP3 (15 minutes with OV_BENCH_QUICK) is cut to
+// MP3 through the presenter (start to the task's success), and the same command line is
+// run directly. The two sides run in pairs (see BenchPairs.h); the goal is a median ratio
+// of at most 1.05.
 // "--source PATH" uses an existing file instead of generating one.
 #include "AppServices.h"
+#include "BenchPairs.h"
 #include "FfmpegLocator.h"
 #include "FfprobeService.h"
 #include "MediaPlayerService.h"
@@ -29,13 +30,10 @@
 
 #include <algorithm>
 #include <functional>
-#include <vector>
 
 namespace {
 
-constexpr int kSourceMinutes = 60;
 constexpr qint64 kCutMs = 60 * 1000;
-constexpr double kGoal = 1.05;
 
 QTextStream out(stdout);
 
@@ -59,7 +57,7 @@ struct Services
     }
 };
 
-bool makeSource(const QString& ffmpeg, const QString& path)
+bool makeSource(const QString& ffmpeg, const QString& path, int minutes)
 {
     // Two moving tones over pink noise: an encoder has real work, unlike with a pure sine.
     QProcess process;
@@ -68,10 +66,10 @@ bool makeSource(const QString& ffmpeg, const QString& path)
                    QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
                    QStringLiteral("lavfi"), QStringLiteral("-i"),
                    QStringLiteral("sine=frequency=220:sample_rate=44100:duration=%1")
-                       .arg(kSourceMinutes * 60),
+                       .arg(minutes * 60),
                    QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                    QStringLiteral("anoisesrc=color=pink:amplitude=0.1:sample_rate=44100:duration=%1")
-                       .arg(kSourceMinutes * 60),
+                       .arg(minutes * 60),
                    QStringLiteral("-filter_complex"),
                    QStringLiteral("[0][1]amix=inputs=2,aformat=channel_layouts=stereo"),
                    QStringLiteral("-c:a"), QStringLiteral("libmp3lame"), QStringLiteral("-b:a"),
@@ -92,7 +90,7 @@ void waitUntil(const std::function<bool()>& done)
     loop.exec();
 }
 
-qint64 runByHand(const QString& ffmpeg, const QStringList& arguments)
+double runByHand(const QString& ffmpeg, const QStringList& arguments)
 {
     QElapsedTimer timer;
     timer.start();
@@ -102,16 +100,11 @@ qint64 runByHand(const QString& ffmpeg, const QStringList& arguments)
     process.start(ffmpeg, arguments);
     process.waitForFinished(-1);
     const qint64 elapsed = timer.elapsed();
-    if (process.exitCode() != 0)
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         out << "  ffmpeg by hand exited with " << process.exitCode() << Qt::endl;
-    return elapsed;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+        return -1.0;
+    }
+    return double(elapsed);
 }
 
 } // namespace
@@ -122,13 +115,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
 
-    int pairs = 5;
+    const int sourceMinutes = ov::bench::quick() ? 15 : 60;
     QString source;
     const QStringList arguments = app.arguments();
     for (int i = 1; i + 1 < arguments.size(); ++i) {
-        if (arguments.at(i) == QLatin1String("--pairs"))
-            pairs = std::max(1, arguments.at(i + 1).toInt());
-        else if (arguments.at(i) == QLatin1String("--source"))
+        if (arguments.at(i) == QLatin1String("--source"))
             source = arguments.at(i + 1);
     }
 
@@ -136,11 +127,11 @@ int main(int argc, char** argv)
     const QString ffmpeg = services.locator.ffmpegPath();
     QTemporaryDir work;
     if (source.isEmpty()) {
-        source = QDir(work.path()).filePath(QStringLiteral("hour.mp3"));
-        out << "Generating a " << kSourceMinutes << "-minute MP3..." << Qt::endl;
-        if (!makeSource(ffmpeg, source)) {
+        source = QDir(work.path()).filePath(QStringLiteral("source.mp3"));
+        out << "Generating a " << sourceMinutes << "-minute MP3..." << Qt::endl;
+        if (!makeSource(ffmpeg, source, sourceMinutes)) {
             out << "Could not generate the source." << Qt::endl;
-            return 1;
+            return 2;
         }
     }
 
@@ -168,8 +159,7 @@ int main(int argc, char** argv)
     out << "Source: " << source << ", " << durationMs << " ms; cutting " << startMs << ".."
         << durationMs << " ms to MP3" << Qt::endl;
 
-    std::vector<double> ratios;
-    for (int pair = 0; pair < pairs; ++pair) {
+    const auto throughPresenter = [&]() -> double {
         bool finished = false;
         ov::TaskStatus status = ov::TaskStatus::Queued;
         const QMetaObject::Connection watch = QObject::connect(
@@ -186,23 +176,26 @@ int main(int argc, char** argv)
         waitUntil([&] { return finished; });
         const qint64 presenterMs = timer.elapsed();
         QObject::disconnect(watch);
-        if (status != ov::TaskStatus::Succeeded)
+        if (status != ov::TaskStatus::Succeeded) {
             out << "  the presenter's trim did not succeed" << Qt::endl;
+            return -1.0;
+        }
+        return double(presenterMs);
+    };
 
-        ov::TrimmerJob job = presenter.currentJob();
-        job.outputPath = QDir(handFolder).filePath(QStringLiteral("by-hand.mp3"));
-        const qint64 handMs = runByHand(ffmpeg, ov::TrimmerCommandBuilder::build(job));
+    // The presenter settles its job when a trim starts: one trim before the pairs, not
+    // counted, gives the by-hand side the presenter's own command line for the same cut.
+    if (throughPresenter() < 0.0)
+        return 2;
+    ov::TrimmerJob job = presenter.currentJob();
+    job.outputPath = QDir(handFolder).filePath(QStringLiteral("by-hand.mp3"));
+    const QStringList handArguments = ov::TrimmerCommandBuilder::build(job);
 
-        const double ratio = double(presenterMs) / double(std::max<qint64>(handMs, 1));
-        ratios.push_back(ratio);
-        out << "  pair " << pair + 1 << ": presenter " << presenterMs << " ms, by hand " << handMs
-            << " ms, ratio " << QString::number(ratio, 'f', 3) << Qt::endl;
-    }
-
-    out << "Trim of the last minute of a " << kSourceMinutes << "-minute MP3, " << pairs
-        << " pairs: median ratio " << QString::number(median(ratios), 'f', 3) << " (min "
-        << QString::number(*std::min_element(ratios.begin(), ratios.end()), 'f', 3) << ", max "
-        << QString::number(*std::max_element(ratios.begin(), ratios.end()), 'f', 3)
-        << "); goal <= " << kGoal << Qt::endl;
-    return 0;
+    ov::bench::Series series(
+        QStringLiteral("trimmer: last minute of a %1-min MP3 to MP3 (raw: the same ffmpeg command)")
+            .arg(qRound(double(durationMs) / 60000.0)),
+        QStringLiteral("ms"));
+    ov::bench::runPaired(series, ov::bench::pairCount(), throughPresenter,
+                         [&] { return runByHand(ffmpeg, handArguments); });
+    return ov::bench::report(series, ov::bench::Goal::ratioAtMost(1.05)) ? 0 : 1;
 }
