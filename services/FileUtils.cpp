@@ -22,7 +22,7 @@ QString normalizedFormat(const QString& format)
     return format.trimmed().toUpper();
 }
 
-// The Part's "private" default of automaticAudioBitrateKbps.
+// The default bit rate of a format when nothing about the source tells a better one.
 int defaultAudioBitrateKbps(const QString& format)
 {
     const QString name = normalizedFormat(format);
