@@ -1,9 +1,8 @@
 #include "WaveformGenerator.h"
 
 #include "FfmpegLocator.h"
+#include "OutputFiles.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -58,7 +57,7 @@ WaveformGenerator::~WaveformGenerator()
 QStringList WaveformGenerator::decodeArguments(const QString& path)
 {
     // An absolute path is never read as an option ("-x.mp4") or a protocol ("pipe:1").
-    const QString input = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString input = OutputFiles::absoluteClean(path);
     // "-filter_size 16" halves the resampler's work (the default is 32): the peaks it gives
     // differ from a full-length filter's by well under a pixel of any waveform view, and
     // the decode then costs little more than ffmpeg's bare decode. "-flush_packets 0" lets
