@@ -9,6 +9,7 @@
 // "--convert" or "--import" runs only one of the two.
 #include "AppServices.h"
 #include "BenchPairs.h"
+#include "BenchServices.h"
 #include "ConverterCommandBuilder.h"
 #include "ConverterPage.h"
 #include "ConverterPresenter.h"
@@ -40,24 +41,6 @@ namespace {
 constexpr int kParallel = 3;
 
 QTextStream out(stdout);
-
-struct Services
-{
-    ov::FfmpegLocator locator;
-    ov::SettingsStore settings;
-    ov::TaskManager tasks;
-    ov::FfprobeService ffprobe{&locator};
-
-    ov::AppServices bundle()
-    {
-        ov::AppServices services;
-        services.locator = &locator;
-        services.ffprobe = &ffprobe;
-        services.settings = &settings;
-        services.taskManager = &tasks;
-        return services;
-    }
-};
 
 bool run(const QString& program, const QStringList& arguments, const QByteArray& input = {})
 {
@@ -108,7 +91,7 @@ void importAll(ov::ConverterPresenter& presenter, const QStringList& paths)
 
 double timePresenterBatch(const QStringList& sources, const QString& outputFolder)
 {
-    Services services;
+    ov::bench::Services services;
     services.settings.setOpenFolderAfterFinish(false);
     services.settings.setOverwriteExisting(true);
     ov::ConverterPage page;
@@ -143,7 +126,7 @@ double timePresenterBatch(const QStringList& sources, const QString& outputFolde
 // The presenter's own command lines, run by xargs.
 QByteArray commandLines(const QStringList& sources, const QString& outputFolder, int* argumentCount)
 {
-    Services services;
+    ov::bench::Services services;
     ov::ConverterPage page;
     ov::ConverterPresenter presenter(&page, services.bundle());
     importAll(presenter, sources);
@@ -206,7 +189,7 @@ struct ImportStall
 // The longest stall of one import of `paths` into a fresh page.
 ImportStall measureImportStall(const QStringList& paths)
 {
-    Services services;
+    ov::bench::Services services;
     ov::ConverterPage page;
     page.resize(1200, 800);
     page.show();

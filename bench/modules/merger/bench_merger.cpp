@@ -10,6 +10,7 @@
 // "--profile" prints where the GUI thread's time goes for one list instead.
 #include "AppServices.h"
 #include "BenchPairs.h"
+#include "BenchServices.h"
 #include "FfmpegLocator.h"
 #include "FfprobeService.h"
 #include "MediaPlayerService.h"
@@ -44,26 +45,6 @@ int fileCount()
 }
 
 QTextStream out(stdout);
-
-struct Services
-{
-    ov::FfmpegLocator locator;
-    ov::SettingsStore settings;
-    ov::TaskManager tasks;
-    ov::MediaPlayerService player;
-    ov::FfprobeService ffprobe{&locator};
-
-    ov::AppServices bundle()
-    {
-        ov::AppServices services;
-        services.locator = &locator;
-        services.ffprobe = &ffprobe;
-        services.mediaPlayer = &player;
-        services.settings = &settings;
-        services.taskManager = &tasks;
-        return services;
-    }
-};
 
 qint64 threadCpuMs()
 {
@@ -121,7 +102,7 @@ struct SideA
 
 SideA runPresenter(const QString& folder, int files)
 {
-    Services services;
+    ov::bench::Services services;
     ov::MergerPage page;
     page.resize(1200, 800);
     page.show();

@@ -6,6 +6,7 @@
 // "--source PATH" uses an existing file instead of generating one.
 #include "AppServices.h"
 #include "BenchPairs.h"
+#include "BenchServices.h"
 #include "FfmpegLocator.h"
 #include "FfprobeService.h"
 #include "MediaPlayerService.h"
@@ -36,26 +37,6 @@ namespace {
 constexpr qint64 kCutMs = 60 * 1000;
 
 QTextStream out(stdout);
-
-struct Services
-{
-    ov::FfmpegLocator locator;
-    ov::SettingsStore settings;
-    ov::TaskManager tasks;
-    ov::MediaPlayerService player;
-    ov::FfprobeService ffprobe{&locator};
-
-    ov::AppServices bundle()
-    {
-        ov::AppServices services;
-        services.locator = &locator;
-        services.ffprobe = &ffprobe;
-        services.mediaPlayer = &player;
-        services.settings = &settings;
-        services.taskManager = &tasks;
-        return services;
-    }
-};
 
 bool makeSource(const QString& ffmpeg, const QString& path, int minutes)
 {
@@ -123,7 +104,7 @@ int main(int argc, char** argv)
             source = arguments.at(i + 1);
     }
 
-    Services services;
+    ov::bench::Services services;
     const QString ffmpeg = services.locator.ffmpegPath();
     QTemporaryDir work;
     if (source.isEmpty()) {
