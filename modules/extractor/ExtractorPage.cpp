@@ -7,6 +7,7 @@
 #include "OptionCombos.h"
 #include "PageHeader.h"
 #include "PathSelector.h"
+#include "RangeTimeEdit.h"
 #include "UiUtils.h"
 #include "VideoPreviewWidget.h"
 #include "WaveformWidget.h"
@@ -39,7 +40,6 @@ namespace ov {
 
 namespace {
 
-constexpr qint64 kLastTimeOfDayMs = 86399999; // 23:59:59.999
 constexpr int kSeekSteps = 1000;
 constexpr int kSeekDebounceMs = 200;
 constexpr int kTimelineLabelCount = 6;
@@ -121,25 +121,6 @@ QPushButton* makeFlatIconButton(const QString& iconPath, const QString& text)
     return button;
 }
 
-QTimeEdit* makeTimeEdit(const char* objectName)
-{
-    auto* edit = new QTimeEdit;
-    edit->setObjectName(QLatin1String(objectName));
-    // A right-to-left edit lays out the display format's sections in reverse when the format
-    // is set ("023.08:00:00"): a time reads left to right in every language.
-    edit->setLayoutDirection(Qt::LeftToRight);
-    edit->setDisplayFormat(QStringLiteral("HH:mm:ss.zzz"));
-    edit->setTimeRange(QTime(0, 0), QTime(23, 59, 59, 999));
-    edit->setAlignment(Qt::AlignCenter);
-    edit->setStyleSheet(QStringLiteral(
-        "QTimeEdit { background:#FFFFFF; border:1px solid #DCE4EF; border-radius:7px; "
-        "padding:0 6px; font-size:13px; }"
-        "QTimeEdit:focus { border-color:#0B6BFF; }"
-        "QTimeEdit::up-button, QTimeEdit::down-button { width:0; border:none; }"));
-    edit->setFixedHeight(32);
-    return edit;
-}
-
 QProgressBar* makeThinBar(int width, int height, int radius, const char* track)
 {
     auto* bar = new QProgressBar;
@@ -184,21 +165,6 @@ QFormLayout* makeForm()
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->setVerticalSpacing(4);
     return form;
-}
-
-qint64 timeToMs(const QTime& time)
-{
-    return QTime(0, 0).msecsTo(time);
-}
-
-QTime msToTime(qint64 ms)
-{
-    return QTime(0, 0).addMSecs(int(std::clamp<qint64>(ms, 0, kLastTimeOfDayMs)));
-}
-
-QString twoDigits(qint64 value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
 qint64 roundedHalfAway(double value)
@@ -575,9 +541,9 @@ QWidget* ExtractorPage::buildRangeSection()
         grid->addWidget(caption, 0, column);
         grid->setColumnStretch(column, 1);
     }
-    startEdit = makeTimeEdit("ExtractorStartEdit");
-    endEdit = makeTimeEdit("ExtractorEndEdit");
-    lengthEdit = makeTimeEdit("ExtractorLengthEdit");
+    startEdit = RangeTimeEdit::create("ExtractorStartEdit");
+    endEdit = RangeTimeEdit::create("ExtractorEndEdit");
+    lengthEdit = RangeTimeEdit::create("ExtractorLengthEdit");
     lengthEdit->setReadOnly(true);
     grid->addWidget(startEdit, 1, 0);
     grid->addWidget(endEdit, 1, 1);
@@ -731,8 +697,8 @@ ExtractorOptions ExtractorPage::options() const
         result.startMs = 0;
         result.endMs = durationMs;
     } else {
-        result.startMs = timeToMs(startEdit->time());
-        result.endMs = timeToMs(endEdit->time());
+        result.startMs = RangeTimeEdit::toMs(startEdit->time());
+        result.endMs = RangeTimeEdit::toMs(endEdit->time());
     }
     result.outputFolder = folderSelector->path();
     return result;
@@ -855,7 +821,7 @@ void ExtractorPage::showLoaded(const MediaInfo& info)
     {
         const QSignalBlocker blockStart(startEdit);
         const QSignalBlocker blockEnd(endEdit);
-        const QTime maximum = msToTime(durationMs);
+        const QTime maximum = RangeTimeEdit::fromMs(durationMs);
         startEdit->setMaximumTime(maximum);
         endEdit->setMaximumTime(maximum);
         startEdit->setTime(QTime(0, 0));
@@ -922,25 +888,21 @@ void ExtractorPage::setWaveform(const WaveformData& data)
 
 QString ExtractorPage::formatHms(qint64 ms)
 {
-    ms = std::max<qint64>(ms, 0);
-    return QStringLiteral("%1:%2:%3")
-        .arg(twoDigits(ms / 3600000), twoDigits(ms / 60000 % 60), twoDigits(ms / 1000 % 60));
+    return FileUtils::humanDuration(std::max<qint64>(ms, 0));
 }
 
 QString ExtractorPage::formatHmsMs(qint64 ms)
 {
-    ms = std::max<qint64>(ms, 0);
-    return QStringLiteral("%1.%2").arg(formatHms(ms),
-                                       QStringLiteral("%1").arg(ms % 1000, 3, 10, QLatin1Char('0')));
+    return FileUtils::ffmpegTime(std::max<qint64>(ms, 0));
 }
 
 void ExtractorPage::updateRangeLength()
 {
     const qint64 length = std::min<qint64>(
-        std::max<qint64>(timeToMs(endEdit->time()) - timeToMs(startEdit->time()), 0),
-        kLastTimeOfDayMs);
+        std::max<qint64>(RangeTimeEdit::toMs(endEdit->time()) - RangeTimeEdit::toMs(startEdit->time()), 0),
+        RangeTimeEdit::kLastMs);
     const QSignalBlocker block(lengthEdit);
-    lengthEdit->setTime(msToTime(length));
+    lengthEdit->setTime(RangeTimeEdit::fromMs(length));
 }
 
 void ExtractorPage::updateTimelineLabels()
@@ -954,8 +916,8 @@ void ExtractorPage::updateTimelineLabels()
 
 void ExtractorPage::applyTimeEdits()
 {
-    const qint64 start = timeToMs(startEdit->time());
-    qint64 end = timeToMs(endEdit->time());
+    const qint64 start = RangeTimeEdit::toMs(startEdit->time());
+    qint64 end = RangeTimeEdit::toMs(endEdit->time());
     if (end < start) {
         const QSignalBlocker block(endEdit);
         endEdit->setTime(startEdit->time());
@@ -971,8 +933,8 @@ void ExtractorPage::onSelectionDragged(qint64 startMs, qint64 endMs)
     {
         const QSignalBlocker blockStart(startEdit);
         const QSignalBlocker blockEnd(endEdit);
-        startEdit->setTime(msToTime(startMs));
-        endEdit->setTime(msToTime(endMs));
+        startEdit->setTime(RangeTimeEdit::fromMs(startMs));
+        endEdit->setTime(RangeTimeEdit::fromMs(endMs));
     }
     updateRangeLength();
     emit rangeChanged(startMs, endMs);
@@ -992,7 +954,7 @@ void ExtractorPage::resetRange()
         const QSignalBlocker blockStart(startEdit);
         const QSignalBlocker blockEnd(endEdit);
         startEdit->setTime(QTime(0, 0));
-        endEdit->setTime(msToTime(durationMs));
+        endEdit->setTime(RangeTimeEdit::fromMs(durationMs));
     }
     waveform->setSelection(0, durationMs);
     updateRangeLength();

@@ -6,6 +6,7 @@
 #include "OptionCombos.h"
 #include "PageHeader.h"
 #include "PathSelector.h"
+#include "RangeTimeEdit.h"
 #include "UiUtils.h"
 #include "WaveformWidget.h"
 
@@ -37,7 +38,6 @@ namespace ov {
 
 namespace {
 
-constexpr qint64 kLastTimeOfDayMs = 86399999; // 23:59:59.999
 constexpr int kTimelineLabelCount = 6;
 constexpr int kProgressSteps = 1000;
 constexpr int kSettingsCardWidth = 270;
@@ -63,30 +63,10 @@ const QString kPlayButtonStyle = QStringLiteral(
     "padding:0; min-height:36px; max-height:36px; min-width:36px; max-width:36px; }"
     "QPushButton:hover { background:#DBEAFE; }"
     "QPushButton:pressed { background:#BFDBFE; }");
-const QString kTimeEditStyle = QStringLiteral(
-    "QTimeEdit { font-size:13px; min-height:32px; max-height:32px; background:#FFFFFF; "
-    "border:1px solid #DCE4EF; border-radius:7px; padding:0 6px; }"
-    "QTimeEdit:focus { border:1px solid #0B6BFF; }"
-    "QTimeEdit::up-button, QTimeEdit::down-button { width:0; border:none; }");
 const QString kResetButtonStyle = QStringLiteral(
     "QPushButton { min-height:32px; max-height:32px; padding:0 12px; font-size:13px; "
     "border:1px solid #DCE4EF; border-radius:7px; background:#FFFFFF; }"
     "QPushButton:hover { border-color:#A9C8FF; background:#F7FAFF; }");
-
-qint64 timeToMs(const QTime& time)
-{
-    return QTime(0, 0).msecsTo(time);
-}
-
-QTime msToTime(qint64 ms)
-{
-    return QTime(0, 0).addMSecs(int(std::clamp<qint64>(ms, 0, kLastTimeOfDayMs)));
-}
-
-QString twoDigits(qint64 value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
 
 QLabel* styledLabel(const QString& text, const QString& style)
 {
@@ -118,21 +98,6 @@ QPushButton* jumpButton(const QString& iconPath, const QString& text, const char
     return button;
 }
 
-QTimeEdit* timeEdit(const char* objectName)
-{
-    auto* edit = new QTimeEdit;
-    edit->setObjectName(QLatin1String(objectName));
-    // A right-to-left edit lays out the format's sections in reverse ("000.30:00:00"): a
-    // time reads left to right in every language.
-    edit->setLayoutDirection(Qt::LeftToRight);
-    edit->setDisplayFormat(QStringLiteral("HH:mm:ss.zzz"));
-    edit->setTimeRange(QTime(0, 0), msToTime(kLastTimeOfDayMs));
-    edit->setAlignment(Qt::AlignCenter);
-    edit->setFixedHeight(32);
-    edit->setStyleSheet(kTimeEditStyle);
-    return edit;
-}
-
 QComboBox* comboBox(const char* objectName)
 {
     auto* box = new QComboBox;
@@ -154,17 +119,12 @@ TrimmerPage::TrimmerPage(MediaPlayerService* player, QWidget* parent)
 
 QString TrimmerPage::clockText(qint64 ms)
 {
-    ms = std::max<qint64>(ms, 0);
-    return QStringLiteral("%1:%2:%3.%4")
-        .arg(twoDigits(ms / 3600000), twoDigits(ms / 60000 % 60), twoDigits(ms / 1000 % 60))
-        .arg(ms % 1000, 3, 10, QLatin1Char('0'));
+    return FileUtils::ffmpegTime(std::max<qint64>(ms, 0));
 }
 
 QString TrimmerPage::timelineText(qint64 ms)
 {
-    ms = std::max<qint64>(ms, 0);
-    return QStringLiteral("%1:%2:%3")
-        .arg(twoDigits(ms / 3600000), twoDigits(ms / 60000 % 60), twoDigits(ms / 1000 % 60));
+    return FileUtils::humanDuration(std::max<qint64>(ms, 0));
 }
 
 void TrimmerPage::buildLayout()
@@ -361,9 +321,9 @@ QWidget* TrimmerPage::buildLoadedView()
         grid->addWidget(caption, 0, column);
         grid->setColumnStretch(column, 1);
     }
-    startEdit = timeEdit("TrimmerStartEdit");
-    endEdit = timeEdit("TrimmerEndEdit");
-    lengthEdit = timeEdit("TrimmerLengthEdit");
+    startEdit = RangeTimeEdit::create("TrimmerStartEdit");
+    endEdit = RangeTimeEdit::create("TrimmerEndEdit");
+    lengthEdit = RangeTimeEdit::create("TrimmerLengthEdit");
     resetRangeButton = UiUtils::secondaryButton(tr("Reset Range"));
     resetRangeButton->setObjectName(QStringLiteral("TrimmerResetRange"));
     resetRangeButton->setIcon(QIcon(QStringLiteral(":/icons/ui_reset.svg")));
@@ -616,16 +576,16 @@ void TrimmerPage::onSelectionDragged(qint64 startMs, qint64 endMs)
     {
         const QSignalBlocker blockStart(startEdit);
         const QSignalBlocker blockEnd(endEdit);
-        startEdit->setTime(msToTime(startMs));
-        endEdit->setTime(msToTime(endMs));
+        startEdit->setTime(RangeTimeEdit::fromMs(startMs));
+        endEdit->setTime(RangeTimeEdit::fromMs(endMs));
     }
     updateRangeLength();
 }
 
 void TrimmerPage::onBoundEdited()
 {
-    const qint64 start = timeToMs(startEdit->time());
-    qint64 end = timeToMs(endEdit->time());
+    const qint64 start = RangeTimeEdit::toMs(startEdit->time());
+    qint64 end = RangeTimeEdit::toMs(endEdit->time());
     if (end < start) {
         const QSignalBlocker blockEnd(endEdit);
         endEdit->setTime(startEdit->time());
@@ -638,13 +598,13 @@ void TrimmerPage::onBoundEdited()
 void TrimmerPage::onLengthEdited()
 {
     // A typed length moves the end; the end edit's own limit keeps it within the file.
-    const qint64 start = timeToMs(startEdit->time());
-    const qint64 typedLength = timeToMs(lengthEdit->time());
+    const qint64 start = RangeTimeEdit::toMs(startEdit->time());
+    const qint64 typedLength = RangeTimeEdit::toMs(lengthEdit->time());
     {
         const QSignalBlocker blockEnd(endEdit);
-        endEdit->setTime(msToTime(start + typedLength));
+        endEdit->setTime(RangeTimeEdit::fromMs(start + typedLength));
     }
-    const qint64 end = timeToMs(endEdit->time());
+    const qint64 end = RangeTimeEdit::toMs(endEdit->time());
     waveform->setSelection(start, end);
     // Rewriting the edit while the user types in it would move the cursor: only a length the
     // file cannot give is corrected.
@@ -658,7 +618,7 @@ void TrimmerPage::resetRange()
         const QSignalBlocker blockStart(startEdit);
         const QSignalBlocker blockEnd(endEdit);
         startEdit->setTime(QTime(0, 0));
-        endEdit->setTime(msToTime(durationMs));
+        endEdit->setTime(RangeTimeEdit::fromMs(durationMs));
     }
     waveform->setSelection(0, durationMs);
     updateRangeLength();
@@ -667,9 +627,9 @@ void TrimmerPage::resetRange()
 void TrimmerPage::updateRangeLength()
 {
     const qint64 length =
-        std::max<qint64>(timeToMs(endEdit->time()) - timeToMs(startEdit->time()), 0);
+        std::max<qint64>(RangeTimeEdit::toMs(endEdit->time()) - RangeTimeEdit::toMs(startEdit->time()), 0);
     const QSignalBlocker blockLength(lengthEdit);
-    lengthEdit->setTime(msToTime(length));
+    lengthEdit->setTime(RangeTimeEdit::fromMs(length));
 }
 
 void TrimmerPage::updateTimelineLabels()
@@ -693,8 +653,8 @@ TrimmerOptions TrimmerPage::options() const
     options.bitrateKbps = OptionCombos::currentInt(qualityBox);
     options.sampleRate = OptionCombos::currentInt(sampleRateBox);
     options.channels = OptionCombos::currentInt(channelsBox, 2);
-    options.startMs = timeToMs(startEdit->time());
-    options.endMs = timeToMs(endEdit->time());
+    options.startMs = RangeTimeEdit::toMs(startEdit->time());
+    options.endMs = RangeTimeEdit::toMs(endEdit->time());
     options.baseName = fileNameEdit->text().trimmed();
     if (options.baseName.isEmpty())
         options.baseName = tr("Trimmed Audio");
@@ -716,7 +676,7 @@ void TrimmerPage::showLoaded(const MediaInfo& info)
     {
         const QSignalBlocker blockStart(startEdit);
         const QSignalBlocker blockEnd(endEdit);
-        const QTime last = msToTime(durationMs);
+        const QTime last = RangeTimeEdit::fromMs(durationMs);
         startEdit->setMaximumTime(last);
         endEdit->setMaximumTime(last);
         startEdit->setTime(QTime(0, 0));
