@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "AppServices.h"
+#include "DialogPrompts.h"
 #include "FfmpegLocator.h"
 #include "FfmpegProcess.h"
 #include "FfprobeService.h"
@@ -48,6 +49,7 @@ bool Application::initialize()
     taskManager = std::make_unique<TaskManager>(nullptr);
     mediaPlayer = std::make_unique<MediaPlayerService>(nullptr);
     ffprobe = std::make_unique<FfprobeService>(locator.get(), nullptr);
+    prompts = std::make_unique<DialogPrompts>();
 
     AppServices services;
     services.locator = locator.get();
@@ -55,9 +57,11 @@ bool Application::initialize()
     services.mediaPlayer = mediaPlayer.get();
     services.settings = settings.get();
     services.taskManager = taskManager.get();
+    services.prompts = prompts.get();
     registry = std::make_unique<ModuleRegistry>(services, nullptr);
 
     mainWindow = std::make_unique<MainWindow>(registry.get(), taskManager.get(), nullptr);
+    prompts->setWindow(mainWindow.get());
 
     if (externalToolsMissing(*locator))
         showExternalToolsWarning(mainWindow.get());

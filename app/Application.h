@@ -6,6 +6,7 @@ class QWidget;
 
 namespace ov {
 
+class DialogPrompts;
 class FfmpegLocator;
 class FfprobeService;
 class MainWindow;
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<TaskManager> taskManager;
     std::unique_ptr<MediaPlayerService> mediaPlayer;
     std::unique_ptr<FfprobeService> ffprobe;
+    std::unique_ptr<DialogPrompts> prompts;
     std::unique_ptr<ModuleRegistry> registry;
     std::unique_ptr<MainWindow> mainWindow;
 };

@@ -7,6 +7,7 @@ class FfprobeService;
 class MediaPlayerService;
 class SettingsStore;
 class TaskManager;
+class UserPrompts;
 
 // The shared services handed to every module by value. The pointers are not owned:
 // ov::Application keeps the objects alive for longer than any module.
@@ -17,6 +18,8 @@ struct AppServices
     MediaPlayerService* mediaPlayer = nullptr;
     SettingsStore* settings = nullptr;
     TaskManager* taskManager = nullptr;
+    // What presenters ask of the user (warnings, choosers, the file browser, questions).
+    UserPrompts* prompts = nullptr;
 };
 
 } // namespace ov

@@ -1,5 +1,7 @@
 #include "EncoderLimits.h"
 
+#include "OutputFormats.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -75,8 +77,8 @@ QString normalized(const QString& format)
 
 bool isLossless(const QString& format)
 {
-    const QString name = normalized(format);
-    return name == QLatin1String("WAV") || name == QLatin1String("FLAC");
+    const OutputFormat* known = OutputFormats::find(format);
+    return known && known->lossless;
 }
 
 bool hasFixedSampleRate(const QString& format)

@@ -24,7 +24,7 @@ QPair<int, int> vorbisBitrateRange(int sampleRate, int channels);
 // The only sample rate libopus encodes at.
 constexpr int kOpusSampleRate = 48000;
 
-// WAV and FLAC (in any letter case, trimmed) are lossless: they take no bit rate.
+// Lossless formats (WAV, FLAC, AIFF; any letter case) take no bit rate.
 bool isLossless(const QString& format);
 // Formats whose sample rate the user does not choose (OPUS).
 bool hasFixedSampleRate(const QString& format);

@@ -2,6 +2,7 @@
 
 #include "MediaInfo.h"
 #include "OutputFiles.h"
+#include "OutputFormats.h"
 
 #include <QObject>
 #include <QDesktopServices>
@@ -22,15 +23,13 @@ QString normalizedFormat(const QString& format)
     return format.trimmed().toUpper();
 }
 
+constexpr int kFallbackBitrateKbps = 192;
+
 // The default bit rate of a format when nothing about the source tells a better one.
 int defaultAudioBitrateKbps(const QString& format)
 {
-    const QString name = normalizedFormat(format);
-    if (name == QLatin1String("OPUS"))
-        return 128;
-    if (name == QLatin1String("OGG"))
-        return 160;
-    return 192;
+    const OutputFormat* known = OutputFormats::find(format);
+    return known ? known->defaultBitrateKbps : kFallbackBitrateKbps;
 }
 
 bool isReserved(const QString& candidate, const QSet<QString>& reserved)
@@ -87,27 +86,15 @@ QString twoDigits(qint64 value)
 
 QString extensionForFormat(const QString& format)
 {
-    const QString extension = format.trimmed().toLower();
-    if (extension == QLatin1String("wave"))
-        return QStringLiteral("wav");
-    return extension;
+    if (const OutputFormat* known = OutputFormats::find(format))
+        return known->extension;
+    return format.trimmed().toLower();
 }
 
 QString codecForFormat(const QString& format)
 {
-    const QString name = normalizedFormat(format);
-    if (name == QLatin1String("MP3"))
-        return QStringLiteral("libmp3lame");
-    if (name == QLatin1String("WAV") || name == QLatin1String("WAVE"))
-        return QStringLiteral("pcm_s16le");
-    if (name == QLatin1String("M4A") || name == QLatin1String("AAC"))
-        return QStringLiteral("aac");
-    if (name == QLatin1String("FLAC"))
-        return QStringLiteral("flac");
-    if (name == QLatin1String("OGG"))
-        return QStringLiteral("libvorbis");
-    if (name == QLatin1String("OPUS"))
-        return QStringLiteral("libopus");
+    if (const OutputFormat* known = OutputFormats::find(format))
+        return known->encoder;
     return QStringLiteral("aac");
 }
 

@@ -15,7 +15,8 @@ namespace FileUtils {
 
 // Lower-case format name, "wave" giving "wav"; no dot.
 QString extensionForFormat(const QString& format);
-// ffmpeg audio encoder for a format; "aac" for any format it does not know.
+// ffmpeg audio encoder for a format (from the format table); "aac" for any format it does
+// not know.
 QString codecForFormat(const QString& format);
 
 // Creates the folder (failures are not reported here: callers run ensureDirectory first)

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <cstdio>
@@ -90,6 +91,24 @@ bool landsOnAny(const QString& output, const QStringList& inputs)
             return true;
     }
     return false;
+}
+
+QStringList temporarySiblings(const QString& finalPath)
+{
+    const QFileInfo info(finalPath);
+    const QString base = info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    static const QRegularExpression shape(QStringLiteral("^\\.(.+)\\.partial-[0-9a-f]{8}(\\..*)?$"));
+    QStringList found;
+    const QDir folder = info.dir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = shape.match(name);
+        // Compared by hand: a song's name may hold wildcard characters ("[Live]").
+        if (match.hasMatch() && match.captured(2) == suffix && base.startsWith(match.captured(1)))
+            found.append(folder.filePath(name));
+    }
+    return found;
 }
 
 } // namespace OutputFiles

@@ -30,6 +30,12 @@ bool isSameFile(const QString& first, const QString& second);
 // The output would land on any of these inputs.
 bool landsOnAny(const QString& output, const QStringList& inputs);
 
+// The hidden temporary siblings of `finalPath` that are on disk now: the names an output
+// that replaces an existing file is written under first (".<base>.partial-<8 hex>.<ext>",
+// the base shortened where the whole name would pass the file-name limit). The vocal
+// worker names its siblings the same way.
+QStringList temporarySiblings(const QString& finalPath);
+
 } // namespace OutputFiles
 
 // One output file of one run. With overwrite on and a file already at the final path,

@@ -6,8 +6,26 @@
 #include "MediaPlayerService.h"
 #include "SettingsStore.h"
 #include "TaskManager.h"
+#include "UserPrompts.h"
+
+#include <QDebug>
 
 namespace ov::bench {
+
+// A benchmark shows no dialog and opens no file browser; a warning is printed.
+class SilentPrompts : public UserPrompts
+{
+public:
+    void warn(const QString& title, const QString& text, const QString& = {}) override
+    {
+        qWarning().noquote() << "  warning:" << title << ":" << text;
+    }
+    QString chooseFile(const QString&, const QStringList&) override { return {}; }
+    QStringList chooseFiles(const QString&, const QStringList&) override { return {}; }
+    QString chooseFolder(const QString&) override { return {}; }
+    void openFolder(const QString&) override {}
+    bool confirm(const QString&, const QString&, const QString&) override { return true; }
+};
 
 // The shared services as the application creates them, for benchmarks that drive a tool's
 // presenter. A benchmark that includes this links orvelle_services.
@@ -18,6 +36,7 @@ struct Services
     TaskManager tasks;
     MediaPlayerService player;
     FfprobeService ffprobe{&locator};
+    SilentPrompts prompts;
 
     AppServices bundle()
     {
@@ -27,6 +46,7 @@ struct Services
         services.mediaPlayer = &player;
         services.settings = &settings;
         services.taskManager = &tasks;
+        services.prompts = &prompts;
         return services;
     }
 };

@@ -7,11 +7,10 @@
 #include "TaskManager.h"
 #include "TrimmerPage.h"
 #include "TrimmerWorker.h"
+#include "UserPrompts.h"
 #include "WaveformGenerator.h"
 
 #include <QDir>
-#include <QFileDialog>
-#include <QMessageBox>
 
 namespace ov {
 
@@ -27,9 +26,11 @@ TrimmerPresenter::TrimmerPresenter(TrimmerPage* page, AppServices services, QObj
     : QObject(parent)
     , page(page)
     , services(services)
+    , run(services, kToolId)
 {
     worker = new TrimmerWorker(services.locator, this);
     waveformGenerator = new WaveformGenerator(services.locator, this);
+    run.attach(worker);
 
     page->setDefaultOutputFolder(services.settings->outputFolderFor(kOutputSubFolder));
 
@@ -49,55 +50,20 @@ TrimmerPresenter::TrimmerPresenter(TrimmerPage* page, AppServices services, QObj
     connect(page, &TrimmerPage::startRequested, this, &TrimmerPresenter::start);
     connect(page, &TrimmerPage::cancelRequested, worker, &TrimmerWorker::cancel);
     connect(worker, &TrimmerWorker::progressChanged, this, &TrimmerPresenter::onProgress);
-    connect(worker, &TrimmerWorker::completed, this, &TrimmerPresenter::onCompleted);
+    connect(worker, &TrimmerWorker::completed, this, [this] { run.verify(job.outputPath); });
     connect(worker, &TrimmerWorker::failed, this, &TrimmerPresenter::onFailed);
     connect(worker, &TrimmerWorker::cancelled, this, &TrimmerPresenter::onCancelled);
-}
-
-TrimmerPresenter::~TrimmerPresenter()
-{
-    // The children stop their processes as they go and may report that; by then this object
-    // is half gone. A trim cut short this way leaves nothing under an output name.
-    worker->disconnect(this);
-    waveformGenerator->disconnect(this);
-    if (trimming)
-        target.discard();
-}
-
-void TrimmerPresenter::setWarningHandler(WarningHandler handler)
-{
-    warningHandler = std::move(handler);
-}
-
-void TrimmerPresenter::setFolderOpener(FolderOpener opener)
-{
-    folderOpener = std::move(opener);
-}
-
-void TrimmerPresenter::setFileChooser(FileChooser chooser)
-{
-    fileChooser = std::move(chooser);
-}
-
-void TrimmerPresenter::warn(const QString& title, const QString& text, const QString& details)
-{
-    if (warningHandler) {
-        warningHandler(title, text, details);
-        return;
-    }
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, page);
-    box.setInformativeText(details);
-    box.exec();
+    connect(&run, &OutputRun::outputAccepted, this, &TrimmerPresenter::onOutputAccepted);
+    connect(&run, &OutputRun::outputRejected, this,
+            [this](const QString&, const QString& message) { onFailed(message); });
 }
 
 void TrimmerPresenter::open()
 {
     if (!page)
         return;
-    const QString path = fileChooser
-        ? fileChooser()
-        : QFileDialog::getOpenFileName(page, tr("Open audio"), QString(),
-                                       FileUtils::audioNameFilters().join(QStringLiteral(";;")));
+    const QString path =
+        services.prompts->chooseFile(tr("Open audio"), FileUtils::audioNameFilters());
     if (!path.isEmpty())
         load(path);
 }
@@ -136,15 +102,15 @@ void TrimmerPresenter::onProbeFailed(const QString& requestId, const QString&,
         return;
     page->clear();
     // ffprobe's own words name the trouble but not what it means for the user.
-    warn(tr("Unable to open audio"),
-         tr("This file could not be opened as audio. It may be damaged, or hold no audio "
-            "that can be read."),
-         message.trimmed());
+    services.prompts->warn(tr("Unable to open audio"),
+                           tr("This file could not be opened as audio. It may be damaged, or "
+                              "hold no audio that can be read."),
+                           message.trimmed());
 }
 
 void TrimmerPresenter::start()
 {
-    if (!source.valid || trimming || !page)
+    if (!source.valid || run.isActive() || !page)
         return;
 
     const TrimmerOptions options = page->options();
@@ -161,82 +127,64 @@ void TrimmerPresenter::start()
     if (next.startMs >= next.endMs)
         return;
 
+    if (const QString error = OutputRun::nameError(next.baseName); !error.isEmpty()) {
+        services.prompts->warn(tr("Invalid file name"), error);
+        return;
+    }
     QString error;
-    if (!OutputFiles::prepareFolder(options.outputFolder, &next.outputFolder, &error)) {
-        warn(tr("Invalid output folder"), error);
+    if (!run.plan(options.outputFolder, {source.path}, &error)) {
+        services.prompts->warn(tr("Invalid output folder"), error);
         return;
     }
-    next.outputPath = FileUtils::uniqueOutputPath(next.outputFolder, next.baseName, next.format,
-                                                  next.overwrite);
+    next.outputFolder = run.folder();
+    next.outputPath = run.reserve(next.baseName, next.format, next.overwrite);
     job = next;
-    taskId = services.taskManager->create(kToolId, tr("Trim audio"), source.path);
 
-    if (OutputFiles::isSameFile(job.outputPath, job.info.path)) {
+    if (run.landsOnInput(job.outputPath)) {
         const QString message = tr("The output file would replace the source file.");
-        services.taskManager->update(taskId, TaskStatus::Failed, 0.0, message, QString());
-        warn(tr("Trim failed"), message);
+        run.refuse(tr("Trim audio"), source.path, message);
+        services.prompts->warn(tr("Trim failed"), message);
         return;
     }
 
-    target = OutputTarget(job.outputPath);
-    TrimmerJob run = job;
-    run.outputPath = target.writePath();
-    trimming = true;
+    run.begin(tr("Trim audio"), source.path);
+    TrimmerJob written = job;
+    written.outputPath = run.open(job.outputPath);
     page->setRunning(true);
-    worker->start(run);
+    worker->start(written);
 }
 
 void TrimmerPresenter::onProgress(double fraction)
 {
     if (page)
         page->setProgress(fraction);
-    services.taskManager->update(taskId, TaskStatus::Running, fraction, QString(), QString());
+    run.setProgress(fraction);
 }
 
-void TrimmerPresenter::onCompleted()
+void TrimmerPresenter::onOutputAccepted()
 {
-    QString error;
-    if (!target.commit(&error)) {
-        finishWithFailure(error);
-        return;
-    }
-    trimming = false;
     if (page) {
         page->setRunning(false);
         page->setProgress(1.0);
     }
-    services.taskManager->update(taskId, TaskStatus::Succeeded, 1.0, tr("Completed"),
-                                 job.outputPath);
-    if (services.settings->openFolderAfterFinish()) {
-        if (folderOpener)
-            folderOpener(job.outputFolder);
-        else
-            FileUtils::openFolder(job.outputFolder);
-    }
+    run.succeed(tr("Completed"), job.outputPath);
+    if (services.settings->openFolderAfterFinish())
+        services.prompts->openFolder(job.outputFolder);
 }
 
 void TrimmerPresenter::onFailed(const QString& message)
 {
-    target.discard();
-    finishWithFailure(message);
-}
-
-void TrimmerPresenter::finishWithFailure(const QString& message)
-{
-    trimming = false;
     if (page)
         page->setRunning(false);
-    services.taskManager->update(taskId, TaskStatus::Failed, 0.0, message, QString());
-    warn(tr("Trim failed"), message);
+    run.fail(message);
+    services.prompts->warnFailure(tr("Trim failed"), message);
 }
 
 void TrimmerPresenter::onCancelled()
 {
-    target.discard();
-    trimming = false;
     if (page)
         page->setRunning(false);
-    services.taskManager->update(taskId, TaskStatus::Cancelled, 0.0, tr("Cancelled"), QString());
+    run.cancel();
 }
 
 } // namespace ov

@@ -8,6 +8,8 @@
 //   --hang             sleep until killed
 //   --crash            abort
 //   --exit C           exit with code C (default 0)
+//   --write-output F   copy file F to the output path (the last argument), as a run that
+//                      encoded F would leave it
 // Options in the environment variable FAKE_FFMPEG_OPTIONS (separated by single spaces) come
 // first, so a test can steer the fake where a tool builds the command line itself.
 #include <chrono>
@@ -18,6 +20,29 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+namespace {
+
+bool copyFile(const char* from, const char* to)
+{
+    std::FILE* in = std::fopen(from, "rb");
+    if (!in)
+        return false;
+    std::FILE* out = std::fopen(to, "wb");
+    if (!out) {
+        std::fclose(in);
+        return false;
+    }
+    char buffer[65536];
+    std::size_t read;
+    bool ok = true;
+    while ((read = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        ok = ok && std::fwrite(buffer, 1, read, out) == read;
+    std::fclose(in);
+    return std::fclose(out) == 0 && ok;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -74,6 +99,10 @@ int main(int argc, char** argv)
                 std::this_thread::sleep_for(std::chrono::seconds(1));
         } else if (option == "--crash") {
             std::abort();
+        } else if (option == "--write-output") {
+            if (argc < 2 || !copyFile(value, argv[argc - 1]))
+                return 1;
+            ++i;
         } else if (option == "--exit") {
             exitCode = std::atoi(value);
             ++i;

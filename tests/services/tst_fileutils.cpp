@@ -109,7 +109,9 @@ void tst_fileutils::codecForFormat_data()
         { "FLAC", "Flac", "flac" },
         { "OGG", "OGG", "libvorbis" },
         { "OPUS", "opus", "libopus" },
-        { "wma falls back", "wma", "aac" },
+        { "WMA (a source's format)", "wma", "wmav2" },
+        { "AIFF (a source's format)", "AIFF", "pcm_s16be" },
+        { "unknown falls back", "ape", "aac" },
         { "empty falls back", "", "aac" },
     };
     for (const auto& c : cases)

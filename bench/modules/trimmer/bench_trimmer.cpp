@@ -120,9 +120,6 @@ int main(int argc, char** argv)
     services.settings.setOverwriteExisting(true);
     ov::TrimmerPage page(&services.player);
     ov::TrimmerPresenter presenter(&page, services.bundle());
-    presenter.setWarningHandler([](const QString& title, const QString& text, const QString&) {
-        out << "  warning: " << title << ": " << text << Qt::endl;
-    });
     const QString presenterFolder = QDir(work.path()).filePath(QStringLiteral("presenter"));
     const QString handFolder = QDir(work.path()).filePath(QStringLiteral("by-hand"));
     QDir().mkpath(handFolder);

@@ -32,13 +32,6 @@ using ov::TrimmerPresenter;
 
 namespace {
 
-struct Warning
-{
-    QString title;
-    QString text;
-    QString details;
-};
-
 struct Probed
 {
     int channels = 0;
@@ -143,8 +136,6 @@ private:
     std::unique_ptr<QTemporaryDir> root;
     TrimmerPage* page = nullptr;
     TrimmerPresenter* presenter = nullptr;
-    QList<Warning> warnings;
-    QStringList openedFolders;
     QList<TaskStatus> statuses;
 };
 
@@ -176,14 +167,7 @@ void tst_TrimmerPresenter::init()
     services->settings->setOpenFolderAfterFinish(true);
     page = new TrimmerPage(services->mediaPlayer.get());
     presenter = new TrimmerPresenter(page, services->bundle());
-    warnings.clear();
-    openedFolders.clear();
     statuses.clear();
-    presenter->setWarningHandler([this](const QString& title, const QString& text,
-                                        const QString& details) {
-        warnings.append({title, text, details});
-    });
-    presenter->setFolderOpener([this](const QString& folder) { openedFolders.append(folder); });
     connect(services->taskManager.get(), &ov::TaskManager::taskChanged, this,
             [this](const ov::TaskSnapshot& task) {
                 if (statuses.isEmpty() || statuses.last() != task.status)
@@ -276,7 +260,7 @@ void tst_TrimmerPresenter::loadShowsFileAndWaveform()
 {
     QCOMPARE(page->options().outputFolder, outputFolder());
     loadAndWait(tone);
-    QVERIFY(warnings.isEmpty());
+    QVERIFY(services->prompts->warnings.isEmpty());
     QVERIFY(presenter->currentSource().valid);
     QCOMPARE(page->findChild<QStackedWidget*>(QStringLiteral("TrimmerContentStack"))->currentIndex(), 1);
     QCOMPARE(page->findChild<QLabel*>(QStringLiteral("TrimmerFileName"))->text(), QStringLiteral("tone.mp3"));
@@ -313,11 +297,11 @@ void tst_TrimmerPresenter::probeFailureKeepsThePageUsable()
 {
     loadAndWait(tone);
     presenter->load(corrupt);
-    QTRY_COMPARE_WITH_TIMEOUT(warnings.size(), 1, 20000);
-    QCOMPARE(warnings.first().title, QStringLiteral("Unable to open audio"));
-    QVERIFY(warnings.first().text.startsWith(QStringLiteral("This file could not be opened as audio.")));
+    QTRY_COMPARE_WITH_TIMEOUT(services->prompts->warnings.size(), 1, 20000);
+    QCOMPARE(services->prompts->warnings.first().title, QStringLiteral("Unable to open audio"));
+    QVERIFY(services->prompts->warnings.first().text.startsWith(QStringLiteral("This file could not be opened as audio.")));
     // ffprobe's message itself is kept, unchanged, below the text.
-    QVERIFY2(warnings.first().details.contains(corrupt), qPrintable(warnings.first().details));
+    QVERIFY2(services->prompts->warnings.first().details.contains(corrupt), qPrintable(services->prompts->warnings.first().details));
     QCOMPARE(page->findChild<QStackedWidget*>(QStringLiteral("TrimmerContentStack"))->currentIndex(), 0);
     QVERIFY(!trimButton()->isEnabled());
     // The earlier record stays, but nothing can be started from the drop area.
@@ -393,7 +377,7 @@ void tst_TrimmerPresenter::trimsTheRange()
     QVERIFY(presenter->isTrimming());
     QVERIFY(!trimButton()->isEnabled());
     QVERIFY(waitForTask(TaskStatus::Succeeded));
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.isEmpty() ? QString() : warnings.first().text));
+    QVERIFY2(services->prompts->warnings.isEmpty(), qPrintable(services->prompts->warnings.isEmpty() ? QString() : services->prompts->warnings.first().text));
     QCOMPARE(statuses.first(), TaskStatus::Queued);
     QCOMPARE(statuses.last(), TaskStatus::Succeeded);
     QVERIFY(!statuses.contains(TaskStatus::Failed));
@@ -404,7 +388,7 @@ void tst_TrimmerPresenter::trimsTheRange()
     QCOMPARE(lastTask().outputPath, expectedPath);
     QCOMPARE(lastTask().message, QStringLiteral("Completed"));
     QCOMPARE(lastTask().progress, 1.0);
-    QCOMPARE(openedFolders, QStringList{outputFolder()});
+    QCOMPARE(services->prompts->openedFolders, QStringList{outputFolder()});
     QVERIFY(trimButton()->isEnabled());
 
     const Probed out = probe(expectedPath);
@@ -423,7 +407,7 @@ void tst_TrimmerPresenter::emptyOrReversedRangeStartsNothing()
     emit page->startRequested();
     QVERIFY(!presenter->isTrimming());
     QVERIFY(services->taskManager->snapshots().isEmpty());
-    QVERIFY(warnings.isEmpty());
+    QVERIFY(services->prompts->warnings.isEmpty());
     QVERIFY(!QDir(outputFolder()).exists() || folderEntries().isEmpty());
 }
 
@@ -443,9 +427,9 @@ void tst_TrimmerPresenter::invalidOutputFolderIsRefused()
     loadAndWait(tone);
     page->setDefaultOutputFolder(folder);
     emit page->startRequested();
-    QCOMPARE(warnings.size(), 1);
-    QCOMPARE(warnings.first().title, QStringLiteral("Invalid output folder"));
-    QCOMPARE(warnings.first().text,
+    QCOMPARE(services->prompts->warnings.size(), 1);
+    QCOMPARE(services->prompts->warnings.first().title, QStringLiteral("Invalid output folder"));
+    QCOMPARE(services->prompts->warnings.first().text,
              QStringLiteral("Unable to create output folder: %1").arg(folder.trimmed()));
     QVERIFY(services->taskManager->snapshots().isEmpty());
     QVERIFY(!presenter->isTrimming());
@@ -486,9 +470,9 @@ void tst_TrimmerPresenter::outputOnTheSourceNeverRuns()
     setRange(0, 1000);
     emit page->startRequested();
 
-    QCOMPARE(warnings.size(), 1);
-    QCOMPARE(warnings.first().title, QStringLiteral("Trim failed"));
-    QCOMPARE(warnings.first().text, QStringLiteral("The output file would replace the source file."));
+    QCOMPARE(services->prompts->warnings.size(), 1);
+    QCOMPARE(services->prompts->warnings.first().title, QStringLiteral("Trim failed"));
+    QCOMPARE(services->prompts->warnings.first().text, QStringLiteral("The output file would replace the source file."));
     QCOMPARE(lastTask().status, TaskStatus::Failed);
     QVERIFY(!presenter->isTrimming());
     QCOMPARE(contents(source), before);
@@ -542,12 +526,12 @@ void tst_TrimmerPresenter::emptyEncodeFailsAndCleansUp()
     emit page->startRequested();
     QVERIFY(waitForTask(TaskStatus::Failed));
 
-    QCOMPARE(warnings.size(), 1);
-    QCOMPARE(warnings.first().title, QStringLiteral("Trim failed"));
-    QVERIFY2(warnings.first().text.contains(QStringLiteral("nothing was encoded")),
-             qPrintable(warnings.first().text));
-    QCOMPARE(lastTask().message, warnings.first().text);
-    QVERIFY(openedFolders.isEmpty());
+    QCOMPARE(services->prompts->warnings.size(), 1);
+    QCOMPARE(services->prompts->warnings.first().title, QStringLiteral("Trim failed"));
+    QVERIFY2(services->prompts->warnings.first().text.contains(QStringLiteral("nothing was encoded")),
+             qPrintable(services->prompts->warnings.first().text));
+    QCOMPARE(lastTask().message, services->prompts->warnings.first().text);
+    QVERIFY(services->prompts->openedFolders.isEmpty());
     QVERIFY(trimButton()->isEnabled());
     if (existing) {
         QCOMPARE(contents(output), QByteArray("old"));
@@ -591,8 +575,8 @@ void tst_TrimmerPresenter::cancelKeepsWhatWasThere()
     QVERIFY(waitForTask(TaskStatus::Cancelled));
     QCOMPARE(lastTask().message, QStringLiteral("Cancelled"));
     QCOMPARE(lastTask().progress, 0.0);
-    QVERIFY(warnings.isEmpty());
-    QVERIFY(openedFolders.isEmpty());
+    QVERIFY(services->prompts->warnings.isEmpty());
+    QVERIFY(services->prompts->openedFolders.isEmpty());
     QVERIFY(!presenter->isTrimming());
     QVERIFY(trimButton()->isEnabled());
     if (existing) {

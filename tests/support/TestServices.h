@@ -4,6 +4,7 @@
 #include "FfmpegLocator.h"
 #include "FfprobeService.h"
 #include "MediaPlayerService.h"
+#include "RecordingPrompts.h"
 #include "SettingsStore.h"
 #include "TaskManager.h"
 #include "TestSettings.h"
@@ -17,7 +18,8 @@
 
 namespace ov::test {
 
-// Real services, as the application creates them, for tests that build modules or windows.
+// Real services, as the application creates them, for tests that build modules or windows;
+// the dialogs are a recording stand-in (`prompts`).
 class TestServices
 {
 public:
@@ -38,6 +40,7 @@ public:
         services.mediaPlayer = mediaPlayer.get();
         services.settings = settings.get();
         services.taskManager = taskManager.get();
+        services.prompts = prompts.get();
         return services;
     }
 
@@ -46,6 +49,7 @@ public:
     std::unique_ptr<TaskManager> taskManager;
     std::unique_ptr<MediaPlayerService> mediaPlayer;
     std::unique_ptr<FfprobeService> ffprobe;
+    std::unique_ptr<RecordingPrompts> prompts = std::make_unique<RecordingPrompts>();
 };
 
 } // namespace ov::test

@@ -1,0 +1,47 @@
+#include "FailureText.h"
+
+#include <QObject>
+
+namespace ov {
+
+FailureText FailureText::explain(const QString& message)
+{
+    const QString trimmed = message.trimmed();
+    struct Cause
+    {
+        const char* words; // as ffmpeg (the C library's error texts) writes them
+        const char* plain;
+    };
+    static const Cause causes[] = {
+        {"No space left on device", QT_TRANSLATE_NOOP("QObject", "The disk is full.")},
+        {"Disk quota exceeded", QT_TRANSLATE_NOOP("QObject", "The disk is full.")},
+        {"Read-only file system",
+         QT_TRANSLATE_NOOP("QObject", "The output folder is on a disk that cannot be written to.")},
+        {"Permission denied",
+         QT_TRANSLATE_NOOP("QObject", "A file or folder could not be opened: permission denied.")},
+        {"File name too long", QT_TRANSLATE_NOOP("QObject", "The file name is too long.")},
+        {"No such file or directory",
+         QT_TRANSLATE_NOOP("QObject", "A file or folder that the job needs no longer exists.")},
+        {"Invalid data found when processing input",
+         QT_TRANSLATE_NOOP("QObject", "The source file is damaged or holds no audio that can be read.")},
+        {"Too many open files", QT_TRANSLATE_NOOP("QObject", "Too many files are open at once.")},
+        {"Cannot allocate memory", QT_TRANSLATE_NOOP("QObject", "There is not enough memory.")},
+        {"Output file is empty, nothing was encoded",
+         QT_TRANSLATE_NOOP("QObject", "Nothing was encoded: there is no audio to write.")},
+    };
+    const bool ownSentence = !trimmed.contains(QLatin1Char('\n'));
+    for (const Cause& cause : causes) {
+        if (!trimmed.contains(QLatin1String(cause.words), Qt::CaseInsensitive))
+            continue;
+        const QString plain = QObject::tr(cause.plain);
+        // A sentence of ours that already says it in other words keeps them.
+        if (ownSentence && trimmed.size() < 160 && !trimmed.contains(QLatin1Char(':')))
+            return {trimmed, QString()};
+        return {plain, trimmed};
+    }
+    if (ownSentence)
+        return {trimmed, QString()};
+    return {QObject::tr("FFmpeg could not finish the job."), trimmed};
+}
+
+} // namespace ov

@@ -1,0 +1,253 @@
+#include "OutputRun.h"
+
+#include "FfprobeService.h"
+#include "FileUtils.h"
+#include "TaskManager.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace ov {
+
+OutputRun::OutputRun(const AppServices& services, const QString& toolId, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_toolId(toolId)
+    , m_cancelledText(tr("Cancelled"))
+{
+    connect(m_services.ffprobe, &FfprobeService::probeFinished, this, &OutputRun::onProbeFinished);
+    connect(m_services.ffprobe, &FfprobeService::probeFailed, this, &OutputRun::onProbeFailed);
+}
+
+OutputRun::~OutputRun()
+{
+    abandon();
+}
+
+QString OutputRun::nameError(const QString& typedName)
+{
+    const QString name = typedName.trimmed();
+    if (name.isEmpty())
+        return tr("Enter a file name.");
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name == QLatin1String(".") || name == QLatin1String("..")) {
+        return tr("The file name must not name a folder: %1").arg(typedName);
+    }
+    return QString();
+}
+
+bool OutputRun::plan(const QString& typedFolder, const QStringList& inputs, QString* error)
+{
+    m_folder.clear();
+    m_inputs.clear();
+    m_reserved.clear();
+    if (!OutputFiles::prepareFolder(typedFolder, &m_folder, error))
+        return false;
+    for (const QString& input : inputs)
+        m_inputs.append(OutputFiles::absoluteClean(input));
+    return true;
+}
+
+QString OutputRun::reserve(const QString& baseName, const QString& format, bool overwrite)
+{
+    const QString path =
+        FileUtils::uniqueOutputPath(m_folder, baseName, format, overwrite, m_reserved);
+    m_reserved.insert(path);
+    return path;
+}
+
+void OutputRun::holdPath(const QString& path)
+{
+    m_reserved.insert(path);
+}
+
+bool OutputRun::landsOnInput(const QString& output) const
+{
+    return OutputFiles::landsOnAny(output, m_inputs);
+}
+
+void OutputRun::begin(const QString& title, const QString& source)
+{
+    m_outputs.clear();
+    m_taskId = m_services.taskManager->create(m_toolId, title, source);
+    m_progress = 0.0;
+    m_active = true;
+}
+
+void OutputRun::refuse(const QString& title, const QString& source, const QString& message)
+{
+    m_taskId = m_services.taskManager->create(m_toolId, title, source);
+    m_services.taskManager->update(m_taskId, TaskStatus::Failed, 0.0, message, QString());
+}
+
+void OutputRun::setProgress(double fraction, const QString& message)
+{
+    if (!m_active)
+        return;
+    m_progress = fraction;
+    m_services.taskManager->update(m_taskId, TaskStatus::Running, fraction, message, QString());
+}
+
+void OutputRun::attach(QObject* child)
+{
+    m_children.removeAll(nullptr);
+    if (child && !m_children.contains(child))
+        m_children.append(child);
+}
+
+QString OutputRun::open(const QString& finalPath)
+{
+    Output output;
+    output.target = OutputTarget(finalPath);
+    output.existedBefore = output.target.existedBefore();
+    const QString writePath = output.target.writePath();
+    m_outputs.insert(finalPath, output);
+    return writePath;
+}
+
+void OutputRun::watch(const QString& finalPath)
+{
+    Output output;
+    output.watched = true;
+    output.existedBefore = OutputFiles::isTaken(finalPath);
+    output.siblingsBefore = OutputFiles::temporarySiblings(finalPath);
+    m_outputs.insert(finalPath, output);
+}
+
+void OutputRun::verify(const QString& finalPath)
+{
+    const auto found = m_outputs.find(finalPath);
+    if (found == m_outputs.end())
+        return;
+    const QString written = found->watched ? finalPath : found->target.writePath();
+    const QFileInfo info(written);
+    QString problem;
+    if (!info.isFile())
+        problem = tr("No output file was produced.");
+    else if (info.size() <= 0)
+        problem = tr("The output file is empty.");
+    if (!problem.isEmpty()) {
+        // From the event loop, as a probe's answer would come.
+        QTimer::singleShot(0, this, [this, finalPath, problem] { reject(finalPath, problem); });
+        return;
+    }
+    found->probeId = m_services.ffprobe->probe(written);
+}
+
+void OutputRun::onProbeFinished(const QString& requestId, const MediaInfo& info)
+{
+    for (auto it = m_outputs.begin(); it != m_outputs.end(); ++it) {
+        if (it->probeId != requestId || requestId.isEmpty())
+            continue;
+        it->probeId.clear();
+        const QString finalPath = it.key();
+        if (info.durationMs <= 0) {
+            reject(finalPath, tr("The output file holds no audio that can be read."));
+            return;
+        }
+        QString error;
+        if (!it->watched && !it->target.commit(&error)) {
+            reject(finalPath, error);
+            return;
+        }
+        it->accepted = true;
+        MediaInfo placed = info;
+        placed.path = finalPath;
+        emit outputAccepted(finalPath, placed);
+        return;
+    }
+}
+
+void OutputRun::onProbeFailed(const QString& requestId, const QString&, const QString&)
+{
+    for (auto it = m_outputs.cbegin(); it != m_outputs.cend(); ++it) {
+        if (it->probeId == requestId && !requestId.isEmpty()) {
+            reject(it.key(), tr("The output file holds no audio that can be read."));
+            return;
+        }
+    }
+}
+
+void OutputRun::reject(const QString& finalPath, const QString& message)
+{
+    const auto found = m_outputs.find(finalPath);
+    if (found == m_outputs.end() || found->accepted)
+        return;
+    found->probeId.clear();
+    removeWritten(found.key(), *found);
+    m_outputs.erase(found);
+    emit outputRejected(finalPath, message);
+}
+
+void OutputRun::discard(const QString& finalPath)
+{
+    const auto found = m_outputs.find(finalPath);
+    if (found == m_outputs.end())
+        return;
+    if (!found->accepted)
+        removeWritten(found.key(), *found);
+    m_outputs.erase(found);
+}
+
+void OutputRun::removeWritten(const QString& finalPath, Output& output)
+{
+    if (!output.watched) {
+        output.target.discard();
+        return;
+    }
+    if (!output.existedBefore)
+        QFile::remove(finalPath);
+    for (const QString& sibling : OutputFiles::temporarySiblings(finalPath)) {
+        if (!output.siblingsBefore.contains(sibling))
+            QFile::remove(sibling);
+    }
+}
+
+void OutputRun::succeed(const QString& message, const QString& outputPath)
+{
+    finish(TaskStatus::Succeeded, 1.0, message, outputPath);
+}
+
+void OutputRun::fail(const QString& message, const QString& outputPath)
+{
+    finish(TaskStatus::Failed, m_progress, message, outputPath);
+}
+
+void OutputRun::cancel(const QString& outputPath)
+{
+    finish(TaskStatus::Cancelled, m_progress, m_cancelledText, outputPath);
+}
+
+void OutputRun::abandon()
+{
+    if (!m_active)
+        return;
+    // The children go first: a file is never touched while a process may still write it,
+    // and nothing they report on the way may reach an owner that is going too.
+    const QList<QPointer<QObject>> children = m_children;
+    m_children.clear();
+    for (const QPointer<QObject>& child : children) {
+        if (!child)
+            continue;
+        child->disconnect();
+        delete child.data();
+    }
+    cancel();
+}
+
+void OutputRun::finish(TaskStatus status, double progress, const QString& message,
+                       const QString& outputPath)
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    for (auto it = m_outputs.begin(); it != m_outputs.end(); ++it) {
+        if (!it->accepted)
+            removeWritten(it.key(), *it);
+    }
+    m_outputs.clear();
+    m_services.taskManager->update(m_taskId, status, progress, message, outputPath);
+}
+
+} // namespace ov

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "AppServices.h"
+#include "MediaInfo.h"
+#include "OutputFiles.h"
+#include "TaskStatus.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace ov {
+
+// One run of a tool, from its plan to its task's last state, and every output file of it.
+// Every tool's presenter keeps one and goes through it, so the rules for the user's files
+// hold in every tool alike:
+// - the typed folder is trimmed, absolute and created; a typed name never names a folder;
+// - names are unique within the run, and no output lands on any input of it;
+// - with overwrite on, an existing file is replaced only by a finished, readable result;
+// - an output counts only when it exists, is not empty and ffprobe reads a duration above
+//   0 from it;
+// - a failure, a cancel or the program's end removes what the run wrote and nothing else;
+// - the task goes from Queued to exactly one of Succeeded, Failed or Cancelled.
+// When the run is destroyed while active (the program quits), its attached children are
+// stopped first, then it ends as a cancel.
+class OutputRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    OutputRun(const ov::AppServices& services, const QString& toolId, QObject* parent = nullptr);
+    ~OutputRun() override;
+
+    // Empty when `typedName` may name an output file; else why not: a name holding "/" or
+    // "\", or that is "." or "..", would put the file somewhere else. Dots inside a name
+    // ("Wait... what") are part of real titles and stay allowed.
+    static QString nameError(const QString& typedName);
+
+    // --- Before anything starts (not while the run is active) ---
+
+    // Starts a new plan: the typed output folder (trimmed, absolute, created) and the
+    // inputs no output may land on. False with *error set to the folder helper's message
+    // when the folder cannot be used.
+    bool plan(const QString& typedFolder, const QStringList& inputs, QString* error);
+    QString folder() const { return m_folder; }
+    // A path in the planned folder for `baseName` in `format`: with overwrite on the plain
+    // name, else the first free "<base> (N)". Never one this plan handed out already.
+    QString reserve(const QString& baseName, const QString& format, bool overwrite);
+    // Counts `path` as handed out, so reserve() never gives it (or a case variant of it).
+    void holdPath(const QString& path);
+    // Whether `output` is the same file as one of the planned inputs.
+    bool landsOnInput(const QString& output) const;
+
+    // --- The task ---
+
+    // Creates the task and makes the run active.
+    void begin(const QString& title, const QString& source = QString());
+    // A job refused before anything ran: a task that is Failed at once.
+    void refuse(const QString& title, const QString& source, const QString& message);
+    bool isActive() const { return m_active; }
+    // The task of the latest run, a refused one included.
+    QString taskId() const { return m_taskId; }
+    void setProgress(double fraction, const QString& message = QString());
+    // The child objects that write this run's files. At the program's end they are
+    // disconnected and deleted (their destructors stop and wait for their processes)
+    // before any file is touched.
+    void attach(QObject* child);
+    // The word a cancelled task carries (default: "Cancelled", translated).
+    void setCancelledText(const QString& text) { m_cancelledText = text; }
+
+    // --- Outputs ---
+
+    // Where a child should write `finalPath`: the path itself, or, when a file is there
+    // already (overwrite on), a hidden temporary sibling that replaces it only once the
+    // output is accepted.
+    QString open(const QString& finalPath);
+    // An output that another program writes itself, through hidden temporary siblings of
+    // the same shape: cleanup removes the file when it was not there before, and every
+    // sibling that appeared during the run.
+    void watch(const QString& finalPath);
+    // After the child ended well: checks the output and, when it holds audio, puts it in
+    // place. Answers later, from the event loop, with outputAccepted() or outputRejected()
+    // (the output then removed as after a failure).
+    void verify(const QString& finalPath);
+    // Removes what the run wrote for this output; never a file that was there before.
+    void discard(const QString& finalPath);
+
+    // --- Endings: outputs not accepted are removed, the task gets its last state (a
+    // finished one at progress 1, a failed or cancelled one where it stopped) ---
+
+    void succeed(const QString& message, const QString& outputPath = QString());
+    void fail(const QString& message, const QString& outputPath = QString());
+    void cancel(const QString& outputPath = QString());
+    // The program's end: attached children are stopped, then the run ends as a cancel.
+    void abandon();
+
+signals:
+    void outputAccepted(const QString& finalPath, const ov::MediaInfo& info);
+    void outputRejected(const QString& finalPath, const QString& message);
+
+private:
+    struct Output
+    {
+        OutputTarget target;
+        bool watched = false;
+        bool existedBefore = false;
+        QStringList siblingsBefore;
+        QString probeId;
+        bool accepted = false;
+    };
+
+    void onProbeFinished(const QString& requestId, const ov::MediaInfo& info);
+    void onProbeFailed(const QString& requestId, const QString& path, const QString& message);
+    void reject(const QString& finalPath, const QString& message);
+    void removeWritten(const QString& finalPath, Output& output);
+    void finish(TaskStatus status, double progress, const QString& message,
+                const QString& outputPath);
+
+    AppServices m_services;
+    QString m_toolId;
+    QString m_folder;
+    QStringList m_inputs;
+    QSet<QString> m_reserved;
+    QString m_taskId;
+    bool m_active = false;
+    double m_progress = 0.0; // the last one reported; a failed or cancelled task keeps it
+    QString m_cancelledText;
+    QHash<QString, Output> m_outputs; // by final path
+    QList<QPointer<QObject>> m_children;
+};
+
+} // namespace ov

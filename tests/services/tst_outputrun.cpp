@@ -1,0 +1,448 @@
+#include "OutputRun.h"
+
+#include "FfmpegLocator.h"
+#include "FfprobeService.h"
+#include "ProcessWarnings.h"
+#include "TaskManager.h"
+#include "TestMedia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include <unistd.h>
+
+using ov::OutputRun;
+using ov::TaskStatus;
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(content) == content.size();
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Stands in for a tool's worker: a child that keeps appending to a file until the object
+// goes, whose destructor stops and waits for it, as every worker's does.
+class AppendingChild : public QObject
+{
+public:
+    explicit AppendingChild(const QString& path)
+    {
+        process.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral("while :; do printf x >> \"$0\"; done"), path});
+        process.waitForStarted();
+    }
+    ~AppendingChild() override
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+    qint64 pid() const { return process.processId(); }
+
+private:
+    QProcess process;
+};
+
+} // namespace
+
+class tst_OutputRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void nameError_data();
+    void nameError();
+    void planRefusesFolders_data();
+    void planRefusesFolders();
+    void reservedNamesStayDistinct();
+    void outputOnAnInputIsFound();
+    void verifyAcceptsOnlyReadableAudio_data();
+    void verifyAcceptsOnlyReadableAudio();
+    void replacementHappensOnlyAfterAcceptance();
+    void endingsRemoveWhatTheRunWrote_data();
+    void endingsRemoveWhatTheRunWrote();
+    void acceptedOutputsSurviveALaterFailure();
+    void quitStopsTheChildBeforeCleanup();
+    void quitWhenIdleChangesNothing();
+    void watchedOutputsOfAnotherProgram();
+    void refusedJobIsAFailedTask();
+
+private:
+    QString path(const QString& name) const { return QDir(folder).filePath(name); }
+    QList<TaskStatus> statuses() const { return seen; }
+
+    ov::test::TestMedia media;
+    QString tone;    // a real, short WAV
+    std::unique_ptr<ov::FfmpegLocator> locator;
+    std::unique_ptr<ov::FfprobeService> ffprobe;
+    std::unique_ptr<ov::TaskManager> tasks;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<OutputRun> run;
+    QString folder;
+    QList<TaskStatus> seen;
+    ov::TaskSnapshot last;
+};
+
+void tst_OutputRun::initTestCase()
+{
+    ov::test::ProcessWarnings::install();
+    QVERIFY2(!ov::test::TestMedia::ffmpegProgram().isEmpty(), "ffmpeg is not installed");
+    tone = media.sine(QStringLiteral("tone.wav"), 8000, 1, 0.5);
+    QVERIFY2(!tone.isEmpty(), qPrintable(media.lastError()));
+    locator = std::make_unique<ov::FfmpegLocator>();
+    ffprobe = std::make_unique<ov::FfprobeService>(locator.get());
+}
+
+void tst_OutputRun::cleanupTestCase()
+{
+    ffprobe.reset();
+    ov::test::ProcessWarnings::uninstall();
+    QCOMPARE(ov::test::ProcessWarnings::destroyedWhileRunning(), 0);
+}
+
+void tst_OutputRun::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    tasks = std::make_unique<ov::TaskManager>();
+    seen.clear();
+    connect(tasks.get(), &ov::TaskManager::taskChanged, this, [this](const ov::TaskSnapshot& task) {
+        last = task;
+        seen.append(task.status);
+    });
+    ov::AppServices services;
+    services.locator = locator.get();
+    services.ffprobe = ffprobe.get();
+    services.taskManager = tasks.get();
+    run = std::make_unique<OutputRun>(services, QStringLiteral("trimmer"));
+    QString error;
+    QVERIFY(run->plan(dir->filePath(QStringLiteral("out")), {tone}, &error));
+    folder = run->folder();
+}
+
+void tst_OutputRun::cleanup()
+{
+    run.reset();
+    tasks.reset();
+    dir.reset();
+}
+
+void tst_OutputRun::nameError_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("refused");
+    static const struct
+    {
+        const char* name;
+        bool refused;
+    } cases[] = {
+        {"song", false},
+        {"Wait... what", false},
+        {"..hidden", false},
+        {"a..b", false},
+        {"", true},
+        {"   ", true},
+        {"../escaped", true},
+        {"a/b", true},
+        {"/abs", true},
+        {"a\\b", true},
+        {".", true},
+        {"..", true},
+        {" .. ", true},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.name[0] ? c.name : "empty") << QString::fromUtf8(c.name) << c.refused;
+}
+
+void tst_OutputRun::nameError()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, refused);
+    QCOMPARE(!OutputRun::nameError(name).isEmpty(), refused);
+}
+
+void tst_OutputRun::planRefusesFolders_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blank") << QStringLiteral("   ");
+    QTest::newRow("relative") << QStringLiteral("relative/out");
+    QTest::newRow("protocol") << QStringLiteral("pipe:");
+    QTest::newRow("a file") << QStringLiteral("<tone>");
+}
+
+void tst_OutputRun::planRefusesFolders()
+{
+    QFETCH(QString, typed);
+    typed.replace(QStringLiteral("<tone>"), tone);
+    QString error;
+    QVERIFY(!run->plan(typed, {}, &error));
+    QVERIFY(error.startsWith(QStringLiteral("Unable to create output folder")));
+
+    // A typed folder with blanks around it is used trimmed and created.
+    QVERIFY(run->plan(QStringLiteral("  ") + dir->filePath(QStringLiteral("a/b")) + QStringLiteral(" "),
+                      {}, &error));
+    QCOMPARE(run->folder(), dir->filePath(QStringLiteral("a/b")));
+    QVERIFY(QFileInfo(run->folder()).isDir());
+}
+
+void tst_OutputRun::reservedNamesStayDistinct()
+{
+    QVERIFY(writeFile(path(QStringLiteral("song.mp3")), "x"));
+    // Without overwrite the existing name is skipped; within the plan no name repeats, in
+    // any letter case.
+    QCOMPARE(run->reserve(QStringLiteral("song"), QStringLiteral("MP3"), false),
+             path(QStringLiteral("song (2).mp3")));
+    QCOMPARE(run->reserve(QStringLiteral("song"), QStringLiteral("mp3"), false),
+             path(QStringLiteral("song (3).mp3")));
+    run->holdPath(path(QStringLiteral("Other.wav")));
+    QCOMPARE(run->reserve(QStringLiteral("other"), QStringLiteral("WAV"), true),
+             path(QStringLiteral("other (2).wav")));
+    // With overwrite the plain name is handed out once.
+    QCOMPARE(run->reserve(QStringLiteral("x"), QStringLiteral("FLAC"), true),
+             path(QStringLiteral("x.flac")));
+    QCOMPARE(run->reserve(QStringLiteral("x"), QStringLiteral("FLAC"), true),
+             path(QStringLiteral("x (2).flac")));
+}
+
+void tst_OutputRun::outputOnAnInputIsFound()
+{
+    const QString source = path(QStringLiteral("source.wav"));
+    QVERIFY(QFile::copy(tone, source));
+    const QString hardLink = path(QStringLiteral("link.wav"));
+    QCOMPARE(::link(QFile::encodeName(source).constData(), QFile::encodeName(hardLink).constData()), 0);
+    const QString linkedFolder = dir->filePath(QStringLiteral("linked"));
+    QVERIFY(QFile::link(folder, linkedFolder));
+
+    QString error;
+    QVERIFY(run->plan(folder, {source}, &error));
+    QVERIFY(run->landsOnInput(hardLink));
+    QVERIFY(run->landsOnInput(QDir(linkedFolder).filePath(QStringLiteral("source.wav"))));
+    QVERIFY(run->landsOnInput(folder + QStringLiteral("/./source.wav")));
+    QVERIFY(!run->landsOnInput(path(QStringLiteral("other.wav"))));
+}
+
+void tst_OutputRun::verifyAcceptsOnlyReadableAudio_data()
+{
+    QTest::addColumn<QString>("written"); // what the child left: "audio", "empty", "text", ""
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("audio") << QStringLiteral("audio") << true << QString();
+    QTest::newRow("nothing") << QString() << false << QStringLiteral("No output file was produced.");
+    QTest::newRow("empty") << QStringLiteral("empty") << false << QStringLiteral("The output file is empty.");
+    QTest::newRow("not audio") << QStringLiteral("text") << false
+                               << QStringLiteral("The output file holds no audio that can be read.");
+    QTest::newRow("header only") << QStringLiteral("header") << false
+                                 << QStringLiteral("The output file holds no audio that can be read.");
+}
+
+void tst_OutputRun::verifyAcceptsOnlyReadableAudio()
+{
+    QFETCH(QString, written);
+    QFETCH(bool, accepted);
+    QFETCH(QString, message);
+
+    const QString output = run->reserve(QStringLiteral("out"), QStringLiteral("WAV"), false);
+    run->begin(QStringLiteral("Trim audio"), tone);
+    const QString writePath = run->open(output);
+    QCOMPARE(writePath, output);
+    if (written == QLatin1String("audio"))
+        QVERIFY(QFile::copy(tone, writePath));
+    else if (written == QLatin1String("empty"))
+        QVERIFY(writeFile(writePath, QByteArray()));
+    else if (written == QLatin1String("text"))
+        QVERIFY(writeFile(writePath, "not audio at all\n"));
+    else if (written == QLatin1String("header"))
+        QVERIFY(writeFile(writePath, contents(tone).left(44))); // a WAV of 0 samples
+
+    QSignalSpy accepts(run.get(), &OutputRun::outputAccepted);
+    QSignalSpy rejects(run.get(), &OutputRun::outputRejected);
+    run->verify(output);
+    QCOMPARE(accepts.size() + rejects.size(), 0); // always from the event loop
+    QTRY_COMPARE_WITH_TIMEOUT(accepts.size() + rejects.size(), 1, 20000);
+    if (accepted) {
+        QCOMPARE(accepts.first().at(0).toString(), output);
+        QVERIFY(accepts.first().at(1).value<ov::MediaInfo>().durationMs > 0);
+        QVERIFY(QFileInfo::exists(output));
+    } else {
+        QCOMPARE(rejects.first().at(0).toString(), output);
+        QCOMPARE(rejects.first().at(1).toString(), message);
+        QVERIFY(!QFileInfo::exists(output));
+    }
+    QVERIFY(entries(folder).size() <= 1);
+}
+
+void tst_OutputRun::replacementHappensOnlyAfterAcceptance()
+{
+    const QString output = path(QStringLiteral("kept.wav"));
+    QVERIFY(writeFile(output, "the user's file"));
+    QCOMPARE(run->reserve(QStringLiteral("kept"), QStringLiteral("WAV"), true), output);
+    run->begin(QStringLiteral("Trim audio"), tone);
+
+    // Unreadable result: the existing file stays as it was, no temporary file remains.
+    QString writePath = run->open(output);
+    QVERIFY(writePath != output);
+    QVERIFY(QFileInfo(writePath).fileName().startsWith(QStringLiteral(".kept.partial-")));
+    QVERIFY(writeFile(writePath, "garbage"));
+    QSignalSpy rejects(run.get(), &OutputRun::outputRejected);
+    run->verify(output);
+    QTRY_COMPARE_WITH_TIMEOUT(rejects.size(), 1, 20000);
+    QCOMPARE(contents(output), QByteArray("the user's file"));
+    QCOMPARE(entries(folder), QStringList{QStringLiteral("kept.wav")});
+
+    // A readable result takes the existing file's place.
+    writePath = run->open(output);
+    QVERIFY(QFile::copy(tone, writePath));
+    QSignalSpy accepts(run.get(), &OutputRun::outputAccepted);
+    run->verify(output);
+    QTRY_COMPARE_WITH_TIMEOUT(accepts.size(), 1, 20000);
+    QCOMPARE(contents(output), contents(tone));
+    QCOMPARE(entries(folder), QStringList{QStringLiteral("kept.wav")});
+}
+
+void tst_OutputRun::endingsRemoveWhatTheRunWrote_data()
+{
+    QTest::addColumn<int>("ending"); // 0 fail, 1 cancel, 2 destroyed (the program quits)
+    QTest::addColumn<TaskStatus>("status");
+    QTest::newRow("failure") << 0 << TaskStatus::Failed;
+    QTest::newRow("cancel") << 1 << TaskStatus::Cancelled;
+    QTest::newRow("quit") << 2 << TaskStatus::Cancelled;
+}
+
+void tst_OutputRun::endingsRemoveWhatTheRunWrote()
+{
+    QFETCH(int, ending);
+    QFETCH(TaskStatus, status);
+
+    const QString existing = path(QStringLiteral("existing.mp3"));
+    QVERIFY(writeFile(existing, "before"));
+    const QString fresh = run->reserve(QStringLiteral("fresh"), QStringLiteral("MP3"), false);
+    const QString replaced = run->reserve(QStringLiteral("existing"), QStringLiteral("MP3"), true);
+    QCOMPARE(replaced, existing);
+
+    run->begin(QStringLiteral("Trim audio"), tone);
+    QVERIFY(writeFile(run->open(fresh), "half"));
+    QVERIFY(writeFile(run->open(replaced), "half of a replacement"));
+    run->setProgress(0.4);
+    QCOMPARE(entries(folder).size(), 3);
+
+    if (ending == 0)
+        run->fail(QStringLiteral("disk full"));
+    else if (ending == 1)
+        run->cancel();
+    else
+        run.reset();
+
+    QCOMPARE(entries(folder), QStringList{QStringLiteral("existing.mp3")});
+    QCOMPARE(contents(existing), QByteArray("before"));
+    QCOMPARE(seen, (QList<TaskStatus>{TaskStatus::Queued, TaskStatus::Running, status}));
+    QCOMPARE(last.progress, 0.4);
+    if (run)
+        QVERIFY(!run->isActive());
+}
+
+void tst_OutputRun::acceptedOutputsSurviveALaterFailure()
+{
+    const QString first = run->reserve(QStringLiteral("part_01"), QStringLiteral("WAV"), false);
+    const QString second = run->reserve(QStringLiteral("part_02"), QStringLiteral("WAV"), false);
+    run->begin(QStringLiteral("Export edited audio"), tone);
+    QVERIFY(QFile::copy(tone, run->open(first)));
+    QSignalSpy accepts(run.get(), &OutputRun::outputAccepted);
+    run->verify(first);
+    QTRY_COMPARE_WITH_TIMEOUT(accepts.size(), 1, 20000);
+    QVERIFY(writeFile(run->open(second), "cut off"));
+    run->fail(QStringLiteral("stopped"));
+    QCOMPARE(entries(folder), QStringList{QStringLiteral("part_01.wav")});
+}
+
+void tst_OutputRun::quitStopsTheChildBeforeCleanup()
+{
+    const QString output = run->reserve(QStringLiteral("growing"), QStringLiteral("WAV"), false);
+    run->begin(QStringLiteral("Trim audio"), tone);
+    auto* child = new AppendingChild(run->open(output));
+    QPointer<QObject> watched(child);
+    run->attach(child);
+    const qint64 pid = child->pid();
+    QVERIFY(pid > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(output).size() > 0, 10000);
+
+    run.reset();
+    // The child was gone before the file was removed, so nothing could write it again.
+    QVERIFY(watched.isNull());
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
+    QVERIFY(!QFileInfo::exists(output));
+    QCOMPARE(seen.last(), TaskStatus::Cancelled);
+}
+
+void tst_OutputRun::quitWhenIdleChangesNothing()
+{
+    auto* child = new QObject(this);
+    QPointer<QObject> watched(child);
+    run->attach(child);
+    run.reset();
+    QVERIFY(!watched.isNull()); // nothing ran: the owner's objects are left alone
+    QVERIFY(seen.isEmpty());
+    delete child;
+}
+
+void tst_OutputRun::watchedOutputsOfAnotherProgram()
+{
+    // The vocal worker writes its files itself, through hidden siblings like ours.
+    const QString existing = path(QStringLiteral("song_vocals.wav"));
+    QVERIFY(writeFile(existing, "before"));
+    const QString oldSibling = path(QStringLiteral(".song_vocals.partial-0badc0de.wav"));
+    QVERIFY(writeFile(oldSibling, "left by someone else"));
+    const QString fresh = path(QStringLiteral("song_instrumental.wav"));
+
+    run->begin(QStringLiteral("Separate vocals"), tone);
+    run->watch(existing);
+    run->watch(fresh);
+    QVERIFY(writeFile(path(QStringLiteral(".song_vocals.partial-12345678.wav")), "half"));
+    QVERIFY(writeFile(path(QStringLiteral(".song_instr.partial-abcdef01.wav")), "shortened name"));
+    QVERIFY(writeFile(fresh, "half"));
+    QVERIFY(writeFile(path(QStringLiteral(".unrelated.partial-12345678.wav")), "not ours"));
+    run->cancel();
+
+    QCOMPARE(entries(folder),
+             (QStringList{QStringLiteral(".song_vocals.partial-0badc0de.wav"),
+                          QStringLiteral(".unrelated.partial-12345678.wav"),
+                          QStringLiteral("song_vocals.wav")}));
+    QCOMPARE(contents(existing), QByteArray("before"));
+}
+
+void tst_OutputRun::refusedJobIsAFailedTask()
+{
+    run->refuse(QStringLiteral("Trim audio"), tone, QStringLiteral("The output file would replace the source file."));
+    QCOMPARE(seen, (QList<TaskStatus>{TaskStatus::Queued, TaskStatus::Failed}));
+    QCOMPARE(last.message, QStringLiteral("The output file would replace the source file."));
+    QVERIFY(!run->isActive());
+}
+
+QTEST_GUILESS_MAIN(tst_OutputRun)
+#include "tst_outputrun.moc"
