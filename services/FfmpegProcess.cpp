@@ -1,5 +1,7 @@
 #include "FfmpegProcess.h"
 
+#include "ChildProcess.h"
+
 #include <QList>
 #include <QPointer>
 #include <QTimer>
@@ -34,6 +36,7 @@ FfmpegProcess::FfmpegProcess(QString program, QObject* parent)
     , program(std::move(program))
 {
     process.setProcessChannelMode(QProcess::SeparateChannels);
+    dieWithProgram(process);
     connect(&process, &QProcess::started, this, &FfmpegProcess::started);
     connect(&process, &QProcess::readyReadStandardOutput, this, &FfmpegProcess::readStdout);
     connect(&process, &QProcess::readyReadStandardError, this, &FfmpegProcess::readStderr);
