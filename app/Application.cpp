@@ -62,6 +62,7 @@ bool Application::initialize()
 
     mainWindow = std::make_unique<MainWindow>(registry.get(), taskManager.get(), nullptr);
     prompts->setWindow(mainWindow.get());
+    mainWindow->setPrompts(prompts.get());
 
     if (externalToolsMissing(*locator))
         showExternalToolsWarning(mainWindow.get());
