@@ -13,6 +13,7 @@
 #include "TaskSnapshot.h"
 #include "Theme.h"
 #include "WaveformData.h"
+#include "WheelGuard.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -34,6 +35,8 @@ bool Application::initialize()
 
     // Before any widget exists, so every widget is polished with it from the start.
     Theme::apply();
+    // Also before any widget: the rule sets each box's focus policy as it is polished.
+    WheelGuard::install(QCoreApplication::instance());
 
     locator = std::make_unique<FfmpegLocator>();
 
