@@ -407,6 +407,9 @@ QWidget* ExtractorPage::buildFileCard()
     layout->addWidget(preview, 1);
 
     auto* controls = new QWidget;
+    controls->setObjectName(QStringLiteral("ExtractorPreviewControls"));
+    // The seek slider runs left to right in every language, like the waveform below it.
+    controls->setLayoutDirection(Qt::LeftToRight);
     controls->setFixedHeight(32);
     controls->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* controlsLayout = new QHBoxLayout(controls);

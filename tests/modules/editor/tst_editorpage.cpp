@@ -9,12 +9,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleOptionSpinBox>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QtTest>
@@ -90,6 +93,7 @@ private slots:
     void pieceClickSelectsListRow();
     void amplitudeLimits();
     void exportDialogStoresOrRefuses();
+    void fadeBoxesShowBothArrows();
 
 private:
     void loadPage(const QString& path);
@@ -372,6 +376,45 @@ void tst_EditorPage::exportDialogStoresOrRefuses()
     QCOMPARE(options.format, QStringLiteral("FLAC"));
     QCOMPARE(options.fileName, QStringLiteral("Edited Audio"));
     QCOMPARE(options.outputFolder, QStringLiteral(" /tmp/out "));
+}
+
+// The fade boxes are 30 pixels high in the side panel; their up and down buttons must share
+// that height, or one covers the other and only one arrow shows.
+void tst_EditorPage::fadeBoxesShowBothArrows()
+{
+    QFile sheet(QStringLiteral(":/styles/app.qss"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    delete page;
+    page = new EditorPage(player);
+    page->resize(1200, 900);
+    loadPage(song);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+
+    const auto boxes = page->findChildren<QDoubleSpinBox*>();
+    QCOMPARE(boxes.size(), 2);
+    for (QDoubleSpinBox* box : boxes) {
+        QStyleOptionSpinBox option;
+        option.initFrom(box);
+        option.buttonSymbols = box->buttonSymbols();
+        option.frame = box->hasFrame();
+        option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField
+                             | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        const QRect up = box->style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                                      QStyle::SC_SpinBoxUp, box);
+        const QRect down = box->style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                                        QStyle::SC_SpinBoxDown, box);
+        const QString where = QStringLiteral("box %1x%2, up %3,%4 %5x%6, down %7,%8 %9x%10")
+                                  .arg(box->width()).arg(box->height())
+                                  .arg(up.x()).arg(up.y()).arg(up.width()).arg(up.height())
+                                  .arg(down.x()).arg(down.y()).arg(down.width()).arg(down.height());
+        QVERIFY2(up.height() >= 8 && down.height() >= 8, qPrintable(where));
+        QVERIFY2(box->rect().contains(up) && box->rect().contains(down), qPrintable(where));
+        QVERIFY2(up.bottom() < down.top(), qPrintable(where));
+    }
+    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(tst_EditorPage)

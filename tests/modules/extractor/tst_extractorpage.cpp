@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStyleOptionSlider>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -74,6 +75,7 @@ private slots:
     void importStagesAndReady();
     void showLoadedFillsCardAndRange();
     void timesReadLeftToRightInRightToLeft();
+    void seekSliderRunsLeftToRightInRightToLeft();
     void longAndEmptyFiles();
     void rangeEditsAndWaveformStayInStep();
     void entireFileLocksTheRange();
@@ -355,6 +357,41 @@ void tst_ExtractorPage::timesReadLeftToRightInRightToLeft()
     QCOMPARE(child<QTimeEdit>("ExtractorStartEdit")->text(), QStringLiteral("00:00:00.000"));
     QCOMPARE(child<QTimeEdit>("ExtractorEndEdit")->text(), QStringLiteral("00:00:08.023"));
     QCOMPARE(child<QWidget>("ExtractorRangeSection")->layoutDirection(), Qt::LeftToRight);
+}
+
+// The seek slider sits above a waveform drawn left to right: in Arabic too its start is on
+// the left, and Play before it, or the handle would move against the playhead.
+void tst_ExtractorPage::seekSliderRunsLeftToRightInRightToLeft()
+{
+    delete page;
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    page = new ExtractorPage(player);
+    page->resize(1000, 720);
+    loadAndReady(60000);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QCOMPARE(page->layoutDirection(), Qt::RightToLeft);
+
+    auto* slider = child<QSlider>("ExtractorSeekSlider");
+    QCOMPARE(slider->layoutDirection(), Qt::LeftToRight);
+    const auto leftOf = [this](const QWidget* widget) { return widget->mapTo(page, QPoint()).x(); };
+    QVERIFY(leftOf(button(QStringLiteral("Play video"))) < leftOf(slider));
+    QVERIFY(leftOf(slider) < leftOf(button(QStringLiteral("Volume"))));
+
+    // The handle at the end of the file stands at the right end of the groove.
+    slider->setValue(slider->maximum());
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.upsideDown = slider->layoutDirection() == Qt::RightToLeft;
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                         QStyle::SC_SliderHandle, slider);
+    QVERIFY2(handle.center().x() > slider->width() / 2, "the handle of the end stands left");
 }
 
 void tst_ExtractorPage::showLoadedFillsCardAndRange()
