@@ -3,6 +3,7 @@
 #include "WorkerRequest.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace ovworker {
@@ -137,6 +138,21 @@ bool isUnsafeBaseName(const QString& baseName)
            || baseName == QLatin1String("..") || baseName.contains(QChar(0));
 }
 
+bool liesDirectlyIn(const QString& path, const QString& folder)
+{
+    const QString cleanFolder = absoluteClean(folder.isEmpty() ? QDir::currentPath() : folder);
+    const QString cleanPath = absoluteClean(path);
+    const QFileInfo info(cleanPath);
+    return !cleanPath.isEmpty() && info.fileName() != QLatin1String("..")
+           && info.fileName() != QLatin1String(".") && cleanPath != cleanFolder
+           && info.path() == cleanFolder;
+}
+
+bool fileNameTooLong(const QString& path)
+{
+    return QFile::encodeName(QFileInfo(path).fileName()).size() > kLongestFileNameBytes;
+}
+
 QStringList preparationArguments(const QJsonObject& request, qint64 processingMs,
                                  const QString& mixturePath)
 {
@@ -205,6 +221,58 @@ QStringList joiningArguments(const QStringList& chunkPaths, const QString& outpu
          << QStringLiteral("pcm_s16le") << QStringLiteral("-progress") << QStringLiteral("pipe:1")
          << QStringLiteral("-nostats") << absoluteClean(outputPath);
     return args;
+}
+
+QList<JoinStep> joinSteps(const ChunkPlan& plan, const QStringList& chunkPaths,
+                          const QString& workDir, const QString& kind, const QString& outputPath,
+                          int groupSize)
+{
+    struct Piece {
+        QString path;
+        qint64 startMs;
+        qint64 endMs;
+    };
+    groupSize = qMax(2, groupSize);
+    QList<Piece> pieces;
+    for (int i = 0; i < plan.count() && i < chunkPaths.size(); ++i)
+        pieces.append({chunkPaths.at(i), plan.startsMs.at(i),
+                       plan.startsMs.at(i) + plan.lengthsMs.at(i)});
+    QList<JoinStep> steps;
+    if (pieces.size() < 2)
+        return steps;
+    const QDir dir(workDir);
+    int level = 0;
+    while (pieces.size() > groupSize) {
+        ++level;
+        QList<Piece> joined;
+        for (qsizetype first = 0; first < pieces.size(); first += groupSize) {
+            const qsizetype count = qMin<qsizetype>(groupSize, pieces.size() - first);
+            if (count == 1) { // nothing to fade it with at this level
+                joined.append(pieces.at(first));
+                continue;
+            }
+            JoinStep step;
+            for (qsizetype i = first; i < first + count; ++i)
+                step.inputs.append(pieces.at(i).path);
+            step.output = dir.filePath(QStringLiteral("%1_join_%2_%3.wav")
+                                           .arg(kind)
+                                           .arg(level)
+                                           .arg(joined.size(), 3, 10, QLatin1Char('0')));
+            const Piece piece{step.output, pieces.at(first).startMs,
+                              pieces.at(first + count - 1).endMs};
+            step.outputMs = piece.endMs - piece.startMs;
+            steps.append(step);
+            joined.append(piece);
+        }
+        pieces = joined;
+    }
+    JoinStep last;
+    for (const Piece& piece : std::as_const(pieces))
+        last.inputs.append(piece.path);
+    last.output = outputPath;
+    last.outputMs = pieces.last().endMs - pieces.first().startMs;
+    steps.append(last);
+    return steps;
 }
 
 QStringList encodingArguments(const QJsonObject& request, const QString& stemPath,
