@@ -280,7 +280,7 @@ void tst_WorkerFailures::failure()
         break;
     case Breakage::JoinWritesNoAudio: {
         // Two chunks; an engine that hands its input back keeps this quick.
-        const QString song = centredMix(media, QStringLiteral("two-chunks.wav"), 31.0);
+        const QString song = media.sine(QStringLiteral("two-chunks.wav"), 44100, 2, 31.0);
         QVERIFY(!song.isEmpty());
         request.insert("input", song);
         request.insert("durationMs", 31000);

@@ -3,6 +3,7 @@
 #include "WorkerCommands.h"
 #include "WorkerFixtures.h"
 #include "WorkerHarness.h"
+#include "WaveHeader.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +35,7 @@ private:
 
     ov::test::TestMedia media;
     ChunkPlan pieces;
-    QVector<float> oneJoin; // all pieces joined by a single ffmpeg
+    QByteArray oneJoin; // the file of all pieces joined by a single ffmpeg
 };
 
 void tst_WorkerJoin::initTestCase()
@@ -43,30 +44,41 @@ void tst_WorkerJoin::initTestCase()
     // Six pieces laid out as the worker's chunks are: each overlaps the next by the
     // cross-fade, every piece but the last is longer than two cross-fades, and the last is
     // shorter than the others. Different tones and noise, so that a misplaced piece shows.
+    // One ffmpeg writes them all.
     const qint64 step = 4000;
+    QStringList args;
+    QStringList graph;
     for (int i = 0; i < 6; ++i) {
         const qint64 length = i < 5 ? 7000 : 3500;
-        const QString path = media.filePath(QStringLiteral("piece_%1.wav").arg(i));
         const QString seconds = WorkerCommands::seconds(length);
-        QVERIFY2(media.runFfmpeg(
-                     {"-f", "lavfi", "-i",
-                      QStringLiteral("sine=frequency=%1:sample_rate=44100:duration=%2")
-                          .arg(220 + 97 * i)
-                          .arg(seconds),
-                      "-f", "lavfi", "-i",
-                      QStringLiteral("anoisesrc=r=44100:a=0.1:seed=%1:d=%2").arg(i + 1).arg(seconds),
-                      "-filter_complex", "[0][1]amix=2,pan=stereo|c0=c0|c1=0.6*c0+0.1*c1",
-                      "-c:a", "pcm_s16le", path}),
-                 qPrintable(media.lastError()));
+        args << "-f" << "lavfi" << "-i"
+             << QStringLiteral("sine=frequency=%1:sample_rate=44100:duration=%2")
+                    .arg(220 + 97 * i)
+                    .arg(seconds)
+             << "-f" << "lavfi" << "-i"
+             << QStringLiteral("anoisesrc=r=44100:a=0.1:seed=%1:d=%2").arg(i + 1).arg(seconds);
+        graph << QStringLiteral("[%1][%2]amix=2,pan=stereo|c0=c0|c1=0.6*c0+0.1*c1[p%3]")
+                     .arg(2 * i)
+                     .arg(2 * i + 1)
+                     .arg(i);
         pieces.startsMs.append(step * i);
         pieces.lengthsMs.append(length);
-        pieces.vocalsPaths.append(path);
+        pieces.vocalsPaths.append(media.filePath(QStringLiteral("piece_%1.wav").arg(i)));
     }
+    args << "-filter_complex" << graph.join(QLatin1Char(';'));
+    for (int i = 0; i < 6; ++i)
+        args << "-map" << QStringLiteral("[p%1]").arg(i) << "-c:a" << "pcm_s16le"
+             << pieces.vocalsPaths.at(i);
+    QVERIFY2(media.runFfmpeg(args), qPrintable(media.lastError()));
+
     const QString reference = media.filePath(QStringLiteral("one-join.wav"));
     QVERIFY(runJoins({{pieces.vocalsPaths, reference, 0}}));
-    oneJoin = decodeStereo(reference);
-    // 5 x 4000 ms + 3500 ms at 44.1 kHz.
-    QCOMPARE(oneJoin.size(), 2 * 1036350);
+    const std::optional<WaveHeader> header = readWaveHeader(reference);
+    QVERIFY(header);
+    QCOMPARE(header->frames(), qint64(1036350)); // 5 x 4000 ms + 3500 ms at 44.1 kHz
+    QFile file(reference);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    oneJoin = file.readAll();
 }
 
 void tst_WorkerJoin::cleanupTestCase()
@@ -110,9 +122,11 @@ void tst_WorkerJoin::stagedJoinMatchesOneJoin()
         pieces, pieces.vocalsPaths, work.path(), QStringLiteral("vocals"), stem, groupSize);
     QCOMPARE(steps.size(), joins);
     QVERIFY(runJoins(steps));
-    const QVector<float> staged = decodeStereo(stem);
-    QCOMPARE(staged.size(), oneJoin.size());
-    QVERIFY(staged == oneJoin); // sample for sample
+    QFile staged(stem);
+    QVERIFY(staged.open(QIODevice::ReadOnly));
+    const QByteArray bytes = staged.readAll();
+    QCOMPARE(bytes.size(), oneJoin.size());
+    QVERIFY(bytes == oneJoin); // byte for byte, every sample included
 }
 
 // The worker with its group size lowered to 2 through the test-only variable: a 58-second
