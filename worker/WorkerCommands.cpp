@@ -78,21 +78,21 @@ QString accompanimentModelPath(const QString& applicationDir)
         QStringLiteral("../Resources/models/ov-separation-v1/accompaniment.fp16.onnx"));
 }
 
-ChunkPlan buildChunkPlan(qint64 processingMs, const QString& workDir, const QString& mixturePath)
+ChunkPlan buildChunkPlan(qint64 lengthMs, const QString& workDir, const QString& mixturePath)
 {
     ChunkPlan plan;
     const QDir dir(workDir);
     int index = 0;
     qint64 start = 0;
-    while (start < processingMs) {
-        const qint64 length = qMin(processingMs - start, kChunkMs);
+    while (start < lengthMs) {
+        const qint64 length = qMin(lengthMs - start, kChunkMs);
         plan.startsMs.append(start);
         plan.lengthsMs.append(length);
         plan.inputPaths.append(dir.filePath(chunkName(index, QStringLiteral("input"))));
         plan.vocalsPaths.append(dir.filePath(chunkName(index, QStringLiteral("vocals"))));
         plan.instrumentalPaths.append(
             dir.filePath(chunkName(index, QStringLiteral("instrumental"))));
-        if (start + length >= processingMs)
+        if (start + length >= lengthMs)
             break;
         ++index;
         start += kChunkStepMs;

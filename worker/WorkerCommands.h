@@ -35,10 +35,10 @@ constexpr qint64 kChunkMs = 30000;
 constexpr qint64 kChunkStepMs = 27000;
 constexpr qint64 kCrossfadeMs = kChunkMs - kChunkStepMs;
 // Inputs of one joining ffmpeg. Every input is an open file and the graph one argument, so a
-// join of all chunks at once fails on long songs ("Too many open files" from about 1020
-// chunks under the usual limit of 1024, "Argument list too long" once the graph passes
-// 128 KiB); joining in stages of at most this many keeps both far below any usual limit
-// (macOS starts programs with 256 open files) whatever the length.
+// join of all chunks at once fails on long songs ("Too many open files" at about 1030 chunks,
+// 7.7 h, under the usual limit of 1024; "Argument list too long" from about 2360 chunks,
+// once the graph passes 128 KiB). Joining in stages of at most this many keeps both far
+// below any usual limit (macOS starts programs with 256 open files) whatever the length.
 constexpr int kJoinGroupSize = 64;
 // The longest file name most file systems take, in bytes.
 constexpr int kLongestFileNameBytes = 255;
@@ -53,9 +53,9 @@ QString separatorPath(const QString& applicationDir);
 QString vocalsModelPath(const QString& applicationDir);
 QString accompanimentModelPath(const QString& applicationDir);
 
-// Chunks of 30000 ms every 27000 ms until `processingMs` is covered; a single chunk reads
-// `mixturePath` directly. File names are made in `workDir`.
-ChunkPlan buildChunkPlan(qint64 processingMs, const QString& workDir, const QString& mixturePath);
+// Chunks of 30000 ms every 27000 ms until `lengthMs` (the mixture's) is covered; a single
+// chunk reads `mixturePath` directly. File names are made in `workDir`.
+ChunkPlan buildChunkPlan(qint64 lengthMs, const QString& workDir, const QString& mixturePath);
 
 // Milliseconds as seconds with exactly three decimals (3001 gives "3.001").
 QString seconds(qint64 ms);

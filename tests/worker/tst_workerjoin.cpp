@@ -150,7 +150,7 @@ void tst_WorkerJoin::workerJoinsInStages()
     environment.insert(QStringLiteral("ORVELLE_WORKER_JOIN_GROUP_SIZE"), QStringLiteral("2"));
     const QJsonObject request{{"input", song},      {"outputFolder", outputDir.path()},
                               {"baseName", "Song"}, {"format", "WAV"},
-                              {"durationMs", 58000}, {"numThreads", 4}};
+                              {"durationMs", 58000}, {"numThreads", 2}};
     const WorkerRun result = runWorker(
         app.worker(), QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n', false,
         environment);
