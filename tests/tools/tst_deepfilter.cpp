@@ -356,9 +356,16 @@ void tst_DeepFilter::quietestStretch_data()
     QList<double> silentGap = levels(40, -20.0, 25, 10, -45.0);
     for (int i = 5; i < 15; ++i)
         silentGap[i] = i == 9 ? kSilenceDb : -50.0; // quieter, but with a digital drop-out
-    QList<double> silentTenth = levels(40, -20.0, 20, 10, -50.0);
-    for (int i = 0; i < 4; ++i)
-        silentTenth[i] = kSilenceDb;
+    QList<double> silentStart = levels(40, -20.0, 20, 10, -50.0);
+    for (int i = 0; i < 8; ++i)
+        silentStart[i] = kSilenceDb;
+    // Clean speech: silent pauses, words whose level wanders.
+    QList<double> cleanSpeech = levels(40, kSilenceDb);
+    for (int i = 10; i < 30; ++i)
+        cleanSpeech[i] = i % 3 == 0 ? -45.0 : -20.0;
+    QList<double> shortSounds = levels(40, kSilenceDb);
+    for (int i = 10; i < 30; ++i)
+        shortSounds[i] = i % 5 == 0 ? kSilenceDb : -40.0;
     QList<double> quietLast = levels(30, -20.0);
     quietLast.last() = -60.0; // perhaps a few samples: not trusted
 
@@ -366,7 +373,9 @@ void tst_DeepFilter::quietestStretch_data()
     QTest::newRow("the quietest half second") << levels(40, -20.0, 25, 10, -50.0) << true << 25 << 10 << -50.0;
     QTest::newRow("stretches across a drop-out are passed over")
         << silentGap << true << 25 << 10 << -45.0;
-    QTest::newRow("a tenth of digital silence: nothing to learn") << silentTenth << false << 0 << 0 << 0.0;
+    QTest::newRow("noise after a digitally silent start") << silentStart << true << 20 << 10 << -50.0;
+    QTest::newRow("clean speech: nothing to learn") << cleanSpeech << false << 0 << 0 << 0.0;
+    QTest::newRow("sounds too short between silences: nothing to learn") << shortSounds << false << 0 << 0 << 0.0;
     QTest::newRow("all silent") << levels(20, kSilenceDb) << false << 0 << 0 << 0.0;
     QTest::newRow("a short file: as much as there is") << levels(4, -30.0) << true << 0 << 3 << -30.0;
     QTest::newRow("the last window only counts alone") << quietLast << true << 0 << 10 << -20.0;

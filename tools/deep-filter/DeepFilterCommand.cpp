@@ -25,6 +25,9 @@ constexpr double kNoiseFloorOffsetDb = 12.0;
 constexpr int kStretchWindows = 10;
 // A window at or below this level is digital silence, not noise.
 constexpr double kDigitalSilenceDb = -100.0;
+// Noise keeps its level from window to window (pink noise within about 2 dB over half a
+// second); speech does not (over 20 dB).
+constexpr double kSteadySpreadDb = 6.0;
 
 // The post-filter: a downward expander that opens this far above the learned noise, hears
 // the sound 10 ms early so it is open when a word starts, and takes at most 60 dB away.
@@ -277,10 +280,9 @@ NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples)
     NoiseStretch stretch;
     const QList<double>& windowLevelsDb = windows.levelsDb;
     const qsizetype total = windowLevelsDb.size();
-    qsizetype silent = 0;
-    for (double level : windowLevelsDb)
-        silent += level <= kDigitalSilenceDb ? 1 : 0;
-    if (total == 0 || windows.sampleCount <= 0 || silent * 10 >= total)
+    const bool silenceInside = std::any_of(windowLevelsDb.cbegin(), windowLevelsDb.cend(),
+                                           [](double level) { return level <= kDigitalSilenceDb; });
+    if (total == 0 || windows.sampleCount <= 0)
         return stretch;
 
     // The last window may be cut short by the end of the file, its level taken from a few
@@ -296,7 +298,8 @@ NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples)
     }
     // The longest stretch of sound without digital silence in it, halving the length
     // until one fits between the silent windows.
-    for (qsizetype length = std::min<qsizetype>(kStretchWindows, usable); length >= 1; length /= 2) {
+    const qsizetype longest = std::min<qsizetype>(kStretchWindows, usable);
+    for (qsizetype length = longest; length >= 1; length /= 2) {
         qsizetype best = -1;
         double bestPower = 0.0;
         for (qsizetype start = 0; start + length <= usable; ++start) {
@@ -311,6 +314,13 @@ NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples)
             }
         }
         if (best >= 0) {
+            // Where the pauses are digital silence (clean or edited speech), the quietest
+            // sound left is speech, not noise: learn only a stretch as long and as steady
+            // as noise would fill.
+            const auto first = windowLevelsDb.cbegin() + best;
+            const auto [quietest, loudest] = std::minmax_element(first, first + length);
+            if (silenceInside && (length < longest || *loudest - *quietest > kSteadySpreadDb))
+                return stretch;
             stretch.found = true;
             stretch.startSample = qint64(best) * windowSamples;
             stretch.endSample = std::min(qint64(best + length) * windowSamples, windows.sampleCount);

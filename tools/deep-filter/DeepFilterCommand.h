@@ -67,9 +67,10 @@ WindowLevels parseWindowLevels(const QByteArray& printed);
 int measureWindowSamples(int sampleRate);
 QStringList measureArguments(const QString& input, int sampleRate);
 
-// The stretch the denoiser learns the noise from: the quietest half second of sound. A
-// recording with digital silence in a tenth of its windows or more has its pauses already
-// silent (clean or edited speech): it has no noise to learn, and `found` is false.
+// The stretch the denoiser learns the noise from: the quietest half second of sound (less in
+// a shorter file), passing over digital silence. In a recording with digital silence in it,
+// a stretch that is shorter or whose level wanders like speech means the pauses are silent
+// already (clean or edited speech): there is no noise to learn, and `found` is false.
 struct NoiseStretch
 {
     bool found = false;
