@@ -181,6 +181,20 @@ void TrimmerPage::buildLayout()
     loadedView = buildLoadedView();
     contentStack->addWidget(loadedView);
 
+    // A stack is as wide as its widest page, hidden ones included: the loaded view, never
+    // laid out while the drop area shows, would make the empty page wider than a small
+    // window and push the settings out of it. Only the page in view counts.
+    const auto fitWidthToCurrentPage = [this] {
+        for (QWidget* stackPage : {static_cast<QWidget*>(dropArea), loadedView}) {
+            QSizePolicy policy = stackPage->sizePolicy();
+            policy.setHorizontalPolicy(stackPage == contentStack->currentWidget()
+                                           ? QSizePolicy::Preferred
+                                           : QSizePolicy::Ignored);
+            stackPage->setSizePolicy(policy);
+        }
+    };
+    connect(contentStack, &QStackedWidget::currentChanged, this, fitWidthToCurrentPage);
+    fitWidthToCurrentPage();
     leftColumn->addWidget(contentStack, 1);
     leftColumn->addSpacing(60);
     content->addLayout(leftColumn, 1);
