@@ -1964,6 +1964,26 @@ The application will restart now.</source>
         <source>Pause</source>
         <translation>إيقاف مؤقت</translation>
     </message>
+    <message>
+        <source>The file ends at %1: Start was set to that time.</source>
+        <translation>ينتهي الملف عند %1: ضُبطت البداية على هذا الوقت.</translation>
+    </message>
+    <message>
+        <source>The file ends at %1: End was set to that time.</source>
+        <translation>ينتهي الملف عند %1: ضُبطت النهاية على هذا الوقت.</translation>
+    </message>
+    <message>
+        <source>The length of this file is unknown, so no range can be chosen to trim.</source>
+        <translation>مدة هذا الملف غير معروفة، لذا لا يمكن اختيار مقطع لقصه.</translation>
+    </message>
+    <message>
+        <source>End is before Start. Choose an end after the start to trim.</source>
+        <translation>النهاية قبل البداية. اختر نهاية بعد البداية للقص.</translation>
+    </message>
+    <message>
+        <source>Start and End are the same time. Choose an end after the start to trim.</source>
+        <translation>البداية والنهاية في الوقت نفسه. اختر نهاية بعد البداية للقص.</translation>
+    </message>
 </context>
 <context>
     <name>ov::TrimmerPresenter</name>

@@ -1964,6 +1964,26 @@ Die Anwendung wird jetzt neu gestartet.</translation>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>The file ends at %1: Start was set to that time.</source>
+        <translation>Die Datei endet bei %1: Anfang wurde auf diese Zeit gesetzt.</translation>
+    </message>
+    <message>
+        <source>The file ends at %1: End was set to that time.</source>
+        <translation>Die Datei endet bei %1: Ende wurde auf diese Zeit gesetzt.</translation>
+    </message>
+    <message>
+        <source>The length of this file is unknown, so no range can be chosen to trim.</source>
+        <translation>Die Länge dieser Datei ist unbekannt, daher kann kein Bereich zum Zuschneiden gewählt werden.</translation>
+    </message>
+    <message>
+        <source>End is before Start. Choose an end after the start to trim.</source>
+        <translation>Ende liegt vor Anfang. Wählen Sie ein Ende nach dem Anfang, um zuzuschneiden.</translation>
+    </message>
+    <message>
+        <source>Start and End are the same time. Choose an end after the start to trim.</source>
+        <translation>Anfang und Ende sind gleich. Wählen Sie ein Ende nach dem Anfang, um zuzuschneiden.</translation>
+    </message>
 </context>
 <context>
     <name>ov::TrimmerPresenter</name>

@@ -1957,6 +1957,26 @@ The application will restart now.</source>
         <source>Pause</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file ends at %1: Start was set to that time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends at %1: End was set to that time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The length of this file is unknown, so no range can be chosen to trim.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End is before Start. Choose an end after the start to trim.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start and End are the same time. Choose an end after the start to trim.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ov::TrimmerPresenter</name>

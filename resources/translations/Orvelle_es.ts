@@ -1964,6 +1964,26 @@ La aplicación se reiniciará ahora.</translation>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
+    <message>
+        <source>The file ends at %1: Start was set to that time.</source>
+        <translation>El archivo termina en %1: Inicio se ajustó a ese tiempo.</translation>
+    </message>
+    <message>
+        <source>The file ends at %1: End was set to that time.</source>
+        <translation>El archivo termina en %1: Fin se ajustó a ese tiempo.</translation>
+    </message>
+    <message>
+        <source>The length of this file is unknown, so no range can be chosen to trim.</source>
+        <translation>Se desconoce la duración de este archivo, así que no se puede elegir un rango para recortar.</translation>
+    </message>
+    <message>
+        <source>End is before Start. Choose an end after the start to trim.</source>
+        <translation>Fin está antes de Inicio. Elija un fin posterior al inicio para recortar.</translation>
+    </message>
+    <message>
+        <source>Start and End are the same time. Choose an end after the start to trim.</source>
+        <translation>Inicio y Fin son el mismo tiempo. Elija un fin posterior al inicio para recortar.</translation>
+    </message>
 </context>
 <context>
     <name>ov::TrimmerPresenter</name>

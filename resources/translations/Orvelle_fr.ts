@@ -1964,6 +1964,26 @@ L’application va maintenant redémarrer.</translation>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>The file ends at %1: Start was set to that time.</source>
+        <translation>Le fichier se termine à %1 : Début a été placé à ce temps.</translation>
+    </message>
+    <message>
+        <source>The file ends at %1: End was set to that time.</source>
+        <translation>Le fichier se termine à %1 : Fin a été placée à ce temps.</translation>
+    </message>
+    <message>
+        <source>The length of this file is unknown, so no range can be chosen to trim.</source>
+        <translation>La durée de ce fichier est inconnue : aucune plage ne peut être choisie pour le découpage.</translation>
+    </message>
+    <message>
+        <source>End is before Start. Choose an end after the start to trim.</source>
+        <translation>Fin est avant Début. Choisissez une fin après le début pour découper.</translation>
+    </message>
+    <message>
+        <source>Start and End are the same time. Choose an end after the start to trim.</source>
+        <translation>Début et Fin sont au même temps. Choisissez une fin après le début pour découper.</translation>
+    </message>
 </context>
 <context>
     <name>ov::TrimmerPresenter</name>

@@ -1964,6 +1964,26 @@ L&apos;applicazione verrà riavviata ora.</translation>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
+    <message>
+        <source>The file ends at %1: Start was set to that time.</source>
+        <translation>Il file finisce a %1: Inizio è stato impostato a quel tempo.</translation>
+    </message>
+    <message>
+        <source>The file ends at %1: End was set to that time.</source>
+        <translation>Il file finisce a %1: Fine è stata impostata a quel tempo.</translation>
+    </message>
+    <message>
+        <source>The length of this file is unknown, so no range can be chosen to trim.</source>
+        <translation>La durata di questo file è sconosciuta, quindi non si può scegliere un intervallo da ritagliare.</translation>
+    </message>
+    <message>
+        <source>End is before Start. Choose an end after the start to trim.</source>
+        <translation>Fine è prima di Inizio. Scegli una fine dopo l'inizio per ritagliare.</translation>
+    </message>
+    <message>
+        <source>Start and End are the same time. Choose an end after the start to trim.</source>
+        <translation>Inizio e Fine coincidono. Scegli una fine dopo l'inizio per ritagliare.</translation>
+    </message>
 </context>
 <context>
     <name>ov::TrimmerPresenter</name>

@@ -1964,6 +1964,26 @@ The application will restart now.</source>
         <source>Pause</source>
         <translation>一時停止</translation>
     </message>
+    <message>
+        <source>The file ends at %1: Start was set to that time.</source>
+        <translation>ファイルは %1 で終わります。開始をその時刻にしました。</translation>
+    </message>
+    <message>
+        <source>The file ends at %1: End was set to that time.</source>
+        <translation>ファイルは %1 で終わります。終了をその時刻にしました。</translation>
+    </message>
+    <message>
+        <source>The length of this file is unknown, so no range can be chosen to trim.</source>
+        <translation>このファイルの長さが不明なため、トリミングする範囲を選べません。</translation>
+    </message>
+    <message>
+        <source>End is before Start. Choose an end after the start to trim.</source>
+        <translation>終了が開始より前です。トリミングするには開始より後の終了を選んでください。</translation>
+    </message>
+    <message>
+        <source>Start and End are the same time. Choose an end after the start to trim.</source>
+        <translation>開始と終了が同じ時刻です。トリミングするには開始より後の終了を選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>ov::TrimmerPresenter</name>

@@ -1964,6 +1964,26 @@ The application will restart now.</source>
         <source>Pause</source>
         <translation>일시 정지</translation>
     </message>
+    <message>
+        <source>The file ends at %1: Start was set to that time.</source>
+        <translation>파일은 %1에서 끝납니다. 시작을 그 시간으로 맞췄습니다.</translation>
+    </message>
+    <message>
+        <source>The file ends at %1: End was set to that time.</source>
+        <translation>파일은 %1에서 끝납니다. 끝을 그 시간으로 맞췄습니다.</translation>
+    </message>
+    <message>
+        <source>The length of this file is unknown, so no range can be chosen to trim.</source>
+        <translation>이 파일의 길이를 알 수 없어 트리밍할 구간을 고를 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>End is before Start. Choose an end after the start to trim.</source>
+        <translation>끝이 시작보다 앞에 있습니다. 트리밍하려면 시작 뒤의 끝을 고르세요.</translation>
+    </message>
+    <message>
+        <source>Start and End are the same time. Choose an end after the start to trim.</source>
+        <translation>시작과 끝이 같은 시간입니다. 트리밍하려면 시작 뒤의 끝을 고르세요.</translation>
+    </message>
 </context>
 <context>
     <name>ov::TrimmerPresenter</name>

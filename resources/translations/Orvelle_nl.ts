@@ -1964,6 +1964,26 @@ De app wordt nu opnieuw gestart.</translation>
         <source>Pause</source>
         <translation>Pauzeren</translation>
     </message>
+    <message>
+        <source>The file ends at %1: Start was set to that time.</source>
+        <translation>Het bestand eindigt op %1: Begin is op die tijd gezet.</translation>
+    </message>
+    <message>
+        <source>The file ends at %1: End was set to that time.</source>
+        <translation>Het bestand eindigt op %1: Einde is op die tijd gezet.</translation>
+    </message>
+    <message>
+        <source>The length of this file is unknown, so no range can be chosen to trim.</source>
+        <translation>De lengte van dit bestand is onbekend, dus er kan geen bereik worden gekozen om bij te knippen.</translation>
+    </message>
+    <message>
+        <source>End is before Start. Choose an end after the start to trim.</source>
+        <translation>Einde ligt voor Begin. Kies een einde na het begin om bij te knippen.</translation>
+    </message>
+    <message>
+        <source>Start and End are the same time. Choose an end after the start to trim.</source>
+        <translation>Begin en Einde vallen op dezelfde tijd. Kies een einde na het begin om bij te knippen.</translation>
+    </message>
 </context>
 <context>
     <name>ov::TrimmerPresenter</name>

@@ -1964,6 +1964,26 @@ O programa vai ser reiniciado agora.</translation>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
+    <message>
+        <source>The file ends at %1: Start was set to that time.</source>
+        <translation>O arquivo termina em %1: Início foi ajustado para esse tempo.</translation>
+    </message>
+    <message>
+        <source>The file ends at %1: End was set to that time.</source>
+        <translation>O arquivo termina em %1: Fim foi ajustado para esse tempo.</translation>
+    </message>
+    <message>
+        <source>The length of this file is unknown, so no range can be chosen to trim.</source>
+        <translation>A duração deste arquivo é desconhecida, então não é possível escolher um intervalo para cortar.</translation>
+    </message>
+    <message>
+        <source>End is before Start. Choose an end after the start to trim.</source>
+        <translation>Fim está antes de Início. Escolha um fim depois do início para cortar.</translation>
+    </message>
+    <message>
+        <source>Start and End are the same time. Choose an end after the start to trim.</source>
+        <translation>Início e Fim são o mesmo tempo. Escolha um fim depois do início para cortar.</translation>
+    </message>
 </context>
 <context>
     <name>ov::TrimmerPresenter</name>

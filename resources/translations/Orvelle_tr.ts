@@ -1964,6 +1964,26 @@ Uygulama şimdi yeniden başlatılacak.</translation>
         <source>Pause</source>
         <translation>Duraklat</translation>
     </message>
+    <message>
+        <source>The file ends at %1: Start was set to that time.</source>
+        <translation>Dosya %1 anında bitiyor: Başlangıç bu zamana ayarlandı.</translation>
+    </message>
+    <message>
+        <source>The file ends at %1: End was set to that time.</source>
+        <translation>Dosya %1 anında bitiyor: Bitiş bu zamana ayarlandı.</translation>
+    </message>
+    <message>
+        <source>The length of this file is unknown, so no range can be chosen to trim.</source>
+        <translation>Bu dosyanın uzunluğu bilinmiyor, bu yüzden kırpmak için aralık seçilemez.</translation>
+    </message>
+    <message>
+        <source>End is before Start. Choose an end after the start to trim.</source>
+        <translation>Bitiş, Başlangıç'tan önce. Kırpmak için başlangıçtan sonra bir bitiş seçin.</translation>
+    </message>
+    <message>
+        <source>Start and End are the same time. Choose an end after the start to trim.</source>
+        <translation>Başlangıç ve Bitiş aynı zamanda. Kırpmak için başlangıçtan sonra bir bitiş seçin.</translation>
+    </message>
 </context>
 <context>
     <name>ov::TrimmerPresenter</name>

@@ -1964,6 +1964,26 @@ The application will restart now.</source>
         <source>Pause</source>
         <translation>暫停</translation>
     </message>
+    <message>
+        <source>The file ends at %1: Start was set to that time.</source>
+        <translation>檔案在 %1 結束：開始已設為該時間。</translation>
+    </message>
+    <message>
+        <source>The file ends at %1: End was set to that time.</source>
+        <translation>檔案在 %1 結束：結束已設為該時間。</translation>
+    </message>
+    <message>
+        <source>The length of this file is unknown, so no range can be chosen to trim.</source>
+        <translation>此檔案的長度不明，因此無法選擇要修剪的範圍。</translation>
+    </message>
+    <message>
+        <source>End is before Start. Choose an end after the start to trim.</source>
+        <translation>結束早於開始。請選擇開始之後的結束時間以進行修剪。</translation>
+    </message>
+    <message>
+        <source>Start and End are the same time. Choose an end after the start to trim.</source>
+        <translation>開始與結束是同一時間。請選擇開始之後的結束時間以進行修剪。</translation>
+    </message>
 </context>
 <context>
     <name>ov::TrimmerPresenter</name>

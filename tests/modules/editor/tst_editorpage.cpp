@@ -1,10 +1,13 @@
 #include "EditListText.h"
 #include "EditRanges.h"
+#include "EditorCommandBuilder.h"
 #include "EditorPage.h"
+#include "EditorPresenter.h"
 #include "EditorWaveform.h"
 #include "MediaPlayerService.h"
 #include "PathSelector.h"
 #include "TestMedia.h"
+#include "TimeField.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,7 +21,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleOptionSpinBox>
-#include <QTimeEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -89,6 +91,7 @@ private slots:
     void editsFromTheToolbarAndHistory();
     void insertSilenceShowsTypedLength();
     void selectionFromTimeEdits();
+    void selectionPastADayKeepsItsTimes();
     void segmentListDragReorders();
     void pieceClickSelectsListRow();
     void amplitudeLimits();
@@ -286,16 +289,55 @@ void tst_EditorPage::insertSilenceShowsTypedLength()
 void tst_EditorPage::selectionFromTimeEdits()
 {
     loadPage(song);
-    const auto edits = page->findChildren<QTimeEdit*>();
+    const auto edits = page->findChildren<TimeField*>();
     QCOMPARE(edits.size(), 3);
-    QTimeEdit* start = edits.at(0);
-    QTimeEdit* length = edits.at(2);
-    start->setTime(QTime::fromMSecsSinceStartOfDay(1000));
+    TimeField* start = edits.at(0);
+    TimeField* length = edits.at(2);
+    start->setValueMs(1000);
     QCOMPARE(page->mainCanvas()->selectionStartMs(), 1000);
     QCOMPARE(page->overviewCanvas()->selectionStartMs(), 1000);
-    length->setTime(QTime::fromMSecsSinceStartOfDay(9000)); // past the end
+    length->setValueMs(9000); // past the end
     QCOMPARE(page->mainCanvas()->selectionEndMs(), 3000);
-    QCOMPARE(length->time().msecsSinceStartOfDay(), 2000);
+    QCOMPARE(length->valueMs(), 2000);
+}
+
+// A recording of 25 hours: a selection after the first day keeps its times when a length is
+// typed, and exporting it asks ffmpeg for exactly that range.
+void tst_EditorPage::selectionPastADayKeepsItsTimes()
+{
+    const qint64 hour = 3600000;
+    MediaInfo info;
+    info.path = song;
+    info.fileName = QFileInfo(song).fileName();
+    info.durationMs = 25 * hour;
+    info.valid = true;
+    page->showLoaded(info);
+    const auto edits = page->findChildren<TimeField*>();
+    QCOMPARE(edits.size(), 3);
+    TimeField* start = edits.at(0);
+    TimeField* end = edits.at(1);
+    TimeField* length = edits.at(2);
+    QCOMPARE(end->text(), QStringLiteral("25:00:00.000"));
+
+    start->setValueMs(24 * hour + 30 * 60000);
+    QCOMPARE(page->mainCanvas()->selectionStartMs(), 24 * hour + 30 * 60000);
+    QCOMPARE(page->mainCanvas()->selectionEndMs(), 25 * hour);
+    QCOMPARE(length->text(), QStringLiteral("00:30:00.000"));
+    length->setValueMs(10 * 60000);
+    QCOMPARE(start->text(), QStringLiteral("24:30:00.000"));
+    QCOMPARE(end->text(), QStringLiteral("24:40:00.000"));
+    QCOMPARE(page->mainCanvas()->selectionStartMs(), 24 * hour + 30 * 60000);
+    QCOMPARE(page->mainCanvas()->selectionEndMs(), 24 * hour + 40 * 60000);
+
+    EditorOptions options = page->options();
+    QCOMPARE(options.selectionStartMs, 24 * hour + 30 * 60000);
+    QCOMPARE(options.selectionEndMs, 24 * hour + 40 * 60000);
+    options.exportRange = 1;
+    const QList<EditorJob> jobs = EditorPresenter::planExport(info, options, media.dir());
+    QCOMPARE(jobs.size(), 1);
+    QVERIFY2(EditorCommandBuilder::filterGraph(jobs.first()).contains(
+                 QLatin1String("atrim=start=88200.000:end=88800.000")),
+             qPrintable(EditorCommandBuilder::filterGraph(jobs.first())));
 }
 
 void tst_EditorPage::segmentListDragReorders()

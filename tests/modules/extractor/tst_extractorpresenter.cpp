@@ -5,6 +5,7 @@
 #include "FakeFfmpegOnPath.h"
 #include "TestMedia.h"
 #include "TestServices.h"
+#include "TimeField.h"
 #include "VideoPreviewWidget.h"
 #include "WaveformWidget.h"
 
@@ -18,7 +19,6 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTimeEdit>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -200,8 +200,8 @@ void tst_ExtractorPresenter::loadAndWait(const QString& path)
 
 void tst_ExtractorPresenter::setRange(qint64 startMs, qint64 endMs)
 {
-    page->findChild<QTimeEdit*>(QStringLiteral("ExtractorStartEdit"))->setTime(QTime(0, 0).addMSecs(int(startMs)));
-    page->findChild<QTimeEdit*>(QStringLiteral("ExtractorEndEdit"))->setTime(QTime(0, 0).addMSecs(int(endMs)));
+    page->findChild<ov::TimeField*>(QStringLiteral("ExtractorStartEdit"))->setValueMs(startMs);
+    page->findChild<ov::TimeField*>(QStringLiteral("ExtractorEndEdit"))->setValueMs(endMs);
 }
 
 void tst_ExtractorPresenter::setFormat(const QString& format)

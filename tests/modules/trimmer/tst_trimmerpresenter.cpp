@@ -2,6 +2,7 @@
 #include "ProcessWarnings.h"
 #include "TestMedia.h"
 #include "TestServices.h"
+#include "TimeField.h"
 #include "TrimmerPage.h"
 #include "TrimmerPresenter.h"
 #include "WaveformWidget.h"
@@ -19,7 +20,6 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTimeEdit>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -214,8 +214,8 @@ void tst_TrimmerPresenter::loadAndWait(const QString& path)
 
 void tst_TrimmerPresenter::setRange(qint64 startMs, qint64 endMs)
 {
-    page->findChild<QTimeEdit*>(QStringLiteral("TrimmerStartEdit"))->setTime(QTime(0, 0).addMSecs(int(startMs)));
-    page->findChild<QTimeEdit*>(QStringLiteral("TrimmerEndEdit"))->setTime(QTime(0, 0).addMSecs(int(endMs)));
+    page->findChild<ov::TimeField*>(QStringLiteral("TrimmerStartEdit"))->setValueMs(startMs);
+    page->findChild<ov::TimeField*>(QStringLiteral("TrimmerEndEdit"))->setValueMs(endMs);
 }
 
 void tst_TrimmerPresenter::choose(const char* boxName, const QVariant& data)
