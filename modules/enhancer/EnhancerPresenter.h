@@ -41,8 +41,6 @@ public:
     QString selected() const { return selectedPath; }
     bool isRunning() const { return running; }
     EnhancerWorker* enhancerWorker() const { return worker; }
-    // The task of the running or last batch.
-    QString currentTaskId() const { return run.taskId(); }
 
     // Files below `folder` (sub-folders too, hidden ones skipped) with an accepted suffix,
     // in the walk's order.

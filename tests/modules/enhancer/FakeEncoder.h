@@ -20,8 +20,9 @@ namespace ov::test {
 //   encode that went well would leave a readable file;
 // - the preparing step (48 kHz working copy) copies the source as it is, or goes to the
 //   real ffmpeg;
-// - every other call (waveforms) goes to the real ffmpeg, or fails at once where a test
-//   needs no waveform.
+// - the waveform generator's calls go to the real ffmpeg, or fail at once where a test
+//   looks at no waveform;
+// - every other call (deep-filter's own, say) goes to the real ffmpeg.
 // Removed when the object goes.
 class FakeEncoder
 {
@@ -56,13 +57,17 @@ public:
                            "  *\" -ar 48000 -c:a pcm_s16le \"*)\n"
                            "    %4\n"
                            "    exit $?;;\n"
+                           "  *\" -filter_size 16 \"*)\n"
+                           "    %5\n"
+                           "    exit $?;;\n"
                            "esac\n"
-                           "%5\n")
+                           "exec '%6' \"$@\"\n")
                 .arg(pidLog(), argumentLog(), encoding.isEmpty() ? copy : encoding,
                      preparing == Preparing::Copies ? copy
                                                     : QStringLiteral("exec '%1' \"$@\"").arg(TestMedia::ffmpegProgram()),
                      waveforms ? QStringLiteral("exec '%1' \"$@\"").arg(TestMedia::ffmpegProgram())
-                               : QStringLiteral("exit 1"));
+                               : QStringLiteral("exit 1"),
+                     TestMedia::ffmpegProgram());
         QFile file(path());
         installed = file.open(QIODevice::WriteOnly) && file.write(script.toUtf8()) > 0;
         file.close();

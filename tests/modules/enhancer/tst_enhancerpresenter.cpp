@@ -5,6 +5,7 @@
 #include "EnhanceWaveformWidget.h"
 #include "FakeDeepFilter.h"
 #include "FakeEncoder.h"
+#include "FakeProbe.h"
 #include "ProcessWarnings.h"
 #include "ReadOnlyFolder.h"
 #include "TestMedia.h"
@@ -29,6 +30,7 @@
 using namespace ov;
 using ov::test::FakeDeepFilter;
 using ov::test::FakeEncoder;
+using ov::test::FakeProbe;
 using ov::test::TestMedia;
 
 namespace {
@@ -266,14 +268,19 @@ private slots:
     void removingTheSelectedSelectsTheFirstValid();
 
 private:
-    // The two ffmpeg steps as the test wants them; none: the real ffmpeg does everything.
+    // The two ffmpeg steps as the test wants them.
     void useEncoder(const QString& encoding, FakeEncoder::Preparing preparing = FakeEncoder::Preparing::Copies,
                     bool waveforms = false);
+    // The real ffmpeg prepares and encodes (no waveforms: no test here looks at them then).
+    void useRealEncoding()
+    {
+        useEncoder(QStringLiteral("exec '%1' \"$@\"").arg(TestMedia::ffmpegProgram()), FakeEncoder::Preparing::Real);
+    }
     // A fresh copy of `source` under `name`: cheaper than making a new file with ffmpeg.
     QString copyOf(const QString& source, const QString& name);
-    void useRealFfmpeg() { ffmpeg.reset(); }
 
     std::unique_ptr<FakeEncoder> ffmpeg;
+    std::unique_ptr<FakeProbe> ffprobe; // copies of the tone are read once
     TestMedia media;
     QTemporaryDir settingsDir;
     QString noisy;
@@ -294,12 +301,15 @@ void tst_EnhancerPresenter::initTestCase()
                              media.filePath(QStringLiteral("noisy.flac"))}));
     tone = media.sine(QStringLiteral("tone.wav"), 44100, 1, 0.6);
     QVERIFY2(!tone.isEmpty(), qPrintable(media.lastError()));
+    ffprobe = std::make_unique<FakeProbe>(tone);
+    QVERIFY(ffprobe->installed);
     noAudio = media.textFile(QStringLiteral("captions.srt"), "1\n00:00:00,000 --> 00:00:01,000\nHello\n");
 }
 
 void tst_EnhancerPresenter::cleanupTestCase()
 {
     FakeDeepFilter::remove();
+    ffprobe.reset();
     QCOMPARE(ov::test::ProcessWarnings::destroyedWhileRunning(), 0);
     ov::test::ProcessWarnings::uninstall();
 }
@@ -402,13 +412,13 @@ void tst_EnhancerPresenter::firstProbedFileIsSelected()
 void tst_EnhancerPresenter::enhancesSpeech()
 {
     QVERIFY(FakeDeepFilter::installStandIn());
-    useRealFfmpeg();
+    useRealEncoding();
     Fixture f;
     const QString source = media.filePath(QStringLiteral("noisy.flac"));
     QVERIFY(f.add({source}));
     f.choose(QStringLiteral("SOURCE"), true, false);
     QVERIFY(f.enhance());
-    QCOMPARE(f.task().status, TaskStatus::Succeeded);
+    QVERIFY2(f.task().status == TaskStatus::Succeeded, qPrintable(f.item(source).message));
     QCOMPARE(f.task().message, QStringLiteral("Batch completed successfully"));
     QCOMPARE(f.task().toolId, QStringLiteral("voice_enhancer"));
     QCOMPARE(f.task().title, QStringLiteral("Enhance 1 voice file(s)"));
@@ -418,8 +428,10 @@ void tst_EnhancerPresenter::enhancesSpeech()
     QCOMPARE(item.engine, QStringLiteral("DeepFilterNet3 / deep-filter 0.5.6"));
     QCOMPARE(item.outputPath, QDir(f.output.path()).filePath(QStringLiteral("noisy_enhanced.flac")));
     QCOMPARE(f.task().outputPath, item.outputPath);
-    QCOMPARE(probeTag(item.outputPath, QStringLiteral("stream=codec_name")), QStringLiteral("flac"));
-    QCOMPARE(probeTag(item.outputPath, QStringLiteral("format_tags=title")), QStringLiteral("Interview"));
+    QStringList read = probeTag(item.outputPath, QStringLiteral("stream=codec_name:format_tags=title"))
+                           .split(QLatin1Char('\n'));
+    read.sort();
+    QCOMPARE(read, (QStringList{QStringLiteral("Interview"), QStringLiteral("flac")}));
 
     const QList<qint16> in = decodedSamples(source);
     const QList<qint16> out = decodedSamples(item.outputPath);
@@ -563,10 +575,12 @@ void tst_EnhancerPresenter::noResultIsNoSuccess_data()
     QTest::addColumn<QString>("encoding"); // the fake encoder's; empty: real ffmpeg
     QTest::addColumn<QString>("reason");   // what the row says
 
-    QTest::newRow("output folder removed mid-job")
+    // ffmpeg ends well writing into a folder that is gone: the file went with it.
+    QTest::newRow("output folder removed while ffmpeg writes")
+        << "tone" << QString() << "cp \"$in\" \"$last\"; rm -rf \"$(dirname \"$last\")\"; exit 0"
+        << "No output file was produced.";
+    QTest::newRow("output folder removed before encoding")
         << "tone" << "rm -rf OUTPUT" << QString() << "A file or folder that the job needs no longer exists.";
-    QTest::newRow("encoding exits 0 without a file")
-        << "tone" << QString() << "exit 0" << "No output file was produced.";
     QTest::newRow("encoding leaves bytes ffprobe cannot read")
         << "tone" << QString() << "head -c 862 /dev/urandom > \"$last\"; exit 0"
         << "The output file holds no audio that can be read.";
@@ -817,7 +831,7 @@ void tst_EnhancerPresenter::failedRowsSayWhy()
     QFETCH(QString, fault);
     QFETCH(QString, reason);
     QFETCH(QString, details);
-    useRealFfmpeg(); // ffmpeg's own words are the point
+    useRealEncoding(); // ffmpeg's own words are the point
     Fixture f;
     QTemporaryDir sources;
     QString input = sources.filePath(QStringLiteral("voice.wav"));
