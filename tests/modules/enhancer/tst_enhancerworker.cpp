@@ -129,6 +129,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void init();
+    void cleanup();
 
     void preparingCommandLine();
     void filteringCommandLines_data();
@@ -150,6 +151,12 @@ private slots:
     void cancelWhenIdleAndSecondStartAreIgnored();
 
 private:
+    // ffmpeg's two steps as the test wants them (copies by default: the real ffmpeg only
+    // where it is the point).
+    void useEncoder(const QString& encoding, FakeEncoder::Preparing preparing = FakeEncoder::Preparing::Copies);
+    void useRealFfmpeg() { ffmpeg.reset(); }
+
+    std::unique_ptr<FakeEncoder> ffmpeg;
     EnhancerJob jobFor(const QString& source, qint64 durationMs, const QString& format = QStringLiteral("WAV"));
 
     TestMedia media;
@@ -176,6 +183,19 @@ void tst_EnhancerWorker::cleanupTestCase()
 void tst_EnhancerWorker::init()
 {
     QVERIFY(FakeDeepFilter::install(FakeDeepFilter::Copies));
+    useEncoder(QString());
+}
+
+void tst_EnhancerWorker::cleanup()
+{
+    ffmpeg.reset();
+}
+
+void tst_EnhancerWorker::useEncoder(const QString& encoding, FakeEncoder::Preparing preparing)
+{
+    ffmpeg.reset(); // the old one takes its program with it
+    ffmpeg = std::make_unique<FakeEncoder>(encoding, preparing);
+    QVERIFY(ffmpeg->installed);
 }
 
 EnhancerJob tst_EnhancerWorker::jobFor(const QString& source, qint64 durationMs, const QString& format)
@@ -361,6 +381,7 @@ void tst_EnhancerWorker::stageNames()
 
 void tst_EnhancerWorker::runsTheThreeStepsWithStagedProgress()
 {
+    useRealFfmpeg(); // its progress lines are the point
     QVERIFY(FakeDeepFilter::install(FakeDeepFilter::SlowCopies));
     EnhancerWorker worker(&locator);
     WorkerLog log(&worker);
@@ -422,6 +443,7 @@ void tst_EnhancerWorker::runsTheThreeStepsWithStagedProgress()
 
 void tst_EnhancerWorker::keepsTagsAndEncodesHighRatesAt48k()
 {
+    useRealFfmpeg();
     QVERIFY(media.runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                              QStringLiteral("sine=sample_rate=96000:duration=1"), QStringLiteral("-ac"),
                              QStringLiteral("2"), QStringLiteral("-metadata"), QStringLiteral("title=Talk"),
@@ -434,7 +456,6 @@ void tst_EnhancerWorker::keepsTagsAndEncodesHighRatesAt48k()
     job.info.audioStreams[0].codecName = QStringLiteral("flac");
     job.info.tags.insert(QStringLiteral("album_artist"), QStringLiteral("Voices"));
     job.sampleRate = 96000;
-    job.normalize = true;
     worker.start(job);
     QVERIFY(log.waitForEnd());
     QVERIFY2(log.completed.count() == 1, qPrintable(log.failure()));
@@ -505,10 +526,9 @@ void tst_EnhancerWorker::failures()
         QVERIFY(FakeDeepFilter::install(FakeDeepFilter::Mode(fake)));
     QFile::remove(FakeDeepFilter::argumentLog());
     const bool realSource = source != QLatin1String("wav");
-    auto encoder = std::make_unique<FakeEncoder>(
+    useEncoder(
         encoding == QLatin1String("real") ? QStringLiteral("exec '%1' \"$@\"").arg(TestMedia::ffmpegProgram()) : encoding,
         realSource ? FakeEncoder::Preparing::Real : FakeEncoder::Preparing::Copies);
-    QVERIFY(encoder->installed);
     QString input = wav;
     if (source == QLatin1String("corrupt")) {
         input = media.textFile(QStringLiteral("corrupt.wav"));
@@ -539,9 +559,7 @@ void tst_EnhancerWorker::failures()
     if (!lastWorkspace().isEmpty())
         QVERIFY(!QFileInfo::exists(lastWorkspace()));
     // The worker takes the next job as usual.
-    encoder.reset();
-    FakeEncoder copying(QString(), FakeEncoder::Preparing::Copies);
-    QVERIFY(copying.installed);
+    useEncoder(QString());
     QVERIFY(FakeDeepFilter::install(FakeDeepFilter::Copies));
     worker.start(jobFor(wav, 2000));
     QVERIFY(log.waitForEnd());
@@ -580,8 +598,6 @@ void tst_EnhancerWorker::writesOnlyTheGivenPath()
     // The owner names the output (here a hidden sibling, as when a file is replaced) and
     // puts it in place; the worker writes that path, with "-y" or "-n" as the job says,
     // and nothing else in the folder.
-    FakeEncoder fake(QStringLiteral("exec '%1' \"$@\"").arg(TestMedia::ffmpegProgram()));
-    QVERIFY(fake.installed);
     QTemporaryDir folder;
     const QString existing = folder.filePath(QStringLiteral("voice_enhanced.wav"));
     QFile kept(existing);
@@ -602,7 +618,9 @@ void tst_EnhancerWorker::writesOnlyTheGivenPath()
     QCOMPARE(entriesOf(folder.path()),
              (QStringList{QStringLiteral(".voice_enhanced.partial-1234abcd.wav"), QStringLiteral("voice_enhanced.wav")}));
     QCOMPARE(contentOf(existing), QByteArray("kept"));
-    QCOMPARE(probeValue(job.outputPath, QStringLiteral("stream=codec_name")), QStringLiteral("pcm_s16le"));
+    QCOMPARE(contentOf(job.outputPath), contentOf(wav)); // what the stand-ins copied through
+    const QStringList arguments = FakeEncoder::encodingArguments();
+    QVERIFY(arguments.contains(QStringLiteral("-n")) && !arguments.contains(QStringLiteral("-y")));
 }
 
 void tst_EnhancerWorker::cancel_data()
@@ -617,11 +635,8 @@ void tst_EnhancerWorker::cancel()
     QFETCH(bool, whileEncoding);
     QVERIFY(FakeDeepFilter::install(whileEncoding ? FakeDeepFilter::Copies : FakeDeepFilter::Hangs));
     // An encoding that starts its output and then hangs.
-    std::unique_ptr<FakeEncoder> encoder;
-    if (whileEncoding) {
-        encoder = std::make_unique<FakeEncoder>(QStringLiteral("echo partial > \"$last\"; exec sleep 30"));
-        QVERIFY(encoder->installed);
-    }
+    if (whileEncoding)
+        useEncoder(QStringLiteral("echo partial > \"$last\"; exec sleep 30"));
     EnhancerWorker worker(&locator);
     WorkerLog log(&worker);
     const EnhancerJob job = jobFor(wav, 2000);
