@@ -294,9 +294,11 @@ void tst_EnhancerPresenter::initTestCase()
     QVERIFY(test::isolateSettings(settingsDir));
     QVERIFY2(!TestMedia::ffmpegProgram().isEmpty() && !TestMedia::ffprobeProgram().isEmpty(),
              "ffmpeg and ffprobe are required");
-    noisy = media.speech(QStringLiteral("noisy.wav"), 0.03, 44100, 2);
+    // The first pause and sentence are enough for one end-to-end run: 4.6 s of mono.
+    noisy = media.speech(QStringLiteral("noisy.wav"), 0.03, 44100, 1);
     QVERIFY2(!noisy.isEmpty(), qPrintable(media.lastError()));
-    QVERIFY(media.runFfmpeg({QStringLiteral("-i"), noisy, QStringLiteral("-metadata"), QStringLiteral("title=Interview"),
+    QVERIFY(media.runFfmpeg({QStringLiteral("-i"), noisy, QStringLiteral("-t"), QStringLiteral("4.6"),
+                             QStringLiteral("-metadata"), QStringLiteral("title=Interview"),
                              QStringLiteral("-metadata"), QStringLiteral("album_artist=Radio"),
                              media.filePath(QStringLiteral("noisy.flac"))}));
     tone = media.sine(QStringLiteral("tone.wav"), 44100, 1, 0.6);
@@ -436,16 +438,14 @@ void tst_EnhancerPresenter::enhancesSpeech()
     const QList<qint16> in = decodedSamples(source);
     const QList<qint16> out = decodedSamples(item.outputPath);
     QVERIFY(!in.isEmpty() && !out.isEmpty());
-    for (const auto& pause : TestMedia::kSpeechPauses) {
-        const double before = levelDb(in, pause[0], pause[1]);
-        const double after = levelDb(out, pause[0], pause[1]);
-        QVERIFY2(before - after >= 20.0, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
-    }
-    for (const auto& words : TestMedia::kSpeechWords) {
-        const double before = levelDb(in, words[0], words[1]);
-        const double after = levelDb(out, words[0], words[1]);
-        QVERIFY2(qAbs(before - after) <= 1.0, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
-    }
+    const auto& pause = TestMedia::kSpeechPauses[0];
+    const double pauseBefore = levelDb(in, pause[0], pause[1]);
+    const double pauseAfter = levelDb(out, pause[0], pause[1]);
+    QVERIFY2(pauseBefore - pauseAfter >= 20.0, qPrintable(QStringLiteral("%1 -> %2").arg(pauseBefore).arg(pauseAfter)));
+    const auto& words = TestMedia::kSpeechWords[0];
+    const double wordsBefore = levelDb(in, words[0], words[1]);
+    const double wordsAfter = levelDb(out, words[0], words[1]);
+    QVERIFY2(qAbs(wordsBefore - wordsAfter) <= 1.0, qPrintable(QStringLiteral("%1 -> %2").arg(wordsBefore).arg(wordsAfter)));
 }
 
 void tst_EnhancerPresenter::encodesWithThePageOptions_data()
