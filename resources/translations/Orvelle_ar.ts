@@ -115,6 +115,46 @@ Please visit this link manually:
         <source>Unable to replace %1.</source>
         <translation>تعذّر استبدال %1.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>القرص ممتلئ.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>مجلد الإخراج موجود على قرص لا تمكن الكتابة عليه.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>تعذّر فتح ملف أو مجلد: تم رفض الإذن.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>اسم الملف طويل جدًا.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>لم يعد ملف أو مجلد تحتاجه المهمة موجودًا.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>الملف المصدر تالف أو لا يحتوي على صوت يمكن قراءته.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>عدد الملفات المفتوحة في وقت واحد كبير جدًا.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>لا تتوفر ذاكرة كافية.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>لم يُرمَّز أي شيء: لا يوجد صوت للكتابة.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>تعذّر على FFmpeg إنهاء المهمة.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1180,6 +1220,10 @@ Please visit this link manually:
         <source>Enhance Selected (%1)</source>
         <translation>تحسين المحدد (%1)</translation>
     </message>
+    <message>
+        <source>This file could not be opened as audio.</source>
+        <translation>تعذّر فتح هذا الملف كملف صوتي.</translation>
+    </message>
 </context>
 <context>
     <name>ov::EnhancerPresenter</name>
@@ -1212,16 +1256,8 @@ Please visit this link manually:
         <translation>ألغاه المستخدم</translation>
     </message>
     <message>
-        <source>Cancelled by user. The unfinished file was left at %1</source>
-        <translation>ألغاه المستخدم. تُرك الملف غير المكتمل في %1</translation>
-    </message>
-    <message>
         <source>Batch cancelled</source>
         <translation>أُلغيت الدفعة</translation>
-    </message>
-    <message>
-        <source>Batch cancelled. The unfinished file was left at %1</source>
-        <translation>أُلغيت الدفعة. تُرك الملف غير المكتمل في %1</translation>
     </message>
     <message>
         <source>Batch completed successfully</source>
@@ -1230,6 +1266,10 @@ Please visit this link manually:
     <message>
         <source>Completed with %1 failed file(s)</source>
         <translation>اكتمل مع فشل %1 من الملفات</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation>سيحلّ ملف الإخراج محلّ الملف المصدر.</translation>
     </message>
 </context>
 <context>
@@ -1261,10 +1301,6 @@ Please visit this link manually:
     <message>
         <source>FFmpeg is required to prepare and export enhanced audio.</source>
         <translation>يلزم FFmpeg لتجهيز الصوت المحسَّن وتصديره.</translation>
-    </message>
-    <message>
-        <source>The output file would replace the source file.</source>
-        <translation>سيحلّ ملف الإخراج محلّ الملف المصدر.</translation>
     </message>
     <message>
         <source>Preparing a 48 kHz working copy...</source>
@@ -1305,6 +1341,18 @@ Please visit this link manually:
     <message>
         <source>%1 failed: %2</source>
         <translation>فشل %1: %2</translation>
+    </message>
+    <message>
+        <source>No output file was given.</source>
+        <translation>لم يُحدَّد ملف إخراج.</translation>
+    </message>
+    <message>
+        <source>The source file holds no audio to enhance.</source>
+        <translation>لا يحتوي الملف المصدر على صوت لتحسينه.</translation>
+    </message>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation>ملف الإخراج فارغ، لم يُرمَّز أي شيء.</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1787,33 @@ The application will restart now.</source>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>تم الإلغاء</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>أدخل اسم ملف.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>يجب ألا يكون اسم الملف اسمًا لمجلد: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>لم يُنشأ أي ملف إخراج.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>ملف الإخراج فارغ.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>لا يحتوي ملف الإخراج على صوت يمكن قراءته.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2020,8 +2095,8 @@ The application will restart now.</source>
         <translation>اكتمل</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>تم الإلغاء</translation>
+        <source>Invalid file name</source>
+        <translation>اسم الملف غير صالح</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,46 @@ Bitte öffnen Sie diesen Link manuell:
         <source>Unable to replace %1.</source>
         <translation>%1 kann nicht ersetzt werden.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>Der Ausgabeordner liegt auf einem Datenträger, auf den nicht geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Eine Datei oder ein Ordner konnte nicht geöffnet werden: Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Der Dateiname ist zu lang.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Eine Datei oder ein Ordner, den der Auftrag braucht, existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>Die Quelldatei ist beschädigt oder enthält kein lesbares Audio.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Es sind zu viele Dateien gleichzeitig geöffnet.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Es ist nicht genügend Arbeitsspeicher vorhanden.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Es wurde nichts kodiert: Es gibt kein Audio zum Schreiben.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg konnte den Auftrag nicht abschließen.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1180,6 +1220,10 @@ Bitte öffnen Sie diesen Link manuell:
         <source>Enhance Selected (%1)</source>
         <translation>Auswahl optimieren (%1)</translation>
     </message>
+    <message>
+        <source>This file could not be opened as audio.</source>
+        <translation>Diese Datei konnte nicht als Audio geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>ov::EnhancerPresenter</name>
@@ -1212,16 +1256,8 @@ Bitte öffnen Sie diesen Link manuell:
         <translation>Vom Benutzer abgebrochen</translation>
     </message>
     <message>
-        <source>Cancelled by user. The unfinished file was left at %1</source>
-        <translation>Vom Benutzer abgebrochen. Die unvollständige Datei verbleibt unter %1</translation>
-    </message>
-    <message>
         <source>Batch cancelled</source>
         <translation>Stapel abgebrochen</translation>
-    </message>
-    <message>
-        <source>Batch cancelled. The unfinished file was left at %1</source>
-        <translation>Stapel abgebrochen. Die unvollständige Datei verbleibt unter %1</translation>
     </message>
     <message>
         <source>Batch completed successfully</source>
@@ -1230,6 +1266,10 @@ Bitte öffnen Sie diesen Link manuell:
     <message>
         <source>Completed with %1 failed file(s)</source>
         <translation>Abgeschlossen, %1 Datei(en) fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation>Die Ausgabedatei würde die Quelldatei ersetzen.</translation>
     </message>
 </context>
 <context>
@@ -1261,10 +1301,6 @@ Bitte öffnen Sie diesen Link manuell:
     <message>
         <source>FFmpeg is required to prepare and export enhanced audio.</source>
         <translation>FFmpeg wird benötigt, um optimiertes Audio vorzubereiten und zu exportieren.</translation>
-    </message>
-    <message>
-        <source>The output file would replace the source file.</source>
-        <translation>Die Ausgabedatei würde die Quelldatei ersetzen.</translation>
     </message>
     <message>
         <source>Preparing a 48 kHz working copy...</source>
@@ -1305,6 +1341,18 @@ Bitte öffnen Sie diesen Link manuell:
     <message>
         <source>%1 failed: %2</source>
         <translation>%1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>No output file was given.</source>
+        <translation>Es wurde keine Ausgabedatei angegeben.</translation>
+    </message>
+    <message>
+        <source>The source file holds no audio to enhance.</source>
+        <translation>Die Quelldatei enthält kein Audio, das verbessert werden kann.</translation>
+    </message>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation>Die Ausgabedatei ist leer, es wurde nichts kodiert.</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1787,33 @@ Die Anwendung wird jetzt neu gestartet.</translation>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Geben Sie einen Dateinamen ein.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>Der Dateiname darf keinen Ordner bezeichnen: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>Es wurde keine Ausgabedatei erzeugt.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>Die Ausgabedatei ist leer.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>Die Ausgabedatei enthält kein lesbares Audio.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2020,8 +2095,8 @@ Die Anwendung wird jetzt neu gestartet.</translation>
         <translation>Abgeschlossen</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Abgebrochen</translation>
+        <source>Invalid file name</source>
+        <translation>Ungültiger Dateiname</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,46 @@ Please visit this link manually:
         <source>Unable to replace %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1176,6 +1216,10 @@ Please visit this link manually:
         <source>Enhance Selected (%1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This file could not be opened as audio.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ov::EnhancerPresenter</name>
@@ -1208,15 +1252,7 @@ Please visit this link manually:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancelled by user. The unfinished file was left at %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Batch cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Batch cancelled. The unfinished file was left at %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1225,6 +1261,10 @@ Please visit this link manually:
     </message>
     <message>
         <source>Completed with %1 failed file(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1256,10 +1296,6 @@ Please visit this link manually:
     </message>
     <message>
         <source>FFmpeg is required to prepare and export enhanced audio.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The output file would replace the source file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1300,6 +1336,18 @@ Please visit this link manually:
     </message>
     <message>
         <source>%1 failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No output file was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source file holds no audio to enhance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1732,6 +1780,33 @@ The application will restart now.</source>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2013,7 +2088,7 @@ The application will restart now.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancelled</source>
+        <source>Invalid file name</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -115,6 +115,46 @@ Visite este enlace manualmente:
         <source>Unable to replace %1.</source>
         <translation>No se puede reemplazar %1.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>La carpeta de salida está en un disco en el que no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>No se pudo abrir un archivo o una carpeta: permiso denegado.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>El nombre del archivo es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Ya no existe un archivo o una carpeta que necesita el trabajo.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>El archivo de origen está dañado o no contiene audio legible.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Hay demasiados archivos abiertos a la vez.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>No hay suficiente memoria.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>No se codificó nada: no hay audio que escribir.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg no pudo terminar el trabajo.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1180,6 +1220,10 @@ Visite este enlace manualmente:
         <source>Enhance Selected (%1)</source>
         <translation>Mejorar selección (%1)</translation>
     </message>
+    <message>
+        <source>This file could not be opened as audio.</source>
+        <translation>Este archivo no se pudo abrir como audio.</translation>
+    </message>
 </context>
 <context>
     <name>ov::EnhancerPresenter</name>
@@ -1212,16 +1256,8 @@ Visite este enlace manualmente:
         <translation>Cancelado por el usuario</translation>
     </message>
     <message>
-        <source>Cancelled by user. The unfinished file was left at %1</source>
-        <translation>Cancelado por el usuario. El archivo sin terminar se dejó en %1</translation>
-    </message>
-    <message>
         <source>Batch cancelled</source>
         <translation>Lote cancelado</translation>
-    </message>
-    <message>
-        <source>Batch cancelled. The unfinished file was left at %1</source>
-        <translation>Lote cancelado. El archivo sin terminar se dejó en %1</translation>
     </message>
     <message>
         <source>Batch completed successfully</source>
@@ -1230,6 +1266,10 @@ Visite este enlace manualmente:
     <message>
         <source>Completed with %1 failed file(s)</source>
         <translation>Completado; error en %1 archivo(s)</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation>El archivo de salida reemplazaría al archivo de origen.</translation>
     </message>
 </context>
 <context>
@@ -1261,10 +1301,6 @@ Visite este enlace manualmente:
     <message>
         <source>FFmpeg is required to prepare and export enhanced audio.</source>
         <translation>Se necesita FFmpeg para preparar y exportar el audio mejorado.</translation>
-    </message>
-    <message>
-        <source>The output file would replace the source file.</source>
-        <translation>El archivo de salida reemplazaría al archivo de origen.</translation>
     </message>
     <message>
         <source>Preparing a 48 kHz working copy...</source>
@@ -1305,6 +1341,18 @@ Visite este enlace manualmente:
     <message>
         <source>%1 failed: %2</source>
         <translation>Error en la etapa «%1»: %2</translation>
+    </message>
+    <message>
+        <source>No output file was given.</source>
+        <translation>No se indicó ningún archivo de salida.</translation>
+    </message>
+    <message>
+        <source>The source file holds no audio to enhance.</source>
+        <translation>El archivo de origen no contiene audio que mejorar.</translation>
+    </message>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation>El archivo de salida está vacío, no se codificó nada.</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1787,33 @@ La aplicación se reiniciará ahora.</translation>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Introduzca un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>El nombre de archivo no puede ser el de una carpeta: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>No se generó ningún archivo de salida.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>El archivo de salida está vacío.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>El archivo de salida no contiene audio legible.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2020,8 +2095,8 @@ La aplicación se reiniciará ahora.</translation>
         <translation>Completado</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Cancelado</translation>
+        <source>Invalid file name</source>
+        <translation>Nombre de archivo no válido</translation>
     </message>
 </context>
 <context>

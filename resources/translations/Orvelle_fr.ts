@@ -115,6 +115,46 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
         <source>Unable to replace %1.</source>
         <translation>Impossible de remplacer %1.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>Le dossier de sortie se trouve sur un disque en lecture seule.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Impossible d’ouvrir un fichier ou un dossier : autorisation refusée.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Le nom du fichier est trop long.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Un fichier ou un dossier nécessaire à la tâche n’existe plus.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>Le fichier source est endommagé ou ne contient aucun audio lisible.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Trop de fichiers sont ouverts en même temps.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>La mémoire est insuffisante.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Rien n’a été encodé : il n’y a aucun audio à écrire.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg n’a pas pu terminer la tâche.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1180,6 +1220,10 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
         <source>Enhance Selected (%1)</source>
         <translation>Optimiser la sélection (%1)</translation>
     </message>
+    <message>
+        <source>This file could not be opened as audio.</source>
+        <translation>Ce fichier n’a pas pu être ouvert comme audio.</translation>
+    </message>
 </context>
 <context>
     <name>ov::EnhancerPresenter</name>
@@ -1212,16 +1256,8 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
         <translation>Annulé par l’utilisateur</translation>
     </message>
     <message>
-        <source>Cancelled by user. The unfinished file was left at %1</source>
-        <translation>Annulé par l’utilisateur. Le fichier inachevé se trouve ici&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Batch cancelled</source>
         <translation>Lot annulé</translation>
-    </message>
-    <message>
-        <source>Batch cancelled. The unfinished file was left at %1</source>
-        <translation>Lot annulé. Le fichier inachevé se trouve ici&#xa0;: %1</translation>
     </message>
     <message>
         <source>Batch completed successfully</source>
@@ -1230,6 +1266,10 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
     <message>
         <source>Completed with %1 failed file(s)</source>
         <translation>Terminé, échec pour %1 fichier(s)</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation>Le fichier de sortie remplacerait le fichier source.</translation>
     </message>
 </context>
 <context>
@@ -1261,10 +1301,6 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
     <message>
         <source>FFmpeg is required to prepare and export enhanced audio.</source>
         <translation>FFmpeg est nécessaire pour préparer et exporter l’audio optimisé.</translation>
-    </message>
-    <message>
-        <source>The output file would replace the source file.</source>
-        <translation>Le fichier de sortie remplacerait le fichier source.</translation>
     </message>
     <message>
         <source>Preparing a 48 kHz working copy...</source>
@@ -1305,6 +1341,18 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
     <message>
         <source>%1 failed: %2</source>
         <translation>Échec de l’étape «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No output file was given.</source>
+        <translation>Aucun fichier de sortie n’a été indiqué.</translation>
+    </message>
+    <message>
+        <source>The source file holds no audio to enhance.</source>
+        <translation>Le fichier source ne contient aucun audio à améliorer.</translation>
+    </message>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation>Le fichier de sortie est vide, rien n’a été encodé.</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1787,33 @@ L’application va maintenant redémarrer.</translation>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Saisissez un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>Le nom de fichier ne doit pas désigner un dossier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>Aucun fichier de sortie n’a été créé.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>Le fichier de sortie est vide.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>Le fichier de sortie ne contient aucun audio lisible.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2020,8 +2095,8 @@ L’application va maintenant redémarrer.</translation>
         <translation>Terminé</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Annulé</translation>
+        <source>Invalid file name</source>
+        <translation>Nom de fichier non valide</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,46 @@ Apri manualmente questo link:
         <source>Unable to replace %1.</source>
         <translation>Impossibile sostituire %1.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>La cartella di destinazione si trova su un disco su cui non è possibile scrivere.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Impossibile aprire un file o una cartella: permesso negato.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Il nome del file è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Un file o una cartella necessari all’operazione non esistono più.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>Il file di origine è danneggiato o non contiene audio leggibile.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Troppi file sono aperti contemporaneamente.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>La memoria non è sufficiente.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Non è stato codificato nulla: non c’è audio da scrivere.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg non è riuscito a completare l’operazione.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1180,6 +1220,10 @@ Apri manualmente questo link:
         <source>Enhance Selected (%1)</source>
         <translation>Migliora selezionati (%1)</translation>
     </message>
+    <message>
+        <source>This file could not be opened as audio.</source>
+        <translation>Impossibile aprire questo file come audio.</translation>
+    </message>
 </context>
 <context>
     <name>ov::EnhancerPresenter</name>
@@ -1212,16 +1256,8 @@ Apri manualmente questo link:
         <translation>Annullato dall&apos;utente</translation>
     </message>
     <message>
-        <source>Cancelled by user. The unfinished file was left at %1</source>
-        <translation>Annullato dall&apos;utente. Il file incompleto è rimasto in %1</translation>
-    </message>
-    <message>
         <source>Batch cancelled</source>
         <translation>Gruppo annullato</translation>
-    </message>
-    <message>
-        <source>Batch cancelled. The unfinished file was left at %1</source>
-        <translation>Gruppo annullato. Il file incompleto è rimasto in %1</translation>
     </message>
     <message>
         <source>Batch completed successfully</source>
@@ -1230,6 +1266,10 @@ Apri manualmente questo link:
     <message>
         <source>Completed with %1 failed file(s)</source>
         <translation>Completato: operazione non riuscita per %1 file</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation>Il file di uscita sostituirebbe il file di origine.</translation>
     </message>
 </context>
 <context>
@@ -1261,10 +1301,6 @@ Apri manualmente questo link:
     <message>
         <source>FFmpeg is required to prepare and export enhanced audio.</source>
         <translation>FFmpeg è necessario per preparare ed esportare l&apos;audio migliorato.</translation>
-    </message>
-    <message>
-        <source>The output file would replace the source file.</source>
-        <translation>Il file di uscita sostituirebbe il file di origine.</translation>
     </message>
     <message>
         <source>Preparing a 48 kHz working copy...</source>
@@ -1305,6 +1341,18 @@ Apri manualmente questo link:
     <message>
         <source>%1 failed: %2</source>
         <translation>Fase «%1» non riuscita: %2</translation>
+    </message>
+    <message>
+        <source>No output file was given.</source>
+        <translation>Non è stato indicato alcun file di uscita.</translation>
+    </message>
+    <message>
+        <source>The source file holds no audio to enhance.</source>
+        <translation>Il file di origine non contiene audio da migliorare.</translation>
+    </message>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation>Il file di uscita è vuoto: non è stato codificato nulla.</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1787,33 @@ L&apos;applicazione verrà riavviata ora.</translation>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annullato</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Inserisci un nome di file.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>Il nome file non può indicare una cartella: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>Non è stato prodotto alcun file di uscita.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>Il file di uscita è vuoto.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>Il file di uscita non contiene audio leggibile.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2020,8 +2095,8 @@ L&apos;applicazione verrà riavviata ora.</translation>
         <translation>Completato</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Annullato</translation>
+        <source>Invalid file name</source>
+        <translation>Nome file non valido</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,46 @@ Please visit this link manually:
         <source>Unable to replace %1.</source>
         <translation>%1 を置き換えられません。</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>出力フォルダーは書き込みできないディスク上にあります。</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>ファイルまたはフォルダーを開けませんでした: アクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>ファイル名が長すぎます。</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>処理に必要なファイルまたはフォルダーがもう存在しません。</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>元のファイルが破損しているか、読み取れるオーディオが含まれていません。</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>同時に開いているファイルが多すぎます。</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>メモリが不足しています。</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>何もエンコードされませんでした: 書き込むオーディオがありません。</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg は処理を完了できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1180,6 +1220,10 @@ Please visit this link manually:
         <source>Enhance Selected (%1)</source>
         <translation>選択項目を補正 (%1)</translation>
     </message>
+    <message>
+        <source>This file could not be opened as audio.</source>
+        <translation>このファイルをオーディオとして開けませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>ov::EnhancerPresenter</name>
@@ -1212,16 +1256,8 @@ Please visit this link manually:
         <translation>ユーザーによりキャンセルされました</translation>
     </message>
     <message>
-        <source>Cancelled by user. The unfinished file was left at %1</source>
-        <translation>ユーザーによりキャンセルされました。未完成のファイルは %1 に残っています</translation>
-    </message>
-    <message>
         <source>Batch cancelled</source>
         <translation>一括処理をキャンセルしました</translation>
-    </message>
-    <message>
-        <source>Batch cancelled. The unfinished file was left at %1</source>
-        <translation>一括処理をキャンセルしました。未完成のファイルは %1 に残っています</translation>
     </message>
     <message>
         <source>Batch completed successfully</source>
@@ -1230,6 +1266,10 @@ Please visit this link manually:
     <message>
         <source>Completed with %1 failed file(s)</source>
         <translation>完了しました (%1 個のファイルが失敗)</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation>出力ファイルが元のファイルを置き換えてしまいます。</translation>
     </message>
 </context>
 <context>
@@ -1261,10 +1301,6 @@ Please visit this link manually:
     <message>
         <source>FFmpeg is required to prepare and export enhanced audio.</source>
         <translation>補正後のオーディオの準備と書き出しには FFmpeg が必要です。</translation>
-    </message>
-    <message>
-        <source>The output file would replace the source file.</source>
-        <translation>出力ファイルが元のファイルを置き換えてしまいます。</translation>
     </message>
     <message>
         <source>Preparing a 48 kHz working copy...</source>
@@ -1305,6 +1341,18 @@ Please visit this link manually:
     <message>
         <source>%1 failed: %2</source>
         <translation>%1 に失敗しました: %2</translation>
+    </message>
+    <message>
+        <source>No output file was given.</source>
+        <translation>出力ファイルが指定されていません。</translation>
+    </message>
+    <message>
+        <source>The source file holds no audio to enhance.</source>
+        <translation>元のファイルには補正するオーディオが含まれていません。</translation>
+    </message>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation>出力ファイルが空です。何もエンコードされませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1787,33 @@ The application will restart now.</source>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>キャンセルしました</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>ファイル名を入力してください。</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>ファイル名にフォルダーを指定することはできません: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>出力ファイルが作成されませんでした。</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>出力ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>出力ファイルには読み取れるオーディオが含まれていません。</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2020,8 +2095,8 @@ The application will restart now.</source>
         <translation>完了</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>キャンセルしました</translation>
+        <source>Invalid file name</source>
+        <translation>無効なファイル名</translation>
     </message>
 </context>
 <context>

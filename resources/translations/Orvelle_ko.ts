@@ -115,6 +115,46 @@ Please visit this link manually:
         <source>Unable to replace %1.</source>
         <translation>%1을(를) 교체할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>디스크가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>출력 폴더가 쓸 수 없는 디스크에 있습니다.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>파일이나 폴더를 열 수 없습니다: 권한이 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>파일 이름이 너무 깁니다.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>작업에 필요한 파일이나 폴더가 더 이상 없습니다.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>원본 파일이 손상되었거나 읽을 수 있는 오디오가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>동시에 열린 파일이 너무 많습니다.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>메모리가 부족합니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>인코딩된 내용이 없습니다: 쓸 오디오가 없습니다.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg가 작업을 완료하지 못했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1180,6 +1220,10 @@ Please visit this link manually:
         <source>Enhance Selected (%1)</source>
         <translation>선택 항목 향상 (%1)</translation>
     </message>
+    <message>
+        <source>This file could not be opened as audio.</source>
+        <translation>이 파일을 오디오로 열 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ov::EnhancerPresenter</name>
@@ -1212,16 +1256,8 @@ Please visit this link manually:
         <translation>사용자가 취소함</translation>
     </message>
     <message>
-        <source>Cancelled by user. The unfinished file was left at %1</source>
-        <translation>사용자가 취소했습니다. 완료되지 않은 파일이 %1에 남아 있습니다</translation>
-    </message>
-    <message>
         <source>Batch cancelled</source>
         <translation>일괄 작업 취소됨</translation>
-    </message>
-    <message>
-        <source>Batch cancelled. The unfinished file was left at %1</source>
-        <translation>일괄 작업이 취소되었습니다. 완료되지 않은 파일이 %1에 남아 있습니다</translation>
     </message>
     <message>
         <source>Batch completed successfully</source>
@@ -1230,6 +1266,10 @@ Please visit this link manually:
     <message>
         <source>Completed with %1 failed file(s)</source>
         <translation>완료됨 (파일 %1개 실패)</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation>출력 파일이 원본 파일을 덮어쓰게 됩니다.</translation>
     </message>
 </context>
 <context>
@@ -1261,10 +1301,6 @@ Please visit this link manually:
     <message>
         <source>FFmpeg is required to prepare and export enhanced audio.</source>
         <translation>향상된 오디오를 준비하고 내보내려면 FFmpeg이 필요합니다.</translation>
-    </message>
-    <message>
-        <source>The output file would replace the source file.</source>
-        <translation>출력 파일이 원본 파일을 덮어쓰게 됩니다.</translation>
     </message>
     <message>
         <source>Preparing a 48 kHz working copy...</source>
@@ -1305,6 +1341,18 @@ Please visit this link manually:
     <message>
         <source>%1 failed: %2</source>
         <translation>%1 실패: %2</translation>
+    </message>
+    <message>
+        <source>No output file was given.</source>
+        <translation>출력 파일이 지정되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The source file holds no audio to enhance.</source>
+        <translation>원본 파일에 향상할 오디오가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation>출력 파일이 비어 있습니다. 인코딩된 내용이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1787,33 @@ The application will restart now.</source>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>취소됨</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>파일 이름을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>파일 이름에 폴더를 지정할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>출력 파일이 생성되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>출력 파일이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>출력 파일에 읽을 수 있는 오디오가 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2020,8 +2095,8 @@ The application will restart now.</source>
         <translation>완료</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>취소됨</translation>
+        <source>Invalid file name</source>
+        <translation>잘못된 파일 이름</translation>
     </message>
 </context>
 <context>

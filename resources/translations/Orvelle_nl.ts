@@ -115,6 +115,46 @@ Open deze link handmatig:
         <source>Unable to replace %1.</source>
         <translation>Kan %1 niet vervangen.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>De schijf is vol.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>De uitvoermap staat op een schijf waarop niet kan worden geschreven.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Een bestand of map kon niet worden geopend: toegang geweigerd.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>De bestandsnaam is te lang.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Een bestand of map die de taak nodig heeft, bestaat niet meer.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>Het bronbestand is beschadigd of bevat geen leesbare audio.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Er zijn te veel bestanden tegelijk geopend.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Er is niet genoeg geheugen.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Er is niets gecodeerd: er is geen audio om te schrijven.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg kon de taak niet voltooien.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1180,6 +1220,10 @@ Open deze link handmatig:
         <source>Enhance Selected (%1)</source>
         <translation>Selectie verbeteren (%1)</translation>
     </message>
+    <message>
+        <source>This file could not be opened as audio.</source>
+        <translation>Dit bestand kon niet als audio worden geopend.</translation>
+    </message>
 </context>
 <context>
     <name>ov::EnhancerPresenter</name>
@@ -1212,16 +1256,8 @@ Open deze link handmatig:
         <translation>Geannuleerd door gebruiker</translation>
     </message>
     <message>
-        <source>Cancelled by user. The unfinished file was left at %1</source>
-        <translation>Geannuleerd door gebruiker. Het onvoltooide bestand staat nog in %1</translation>
-    </message>
-    <message>
         <source>Batch cancelled</source>
         <translation>Reeks geannuleerd</translation>
-    </message>
-    <message>
-        <source>Batch cancelled. The unfinished file was left at %1</source>
-        <translation>Reeks geannuleerd. Het onvoltooide bestand staat nog in %1</translation>
     </message>
     <message>
         <source>Batch completed successfully</source>
@@ -1230,6 +1266,10 @@ Open deze link handmatig:
     <message>
         <source>Completed with %1 failed file(s)</source>
         <translation>Voltooid, %1 bestand(en) mislukt</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation>Het uitvoerbestand zou het bronbestand vervangen.</translation>
     </message>
 </context>
 <context>
@@ -1261,10 +1301,6 @@ Open deze link handmatig:
     <message>
         <source>FFmpeg is required to prepare and export enhanced audio.</source>
         <translation>FFmpeg is nodig om verbeterde audio voor te bereiden en te exporteren.</translation>
-    </message>
-    <message>
-        <source>The output file would replace the source file.</source>
-        <translation>Het uitvoerbestand zou het bronbestand vervangen.</translation>
     </message>
     <message>
         <source>Preparing a 48 kHz working copy...</source>
@@ -1305,6 +1341,18 @@ Open deze link handmatig:
     <message>
         <source>%1 failed: %2</source>
         <translation>%1 mislukt: %2</translation>
+    </message>
+    <message>
+        <source>No output file was given.</source>
+        <translation>Er is geen uitvoerbestand opgegeven.</translation>
+    </message>
+    <message>
+        <source>The source file holds no audio to enhance.</source>
+        <translation>Het bronbestand bevat geen audio om te verbeteren.</translation>
+    </message>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation>Het uitvoerbestand is leeg; er is niets gecodeerd.</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1787,33 @@ De app wordt nu opnieuw gestart.</translation>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Geannuleerd</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Voer een bestandsnaam in.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>De bestandsnaam mag geen map aanduiden: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>Er is geen uitvoerbestand gemaakt.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>Het uitvoerbestand is leeg.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>Het uitvoerbestand bevat geen leesbare audio.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2020,8 +2095,8 @@ De app wordt nu opnieuw gestart.</translation>
         <translation>Voltooid</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Geannuleerd</translation>
+        <source>Invalid file name</source>
+        <translation>Ongeldige bestandsnaam</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,46 @@ Visite manualmente este link:
         <source>Unable to replace %1.</source>
         <translation>Não foi possível substituir %1.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>A pasta de destino está num disco onde não é possível gravar.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Não foi possível abrir um ficheiro ou uma pasta: permissão negada.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>O nome do ficheiro é demasiado longo.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Um ficheiro ou uma pasta de que a tarefa precisa já não existe.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>O ficheiro de origem está danificado ou não contém áudio legível.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Há demasiados ficheiros abertos ao mesmo tempo.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Não há memória suficiente.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Nada foi codificado: não há áudio para gravar.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>O FFmpeg não conseguiu concluir a tarefa.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1180,6 +1220,10 @@ Visite manualmente este link:
         <source>Enhance Selected (%1)</source>
         <translation>Melhorar selecionados (%1)</translation>
     </message>
+    <message>
+        <source>This file could not be opened as audio.</source>
+        <translation>Não foi possível abrir este ficheiro como áudio.</translation>
+    </message>
 </context>
 <context>
     <name>ov::EnhancerPresenter</name>
@@ -1212,16 +1256,8 @@ Visite manualmente este link:
         <translation>Cancelado pelo utilizador</translation>
     </message>
     <message>
-        <source>Cancelled by user. The unfinished file was left at %1</source>
-        <translation>Cancelado pelo utilizador. O ficheiro incompleto ficou em %1</translation>
-    </message>
-    <message>
         <source>Batch cancelled</source>
         <translation>Lote cancelado</translation>
-    </message>
-    <message>
-        <source>Batch cancelled. The unfinished file was left at %1</source>
-        <translation>Lote cancelado. O ficheiro incompleto ficou em %1</translation>
     </message>
     <message>
         <source>Batch completed successfully</source>
@@ -1230,6 +1266,10 @@ Visite manualmente este link:
     <message>
         <source>Completed with %1 failed file(s)</source>
         <translation>Concluído com falha em %1 ficheiro(s)</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation>O ficheiro de saída substituiria o ficheiro de origem.</translation>
     </message>
 </context>
 <context>
@@ -1261,10 +1301,6 @@ Visite manualmente este link:
     <message>
         <source>FFmpeg is required to prepare and export enhanced audio.</source>
         <translation>O FFmpeg é necessário para preparar e exportar o áudio melhorado.</translation>
-    </message>
-    <message>
-        <source>The output file would replace the source file.</source>
-        <translation>O ficheiro de saída substituiria o ficheiro de origem.</translation>
     </message>
     <message>
         <source>Preparing a 48 kHz working copy...</source>
@@ -1305,6 +1341,18 @@ Visite manualmente este link:
     <message>
         <source>%1 failed: %2</source>
         <translation>%1 falhou: %2</translation>
+    </message>
+    <message>
+        <source>No output file was given.</source>
+        <translation>Não foi indicado nenhum ficheiro de saída.</translation>
+    </message>
+    <message>
+        <source>The source file holds no audio to enhance.</source>
+        <translation>O ficheiro de origem não contém áudio para melhorar.</translation>
+    </message>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation>O ficheiro de saída está vazio: não foi codificado nada.</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1787,33 @@ O programa vai ser reiniciado agora.</translation>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Introduza um nome de ficheiro.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>O nome do ficheiro não pode indicar uma pasta: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>Não foi gerado nenhum ficheiro de saída.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>O ficheiro de saída está vazio.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>O ficheiro de saída não contém áudio legível.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2020,8 +2095,8 @@ O programa vai ser reiniciado agora.</translation>
         <translation>Concluído</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Cancelado</translation>
+        <source>Invalid file name</source>
+        <translation>Nome de ficheiro inválido</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,46 @@ Lütfen bu bağlantıyı elle ziyaret edin:
         <source>Unable to replace %1.</source>
         <translation>%1 dosyasının üzerine yazılamadı.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk dolu.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>Çıktı klasörü yazılamayan bir disk üzerinde.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Bir dosya veya klasör açılamadı: izin reddedildi.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Dosya adı çok uzun.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>İşin ihtiyaç duyduğu bir dosya veya klasör artık yok.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>Kaynak dosya hasarlı veya okunabilir ses içermiyor.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Aynı anda çok fazla dosya açık.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Yeterli bellek yok.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Hiçbir şey kodlanmadı: yazılacak ses yok.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg işi tamamlayamadı.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1180,6 +1220,10 @@ Lütfen bu bağlantıyı elle ziyaret edin:
         <source>Enhance Selected (%1)</source>
         <translation>Seçilenleri İyileştir (%1)</translation>
     </message>
+    <message>
+        <source>This file could not be opened as audio.</source>
+        <translation>Bu dosya ses olarak açılamadı.</translation>
+    </message>
 </context>
 <context>
     <name>ov::EnhancerPresenter</name>
@@ -1212,16 +1256,8 @@ Lütfen bu bağlantıyı elle ziyaret edin:
         <translation>Kullanıcı tarafından iptal edildi</translation>
     </message>
     <message>
-        <source>Cancelled by user. The unfinished file was left at %1</source>
-        <translation>Kullanıcı tarafından iptal edildi. Tamamlanmamış dosya şurada bırakıldı: %1</translation>
-    </message>
-    <message>
         <source>Batch cancelled</source>
         <translation>Toplu işlem iptal edildi</translation>
-    </message>
-    <message>
-        <source>Batch cancelled. The unfinished file was left at %1</source>
-        <translation>Toplu işlem iptal edildi. Tamamlanmamış dosya şurada bırakıldı: %1</translation>
     </message>
     <message>
         <source>Batch completed successfully</source>
@@ -1230,6 +1266,10 @@ Lütfen bu bağlantıyı elle ziyaret edin:
     <message>
         <source>Completed with %1 failed file(s)</source>
         <translation>Tamamlandı, %1 dosya başarısız oldu</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation>Çıktı dosyası kaynak dosyanın üzerine yazılacaktı.</translation>
     </message>
 </context>
 <context>
@@ -1261,10 +1301,6 @@ Lütfen bu bağlantıyı elle ziyaret edin:
     <message>
         <source>FFmpeg is required to prepare and export enhanced audio.</source>
         <translation>İyileştirilmiş sesi hazırlamak ve dışa aktarmak için FFmpeg gereklidir.</translation>
-    </message>
-    <message>
-        <source>The output file would replace the source file.</source>
-        <translation>Çıktı dosyası kaynak dosyanın üzerine yazılacaktı.</translation>
     </message>
     <message>
         <source>Preparing a 48 kHz working copy...</source>
@@ -1305,6 +1341,18 @@ Lütfen bu bağlantıyı elle ziyaret edin:
     <message>
         <source>%1 failed: %2</source>
         <translation>%1 başarısız oldu: %2</translation>
+    </message>
+    <message>
+        <source>No output file was given.</source>
+        <translation>Çıktı dosyası belirtilmedi.</translation>
+    </message>
+    <message>
+        <source>The source file holds no audio to enhance.</source>
+        <translation>Kaynak dosyada iyileştirilecek ses yok.</translation>
+    </message>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation>Çıktı dosyası boş, hiçbir şey kodlanmadı.</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1787,33 @@ Uygulama şimdi yeniden başlatılacak.</translation>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>İptal edildi</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Bir dosya adı girin.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>Dosya adı bir klasör adı olamaz: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>Çıktı dosyası oluşturulmadı.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>Çıktı dosyası boş.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>Çıktı dosyası okunabilir ses içermiyor.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2020,8 +2095,8 @@ Uygulama şimdi yeniden başlatılacak.</translation>
         <translation>Tamamlandı</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>İptal edildi</translation>
+        <source>Invalid file name</source>
+        <translation>Geçersiz dosya adı</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,46 @@ Please visit this link manually:
         <source>Unable to replace %1.</source>
         <translation>無法取代 %1。</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>磁碟已滿。</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>輸出資料夾所在的磁碟無法寫入。</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>無法開啟檔案或資料夾：權限遭拒。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>檔案名稱過長。</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>工作所需的檔案或資料夾已不存在。</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>來源檔案已損毀，或不含可讀取的音訊。</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>同時開啟的檔案過多。</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>記憶體不足。</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>未編碼任何內容：沒有可寫入的音訊。</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg 無法完成工作。</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1180,6 +1220,10 @@ Please visit this link manually:
         <source>Enhance Selected (%1)</source>
         <translation>增強所選項目 (%1)</translation>
     </message>
+    <message>
+        <source>This file could not be opened as audio.</source>
+        <translation>無法將此檔案作為音訊開啟。</translation>
+    </message>
 </context>
 <context>
     <name>ov::EnhancerPresenter</name>
@@ -1212,16 +1256,8 @@ Please visit this link manually:
         <translation>已由使用者取消</translation>
     </message>
     <message>
-        <source>Cancelled by user. The unfinished file was left at %1</source>
-        <translation>已由使用者取消。未完成的檔案保留在 %1</translation>
-    </message>
-    <message>
         <source>Batch cancelled</source>
         <translation>已取消批次處理</translation>
-    </message>
-    <message>
-        <source>Batch cancelled. The unfinished file was left at %1</source>
-        <translation>已取消批次處理。未完成的檔案保留在 %1</translation>
     </message>
     <message>
         <source>Batch completed successfully</source>
@@ -1230,6 +1266,10 @@ Please visit this link manually:
     <message>
         <source>Completed with %1 failed file(s)</source>
         <translation>已完成，但有 %1 個檔案失敗</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation>輸出檔案將會取代來源檔案。</translation>
     </message>
 </context>
 <context>
@@ -1261,10 +1301,6 @@ Please visit this link manually:
     <message>
         <source>FFmpeg is required to prepare and export enhanced audio.</source>
         <translation>需要 FFmpeg 才能準備及匯出增強後的音訊。</translation>
-    </message>
-    <message>
-        <source>The output file would replace the source file.</source>
-        <translation>輸出檔案將會取代來源檔案。</translation>
     </message>
     <message>
         <source>Preparing a 48 kHz working copy...</source>
@@ -1305,6 +1341,18 @@ Please visit this link manually:
     <message>
         <source>%1 failed: %2</source>
         <translation>%1失敗：%2</translation>
+    </message>
+    <message>
+        <source>No output file was given.</source>
+        <translation>未指定輸出檔案。</translation>
+    </message>
+    <message>
+        <source>The source file holds no audio to enhance.</source>
+        <translation>來源檔案不含可增強的音訊。</translation>
+    </message>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation>輸出檔案是空的，未編碼任何內容。</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1787,33 @@ The application will restart now.</source>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>請輸入檔案名稱。</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>檔案名稱不可指向資料夾：%1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>未產生輸出檔案。</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>輸出檔案是空的。</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>輸出檔案不含可讀取的音訊。</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2020,8 +2095,8 @@ The application will restart now.</source>
         <translation>已完成</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>已取消</translation>
+        <source>Invalid file name</source>
+        <translation>檔案名稱無效</translation>
     </message>
 </context>
 <context>
