@@ -1742,6 +1742,30 @@ The application will restart now.</source>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A job is running, and the Audio Editor has unsaved changes. Stop the job, discard the changes and quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A job is running. Stop it and quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop and Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Orvelle</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>
@@ -2289,10 +2313,6 @@ The application will restart now.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The file name must not name a folder: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2358,6 +2378,14 @@ The application will restart now.</source>
     </message>
     <message>
         <source>Encoding instrumental track...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A program that the separation uses was stopped before it finished. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
