@@ -115,6 +115,46 @@ Please visit this link manually:
         <source>Unable to replace %1.</source>
         <translation>تعذّر استبدال %1.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>القرص ممتلئ.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>مجلد الإخراج موجود على قرص لا يمكن الكتابة عليه.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>تعذّر فتح ملف أو مجلد: تم رفض الإذن.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>اسم الملف طويل جدًا.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>لم يعد ملف أو مجلد تحتاجه المهمة موجودًا.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>الملف المصدر تالف أو لا يحتوي على صوت يمكن قراءته.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>عدد الملفات المفتوحة في وقت واحد كبير جدًا.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>لا توجد ذاكرة كافية.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>لم يُرمَّز أي شيء: لا يوجد صوت للكتابة.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>تعذّر على FFmpeg إنهاء المهمة.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1548,14 +1588,6 @@ Please visit this link manually:
         <source>Completed</source>
         <translation>اكتمل</translation>
     </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>تم الإلغاء</translation>
-    </message>
-    <message>
-        <source>No output file was produced.</source>
-        <translation>لم يُنشأ أي ملف إخراج.</translation>
-    </message>
 </context>
 <context>
     <name>ov::FfmpegProcess</name>
@@ -1716,12 +1748,6 @@ The application will restart now.</source>
         <translation>ملف صوتي غير مدعوم</translation>
     </message>
     <message>
-        <source>The file was not found:
-%1</source>
-        <translation>لم يُعثر على الملف:
-%1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>مجلد الإخراج غير صالح</translation>
     </message>
@@ -1734,8 +1760,96 @@ The application will restart now.</source>
         <translation>فشل الدمج</translation>
     </message>
     <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>تعذّر تشغيل FFprobe الذي يقرأ الملفات الصوتية.</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>لا يحتوي الملف على مسار صوتي.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>الملف غير مكتمل أو تالف.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>لم يعد الملف موجودًا.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>لا يمكن قراءة الملف: تم رفض الإذن.</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>الملف ليس ملفًا صوتيًا، أو أنه تالف.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>تعذّرت قراءة الملف كصوت.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>الملف غير موجود.</translation>
+    </message>
+    <message>
+        <source>This is a folder. &quot;Add Folder&quot; adds the audio files in it.</source>
+        <translation>هذا مجلد. يضيف &quot;Add Folder&quot; الملفات الصوتية الموجودة فيه.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>هذا ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>الملف فارغ.</translation>
+    </message>
+    <message>
+        <source>This file was not added:</source>
+        <translation>لم تتم إضافة هذا الملف:</translation>
+    </message>
+    <message>
+        <source>These files were not added:</source>
+        <translation>لم تتم إضافة هذه الملفات:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A refused file&apos;s name, then why it was not added.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Unsupported audio files</source>
+        <translation>ملفات صوتية غير مدعومة</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>اسم الملف غير صالح</translation>
+    </message>
+</context>
+<context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>تم الإلغاء</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>أدخل اسم ملف.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>يجب ألا يكون اسم الملف اسمًا لمجلد: %1</translation>
+    </message>
+    <message>
         <source>No output file was produced.</source>
         <translation>لم يُنشأ أي ملف إخراج.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>ملف الإخراج فارغ.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>لا يحتوي ملف الإخراج على صوت يمكن قراءته.</translation>
     </message>
 </context>
 <context>
@@ -2000,8 +2114,8 @@ The application will restart now.</source>
         <translation>اكتمل</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>تم الإلغاء</translation>
+        <source>Invalid file name</source>
+        <translation>اسم الملف غير صالح</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,46 @@ Bitte öffnen Sie diesen Link manuell:
         <source>Unable to replace %1.</source>
         <translation>%1 kann nicht ersetzt werden.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>Der Ausgabeordner liegt auf einem Datenträger, auf den nicht geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Eine Datei oder ein Ordner konnte nicht geöffnet werden: Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Der Dateiname ist zu lang.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Eine Datei oder ein Ordner, den der Auftrag braucht, existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>Die Quelldatei ist beschädigt oder enthält kein lesbares Audio.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Es sind zu viele Dateien gleichzeitig geöffnet.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Es ist nicht genug Arbeitsspeicher vorhanden.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Es wurde nichts kodiert: Es gibt kein Audio zum Schreiben.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg konnte den Auftrag nicht abschließen.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1548,14 +1588,6 @@ Bitte öffnen Sie diesen Link manuell:
         <source>Completed</source>
         <translation>Abgeschlossen</translation>
     </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Abgebrochen</translation>
-    </message>
-    <message>
-        <source>No output file was produced.</source>
-        <translation>Es wurde keine Ausgabedatei erzeugt.</translation>
-    </message>
 </context>
 <context>
     <name>ov::FfmpegProcess</name>
@@ -1716,12 +1748,6 @@ Die Anwendung wird jetzt neu gestartet.</translation>
         <translation>Nicht unterstützte Audiodatei</translation>
     </message>
     <message>
-        <source>The file was not found:
-%1</source>
-        <translation>Die Datei wurde nicht gefunden:
-%1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>Ungültiger Ausgabeordner</translation>
     </message>
@@ -1734,8 +1760,96 @@ Die Anwendung wird jetzt neu gestartet.</translation>
         <translation>Zusammenführen fehlgeschlagen</translation>
     </message>
     <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>FFprobe, das Audiodateien liest, konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>Die Datei enthält keine Audiospur.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>Die Datei ist unvollständig oder beschädigt.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Die Datei existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>Die Datei kann nicht gelesen werden: Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>Die Datei ist keine Audiodatei oder sie ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>Die Datei konnte nicht als Audio gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>This is a folder. &quot;Add Folder&quot; adds the audio files in it.</source>
+        <translation>Dies ist ein Ordner. &quot;Add Folder&quot; fügt die Audiodateien darin hinzu.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>Dies ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>This file was not added:</source>
+        <translation>Diese Datei wurde nicht hinzugefügt:</translation>
+    </message>
+    <message>
+        <source>These files were not added:</source>
+        <translation>Diese Dateien wurden nicht hinzugefügt:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A refused file&apos;s name, then why it was not added.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Unsupported audio files</source>
+        <translation>Nicht unterstützte Audiodateien</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+</context>
+<context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Geben Sie einen Dateinamen ein.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>Der Dateiname darf keinen Ordner bezeichnen: %1</translation>
+    </message>
+    <message>
         <source>No output file was produced.</source>
         <translation>Es wurde keine Ausgabedatei erzeugt.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>Die Ausgabedatei ist leer.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>Die Ausgabedatei enthält kein lesbares Audio.</translation>
     </message>
 </context>
 <context>
@@ -2000,8 +2114,8 @@ Die Anwendung wird jetzt neu gestartet.</translation>
         <translation>Abgeschlossen</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Abgebrochen</translation>
+        <source>Invalid file name</source>
+        <translation>Ungültiger Dateiname</translation>
     </message>
 </context>
 <context>

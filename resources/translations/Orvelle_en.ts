@@ -112,6 +112,46 @@ Please visit this link manually:
         <source>Unable to replace %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1544,14 +1584,6 @@ Please visit this link manually:
         <source>Completed</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No output file was produced.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ov::FfmpegProcess</name>
@@ -1710,11 +1742,6 @@ The application will restart now.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The file was not found:
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1727,7 +1754,95 @@ The application will restart now.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a folder. &quot;Add Folder&quot; adds the audio files in it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file was not added:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files were not added:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A refused file&apos;s name, then why it was not added.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported audio files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>No output file was produced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1993,7 +2108,7 @@ The application will restart now.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancelled</source>
+        <source>Invalid file name</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

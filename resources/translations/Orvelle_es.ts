@@ -115,6 +115,46 @@ Visite este enlace manualmente:
         <source>Unable to replace %1.</source>
         <translation>No se puede reemplazar %1.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>La carpeta de salida está en un disco en el que no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>No se pudo abrir un archivo o una carpeta: permiso denegado.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>El nombre del archivo es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Ya no existe un archivo o una carpeta que necesita el trabajo.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>El archivo de origen está dañado o no contiene audio legible.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Hay demasiados archivos abiertos a la vez.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>No hay suficiente memoria.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>No se codificó nada: no hay audio que escribir.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg no pudo terminar el trabajo.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1548,14 +1588,6 @@ Visite este enlace manualmente:
         <source>Completed</source>
         <translation>Completado</translation>
     </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Cancelado</translation>
-    </message>
-    <message>
-        <source>No output file was produced.</source>
-        <translation>No se generó ningún archivo de salida.</translation>
-    </message>
 </context>
 <context>
     <name>ov::FfmpegProcess</name>
@@ -1716,12 +1748,6 @@ La aplicación se reiniciará ahora.</translation>
         <translation>Archivo de audio no compatible</translation>
     </message>
     <message>
-        <source>The file was not found:
-%1</source>
-        <translation>No se encontró el archivo:
-%1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>Carpeta de salida no válida</translation>
     </message>
@@ -1734,8 +1760,96 @@ La aplicación se reiniciará ahora.</translation>
         <translation>Error al unir</translation>
     </message>
     <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>No se pudo iniciar FFprobe, que lee los archivos de audio.</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>El archivo no contiene ninguna pista de audio.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>El archivo está incompleto o dañado.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>El archivo ya no existe.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>No se puede leer el archivo: permiso denegado.</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>El archivo no es un archivo de audio o está dañado.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>No se pudo leer el archivo como audio.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>This is a folder. &quot;Add Folder&quot; adds the audio files in it.</source>
+        <translation>Esto es una carpeta. &quot;Add Folder&quot; añade los archivos de audio que contiene.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>Esto no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>This file was not added:</source>
+        <translation>Este archivo no se añadió:</translation>
+    </message>
+    <message>
+        <source>These files were not added:</source>
+        <translation>Estos archivos no se añadieron:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A refused file&apos;s name, then why it was not added.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Unsupported audio files</source>
+        <translation>Archivos de audio no compatibles</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+</context>
+<context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Introduzca un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>El nombre de archivo no puede ser el de una carpeta: %1</translation>
+    </message>
+    <message>
         <source>No output file was produced.</source>
         <translation>No se generó ningún archivo de salida.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>El archivo de salida está vacío.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>El archivo de salida no contiene audio legible.</translation>
     </message>
 </context>
 <context>
@@ -2000,8 +2114,8 @@ La aplicación se reiniciará ahora.</translation>
         <translation>Completado</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Cancelado</translation>
+        <source>Invalid file name</source>
+        <translation>Nombre de archivo no válido</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,46 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
         <source>Unable to replace %1.</source>
         <translation>Impossible de remplacer %1.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>Le dossier de sortie se trouve sur un disque où l’écriture est impossible.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Impossible d’ouvrir un fichier ou un dossier : autorisation refusée.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Le nom de fichier est trop long.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Un fichier ou un dossier nécessaire à la tâche n’existe plus.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>Le fichier source est endommagé ou ne contient aucun audio lisible.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Trop de fichiers sont ouverts en même temps.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>La mémoire est insuffisante.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Rien n’a été encodé : il n’y a aucun audio à écrire.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg n’a pas pu terminer la tâche.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1548,14 +1588,6 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
         <source>Completed</source>
         <translation>Terminé</translation>
     </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Annulé</translation>
-    </message>
-    <message>
-        <source>No output file was produced.</source>
-        <translation>Aucun fichier de sortie n’a été créé.</translation>
-    </message>
 </context>
 <context>
     <name>ov::FfmpegProcess</name>
@@ -1716,12 +1748,6 @@ L’application va maintenant redémarrer.</translation>
         <translation>Fichier audio non pris en charge</translation>
     </message>
     <message>
-        <source>The file was not found:
-%1</source>
-        <translation>Le fichier est introuvable&#xa0;:
-%1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>Dossier de sortie non valide</translation>
     </message>
@@ -1734,8 +1760,96 @@ L’application va maintenant redémarrer.</translation>
         <translation>Échec de la fusion</translation>
     </message>
     <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>Impossible de démarrer FFprobe, qui lit les fichiers audio.</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>Le fichier ne contient aucune piste audio.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>Le fichier est incomplet ou endommagé.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Le fichier n’existe plus.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>Impossible de lire le fichier : autorisation refusée.</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>Le fichier n’est pas un fichier audio, ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>Le fichier n’a pas pu être lu comme de l’audio.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>This is a folder. &quot;Add Folder&quot; adds the audio files in it.</source>
+        <translation>Ceci est un dossier. &quot;Add Folder&quot; ajoute les fichiers audio qu’il contient.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>Ceci n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>This file was not added:</source>
+        <translation>Ce fichier n’a pas été ajouté :</translation>
+    </message>
+    <message>
+        <source>These files were not added:</source>
+        <translation>Ces fichiers n’ont pas été ajoutés :</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A refused file&apos;s name, then why it was not added.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Unsupported audio files</source>
+        <translation>Fichiers audio non pris en charge</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Nom de fichier non valide</translation>
+    </message>
+</context>
+<context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Saisissez un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>Le nom de fichier ne doit pas désigner un dossier&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>No output file was produced.</source>
         <translation>Aucun fichier de sortie n’a été créé.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>Le fichier de sortie est vide.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>Le fichier de sortie ne contient aucun audio lisible.</translation>
     </message>
 </context>
 <context>
@@ -2000,8 +2114,8 @@ L’application va maintenant redémarrer.</translation>
         <translation>Terminé</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Annulé</translation>
+        <source>Invalid file name</source>
+        <translation>Nom de fichier non valide</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,46 @@ Apri manualmente questo link:
         <source>Unable to replace %1.</source>
         <translation>Impossibile sostituire %1.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>La cartella di uscita si trova su un disco su cui non è possibile scrivere.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Impossibile aprire un file o una cartella: permesso negato.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Il nome del file è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Un file o una cartella necessari all’operazione non esistono più.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>Il file di origine è danneggiato o non contiene audio leggibile.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Troppi file sono aperti contemporaneamente.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Memoria insufficiente.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Non è stato codificato nulla: non c’è audio da scrivere.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg non è riuscito a completare l’operazione.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1548,14 +1588,6 @@ Apri manualmente questo link:
         <source>Completed</source>
         <translation>Completato</translation>
     </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Annullato</translation>
-    </message>
-    <message>
-        <source>No output file was produced.</source>
-        <translation>Non è stato prodotto alcun file di uscita.</translation>
-    </message>
 </context>
 <context>
     <name>ov::FfmpegProcess</name>
@@ -1716,12 +1748,6 @@ L&apos;applicazione verrà riavviata ora.</translation>
         <translation>File audio non supportato</translation>
     </message>
     <message>
-        <source>The file was not found:
-%1</source>
-        <translation>File non trovato:
-%1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>Cartella di destinazione non valida</translation>
     </message>
@@ -1734,8 +1760,96 @@ L&apos;applicazione verrà riavviata ora.</translation>
         <translation>Unione non riuscita</translation>
     </message>
     <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>Impossibile avviare FFprobe, che legge i file audio.</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>Il file non contiene tracce audio.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>Il file è incompleto o danneggiato.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Il file non esiste più.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>Impossibile leggere il file: permesso negato.</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>Il file non è un file audio oppure è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>Non è stato possibile leggere il file come audio.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>This is a folder. &quot;Add Folder&quot; adds the audio files in it.</source>
+        <translation>Questa è una cartella. &quot;Add Folder&quot; aggiunge i file audio che contiene.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>Questo non è un file normale.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>This file was not added:</source>
+        <translation>Questo file non è stato aggiunto:</translation>
+    </message>
+    <message>
+        <source>These files were not added:</source>
+        <translation>Questi file non sono stati aggiunti:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A refused file&apos;s name, then why it was not added.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Unsupported audio files</source>
+        <translation>File audio non supportati</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Nome file non valido</translation>
+    </message>
+</context>
+<context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annullato</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Inserisci un nome file.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>Il nome file non può indicare una cartella: %1</translation>
+    </message>
+    <message>
         <source>No output file was produced.</source>
         <translation>Non è stato prodotto alcun file di uscita.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>Il file di uscita è vuoto.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>Il file di uscita non contiene audio leggibile.</translation>
     </message>
 </context>
 <context>
@@ -2000,8 +2114,8 @@ L&apos;applicazione verrà riavviata ora.</translation>
         <translation>Completato</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Annullato</translation>
+        <source>Invalid file name</source>
+        <translation>Nome file non valido</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,46 @@ Please visit this link manually:
         <source>Unable to replace %1.</source>
         <translation>%1 を置き換えられません。</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>出力フォルダーは書き込みできないディスク上にあります。</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>ファイルまたはフォルダーを開けませんでした: アクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>ファイル名が長すぎます。</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>処理に必要なファイルまたはフォルダーがもう存在しません。</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>元のファイルが破損しているか、読み取れる音声が含まれていません。</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>同時に開いているファイルが多すぎます。</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>メモリが不足しています。</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>何もエンコードされませんでした: 書き込む音声がありません。</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg が処理を完了できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1548,14 +1588,6 @@ Please visit this link manually:
         <source>Completed</source>
         <translation>完了</translation>
     </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>キャンセルしました</translation>
-    </message>
-    <message>
-        <source>No output file was produced.</source>
-        <translation>出力ファイルが作成されませんでした。</translation>
-    </message>
 </context>
 <context>
     <name>ov::FfmpegProcess</name>
@@ -1716,12 +1748,6 @@ The application will restart now.</source>
         <translation>対応していないオーディオファイル</translation>
     </message>
     <message>
-        <source>The file was not found:
-%1</source>
-        <translation>ファイルが見つかりませんでした:
-%1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>出力フォルダーが無効です</translation>
     </message>
@@ -1734,8 +1760,96 @@ The application will restart now.</source>
         <translation>結合に失敗しました</translation>
     </message>
     <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>音声ファイルを読み取る FFprobe を起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>ファイルに音声トラックがありません。</translation>
+    </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>ファイルが不完全か破損しています。</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>ファイルはもう存在しません。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>ファイルを読み取れません: アクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>ファイルは音声ファイルではないか、破損しています。</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>ファイルを音声として読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>This is a folder. &quot;Add Folder&quot; adds the audio files in it.</source>
+        <translation>これはフォルダーです。&quot;Add Folder&quot; でその中の音声ファイルを追加できます。</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>これは通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>This file was not added:</source>
+        <translation>次のファイルは追加されませんでした:</translation>
+    </message>
+    <message>
+        <source>These files were not added:</source>
+        <translation>次のファイルは追加されませんでした:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A refused file&apos;s name, then why it was not added.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Unsupported audio files</source>
+        <translation>サポートされていない音声ファイル</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>無効なファイル名</translation>
+    </message>
+</context>
+<context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>キャンセルしました</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>ファイル名を入力してください。</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>ファイル名にフォルダーを指定することはできません: %1</translation>
+    </message>
+    <message>
         <source>No output file was produced.</source>
         <translation>出力ファイルが作成されませんでした。</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>出力ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>出力ファイルに読み取れる音声が含まれていません。</translation>
     </message>
 </context>
 <context>
@@ -2000,8 +2114,8 @@ The application will restart now.</source>
         <translation>完了</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>キャンセルしました</translation>
+        <source>Invalid file name</source>
+        <translation>無効なファイル名</translation>
     </message>
 </context>
 <context>

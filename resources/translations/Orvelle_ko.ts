@@ -115,6 +115,46 @@ Please visit this link manually:
         <source>Unable to replace %1.</source>
         <translation>%1을(를) 교체할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>디스크가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>출력 폴더가 쓸 수 없는 디스크에 있습니다.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>파일 또는 폴더를 열 수 없습니다: 권한이 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>파일 이름이 너무 깁니다.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>작업에 필요한 파일 또는 폴더가 더 이상 존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>원본 파일이 손상되었거나 읽을 수 있는 오디오가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>동시에 열려 있는 파일이 너무 많습니다.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>메모리가 부족합니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>인코딩된 것이 없습니다: 기록할 오디오가 없습니다.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg가 작업을 완료하지 못했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1548,14 +1588,6 @@ Please visit this link manually:
         <source>Completed</source>
         <translation>완료</translation>
     </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>취소됨</translation>
-    </message>
-    <message>
-        <source>No output file was produced.</source>
-        <translation>출력 파일이 생성되지 않았습니다.</translation>
-    </message>
 </context>
 <context>
     <name>ov::FfmpegProcess</name>
@@ -1716,12 +1748,6 @@ The application will restart now.</source>
         <translation>지원되지 않는 오디오 파일</translation>
     </message>
     <message>
-        <source>The file was not found:
-%1</source>
-        <translation>파일을 찾을 수 없습니다:
-%1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>잘못된 출력 폴더</translation>
     </message>
@@ -1734,8 +1760,96 @@ The application will restart now.</source>
         <translation>병합 실패</translation>
     </message>
     <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>오디오 파일을 읽는 FFprobe를 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>파일에 오디오 트랙이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>파일이 불완전하거나 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>파일이 더 이상 존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>파일을 읽을 수 없습니다: 권한이 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>오디오 파일이 아니거나 손상된 파일입니다.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>파일을 오디오로 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>파일이 존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>This is a folder. &quot;Add Folder&quot; adds the audio files in it.</source>
+        <translation>폴더입니다. &quot;Add Folder&quot;로 그 안의 오디오 파일을 추가할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>일반 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>파일이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>This file was not added:</source>
+        <translation>다음 파일은 추가되지 않았습니다:</translation>
+    </message>
+    <message>
+        <source>These files were not added:</source>
+        <translation>다음 파일들은 추가되지 않았습니다:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A refused file&apos;s name, then why it was not added.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Unsupported audio files</source>
+        <translation>지원되지 않는 오디오 파일</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>잘못된 파일 이름</translation>
+    </message>
+</context>
+<context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>취소됨</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>파일 이름을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>파일 이름에 폴더를 지정할 수 없습니다: %1</translation>
+    </message>
+    <message>
         <source>No output file was produced.</source>
         <translation>출력 파일이 생성되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>출력 파일이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>출력 파일에 읽을 수 있는 오디오가 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -2000,8 +2114,8 @@ The application will restart now.</source>
         <translation>완료</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>취소됨</translation>
+        <source>Invalid file name</source>
+        <translation>잘못된 파일 이름</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,46 @@ Open deze link handmatig:
         <source>Unable to replace %1.</source>
         <translation>Kan %1 niet vervangen.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>De schijf is vol.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>De uitvoermap staat op een schijf waarop niet geschreven kan worden.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Een bestand of map kon niet worden geopend: toegang geweigerd.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>De bestandsnaam is te lang.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Een bestand of map die de taak nodig heeft, bestaat niet meer.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>Het bronbestand is beschadigd of bevat geen leesbare audio.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Er zijn te veel bestanden tegelijk geopend.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Er is niet genoeg geheugen.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Er is niets gecodeerd: er is geen audio om te schrijven.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg kon de taak niet voltooien.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1548,14 +1588,6 @@ Open deze link handmatig:
         <source>Completed</source>
         <translation>Voltooid</translation>
     </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Geannuleerd</translation>
-    </message>
-    <message>
-        <source>No output file was produced.</source>
-        <translation>Er is geen uitvoerbestand gemaakt.</translation>
-    </message>
 </context>
 <context>
     <name>ov::FfmpegProcess</name>
@@ -1716,12 +1748,6 @@ De app wordt nu opnieuw gestart.</translation>
         <translation>Niet-ondersteund audiobestand</translation>
     </message>
     <message>
-        <source>The file was not found:
-%1</source>
-        <translation>Het bestand is niet gevonden:
-%1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>Ongeldige uitvoermap</translation>
     </message>
@@ -1734,8 +1760,96 @@ De app wordt nu opnieuw gestart.</translation>
         <translation>Samenvoegen mislukt</translation>
     </message>
     <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>FFprobe, dat audiobestanden leest, kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>Het bestand bevat geen audiospoor.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>Het bestand is onvolledig of beschadigd.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Het bestand bestaat niet meer.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>Het bestand kan niet worden gelezen: toegang geweigerd.</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>Het bestand is geen audiobestand, of het is beschadigd.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>Het bestand kon niet als audio worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Het bestand bestaat niet.</translation>
+    </message>
+    <message>
+        <source>This is a folder. &quot;Add Folder&quot; adds the audio files in it.</source>
+        <translation>Dit is een map. &quot;Add Folder&quot; voegt de audiobestanden erin toe.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>Dit is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Het bestand is leeg.</translation>
+    </message>
+    <message>
+        <source>This file was not added:</source>
+        <translation>Dit bestand is niet toegevoegd:</translation>
+    </message>
+    <message>
+        <source>These files were not added:</source>
+        <translation>Deze bestanden zijn niet toegevoegd:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A refused file&apos;s name, then why it was not added.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Unsupported audio files</source>
+        <translation>Niet-ondersteunde audiobestanden</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Ongeldige bestandsnaam</translation>
+    </message>
+</context>
+<context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Geannuleerd</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Voer een bestandsnaam in.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>De bestandsnaam mag geen map aanduiden: %1</translation>
+    </message>
+    <message>
         <source>No output file was produced.</source>
         <translation>Er is geen uitvoerbestand gemaakt.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>Het uitvoerbestand is leeg.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>Het uitvoerbestand bevat geen leesbare audio.</translation>
     </message>
 </context>
 <context>
@@ -2000,8 +2114,8 @@ De app wordt nu opnieuw gestart.</translation>
         <translation>Voltooid</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Geannuleerd</translation>
+        <source>Invalid file name</source>
+        <translation>Ongeldige bestandsnaam</translation>
     </message>
 </context>
 <context>

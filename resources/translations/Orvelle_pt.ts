@@ -115,6 +115,46 @@ Visite manualmente este link:
         <source>Unable to replace %1.</source>
         <translation>Não foi possível substituir %1.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>A pasta de saída está num disco onde não é possível escrever.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Não foi possível abrir um ficheiro ou uma pasta: permissão negada.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>O nome do ficheiro é demasiado longo.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Um ficheiro ou uma pasta de que a tarefa precisa já não existe.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>O ficheiro de origem está danificado ou não contém áudio legível.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Há demasiados ficheiros abertos ao mesmo tempo.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Não há memória suficiente.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Nada foi codificado: não há áudio para escrever.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>O FFmpeg não conseguiu concluir a tarefa.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1548,14 +1588,6 @@ Visite manualmente este link:
         <source>Completed</source>
         <translation>Concluído</translation>
     </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Cancelado</translation>
-    </message>
-    <message>
-        <source>No output file was produced.</source>
-        <translation>Não foi gerado nenhum ficheiro de saída.</translation>
-    </message>
 </context>
 <context>
     <name>ov::FfmpegProcess</name>
@@ -1716,12 +1748,6 @@ O programa vai ser reiniciado agora.</translation>
         <translation>Ficheiro de áudio não suportado</translation>
     </message>
     <message>
-        <source>The file was not found:
-%1</source>
-        <translation>O ficheiro não foi encontrado:
-%1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>Pasta de destino inválida</translation>
     </message>
@@ -1734,8 +1760,96 @@ O programa vai ser reiniciado agora.</translation>
         <translation>Falha na junção</translation>
     </message>
     <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>Não foi possível iniciar o FFprobe, que lê os ficheiros de áudio.</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>O ficheiro não contém nenhuma faixa de áudio.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>O ficheiro está incompleto ou danificado.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>O ficheiro já não existe.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>Não é possível ler o ficheiro: permissão negada.</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>O ficheiro não é um ficheiro de áudio ou está danificado.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>Não foi possível ler o ficheiro como áudio.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>O ficheiro não existe.</translation>
+    </message>
+    <message>
+        <source>This is a folder. &quot;Add Folder&quot; adds the audio files in it.</source>
+        <translation>Isto é uma pasta. &quot;Add Folder&quot; adiciona os ficheiros de áudio que contém.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>Isto não é um ficheiro normal.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>O ficheiro está vazio.</translation>
+    </message>
+    <message>
+        <source>This file was not added:</source>
+        <translation>Este ficheiro não foi adicionado:</translation>
+    </message>
+    <message>
+        <source>These files were not added:</source>
+        <translation>Estes ficheiros não foram adicionados:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A refused file&apos;s name, then why it was not added.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Unsupported audio files</source>
+        <translation>Ficheiros de áudio não suportados</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Nome de ficheiro inválido</translation>
+    </message>
+</context>
+<context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Introduza um nome de ficheiro.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>O nome do ficheiro não pode indicar uma pasta: %1</translation>
+    </message>
+    <message>
         <source>No output file was produced.</source>
         <translation>Não foi gerado nenhum ficheiro de saída.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>O ficheiro de saída está vazio.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>O ficheiro de saída não contém áudio legível.</translation>
     </message>
 </context>
 <context>
@@ -2000,8 +2114,8 @@ O programa vai ser reiniciado agora.</translation>
         <translation>Concluído</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Cancelado</translation>
+        <source>Invalid file name</source>
+        <translation>Nome de ficheiro inválido</translation>
     </message>
 </context>
 <context>

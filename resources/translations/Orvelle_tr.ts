@@ -115,6 +115,46 @@ Lütfen bu bağlantıyı elle ziyaret edin:
         <source>Unable to replace %1.</source>
         <translation>%1 dosyasının üzerine yazılamadı.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk dolu.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>Çıktı klasörü yazılamayan bir diskte.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Bir dosya veya klasör açılamadı: izin reddedildi.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Dosya adı çok uzun.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>İşin gerektirdiği bir dosya veya klasör artık yok.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>Kaynak dosya hasarlı ya da okunabilir ses içermiyor.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Aynı anda çok fazla dosya açık.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Yeterli bellek yok.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Hiçbir şey kodlanmadı: yazılacak ses yok.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg işi tamamlayamadı.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1548,14 +1588,6 @@ Lütfen bu bağlantıyı elle ziyaret edin:
         <source>Completed</source>
         <translation>Tamamlandı</translation>
     </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>İptal edildi</translation>
-    </message>
-    <message>
-        <source>No output file was produced.</source>
-        <translation>Çıktı dosyası oluşturulmadı.</translation>
-    </message>
 </context>
 <context>
     <name>ov::FfmpegProcess</name>
@@ -1716,12 +1748,6 @@ Uygulama şimdi yeniden başlatılacak.</translation>
         <translation>Desteklenmeyen ses dosyası</translation>
     </message>
     <message>
-        <source>The file was not found:
-%1</source>
-        <translation>Dosya bulunamadı:
-%1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>Geçersiz çıktı klasörü</translation>
     </message>
@@ -1734,8 +1760,96 @@ Uygulama şimdi yeniden başlatılacak.</translation>
         <translation>Birleştirme başarısız oldu</translation>
     </message>
     <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>Ses dosyalarını okuyan FFprobe başlatılamadı.</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>Dosyada ses parçası yok.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>Dosya eksik ya da hasarlı.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Dosya artık yok.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>Dosya okunamıyor: izin reddedildi.</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>Dosya bir ses dosyası değil ya da hasarlı.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>Dosya ses olarak okunamadı.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Dosya mevcut değil.</translation>
+    </message>
+    <message>
+        <source>This is a folder. &quot;Add Folder&quot; adds the audio files in it.</source>
+        <translation>Bu bir klasör. &quot;Add Folder&quot; içindeki ses dosyalarını ekler.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>Bu normal bir dosya değil.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Dosya boş.</translation>
+    </message>
+    <message>
+        <source>This file was not added:</source>
+        <translation>Bu dosya eklenmedi:</translation>
+    </message>
+    <message>
+        <source>These files were not added:</source>
+        <translation>Bu dosyalar eklenmedi:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A refused file&apos;s name, then why it was not added.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Unsupported audio files</source>
+        <translation>Desteklenmeyen ses dosyaları</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Geçersiz dosya adı</translation>
+    </message>
+</context>
+<context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>İptal edildi</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Bir dosya adı girin.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>Dosya adı bir klasör adı olamaz: %1</translation>
+    </message>
+    <message>
         <source>No output file was produced.</source>
         <translation>Çıktı dosyası oluşturulmadı.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>Çıktı dosyası boş.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>Çıktı dosyası okunabilir ses içermiyor.</translation>
     </message>
 </context>
 <context>
@@ -2000,8 +2114,8 @@ Uygulama şimdi yeniden başlatılacak.</translation>
         <translation>Tamamlandı</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>İptal edildi</translation>
+        <source>Invalid file name</source>
+        <translation>Geçersiz dosya adı</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,46 @@ Please visit this link manually:
         <source>Unable to replace %1.</source>
         <translation>無法取代 %1。</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>磁碟已滿。</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>輸出資料夾位於無法寫入的磁碟上。</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>無法開啟檔案或資料夾：權限遭拒。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>檔案名稱過長。</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>工作所需的檔案或資料夾已不存在。</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>來源檔案已損壞，或不含可讀取的音訊。</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>同時開啟的檔案過多。</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>記憶體不足。</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>未編碼任何內容：沒有可寫入的音訊。</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg 無法完成工作。</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1548,14 +1588,6 @@ Please visit this link manually:
         <source>Completed</source>
         <translation>已完成</translation>
     </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>已取消</translation>
-    </message>
-    <message>
-        <source>No output file was produced.</source>
-        <translation>未產生輸出檔案。</translation>
-    </message>
 </context>
 <context>
     <name>ov::FfmpegProcess</name>
@@ -1716,12 +1748,6 @@ The application will restart now.</source>
         <translation>不支援的音訊檔案</translation>
     </message>
     <message>
-        <source>The file was not found:
-%1</source>
-        <translation>找不到檔案：
-%1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>輸出資料夾無效</translation>
     </message>
@@ -1734,8 +1760,96 @@ The application will restart now.</source>
         <translation>合併失敗</translation>
     </message>
     <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>無法啟動讀取音訊檔案的 FFprobe。</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>檔案不含音軌。</translation>
+    </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>檔案不完整或已損壞。</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>檔案已不存在。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>無法讀取檔案：權限遭拒。</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>檔案不是音訊檔案，或已損壞。</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>無法將檔案作為音訊讀取。</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>檔案不存在。</translation>
+    </message>
+    <message>
+        <source>This is a folder. &quot;Add Folder&quot; adds the audio files in it.</source>
+        <translation>這是資料夾。「Add Folder」會加入其中的音訊檔案。</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>這不是一般檔案。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>檔案是空的。</translation>
+    </message>
+    <message>
+        <source>This file was not added:</source>
+        <translation>未加入此檔案：</translation>
+    </message>
+    <message>
+        <source>These files were not added:</source>
+        <translation>未加入下列檔案：</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A refused file&apos;s name, then why it was not added.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Unsupported audio files</source>
+        <translation>不支援的音訊檔案</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>檔案名稱無效</translation>
+    </message>
+</context>
+<context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>請輸入檔案名稱。</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>檔案名稱不可指向資料夾：%1</translation>
+    </message>
+    <message>
         <source>No output file was produced.</source>
         <translation>未產生輸出檔案。</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>輸出檔案是空的。</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>輸出檔案不含可讀取的音訊。</translation>
     </message>
 </context>
 <context>
@@ -2000,8 +2114,8 @@ The application will restart now.</source>
         <translation>已完成</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>已取消</translation>
+        <source>Invalid file name</source>
+        <translation>檔案名稱無效</translation>
     </message>
 </context>
 <context>
