@@ -296,6 +296,9 @@ private:
     QString textAsMp3;
     // The formats' merges share one list of the mixed files.
     std::unique_ptr<Fixture> formats;
+    // Cases refused before anything starts share one list of two files.
+    std::unique_ptr<Fixture> idle;
+    Fixture* idleMerger();
 };
 
 // Generates a sine file; a track number above 0 becomes its "track" tag.
@@ -353,12 +356,26 @@ void tst_MergerPresenter::initTestCase()
 void tst_MergerPresenter::cleanupTestCase()
 {
     formats.reset();
+    idle.reset();
     QCOMPARE(ov::test::ProcessWarnings::destroyedWhileRunning(), 0);
 }
 
 void tst_MergerPresenter::init()
 {
     QSettings().clear();
+}
+
+Fixture* tst_MergerPresenter::idleMerger()
+{
+    if (!idle) {
+        idle = std::make_unique<Fixture>();
+        if (!idle->add({mixed.at(0), mixed.at(1)}))
+            return nullptr;
+    }
+    idle->prompts().clear();
+    idle->nameEdit()->setText(QStringLiteral("Merged Audio"));
+    idle->page->setDefaultOutputFolder(idle->output.path());
+    return idle.get();
 }
 
 QString tst_MergerPresenter::outcomeOf(const Fixture& f, const QString& fileName, int boxesBefore)
@@ -460,45 +477,31 @@ void tst_MergerPresenter::badFilesChosenTogetherGiveOneBox()
 
 void tst_MergerPresenter::sameFileSameOutcomeAloneOrInCompany_data()
 {
-    QTest::addColumn<QString>("kind");  // which file: "two tracks" or "no audio"
-    QTest::addColumn<QString>("route"); // how it is named: "choose", "drop", "folder"
-    QTest::addColumn<QString>("expected");
-
-    static const struct
-    {
-        const char* kind;
-        const char* expected;
-    } files[] = {
-        {"two tracks", "added"},
-        {"no audio", "silent-video.mp4: The file holds no audio track."},
-    };
-    for (const auto& file : files) {
-        for (const char* route : {"choose", "drop", "folder"}) {
-            QTest::addRow("%s, %s", file.kind, route)
-                << QString::fromLatin1(file.kind) << QString::fromLatin1(route)
-                << QString::fromLatin1(file.expected);
-        }
-    }
+    QTest::addColumn<QString>("route"); // how the files are named
+    QTest::newRow("chosen") << QStringLiteral("choose");
+    QTest::newRow("dropped") << QStringLiteral("drop");
+    QTest::newRow("in a folder") << QStringLiteral("folder");
 }
 
+// A video with two audio tracks is added and a video without audio refused, each alone and
+// both beside a good file and another bad one, by every way of naming files.
 void tst_MergerPresenter::sameFileSameOutcomeAloneOrInCompany()
 {
-    QFETCH(QString, kind);
     QFETCH(QString, route);
-    QFETCH(QString, expected);
-    const QString path = kind == QLatin1String("two tracks") ? twoTracks : silentVideo;
-    const QString name = QFileInfo(path).fileName();
-
-    // Alone, and beside a good file and another bad one.
-    for (const bool company : {false, true}) {
-        QStringList paths{path};
-        if (company)
-            paths = QStringList{mixed.at(0), path, media.textFile(QStringLiteral("broken.ogg"), "x")};
+    const QString broken = media.textFile(QStringLiteral("broken.ogg"), "x");
+    const QHash<QString, QString> expected{
+        {QStringLiteral("two-tracks.mkv"), QStringLiteral("added")},
+        {QStringLiteral("silent-video.mp4"), QStringLiteral("silent-video.mp4: The file holds no audio track.")},
+        {QStringLiteral("Track 9.mp3"), QStringLiteral("added")},
+        {QStringLiteral("broken.ogg"), QStringLiteral("broken.ogg: The file is not an audio file, or it is damaged.")},
+    };
+    const QList<QStringList> namings{{twoTracks}, {silentVideo}, {mixed.at(0), twoTracks, broken, silentVideo}};
+    for (const QStringList& named : namings) {
         QTemporaryDir folder;
-        for (QString& each : paths) {
-            const QString copy = QDir(folder.path()).filePath(QFileInfo(each).fileName());
-            QVERIFY(QFile::copy(each, copy));
-            each = copy;
+        QStringList paths;
+        for (const QString& each : named) {
+            paths.append(QDir(folder.path()).filePath(QFileInfo(each).fileName()));
+            QVERIFY(QFile::copy(each, paths.last()));
         }
 
         Fixture f;
@@ -510,15 +513,17 @@ void tst_MergerPresenter::sameFileSameOutcomeAloneOrInCompany()
             QVERIFY(f.addFolder(folder.path()));
         QTest::qWait(20);
 
-        QVERIFY2(outcomeOf(f, name, 0) == expected,
-                 qPrintable(QStringLiteral("%1: %2").arg(company ? "in company" : "alone", outcomeOf(f, name, 0))));
-        // One box at most, and in company it names the other bad file too.
-        QCOMPARE(f.warnings().size(), (company || expected != QLatin1String("added")) ? 1 : 0);
-        if (company) {
-            QCOMPARE(outcomeOf(f, QStringLiteral("broken.ogg"), 0),
-                     QStringLiteral("broken.ogg: The file is not an audio file, or it is damaged."));
-            QVERIFY(f.names().contains(QStringLiteral("Track 9.mp3")));
+        QStringList refused;
+        for (const QString& path : paths) {
+            const QString name = QFileInfo(path).fileName();
+            const QString outcome = outcomeOf(f, name, 0);
+            QVERIFY2(outcome == expected.value(name),
+                     qPrintable(QStringLiteral("%1 of %2: %3").arg(name).arg(paths.size()).arg(outcome)));
+            if (outcome != QLatin1String("added"))
+                refused.append(name);
         }
+        // One box for what one request refused, and none when it refused nothing.
+        QCOMPARE(f.warnings().size(), refused.isEmpty() ? 0 : 1);
     }
 }
 
@@ -715,11 +720,12 @@ void tst_MergerPresenter::typedNameStaysInTheFolder_data()
 void tst_MergerPresenter::typedNameStaysInTheFolder()
 {
     QFETCH(QString, name);
-    Fixture f;
+    Fixture* merger = idleMerger();
+    QVERIFY(merger);
+    Fixture& f = *merger;
     const QString inner = f.outputFile(QStringLiteral("inner"));
     QVERIFY(QDir().mkpath(inner + QStringLiteral("/sub")));
     f.page->setDefaultOutputFolder(inner);
-    QVERIFY(f.add({mixed.at(0), mixed.at(1)}));
     f.nameEdit()->setText(name);
     {
         // Were it to run, the stand-in would write a real file wherever it was told.
@@ -1013,8 +1019,9 @@ void tst_MergerPresenter::invalidOutputFolder_data()
 void tst_MergerPresenter::invalidOutputFolder()
 {
     QFETCH(QString, folder);
-    Fixture f;
-    QVERIFY(f.add({mixed.at(0), mixed.at(1)}));
+    Fixture* merger = idleMerger();
+    QVERIFY(merger);
+    Fixture& f = *merger;
     f.page->setDefaultOutputFolder(folder);
     f.button(QStringLiteral("Merge"))->click();
     QTRY_COMPARE(f.warnings().size(), 1);
