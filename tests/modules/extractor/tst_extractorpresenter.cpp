@@ -85,6 +85,7 @@ private slots:
     void extractsChosenTrackAndRange();
     void emptyEncodeFailsAndCleansUp_data();
     void emptyEncodeFailsAndCleansUp();
+    void emptyAudioTrackIsNoSuccess();
     void existingOutputSurvivesFailure();
     void outputOnSourceNeverRuns();
     void invalidOutputFolderIsRefused_data();
@@ -498,6 +499,32 @@ void tst_ExtractorPresenter::emptyEncodeFailsAndCleansUp()
     QVERIFY(openedFolders().isEmpty());
     QVERIFY(!presenter->isExtracting());
     QVERIFY(extractButton()->isEnabled());
+}
+
+void tst_ExtractorPresenter::emptyAudioTrackIsNoSuccess()
+{
+    // A video whose audio track holds not one sample: ffmpeg ends well and writes a file
+    // without audio.
+    const QString video = media.filePath(QStringLiteral("empty-track.mkv"));
+    QVERIFY(media.runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                             QStringLiteral("testsrc=size=160x120:rate=10:duration=1"),
+                             QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                             QStringLiteral("anullsrc=r=8000:cl=mono"), QStringLiteral("-map"),
+                             QStringLiteral("0:v"), QStringLiteral("-map"), QStringLiteral("1:a"),
+                             QStringLiteral("-af"), QStringLiteral("atrim=end_sample=0"),
+                             QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+                             QStringLiteral("ultrafast"), QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"),
+                             QStringLiteral("-t"), QStringLiteral("1"), video}));
+    loadQuickly(video);
+    QVERIFY(warnings().isEmpty());
+    extractButton()->click();
+    QVERIFY(waitForTask(TaskStatus::Failed));
+    QCOMPARE(warnings().size(), 1);
+    QCOMPARE(warnings().first().title, QStringLiteral("Extraction failed"));
+    QVERIFY2(warnings().first().text.contains(QLatin1String("nothing was encoded"), Qt::CaseInsensitive),
+             qPrintable(warnings().first().text));
+    QVERIFY(openedFolders().isEmpty());
+    QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void tst_ExtractorPresenter::existingOutputSurvivesFailure()
