@@ -144,8 +144,15 @@ void tst_ExtractorPresenter::initTestCase()
     otherClip = media.filePath(QStringLiteral("other.mp4"));
     QVERIFY(QFile::copy(clip, otherClip));
     shortClip = media.videoWithTwoAudioTracks(QStringLiteral("short.mp4"), 0.3);
-    tone = media.sine(QStringLiteral("tone.wav"), 44100, 2, 2.0);
-    written = media.sine(QStringLiteral("written.wav"), 8000, 1, 0.5);
+    // Both sines in one run of ffmpeg.
+    tone = media.filePath(QStringLiteral("tone.wav"));
+    written = media.filePath(QStringLiteral("written.wav"));
+    QVERIFY2(media.runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                              QStringLiteral("sine=frequency=440:sample_rate=44100:duration=2"),
+                              QStringLiteral("-ac"), QStringLiteral("2"), tone, QStringLiteral("-t"),
+                              QStringLiteral("0.5"), QStringLiteral("-ar"), QStringLiteral("8000"),
+                              QStringLiteral("-ac"), QStringLiteral("1"), written}),
+             qPrintable(media.lastError()));
     QVERIFY2(!clip.isEmpty() && !otherClip.isEmpty() && !shortClip.isEmpty() && !tone.isEmpty()
                  && !written.isEmpty(),
              qPrintable(media.lastError()));

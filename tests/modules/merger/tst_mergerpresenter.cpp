@@ -281,7 +281,6 @@ private slots:
     void previewFollowsPlayer();
 
 private:
-    QString file(const QString& name, int rate, int channels, double seconds, int track);
     // "added", or the line of the refusal box that names the file.
     static QString outcomeOf(const Fixture& f, const QString& fileName, int boxesBefore);
 
@@ -300,20 +299,6 @@ private:
     std::unique_ptr<Fixture> idle;
     Fixture* idleMerger();
 };
-
-// Generates a sine file; a track number above 0 becomes its "track" tag.
-QString tst_MergerPresenter::file(const QString& name, int rate, int channels, double seconds, int track)
-{
-    QStringList args{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                     QStringLiteral("sine=frequency=330:sample_rate=%1:duration=%2").arg(rate).arg(seconds),
-                     QStringLiteral("-ac"), QString::number(channels)};
-    if (track > 0)
-        args << QStringLiteral("-metadata") << QStringLiteral("track=%1").arg(track);
-    const QString path = media.filePath(name);
-    if (!media.runFfmpeg(args << path))
-        return QString();
-    return path;
-}
 
 void tst_MergerPresenter::initTestCase()
 {
@@ -336,15 +321,36 @@ void tst_MergerPresenter::initTestCase()
     QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
     qputenv("PATH", probeWrapperDir.path().toLocal8Bit() + ':' + qgetenv("PATH"));
 
-    mixed = {file(QStringLiteral("Track 9.mp3"), 48000, 1, 1.0, 2),
-             file(QStringLiteral("Track 10.flac"), 44100, 2, 1.2, 1),
-             file(QStringLiteral("Track 1.wav"), 22050, 1, 0.8, 0),
-             file(QStringLiteral("Track 2.opus"), 48000, 2, 1.0, 3),
-             file(QStringLiteral("Track 3.m4a"), 44100, 2, 0.6, 4)};
-    for (const QString& path : mixed)
-        QVERIFY2(!path.isEmpty(), qPrintable(media.lastError()));
-    slowFile = file(QStringLiteral("a slow one.ogg"), 44100, 2, 0.5, 1);
-    tone = media.sine(QStringLiteral("tone.wav"), 8000, 1, 0.5);
+    // The sine files in one run of ffmpeg, each output with its own length, rate, channels
+    // and, above 0, "track" tag.
+    static const struct
+    {
+        const char* name;
+        int rate;
+        int channels;
+        double seconds;
+        int track;
+    } sines[] = {
+        {"Track 9.mp3", 48000, 1, 1.0, 2},  {"Track 10.flac", 44100, 2, 1.2, 1},
+        {"Track 1.wav", 22050, 1, 0.8, 0},  {"Track 2.opus", 48000, 2, 1.0, 3},
+        {"Track 3.m4a", 44100, 2, 0.6, 4},  {"a slow one.ogg", 44100, 2, 0.5, 1},
+        {"tone.wav", 8000, 1, 0.5, 0},
+    };
+    QStringList args{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                     QStringLiteral("sine=frequency=330:sample_rate=48000:duration=2")};
+    QStringList made;
+    for (const auto& sine : sines) {
+        made.append(media.filePath(QString::fromUtf8(sine.name)));
+        args << QStringLiteral("-t") << QString::number(sine.seconds) << QStringLiteral("-ar")
+             << QString::number(sine.rate) << QStringLiteral("-ac") << QString::number(sine.channels);
+        if (sine.track > 0)
+            args << QStringLiteral("-metadata") << QStringLiteral("track=%1").arg(sine.track);
+        args << made.last();
+    }
+    QVERIFY2(media.runFfmpeg(args), qPrintable(media.lastError()));
+    mixed = made.mid(0, 5);
+    slowFile = made.at(5);
+    tone = made.at(6);
     twoTracks = media.videoWithTwoAudioTracks(QStringLiteral("two-tracks.mkv"), 1.0);
     silentVideo = media.videoWithoutAudio(QStringLiteral("silent-video.mp4"), 0.5);
     textAsMp3 = media.textFile(QStringLiteral("notes.mp3"), "just some words, no sound\n");
