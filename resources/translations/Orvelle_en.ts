@@ -1592,14 +1592,6 @@ Please visit this link manually:
         <source>Completed</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No output file was produced.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ov::FfmpegProcess</name>
@@ -1758,11 +1750,6 @@ The application will restart now.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The file was not found:
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1775,7 +1762,95 @@ The application will restart now.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a folder. &quot;Add Folder&quot; adds the audio files in it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file was not added:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files were not added:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A refused file&apos;s name, then why it was not added.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported audio files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>No output file was produced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1596,14 +1596,6 @@ Visite este enlace manualmente:
         <source>Completed</source>
         <translation>Completado</translation>
     </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Cancelado</translation>
-    </message>
-    <message>
-        <source>No output file was produced.</source>
-        <translation>No se generó ningún archivo de salida.</translation>
-    </message>
 </context>
 <context>
     <name>ov::FfmpegProcess</name>
@@ -1764,12 +1756,6 @@ La aplicación se reiniciará ahora.</translation>
         <translation>Archivo de audio no compatible</translation>
     </message>
     <message>
-        <source>The file was not found:
-%1</source>
-        <translation>No se encontró el archivo:
-%1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>Carpeta de salida no válida</translation>
     </message>
@@ -1782,8 +1768,96 @@ La aplicación se reiniciará ahora.</translation>
         <translation>Error al unir</translation>
     </message>
     <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>No se pudo iniciar FFprobe, que lee los archivos de audio.</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>El archivo no contiene ninguna pista de audio.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>El archivo está incompleto o dañado.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>El archivo ya no existe.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>No se puede leer el archivo: permiso denegado.</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>El archivo no es un archivo de audio o está dañado.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>No se pudo leer el archivo como audio.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>This is a folder. &quot;Add Folder&quot; adds the audio files in it.</source>
+        <translation>Esto es una carpeta. &quot;Add Folder&quot; añade los archivos de audio que contiene.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>Esto no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>This file was not added:</source>
+        <translation>Este archivo no se añadió:</translation>
+    </message>
+    <message>
+        <source>These files were not added:</source>
+        <translation>Estos archivos no se añadieron:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A refused file&apos;s name, then why it was not added.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Unsupported audio files</source>
+        <translation>Archivos de audio no compatibles</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+</context>
+<context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Introduzca un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>El nombre de archivo no puede ser el de una carpeta: %1</translation>
+    </message>
+    <message>
         <source>No output file was produced.</source>
         <translation>No se generó ningún archivo de salida.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>El archivo de salida está vacío.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>El archivo de salida no contiene audio legible.</translation>
     </message>
 </context>
 <context>
