@@ -1734,6 +1734,30 @@ The application will restart now.</source>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A job is running, and the Audio Editor has unsaved changes. Stop the job, discard the changes and quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A job is running. Stop it and quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop and Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Orvelle</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>
@@ -1824,33 +1848,6 @@ The application will restart now.</source>
     </message>
     <message>
         <source>Invalid file name</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ov::OutputRun</name>
-    <message>
-        <source>Cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter a file name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file name must not name a folder: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No output file was produced.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The output file is empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The output file holds no audio that can be read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

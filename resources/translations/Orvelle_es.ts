@@ -1740,6 +1740,30 @@ La aplicación se reiniciará ahora.</translation>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>A job is running, and the Audio Editor has unsaved changes. Stop the job, discard the changes and quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A job is running. Stop it and quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop and Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Orvelle</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>
@@ -1831,33 +1855,6 @@ La aplicación se reiniciará ahora.</translation>
     <message>
         <source>Invalid file name</source>
         <translation>Nombre de archivo no válido</translation>
-    </message>
-</context>
-<context>
-    <name>ov::OutputRun</name>
-    <message>
-        <source>Cancelled</source>
-        <translation>Cancelado</translation>
-    </message>
-    <message>
-        <source>Enter a file name.</source>
-        <translation>Introduzca un nombre de archivo.</translation>
-    </message>
-    <message>
-        <source>The file name must not name a folder: %1</source>
-        <translation>El nombre de archivo no puede ser el de una carpeta: %1</translation>
-    </message>
-    <message>
-        <source>No output file was produced.</source>
-        <translation>No se generó ningún archivo de salida.</translation>
-    </message>
-    <message>
-        <source>The output file is empty.</source>
-        <translation>El archivo de salida está vacío.</translation>
-    </message>
-    <message>
-        <source>The output file holds no audio that can be read.</source>
-        <translation>El archivo de salida no contiene audio legible.</translation>
     </message>
 </context>
 <context>
