@@ -115,6 +115,46 @@ Bitte öffnen Sie diesen Link manuell:
         <source>Unable to replace %1.</source>
         <translation>%1 kann nicht ersetzt werden.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>Der Ausgabeordner liegt auf einem Datenträger, auf den nicht geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Eine Datei oder ein Ordner konnte nicht geöffnet werden: Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Der Dateiname ist zu lang.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Eine Datei oder ein Ordner, den der Auftrag benötigt, existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>Die Quelldatei ist beschädigt oder enthält keinen lesbaren Ton.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Es sind zu viele Dateien gleichzeitig geöffnet.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Es ist nicht genügend Arbeitsspeicher vorhanden.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Es wurde nichts kodiert: Es gibt keinen Ton zum Schreiben.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg konnte den Auftrag nicht abschließen.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -356,10 +396,6 @@ Bitte öffnen Sie diesen Link manuell:
         <translation>%1 Dateien komprimieren</translation>
     </message>
     <message>
-        <source>%1: no output file was produced</source>
-        <translation>%1: Es wurde keine Ausgabedatei erzeugt</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -397,12 +433,19 @@ Bitte öffnen Sie diesen Link manuell:
         <source>The output file would replace the source file.</source>
         <translation>Die Ausgabedatei würde die Quelldatei ersetzen.</translation>
     </message>
-</context>
-<context>
-    <name>ov::CompressorWorker</name>
     <message>
-        <source>The output file would replace the source file.</source>
-        <translation>Die Ausgabedatei würde die Quelldatei ersetzen.</translation>
+        <source>%1 original file(s) kept: the output is shorter than the source</source>
+        <translation>%1 Originaldatei(en) beibehalten: Die Ausgabe ist kürzer als die Quelle</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
+%1</source>
+        <translation>Die Ausgabe ist kürzer als die Quelle, ein Teil der Quelle konnte also nicht gelesen werden. Diese Originaldateien wurden beibehalten:
+%1</translation>
     </message>
 </context>
 <context>
@@ -615,16 +658,8 @@ Bitte öffnen Sie diesen Link manuell:
         <translation>Abgeschlossen</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Abgebrochen</translation>
-    </message>
-    <message>
         <source>%1 file(s) failed</source>
         <translation>%1 Datei(en) fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>no output file was produced</source>
-        <translation>Es wurde keine Ausgabedatei erzeugt</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1774,33 @@ Die Anwendung wird jetzt neu gestartet.</translation>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Geben Sie einen Dateinamen ein.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>Der Dateiname darf keinen Ordner bezeichnen: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>Es wurde keine Ausgabedatei erzeugt.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>Die Ausgabedatei ist leer.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>Die Ausgabedatei enthält keinen lesbaren Ton.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2000,8 +2062,8 @@ Die Anwendung wird jetzt neu gestartet.</translation>
         <translation>Abgeschlossen</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Abgebrochen</translation>
+        <source>Invalid file name</source>
+        <translation>Ungültiger Dateiname</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,46 @@ Visite este enlace manualmente:
         <source>Unable to replace %1.</source>
         <translation>No se puede reemplazar %1.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>La carpeta de salida está en un disco en el que no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>No se pudo abrir un archivo o una carpeta: permiso denegado.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>El nombre del archivo es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Ya no existe un archivo o una carpeta que el trabajo necesita.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>El archivo de origen está dañado o no contiene audio legible.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Hay demasiados archivos abiertos a la vez.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>No hay memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>No se codificó nada: no hay audio que escribir.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg no pudo terminar el trabajo.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -356,10 +396,6 @@ Visite este enlace manualmente:
         <translation>Comprimir %1 archivos</translation>
     </message>
     <message>
-        <source>%1: no output file was produced</source>
-        <translation>%1: no se generó ningún archivo de salida</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -397,12 +433,19 @@ Visite este enlace manualmente:
         <source>The output file would replace the source file.</source>
         <translation>El archivo de salida reemplazaría al archivo de origen.</translation>
     </message>
-</context>
-<context>
-    <name>ov::CompressorWorker</name>
     <message>
-        <source>The output file would replace the source file.</source>
-        <translation>El archivo de salida reemplazaría al archivo de origen.</translation>
+        <source>%1 original file(s) kept: the output is shorter than the source</source>
+        <translation>Se conservaron %1 archivo(s) original(es): la salida es más corta que el origen</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
+%1</source>
+        <translation>La salida es más corta que el origen, así que parte del origen no se pudo leer. Se conservaron estos archivos originales:
+%1</translation>
     </message>
 </context>
 <context>
@@ -615,16 +658,8 @@ Visite este enlace manualmente:
         <translation>Completado</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Cancelado</translation>
-    </message>
-    <message>
         <source>%1 file(s) failed</source>
         <translation>Error en %1 archivo(s)</translation>
-    </message>
-    <message>
-        <source>no output file was produced</source>
-        <translation>no se generó ningún archivo de salida</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1774,33 @@ La aplicación se reiniciará ahora.</translation>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Introduzca un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>El nombre de archivo no puede ser el de una carpeta: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>No se generó ningún archivo de salida.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>El archivo de salida está vacío.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>El archivo de salida no contiene audio legible.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2000,8 +2062,8 @@ La aplicación se reiniciará ahora.</translation>
         <translation>Completado</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Cancelado</translation>
+        <source>Invalid file name</source>
+        <translation>Nombre de archivo no válido</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,46 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
         <source>Unable to replace %1.</source>
         <translation>Impossible de remplacer %1.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>Le dossier de sortie se trouve sur un disque sur lequel il est impossible d’écrire.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Impossible d’ouvrir un fichier ou un dossier&#xa0;: autorisation refusée.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Le nom du fichier est trop long.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Un fichier ou un dossier nécessaire à la tâche n’existe plus.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>Le fichier source est endommagé ou ne contient aucun audio lisible.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Trop de fichiers sont ouverts en même temps.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>La mémoire est insuffisante.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Rien n’a été encodé&#xa0;: il n’y a aucun audio à écrire.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg n’a pas pu terminer la tâche.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -356,10 +396,6 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
         <translation>Compresser %1 fichiers</translation>
     </message>
     <message>
-        <source>%1: no output file was produced</source>
-        <translation>%1&#xa0;: aucun fichier de sortie n’a été créé</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
@@ -397,12 +433,19 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
         <source>The output file would replace the source file.</source>
         <translation>Le fichier de sortie remplacerait le fichier source.</translation>
     </message>
-</context>
-<context>
-    <name>ov::CompressorWorker</name>
     <message>
-        <source>The output file would replace the source file.</source>
-        <translation>Le fichier de sortie remplacerait le fichier source.</translation>
+        <source>%1 original file(s) kept: the output is shorter than the source</source>
+        <translation>%1 fichier(s) d’origine conservé(s)&#xa0;: la sortie est plus courte que la source</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
+%1</source>
+        <translation>La sortie est plus courte que la source&#xa0;: une partie de la source n’a pas pu être lue. Les fichiers d’origine suivants ont été conservés&#xa0;:
+%1</translation>
     </message>
 </context>
 <context>
@@ -615,16 +658,8 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
         <translation>Terminé</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Annulé</translation>
-    </message>
-    <message>
         <source>%1 file(s) failed</source>
         <translation>Échec pour %1 fichier(s)</translation>
-    </message>
-    <message>
-        <source>no output file was produced</source>
-        <translation>aucun fichier de sortie n’a été créé</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1774,33 @@ L’application va maintenant redémarrer.</translation>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Saisissez un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>Le nom de fichier ne doit pas désigner un dossier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>Aucun fichier de sortie n’a été créé.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>Le fichier de sortie est vide.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>Le fichier de sortie ne contient aucun audio lisible.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2000,8 +2062,8 @@ L’application va maintenant redémarrer.</translation>
         <translation>Terminé</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Annulé</translation>
+        <source>Invalid file name</source>
+        <translation>Nom de fichier non valide</translation>
     </message>
 </context>
 <context>

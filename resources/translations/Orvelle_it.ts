@@ -115,6 +115,46 @@ Apri manualmente questo link:
         <source>Unable to replace %1.</source>
         <translation>Impossibile sostituire %1.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>La cartella di uscita si trova su un disco su cui non è possibile scrivere.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Impossibile aprire un file o una cartella: permesso negato.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Il nome del file è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Un file o una cartella necessari al lavoro non esistono più.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>Il file di origine è danneggiato o non contiene audio leggibile.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Troppi file sono aperti contemporaneamente.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Memoria insufficiente.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Non è stato codificato nulla: non c’è audio da scrivere.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg non è riuscito a completare il lavoro.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -356,10 +396,6 @@ Apri manualmente questo link:
         <translation>Compressione di %1 file</translation>
     </message>
     <message>
-        <source>%1: no output file was produced</source>
-        <translation>%1: non è stato prodotto alcun file di uscita</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -397,12 +433,19 @@ Apri manualmente questo link:
         <source>The output file would replace the source file.</source>
         <translation>Il file di uscita sostituirebbe il file di origine.</translation>
     </message>
-</context>
-<context>
-    <name>ov::CompressorWorker</name>
     <message>
-        <source>The output file would replace the source file.</source>
-        <translation>Il file di uscita sostituirebbe il file di origine.</translation>
+        <source>%1 original file(s) kept: the output is shorter than the source</source>
+        <translation>%1 file originali mantenuti: l’uscita è più corta dell’origine</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
+%1</source>
+        <translation>L’uscita è più corta dell’origine, quindi una parte dell’origine non è stata letta. Questi file originali sono stati mantenuti:
+%1</translation>
     </message>
 </context>
 <context>
@@ -615,16 +658,8 @@ Apri manualmente questo link:
         <translation>Completato</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Annullato</translation>
-    </message>
-    <message>
         <source>%1 file(s) failed</source>
         <translation>Operazione non riuscita per %1 file</translation>
-    </message>
-    <message>
-        <source>no output file was produced</source>
-        <translation>non è stato prodotto alcun file di uscita</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1774,33 @@ L&apos;applicazione verrà riavviata ora.</translation>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annullato</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Inserisci un nome di file.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>Il nome file non può indicare una cartella: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>Non è stato prodotto alcun file di uscita.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>Il file di uscita è vuoto.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>Il file di uscita non contiene audio leggibile.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2000,8 +2062,8 @@ L&apos;applicazione verrà riavviata ora.</translation>
         <translation>Completato</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Annullato</translation>
+        <source>Invalid file name</source>
+        <translation>Nome file non valido</translation>
     </message>
 </context>
 <context>

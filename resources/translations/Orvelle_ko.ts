@@ -115,6 +115,46 @@ Please visit this link manually:
         <source>Unable to replace %1.</source>
         <translation>%1을(를) 교체할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>디스크가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>출력 폴더가 쓸 수 없는 디스크에 있습니다.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>파일이나 폴더를 열 수 없습니다: 권한이 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>파일 이름이 너무 깁니다.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>작업에 필요한 파일이나 폴더가 더 이상 존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>원본 파일이 손상되었거나 읽을 수 있는 오디오가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>동시에 열려 있는 파일이 너무 많습니다.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>메모리가 부족합니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>인코딩된 내용이 없습니다: 쓸 오디오가 없습니다.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg가 작업을 완료하지 못했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -356,10 +396,6 @@ Please visit this link manually:
         <translation>파일 %1개 압축</translation>
     </message>
     <message>
-        <source>%1: no output file was produced</source>
-        <translation>%1: 출력 파일이 생성되지 않았습니다</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -397,12 +433,19 @@ Please visit this link manually:
         <source>The output file would replace the source file.</source>
         <translation>출력 파일이 원본 파일을 덮어쓰게 됩니다.</translation>
     </message>
-</context>
-<context>
-    <name>ov::CompressorWorker</name>
     <message>
-        <source>The output file would replace the source file.</source>
-        <translation>출력 파일이 원본 파일을 덮어쓰게 됩니다.</translation>
+        <source>%1 original file(s) kept: the output is shorter than the source</source>
+        <translation>원본 파일 %1개를 유지했습니다: 출력이 원본보다 짧습니다</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
+%1</source>
+        <translation>출력이 원본보다 짧아 원본의 일부를 읽지 못했습니다. 다음 원본 파일을 유지했습니다:
+%1</translation>
     </message>
 </context>
 <context>
@@ -615,16 +658,8 @@ Please visit this link manually:
         <translation>완료</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>취소됨</translation>
-    </message>
-    <message>
         <source>%1 file(s) failed</source>
         <translation>파일 %1개 실패</translation>
-    </message>
-    <message>
-        <source>no output file was produced</source>
-        <translation>출력 파일이 생성되지 않았습니다</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1774,33 @@ The application will restart now.</source>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>취소됨</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>파일 이름을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>파일 이름에 폴더를 지정할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>출력 파일이 생성되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>출력 파일이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>출력 파일에 읽을 수 있는 오디오가 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2000,8 +2062,8 @@ The application will restart now.</source>
         <translation>완료</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>취소됨</translation>
+        <source>Invalid file name</source>
+        <translation>잘못된 파일 이름</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,46 @@ Open deze link handmatig:
         <source>Unable to replace %1.</source>
         <translation>Kan %1 niet vervangen.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>De schijf is vol.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>De uitvoermap staat op een schijf waarop niet kan worden geschreven.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Een bestand of map kon niet worden geopend: toegang geweigerd.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>De bestandsnaam is te lang.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Een bestand of map die de taak nodig heeft, bestaat niet meer.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>Het bronbestand is beschadigd of bevat geen leesbare audio.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Er zijn te veel bestanden tegelijk geopend.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Er is niet genoeg geheugen.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Er is niets gecodeerd: er is geen audio om te schrijven.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg kon de taak niet voltooien.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -356,10 +396,6 @@ Open deze link handmatig:
         <translation>%1 bestanden comprimeren</translation>
     </message>
     <message>
-        <source>%1: no output file was produced</source>
-        <translation>%1: er is geen uitvoerbestand gemaakt</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -397,12 +433,19 @@ Open deze link handmatig:
         <source>The output file would replace the source file.</source>
         <translation>Het uitvoerbestand zou het bronbestand vervangen.</translation>
     </message>
-</context>
-<context>
-    <name>ov::CompressorWorker</name>
     <message>
-        <source>The output file would replace the source file.</source>
-        <translation>Het uitvoerbestand zou het bronbestand vervangen.</translation>
+        <source>%1 original file(s) kept: the output is shorter than the source</source>
+        <translation>%1 originele bestand(en) behouden: de uitvoer is korter dan de bron</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
+%1</source>
+        <translation>De uitvoer is korter dan de bron, dus een deel van de bron kon niet worden gelezen. Deze originele bestanden zijn behouden:
+%1</translation>
     </message>
 </context>
 <context>
@@ -615,16 +658,8 @@ Open deze link handmatig:
         <translation>Voltooid</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Geannuleerd</translation>
-    </message>
-    <message>
         <source>%1 file(s) failed</source>
         <translation>%1 bestand(en) mislukt</translation>
-    </message>
-    <message>
-        <source>no output file was produced</source>
-        <translation>er is geen uitvoerbestand gemaakt</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1774,33 @@ De app wordt nu opnieuw gestart.</translation>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Geannuleerd</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Voer een bestandsnaam in.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>De bestandsnaam mag geen map aanduiden: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>Er is geen uitvoerbestand gemaakt.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>Het uitvoerbestand is leeg.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>Het uitvoerbestand bevat geen leesbare audio.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2000,8 +2062,8 @@ De app wordt nu opnieuw gestart.</translation>
         <translation>Voltooid</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Geannuleerd</translation>
+        <source>Invalid file name</source>
+        <translation>Ongeldige bestandsnaam</translation>
     </message>
 </context>
 <context>

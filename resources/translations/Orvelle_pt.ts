@@ -115,6 +115,46 @@ Visite manualmente este link:
         <source>Unable to replace %1.</source>
         <translation>Não foi possível substituir %1.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>A pasta de saída está num disco onde não é possível escrever.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Não foi possível abrir um ficheiro ou pasta: permissão negada.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>O nome do ficheiro é demasiado longo.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Um ficheiro ou pasta de que a tarefa precisa já não existe.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>O ficheiro de origem está danificado ou não contém áudio legível.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Há demasiados ficheiros abertos ao mesmo tempo.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Não há memória suficiente.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Nada foi codificado: não há áudio para escrever.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>O FFmpeg não conseguiu concluir a tarefa.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -356,10 +396,6 @@ Visite manualmente este link:
         <translation>Comprimir %1 ficheiros</translation>
     </message>
     <message>
-        <source>%1: no output file was produced</source>
-        <translation>%1: não foi gerado nenhum ficheiro de saída</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -397,12 +433,19 @@ Visite manualmente este link:
         <source>The output file would replace the source file.</source>
         <translation>O ficheiro de saída substituiria o ficheiro de origem.</translation>
     </message>
-</context>
-<context>
-    <name>ov::CompressorWorker</name>
     <message>
-        <source>The output file would replace the source file.</source>
-        <translation>O ficheiro de saída substituiria o ficheiro de origem.</translation>
+        <source>%1 original file(s) kept: the output is shorter than the source</source>
+        <translation>%1 ficheiro(s) original(is) mantido(s): a saída é mais curta do que a origem</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
+%1</source>
+        <translation>A saída é mais curta do que a origem, pelo que parte da origem não pôde ser lida. Estes ficheiros originais foram mantidos:
+%1</translation>
     </message>
 </context>
 <context>
@@ -615,16 +658,8 @@ Visite manualmente este link:
         <translation>Concluído</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Cancelado</translation>
-    </message>
-    <message>
         <source>%1 file(s) failed</source>
         <translation>Falha em %1 ficheiro(s)</translation>
-    </message>
-    <message>
-        <source>no output file was produced</source>
-        <translation>não foi gerado nenhum ficheiro de saída</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1774,33 @@ O programa vai ser reiniciado agora.</translation>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Introduza um nome de ficheiro.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>O nome do ficheiro não pode indicar uma pasta: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>Não foi gerado nenhum ficheiro de saída.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>O ficheiro de saída está vazio.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>O ficheiro de saída não contém áudio legível.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2000,8 +2062,8 @@ O programa vai ser reiniciado agora.</translation>
         <translation>Concluído</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Cancelado</translation>
+        <source>Invalid file name</source>
+        <translation>Nome de ficheiro inválido</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,46 @@ Lütfen bu bağlantıyı elle ziyaret edin:
         <source>Unable to replace %1.</source>
         <translation>%1 dosyasının üzerine yazılamadı.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk dolu.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>Çıktı klasörü yazılamayan bir diskte bulunuyor.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Bir dosya veya klasör açılamadı: izin reddedildi.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Dosya adı çok uzun.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>İşin ihtiyaç duyduğu bir dosya veya klasör artık mevcut değil.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>Kaynak dosya hasarlı veya okunabilir ses içermiyor.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Aynı anda çok fazla dosya açık.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Yeterli bellek yok.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Hiçbir şey kodlanmadı: yazılacak ses yok.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg işi tamamlayamadı.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -356,10 +396,6 @@ Lütfen bu bağlantıyı elle ziyaret edin:
         <translation>%1 dosyayı sıkıştır</translation>
     </message>
     <message>
-        <source>%1: no output file was produced</source>
-        <translation>%1: çıktı dosyası oluşturulmadı</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -397,12 +433,19 @@ Lütfen bu bağlantıyı elle ziyaret edin:
         <source>The output file would replace the source file.</source>
         <translation>Çıktı dosyası kaynak dosyanın üzerine yazılacaktı.</translation>
     </message>
-</context>
-<context>
-    <name>ov::CompressorWorker</name>
     <message>
-        <source>The output file would replace the source file.</source>
-        <translation>Çıktı dosyası kaynak dosyanın üzerine yazılacaktı.</translation>
+        <source>%1 original file(s) kept: the output is shorter than the source</source>
+        <translation>%1 orijinal dosya korundu: çıktı kaynaktan daha kısa</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
+%1</source>
+        <translation>Çıktı kaynaktan daha kısa, yani kaynağın bir kısmı okunamadı. Şu orijinal dosyalar korundu:
+%1</translation>
     </message>
 </context>
 <context>
@@ -615,16 +658,8 @@ Lütfen bu bağlantıyı elle ziyaret edin:
         <translation>Tamamlandı</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>İptal edildi</translation>
-    </message>
-    <message>
         <source>%1 file(s) failed</source>
         <translation>%1 dosya başarısız oldu</translation>
-    </message>
-    <message>
-        <source>no output file was produced</source>
-        <translation>çıktı dosyası oluşturulmadı</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1774,33 @@ Uygulama şimdi yeniden başlatılacak.</translation>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>İptal edildi</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Bir dosya adı girin.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>Dosya adı bir klasör adı olamaz: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>Çıktı dosyası oluşturulmadı.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>Çıktı dosyası boş.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>Çıktı dosyası okunabilir ses içermiyor.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2000,8 +2062,8 @@ Uygulama şimdi yeniden başlatılacak.</translation>
         <translation>Tamamlandı</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>İptal edildi</translation>
+        <source>Invalid file name</source>
+        <translation>Geçersiz dosya adı</translation>
     </message>
 </context>
 <context>
