@@ -73,7 +73,7 @@ CompressorPresenter::CompressorPresenter(CompressorPage* page, AppServices servi
     connect(services.ffprobe, &FfprobeService::probeFailed, this, &CompressorPresenter::onProbeFailed);
     connect(page, &CompressorPage::startRequested, this,
             [this] { QTimer::singleShot(0, this, &CompressorPresenter::requestStart); });
-    connect(page, &CompressorPage::cancelRequested, worker, &CompressorWorker::cancel);
+    connect(page, &CompressorPage::cancelRequested, this, &CompressorPresenter::onCancelRequested);
     connect(worker, &CompressorWorker::progressChanged, this, &CompressorPresenter::onProgress);
     connect(worker, &CompressorWorker::completed, this, &CompressorPresenter::onCompleted);
     connect(worker, &CompressorWorker::failed, this, &CompressorPresenter::onFailed);
@@ -251,6 +251,7 @@ void CompressorPresenter::beginCompression(int count)
 
     currentIndex = -1;
     queuePosition = -1;
+    cancelling = false;
     run.begin(tr("Compress %1 files").arg(queue.size()));
     page->setRunning(true);
     beginNext();
@@ -279,6 +280,24 @@ void CompressorPresenter::beginNext()
     worker->start(job, options);
 }
 
+void CompressorPresenter::onCancelRequested()
+{
+    if (currentIndex < 0)
+        return;
+    cancelling = true;
+    // A run still going reports cancelled(); one whose output is being checked ends the
+    // batch when the check answers.
+    worker->cancel();
+}
+
+void CompressorPresenter::continueBatch()
+{
+    if (cancelling)
+        finish(true);
+    else
+        beginNext();
+}
+
 void CompressorPresenter::onProgress(double fraction)
 {
     if (!isCurrentValid())
@@ -305,7 +324,7 @@ void CompressorPresenter::onOutputAccepted(const QString& outputPath, const Medi
     markDone(item);
     if (!options.keepOriginals)
         removeOriginal(item, output.durationMs);
-    beginNext();
+    continueBatch();
 }
 
 void CompressorPresenter::onOutputRejected(const QString& outputPath, const QString& message)
@@ -313,7 +332,7 @@ void CompressorPresenter::onOutputRejected(const QString& outputPath, const QStr
     if (!isCurrentValid() || items.at(currentIndex).outputPath != outputPath)
         return;
     markFailed(message);
-    beginNext();
+    continueBatch();
 }
 
 void CompressorPresenter::removeOriginal(CompressorItem& item, qint64 outputDurationMs)
@@ -358,7 +377,7 @@ void CompressorPresenter::onFailed(const QString& message)
         return;
     run.discard(items.at(currentIndex).outputPath);
     markFailed(message);
-    beginNext();
+    continueBatch();
 }
 
 void CompressorPresenter::onCancelled()
@@ -371,6 +390,7 @@ void CompressorPresenter::finish(bool cancelled)
     currentIndex = -1;
     queuePosition = -1;
     queue.clear();
+    cancelling = false;
     page->setRunning(false);
 
     // What happened to the originals comes first: the user asked for them to go.

@@ -59,6 +59,7 @@ private:
     void onClearRequested();
     void onProbeFinished(const QString& requestId, const ov::MediaInfo& info);
     void onProbeFailed(const QString& requestId, const QString& path, const QString& message);
+    void onCancelRequested();
     void onProgress(double fraction);
     void onCompleted();
     void onFailed(const QString& message);
@@ -70,6 +71,8 @@ private:
     void removeOriginal(ov::CompressorItem& item, qint64 outputDurationMs);
     void markDone(ov::CompressorItem& item);
     void markFailed(const QString& message);
+    // The next item, or the end when the user cancelled meanwhile.
+    void continueBatch();
     void showEndWarnings();
     int indexOf(const QString& path) const;
     bool isCurrentValid() const;
@@ -83,6 +86,9 @@ private:
     int currentIndex = -1; // 0 or more while a batch runs
     QStringList queue;
     int queuePosition = -1;
+    // Cancel was asked for; it also ends a batch whose current output was still being
+    // checked when it came.
+    bool cancelling = false;
     QStringList notRemoved;     // file names of originals that could not be deleted
     QStringList keptAsShorter;  // file names of originals kept: their output is shorter
     QList<Failure> failures;

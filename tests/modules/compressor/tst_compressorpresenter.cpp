@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -215,6 +216,7 @@ private slots:
     void outputOnSourceIsRefused();
     void failureKeepsFileThatWasThere();
     void cancelDuringSecondOfThree();
+    void cancelWhileAnOutputIsChecked();
     void listIsFrozenWhileRunning();
     void outputNeverLandsOnAnotherSource();
     void hardLinkedOutputIsTheSource();
@@ -528,12 +530,12 @@ void tst_CompressorPresenter::originalThatCannotBeRemoved()
     QVERIFY(f.add({source}));
     if (!makeUndeletable(source))
         QSKIP("this system lets the test delete any file");
+    // Made before the fake, so it runs after the fake has given the search path back.
+    const auto unlock = qScopeGuard([&source] { makeDeletable(source); });
     const auto fake = fakeFfmpeg(small);
     QVERIFY(fake->isReady());
     f.box(QStringLiteral("Keep original files"))->click();
-    const bool ended = f.compress();
-    makeDeletable(source);
-    QVERIFY(ended);
+    QVERIFY(f.compress());
 
     QCOMPARE(f.item(source).status, QStringLiteral("Done"));
     QVERIFY(f.item(source).info.valid);
@@ -557,10 +559,9 @@ void tst_CompressorPresenter::failureAndKeptOriginalTogether()
     writeFile(broken, "not audio any more\n");
     if (!makeUndeletable(stuck))
         QSKIP("this system lets the test delete any file");
+    const auto unlock = qScopeGuard([&stuck] { makeDeletable(stuck); });
     f.box(QStringLiteral("Keep original files"))->click();
-    const bool ended = f.compress();
-    makeDeletable(stuck);
-    QVERIFY(ended);
+    QVERIFY(f.compress());
 
     QCOMPARE(f.item(broken).status, QStringLiteral("Failed"));
     QVERIFY(QFileInfo::exists(broken)); // a failed item's source stays
@@ -673,6 +674,30 @@ void tst_CompressorPresenter::cancelDuringSecondOfThree()
     QVERIFY(f.openedFolders.isEmpty());
     QVERIFY(f.warnings.isEmpty());
     QVERIFY(f.button(QStringLiteral("Cancel"))->isHidden());
+}
+
+// ffmpeg has ended and the output is being read back when the user cancels: the batch
+// ends there, the finished output stays, and the next file never starts.
+void tst_CompressorPresenter::cancelWhileAnOutputIsChecked()
+{
+    Fixture f;
+    const QString first = copyOf(QStringLiteral("small.wav"), QStringLiteral("checked1.wav"));
+    const QString second = copyOf(QStringLiteral("small.wav"), QStringLiteral("checked2.wav"));
+    QVERIFY(f.add({first, second}));
+    const auto fake = fakeFfmpeg(small);
+    QVERIFY(fake->isReady());
+    auto* worker = f.presenter->findChild<CompressorWorker*>();
+    // Connected after the presenter, so its check has begun when the click comes.
+    connect(worker, &CompressorWorker::completed, f.page.get(),
+            [&f] { f.button(QStringLiteral("Cancel"))->click(); });
+    QVERIFY(f.compress());
+
+    QCOMPARE(f.task().status, TaskStatus::Cancelled);
+    QCOMPARE(f.item(first).status, QStringLiteral("Done"));
+    QVERIFY(QFileInfo(f.item(first).outputPath).size() > 0);
+    QCOMPARE(f.item(second).status, QStringLiteral("Queued"));
+    QCOMPARE(entries(f.output.path()), QStringList{QStringLiteral("checked1_compressed.mp3")});
+    QVERIFY(f.openedFolders.isEmpty());
 }
 
 void tst_CompressorPresenter::listIsFrozenWhileRunning()
