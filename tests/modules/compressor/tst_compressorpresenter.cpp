@@ -16,8 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QtTest>
@@ -233,10 +233,10 @@ private slots:
     void followsSettings();
 
 private:
-    QTemporaryDir settingsDir;
     // A copy of one of the fixtures under `relativePath` in the media folder.
     QString copyOf(const QString& fixture, const QString& relativePath);
 
+    QTemporaryDir settingsDir;
     test::TestMedia fixtures;
     test::TestMedia media;
     QString small; // 1 s: what the fake ffmpeg leaves as a finished output
