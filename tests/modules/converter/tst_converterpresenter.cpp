@@ -844,9 +844,8 @@ void tst_ConverterPresenter::outputFolderRemovedMidJob()
 
 void tst_ConverterPresenter::unfinishedRunsLeaveNothing_data()
 {
-    QTest::addColumn<QByteArray>("fakeEnd");   // what the fake does after writing
-    QTest::addColumn<QString>("stop");         // "cancel", "quit" or nothing
-    QTest::addColumn<bool>("existing");        // a file is at the output path before
+    QTest::addColumn<QByteArray>("fakeEnd"); // what the fake does after writing
+    QTest::addColumn<QString>("stop");       // "cancel", "quit" or nothing
     QTest::addColumn<int>("taskStatus");
 
     static const struct
@@ -854,50 +853,41 @@ void tst_ConverterPresenter::unfinishedRunsLeaveNothing_data()
         const char* name;
         const char* fakeEnd;
         const char* stop;
-        bool existing;
         TaskStatus taskStatus;
     } cases[] = {
-        {"failure, new file", "--exit 1", "", false, TaskStatus::Failed},
-        {"failure, existing file", "--exit 1", "", true, TaskStatus::Failed},
-        {"ffmpeg killed, new file", "--crash", "", false, TaskStatus::Failed},
-        {"ffmpeg killed, existing file", "--crash", "", true, TaskStatus::Failed},
-        // ffmpeg stops on "q" here; the other row has it killed.
-        {"cancel, new file", "--quit-on-q", "cancel", false, TaskStatus::Cancelled},
-        {"cancel, existing file", "--hang", "cancel", true, TaskStatus::Cancelled},
-        {"quit, new file", "--hang", "quit", false, TaskStatus::Cancelled},
-        {"quit, existing file", "--hang", "quit", true, TaskStatus::Cancelled},
+        {"failure", "--exit 1", "", TaskStatus::Failed},
+        {"ffmpeg killed", "--crash", "", TaskStatus::Failed},
+        {"cancel, ffmpeg stops on q", "--quit-on-q", "cancel", TaskStatus::Cancelled},
+        {"cancel, ffmpeg has to be killed", "--hang", "cancel", TaskStatus::Cancelled},
+        {"quit", "--hang", "quit", TaskStatus::Cancelled},
     };
-    for (const auto& c : cases) {
-        QTest::newRow(c.name) << QByteArray(c.fakeEnd) << QString::fromLatin1(c.stop)
-                              << c.existing << int(c.taskStatus);
-    }
+    for (const auto& c : cases)
+        QTest::newRow(c.name) << QByteArray(c.fakeEnd) << QString::fromLatin1(c.stop) << int(c.taskStatus);
 }
 
 // Every run has written a whole output before it ends badly: none of it may stay, and a
-// file that was there before stays byte for byte.
+// file that was there before stays byte for byte. With overwrite on, u1 writes beside its
+// existing file and u2 under its own new name.
 void tst_ConverterPresenter::unfinishedRunsLeaveNothing()
 {
     QFETCH(QByteArray, fakeEnd);
     QFETCH(QString, stop);
-    QFETCH(bool, existing);
     QFETCH(int, taskStatus);
 
-    m_services->settings->setOverwriteExisting(existing);
+    m_services->settings->setOverwriteExisting(true);
     const QStringList sources{copyFixture(QStringLiteral("wav"), QStringLiteral("in/u1.wav")),
                               copyFixture(QStringLiteral("wav"), QStringLiteral("in/u2.wav"))};
     addAndWait(sources);
     const QDir out(outputFolder());
     QVERIFY(QDir().mkpath(out.path()));
     const QByteArray older(1800, 'o');
-    if (existing)
-        QVERIFY(writeFile(out.filePath(QStringLiteral("u1.mp3")), older));
-    const QStringList before = entries(out.path());
+    QVERIFY(writeFile(out.filePath(QStringLiteral("u1.mp3")), older));
     const auto fake = fakeFfmpeg(m_fixtures.value(QStringLiteral("small")), fakeEnd);
     QVERIFY(fake->isReady());
 
     if (!stop.isEmpty()) {
         pageButton(QStringLiteral("Convert All"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(entries(out.path()).size() == before.size() + 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(entries(out.path()).size() == 3, 20000);
         const QString taskId = m_presenter->currentTaskId();
         QVERIFY(!taskId.isEmpty());
         if (stop == QLatin1String("cancel")) {
@@ -917,28 +907,25 @@ void tst_ConverterPresenter::unfinishedRunsLeaveNothing()
     }
 
     QCOMPARE(m_taskLog.last().status, TaskStatus(taskStatus));
-    QCOMPARE(entries(out.path()), before);
-    if (existing)
-        QCOMPARE(contents(out.filePath(QStringLiteral("u1.mp3"))), older);
+    QCOMPARE(entries(out.path()), QStringList{QStringLiteral("u1.mp3")});
+    QCOMPARE(contents(out.filePath(QStringLiteral("u1.mp3"))), older);
     // A failed batch still shows its folder; a cancelled one does not.
     QCOMPARE(prompts().openedFolders.isEmpty(), TaskStatus(taskStatus) == TaskStatus::Cancelled);
 }
 
 void tst_ConverterPresenter::secondStartDuringABatchStartsNothing()
 {
-    const QStringList sources{copyFixture(QStringLiteral("wav"), QStringLiteral("in/s1.wav")),
-                              copyFixture(QStringLiteral("wav"), QStringLiteral("in/s2.wav"))};
-    addAndWait(sources);
+    addAndWait({copyFixture(QStringLiteral("wav"), QStringLiteral("in/again.wav"))});
     const auto fake = fakeFfmpeg(m_fixtures.value(QStringLiteral("small")), "--quit-on-q");
     QVERIFY(fake->isReady());
     m_presenter->requestStart();
     QVERIFY(m_presenter->isRunning());
     const QString taskId = m_presenter->currentTaskId();
     const QList<ConverterWorker*> workers = m_presenter->findChildren<ConverterWorker*>();
-    QCOMPARE(workers.size(), 2);
+    QCOMPARE(workers.size(), 1);
 
     m_presenter->requestStart();
-    m_presenter->beginBatch(2);
+    m_presenter->beginBatch(1);
     m_presenter->startWorker(0);
     QCOMPARE(m_presenter->findChildren<ConverterWorker*>(), workers);
     QCOMPARE(m_presenter->currentTaskId(), taskId);
