@@ -393,10 +393,6 @@ Please visit this link manually:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: no output file was produced</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -433,11 +429,17 @@ Please visit this link manually:
         <source>The output file would replace the source file.</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>ov::CompressorWorker</name>
     <message>
-        <source>The output file would replace the source file.</source>
+        <source>%1 original file(s) kept: the output is shorter than the source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -651,15 +653,7 @@ Please visit this link manually:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 file(s) failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no output file was produced</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1848,6 +1842,33 @@ The application will restart now.</source>
     </message>
     <message>
         <source>Invalid file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -396,10 +396,6 @@ Open deze link handmatig:
         <translation>%1 bestanden comprimeren</translation>
     </message>
     <message>
-        <source>%1: no output file was produced</source>
-        <translation>%1: er is geen uitvoerbestand gemaakt</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -437,12 +433,19 @@ Open deze link handmatig:
         <source>The output file would replace the source file.</source>
         <translation>Het uitvoerbestand zou het bronbestand vervangen.</translation>
     </message>
-</context>
-<context>
-    <name>ov::CompressorWorker</name>
     <message>
-        <source>The output file would replace the source file.</source>
-        <translation>Het uitvoerbestand zou het bronbestand vervangen.</translation>
+        <source>%1 original file(s) kept: the output is shorter than the source</source>
+        <translation>%1 originele bestand(en) behouden: de uitvoer is korter dan de bron</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
+%1</source>
+        <translation>De uitvoer is korter dan de bron, dus een deel van de bron kon niet worden gelezen. Deze originele bestanden zijn behouden:
+%1</translation>
     </message>
 </context>
 <context>
@@ -655,16 +658,8 @@ Open deze link handmatig:
         <translation>Voltooid</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Geannuleerd</translation>
-    </message>
-    <message>
         <source>%1 file(s) failed</source>
         <translation>%1 bestand(en) mislukt</translation>
-    </message>
-    <message>
-        <source>no output file was produced</source>
-        <translation>er is geen uitvoerbestand gemaakt</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +1850,33 @@ De app wordt nu opnieuw gestart.</translation>
     <message>
         <source>Invalid file name</source>
         <translation>Ongeldige bestandsnaam</translation>
+    </message>
+</context>
+<context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Geannuleerd</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Voer een bestandsnaam in.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>De bestandsnaam mag geen map aanduiden: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>Er is geen uitvoerbestand gemaakt.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>Het uitvoerbestand is leeg.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>Het uitvoerbestand bevat geen leesbare audio.</translation>
     </message>
 </context>
 <context>
