@@ -152,6 +152,10 @@ Please visit this link manually:
         <source>FFmpeg could not finish the job.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Another file took the name %1 while the job ran.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1842,33 +1846,6 @@ The application will restart now.</source>
     </message>
     <message>
         <source>Invalid file name</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ov::OutputRun</name>
-    <message>
-        <source>Cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter a file name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file name must not name a folder: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No output file was produced.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The output file is empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The output file holds no audio that can be read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

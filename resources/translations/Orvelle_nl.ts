@@ -155,6 +155,10 @@ Open deze link handmatig:
         <source>FFmpeg could not finish the job.</source>
         <translation>FFmpeg kon de taak niet voltooien.</translation>
     </message>
+    <message>
+        <source>Another file took the name %1 while the job ran.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1850,33 +1854,6 @@ De app wordt nu opnieuw gestart.</translation>
     <message>
         <source>Invalid file name</source>
         <translation>Ongeldige bestandsnaam</translation>
-    </message>
-</context>
-<context>
-    <name>ov::OutputRun</name>
-    <message>
-        <source>Cancelled</source>
-        <translation>Geannuleerd</translation>
-    </message>
-    <message>
-        <source>Enter a file name.</source>
-        <translation>Voer een bestandsnaam in.</translation>
-    </message>
-    <message>
-        <source>The file name must not name a folder: %1</source>
-        <translation>De bestandsnaam mag geen map aanduiden: %1</translation>
-    </message>
-    <message>
-        <source>No output file was produced.</source>
-        <translation>Er is geen uitvoerbestand gemaakt.</translation>
-    </message>
-    <message>
-        <source>The output file is empty.</source>
-        <translation>Het uitvoerbestand is leeg.</translation>
-    </message>
-    <message>
-        <source>The output file holds no audio that can be read.</source>
-        <translation>Het uitvoerbestand bevat geen leesbare audio.</translation>
     </message>
 </context>
 <context>
