@@ -1,5 +1,6 @@
 #include "EnhancerWorker.h"
 
+#include "ChildProcess.h"
 #include "EncoderLimits.h"
 #include "FfmpegLocator.h"
 #include "FileUtils.h"
@@ -10,9 +11,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-
-#include <csignal>
-#include <sys/prctl.h>
 
 namespace ov {
 
@@ -36,7 +34,7 @@ EnhancerWorker::EnhancerWorker(FfmpegLocator* locator, QObject* parent)
 {
     process.setProcessChannelMode(QProcess::SeparateChannels);
     // ffmpeg and deep-filter end with the program, also when it is killed.
-    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    dieWithProgram(process);
     connect(&process, &QProcess::readyReadStandardOutput, this, &EnhancerWorker::readStandardOutput);
     connect(&process, &QProcess::readyReadStandardError, this, &EnhancerWorker::readStandardError);
     connect(&process, &QProcess::finished, this, &EnhancerWorker::handleFinished);

@@ -152,6 +152,10 @@ Please visit this link manually:
         <source>FFmpeg could not finish the job.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Another file took the name %1 while the job ran.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -393,10 +397,6 @@ Please visit this link manually:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: no output file was produced</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -433,11 +433,17 @@ Please visit this link manually:
         <source>The output file would replace the source file.</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>ov::CompressorWorker</name>
     <message>
-        <source>The output file would replace the source file.</source>
+        <source>%1 original file(s) kept: the output is shorter than the source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -651,15 +657,7 @@ Please visit this link manually:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 file(s) failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no output file was produced</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1592,14 +1590,6 @@ Please visit this link manually:
         <source>Completed</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No output file was produced.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ov::FfmpegProcess</name>
@@ -1782,11 +1772,6 @@ The application will restart now.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The file was not found:
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1799,7 +1784,68 @@ The application will restart now.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No output file was produced.</source>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a folder. &quot;Add Folder&quot; adds the audio files in it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file was not added:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files were not added:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A refused file&apos;s name, then why it was not added.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported audio files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

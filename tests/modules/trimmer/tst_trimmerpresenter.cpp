@@ -528,9 +528,12 @@ void tst_TrimmerPresenter::emptyEncodeFailsAndCleansUp()
 
     QCOMPARE(services->prompts->warnings.size(), 1);
     QCOMPARE(services->prompts->warnings.first().title, QStringLiteral("Trim failed"));
-    QVERIFY2(services->prompts->warnings.first().text.contains(QStringLiteral("nothing was encoded")),
-             qPrintable(services->prompts->warnings.first().text));
-    QCOMPARE(lastTask().message, services->prompts->warnings.first().text);
+    // Plain words in the box, ffmpeg's (or the runner's) own line behind it, kept in the task.
+    QCOMPARE(services->prompts->warnings.first().text,
+             QStringLiteral("Nothing was encoded: there is no audio to write."));
+    QVERIFY2(lastTask().message.contains(QStringLiteral("nothing was encoded")),
+             qPrintable(lastTask().message));
+    QCOMPARE(services->prompts->warnings.first().details, lastTask().message);
     QVERIFY(services->prompts->openedFolders.isEmpty());
     QVERIFY(trimButton()->isEnabled());
     if (existing) {
