@@ -1,5 +1,6 @@
 #include "VocalWorkerClient.h"
 
+#include "ChildProcess.h"
 #include "FileUtils.h"
 #include "OutputFiles.h"
 
@@ -7,9 +8,11 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QProcessEnvironment>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ov {
@@ -17,6 +20,8 @@ namespace ov {
 namespace {
 
 constexpr int kStartTimeoutMs = 3000;
+// A year: far beyond any song, and far inside what a 64-bit millisecond count holds.
+constexpr qint64 kLongestDurationMs = 365LL * 24 * 60 * 60 * 1000;
 const QString kWorkerFileName = QStringLiteral("OrvelleVocalWorker");
 
 QString outputTypeWord(int outputType)
@@ -35,6 +40,9 @@ VocalWorkerClient::VocalWorkerClient(QObject* parent)
     , workerProgram(QDir(QCoreApplication::applicationDirPath()).filePath(kWorkerFileName))
 {
     process.setProcessChannelMode(QProcess::SeparateChannels);
+    // The worker goes with the program, also when the program is killed; the worker's own
+    // children go with the worker.
+    dieWithProgram(process);
     connect(&process, &QProcess::readyReadStandardOutput, this, &VocalWorkerClient::readLines);
     connect(&process, &QProcess::finished, this, &VocalWorkerClient::onFinished);
 }
@@ -58,6 +66,23 @@ void VocalWorkerClient::setWorkerProgram(const QString& path)
 bool VocalWorkerClient::isActive() const
 {
     return process.state() != QProcess::NotRunning;
+}
+
+double VocalWorkerClient::clampProgress(double progress)
+{
+    if (std::isnan(progress))
+        return 0.0;
+    return std::clamp(progress, 0.0, 1.0);
+}
+
+qint64 VocalWorkerClient::clampDurationMs(double durationMs)
+{
+    // Converting a double outside the 64-bit range is undefined: bound it first.
+    if (std::isnan(durationMs) || durationMs <= 0.0)
+        return 0;
+    if (durationMs >= static_cast<double>(kLongestDurationMs))
+        return kLongestDurationMs;
+    return static_cast<qint64>(std::trunc(durationMs));
 }
 
 int VocalWorkerClient::threadCountFor(int logicalProcessors)
@@ -115,6 +140,8 @@ void VocalWorkerClient::start(const VocalsJob& job)
         terminalReplySeen = true;
         // A worker still starting after the wait would never get its request: end it.
         if (process.state() != QProcess::NotRunning) {
+            // Its end is this failure; nobody waits for it.
+            const QSignalBlocker quiet(&process);
             process.kill();
             process.waitForFinished(500);
         }
@@ -147,8 +174,9 @@ void VocalWorkerClient::readLines()
         const QJsonObject reply = QJsonDocument::fromJson(line).object();
         const QString type = reply.value(QStringLiteral("type")).toString();
         if (type == QLatin1String("progress")) {
-            emit progressChanged(reply.value(QStringLiteral("progress")).toDouble(0.0),
-                                 reply.value(QStringLiteral("stage")).toString());
+            emit progressChanged(
+                clampProgress(reply.value(QStringLiteral("progress")).toDouble(0.0)),
+                reply.value(QStringLiteral("stage")).toString());
         } else if (type == QLatin1String("completed")) {
             terminalReplySeen = true;
             VocalsResult result;
@@ -156,8 +184,8 @@ void VocalWorkerClient::readLines()
             result.instrumentalPath = reply.value(QStringLiteral("instrumentalPath")).toString();
             result.backend = reply.value(QStringLiteral("backend")).toString();
             result.preview = reply.value(QStringLiteral("preview")).toBool(false);
-            result.durationMs = static_cast<qint64>(
-                std::trunc(reply.value(QStringLiteral("durationMs")).toDouble(0.0)));
+            result.durationMs =
+                clampDurationMs(reply.value(QStringLiteral("durationMs")).toDouble(0.0));
             emit completed(result);
         } else if (type == QLatin1String("error")) {
             terminalReplySeen = true;
@@ -174,18 +202,17 @@ QString VocalWorkerClient::runTempPath() const
 void VocalWorkerClient::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
     runTempDir.reset();
-    if (cancelling) {
-        emit cancelled();
-        return;
-    }
-    if (terminalReplySeen)
-        return;
     // A worker that ends without a final reply has not delivered its files, whatever its
     // exit status says.
     Q_UNUSED(exitCode)
     Q_UNUSED(exitStatus)
-    const QString error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-    emit failed(error);
+    if (cancelling)
+        emit cancelled();
+    else if (!terminalReplySeen)
+        emit failed(QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
+    // A handler above may have started the next run already: then this end is not its.
+    if (process.state() == QProcess::NotRunning)
+        emit workerEnded();
 }
 
 } // namespace ov

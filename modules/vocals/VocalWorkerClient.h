@@ -32,6 +32,11 @@ public:
     // The worker normally sits beside the main program; tests point at another program.
     void setWorkerProgram(const QString& path);
 
+    // Limits for what a reply may say: a fraction of the job, and a processing length of at
+    // most a year. Anything outside (or not a number at all) is brought inside.
+    static double clampProgress(double progress);
+    static qint64 clampDurationMs(double durationMs);
+
     // The request line's object for `job`, its 13 keys with the values the worker reads.
     static QJsonObject requestFor(const VocalsJob& job, int logicalProcessors);
     // The temporary folder of the current run; empty when none runs.
@@ -46,6 +51,10 @@ signals:
     void failed(const QString& message);
     // Emitted once when a run ends after cancel().
     void cancelled();
+    // The worker process of a run has ended and the client is idle: emitted after the run's
+    // last signal above, unless a handler of that signal has started the next run already.
+    // A run that could not start has no process and so no end.
+    void workerEnded();
 
 private:
     void readLines();

@@ -336,7 +336,9 @@ void VocalsPage::buildProgressDialog()
 {
     progressDialog = new QDialog(this);
     progressDialog->setWindowTitle(tr("Extracting tracks"));
-    progressDialog->setWindowModality(Qt::WindowModal);
+    // Not modal: the window's close button and Ctrl+Q must still reach the main window,
+    // which asks before it stops the run. The page's own controls are off meanwhile.
+    progressDialog->setWindowModality(Qt::NonModal);
     progressDialog->setFixedWidth(420);
     progressDialog->setStyleSheet(QStringLiteral(
         "QDialog { background:#FFFFFF; }"
@@ -511,6 +513,8 @@ void VocalsPage::showResults(const VocalsResult& result)
 void VocalsPage::setRunning(bool value, const QString& message)
 {
     running = value;
+    addButton->setEnabled(!running);
+    clearButton->setEnabled(!running);
     separateButton->setEnabled(!running && loadedViewShown());
     loadedView->setEnabled(!running);
     dropArea->setBusy(running);
@@ -526,7 +530,9 @@ void VocalsPage::setRunning(bool value, const QString& message)
         return;
     }
     progressBar->setValue(0);
-    progressDialog->open();
+    // show(), not open(): open() would make the dialog window-modal.
+    progressDialog->show();
+    progressDialog->raise();
 }
 
 void VocalsPage::setProgress(double fraction, const QString& text)

@@ -37,8 +37,9 @@ struct VocalsOptions
 };
 
 // The Vocals Extractor's view: a drop area until a song is loaded, then the song's card,
-// its waveform and one card per separated stem; the output settings on the right; a modal
-// progress dialog while a full separation runs. It plays and seeks the three files itself;
+// its waveform and one card per separated stem; the output settings on the right; a
+// progress dialog (not modal: the window can still be closed) while a full separation runs,
+// with the page's own controls off. It plays and seeks the three files itself;
 // everything else it requests from the presenter.
 class VocalsPage : public QWidget
 {

@@ -2,18 +2,14 @@
 
 #include "FfprobeService.h"
 #include "FileUtils.h"
-#include "OutputFiles.h"
 #include "SettingsStore.h"
-#include "TaskManager.h"
+#include "UserPrompts.h"
 #include "VocalWorkerClient.h"
 #include "VocalsPage.h"
 #include "WaveformGenerator.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -40,7 +36,9 @@ VocalsPresenter::VocalsPresenter(VocalsPage* page, AppServices services, QObject
     , sourceWaveform(new WaveformGenerator(services.locator, this))
     , vocalsWaveform(new WaveformGenerator(services.locator, this))
     , instrumentalWaveform(new WaveformGenerator(services.locator, this))
+    , run(services, kToolId)
 {
+    run.attach(client);
     page->setDefaultOutputFolder(services.settings->outputFolderFor(kSubFolder));
 
     connect(services.settings, &SettingsStore::defaultOutputRootChanged, page,
@@ -56,46 +54,20 @@ VocalsPresenter::VocalsPresenter(VocalsPage* page, AppServices services, QObject
             &VocalsPresenter::onProbeFinished);
     connect(services.ffprobe, &FfprobeService::probeFailed, this, &VocalsPresenter::onProbeFailed);
     connect(page, &VocalsPage::startRequested, this, &VocalsPresenter::startFullRun);
-    connect(page, &VocalsPage::cancelRequested, client, &VocalWorkerClient::cancel);
+    connect(page, &VocalsPage::cancelRequested, this, &VocalsPresenter::onCancelRequested);
     connect(client, &VocalWorkerClient::progressChanged, this, &VocalsPresenter::onProgress);
     connect(client, &VocalWorkerClient::completed, this, &VocalsPresenter::onCompleted);
     connect(client, &VocalWorkerClient::failed, this, &VocalsPresenter::onFailed);
     connect(client, &VocalWorkerClient::cancelled, this, &VocalsPresenter::onCancelled);
-}
-
-// Quitting during a full run ends it as a cancel would: the worker is killed (the client
-// waits for it) and the files it had begun are removed.
-VocalsPresenter::~VocalsPresenter()
-{
-    const bool fullRunActive = client->isActive() && !previewRunning;
-    client->disconnect(this);
-    delete client;
-    client = nullptr;
-    if (fullRunActive) {
-        removeOutputsOfRun();
-        services.taskManager->update(taskId, TaskStatus::Cancelled, 0.0, tr("Cancelled"), QString());
-    }
-    previewDir.reset();
+    connect(client, &VocalWorkerClient::workerEnded, this, &VocalsPresenter::onWorkerEnded);
+    connect(&run, &OutputRun::outputAccepted, this,
+            [this](const QString& path) { onOutputAccepted(path); });
+    connect(&run, &OutputRun::outputRejected, this, &VocalsPresenter::onOutputRejected);
 }
 
 QString VocalsPresenter::previewFolder() const
 {
     return previewDir ? previewDir->path() : QString();
-}
-
-void VocalsPresenter::setWarningHandler(WarningHandler handler)
-{
-    warningHandler = std::move(handler);
-}
-
-void VocalsPresenter::setFolderOpener(FolderOpener opener)
-{
-    folderOpener = std::move(opener);
-}
-
-void VocalsPresenter::setFileChooser(FileChooser chooser)
-{
-    fileChooser = std::move(chooser);
 }
 
 qint64 VocalsPresenter::previewLengthMs(qint64 durationMs)
@@ -126,24 +98,6 @@ QStringList VocalsPresenter::plannedOutputs(const VocalsJob& job)
                                      .arg(job.baseName, kind, job.format.toLower()));
     }
     return paths;
-}
-
-QStringList VocalsPresenter::partialSiblings(const VocalsJob& job)
-{
-    QStringList result;
-    const QDir folder(job.outputFolder);
-    const QStringList hidden = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& path : plannedOutputs(job)) {
-        const QFileInfo output(path);
-        // Compared by hand: a song's name may hold wildcard characters ("[Live]").
-        const QString prefix = QStringLiteral(".%1.partial-").arg(output.completeBaseName());
-        const QString suffix = QLatin1Char('.') + output.suffix();
-        for (const QString& name : hidden) {
-            if (name.startsWith(prefix) && name.endsWith(suffix))
-                result << folder.filePath(name);
-        }
-    }
-    return result;
 }
 
 QString VocalsPresenter::stageText(const QString& stage)
@@ -180,39 +134,52 @@ QString VocalsPresenter::stageText(const QString& stage)
     return stage;
 }
 
-QString VocalsPresenter::failureText(const QString& message)
+FailureText VocalsPresenter::failureText(const QString& message)
 {
+    const QString trimmed = message.trimmed();
     const QString lower = message.toLower();
     for (const char* marker :
          {"bad allocation", "bad_alloc", "failed to allocate memory", "not enough memory"}) {
         if (lower.contains(QLatin1String(marker))) {
-            return QObject::tr("Not enough memory to separate this audio file. Close other "
-                               "applications and try again.");
+            return {QObject::tr("Not enough memory to separate this audio file. Close other "
+                                "applications and try again."),
+                    trimmed};
         }
     }
-    if (message.trimmed().isEmpty() || lower.contains(QLatin1String("offlinesourceseparationconfig"))
+    // Causes the user can do something about, in the words of ffmpeg (a full disk, a name
+    // past the file-name limit) or of the worker. Matched on the words the C library and
+    // ffmpeg use, so a reworded sentence around them still counts.
+    static const QRegularExpression fileCause(
+        QStringLiteral("no space left on device|disk quota exceeded|file name too long"
+                       "|name is too long"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (fileCause.match(message).hasMatch())
+        return FailureText::explain(trimmed);
+    // A child of the worker (ffmpeg, the engine) was stopped by a signal: ffmpeg says
+    // "Exiting normally, received signal 15.", a program's own words "killed by signal 9".
+    // Not a fault of the song, and no reason to restart anything.
+    static const QRegularExpression stopped(
+        QStringLiteral("\\b(received|by|with|on) signal\\b|\\bsignal \\d+|\\bsystem signals\\b"
+                       "|\\bSIG(KILL|TERM|INT|HUP|SEGV|ABRT|BUS|PIPE)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (stopped.match(message).hasMatch()) {
+        return {tr("A program that the separation uses was stopped before it finished. "
+                   "Try again."),
+                trimmed};
+    }
+    if (trimmed.isEmpty() || lower.contains(QLatin1String("offlinesourceseparationconfig"))
         || lower.contains(QLatin1String("onnxruntime::")) || message.size() > 600) {
-        return QObject::tr("The vocal separation engine could not process this audio file. "
-                           "Please restart Orvelle or try another file.");
+        return {QObject::tr("The vocal separation engine could not process this audio file. "
+                            "Please restart Orvelle or try another file."),
+                trimmed};
     }
-    return message.trimmed();
-}
-
-void VocalsPresenter::warn(const QString& title, const QString& text)
-{
-    if (warningHandler) {
-        warningHandler(title, text);
-        return;
-    }
-    QMessageBox::warning(page, title, text, QMessageBox::Ok);
+    return {trimmed, QString()};
 }
 
 void VocalsPresenter::open()
 {
-    const QString path = fileChooser
-        ? fileChooser()
-        : QFileDialog::getOpenFileName(page, tr("Open audio"), QString(),
-                                       FileUtils::audioNameFilters().join(QStringLiteral(";;")));
+    const QString path =
+        services.prompts->chooseFile(tr("Open audio"), FileUtils::audioNameFilters());
     if (!path.isEmpty())
         load(path);
 }
@@ -226,8 +193,12 @@ void VocalsPresenter::cancelWaveforms()
 
 void VocalsPresenter::load(const QString& path)
 {
+    // A full run keeps its song to the end (the page takes no new file meanwhile).
+    if (run.isActive())
+        return;
     cancelWaveforms();
     loaded = MediaInfo();
+    previewWaiting = false;
     if (previewRunning) {
         // The folder goes when the client reports the cancel; the new preview follows then.
         restartPreviewPending = true;
@@ -242,7 +213,10 @@ void VocalsPresenter::load(const QString& path)
 
 void VocalsPresenter::clear()
 {
+    if (run.isActive())
+        return;
     restartPreviewPending = false;
+    previewWaiting = false;
     cancelWaveforms();
     if (previewRunning)
         client->cancel();
@@ -268,14 +242,20 @@ void VocalsPresenter::onProbeFailed(const QString& id, const QString&, const QSt
     if (id != probeRequestId)
         return;
     page->clear();
-    warn(tr("Unable to open audio"), message);
+    services.prompts->warnFailure(tr("Unable to open audio"), message);
 }
 
 void VocalsPresenter::startPreview()
 {
-    // A worker that has sent its final reply may still be writing: wait until it has ended.
-    if (!loaded.valid || client->isActive())
+    if (!loaded.valid || run.isActive())
         return;
+    // The worker of the last run may still be ending after its final reply: the preview
+    // starts once it has.
+    if (client->isActive()) {
+        previewWaiting = true;
+        return;
+    }
+    previewWaiting = false;
     previewDir = std::make_unique<QTemporaryDir>();
     if (!previewDir->isValid()) {
         previewDir.reset();
@@ -300,53 +280,82 @@ void VocalsPresenter::startPreview()
 
 void VocalsPresenter::startFullRun()
 {
-    if (!loaded.valid || previewRunning || client->isActive())
+    if (!loaded.valid || previewRunning || run.isActive())
         return;
     const VocalsOptions options = page->options();
-    // A name that names a folder would put the files outside the output folder. Dots inside
-    // a name ("Wait... what") are part of real song titles and stay allowed.
-    const QString name = options.baseName;
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-        || name == QLatin1String(".") || name == QLatin1String("..")) {
-        warn(tr("Invalid file name"), tr("The file name must not name a folder: %1").arg(name));
+    if (const QString error = OutputRun::nameError(options.baseName); !error.isEmpty()) {
+        services.prompts->warn(tr("Invalid file name"), error);
         return;
     }
-    QString folder;
     QString error;
-    if (!OutputFiles::prepareFolder(options.outputFolder, &folder, &error)) {
-        warn(tr("Invalid output folder"), error);
+    if (!run.plan(options.outputFolder, {loaded.path}, &error)) {
+        services.prompts->warn(tr("Invalid output folder"), error);
         return;
     }
-    job.media = loaded;
-    job.outputType = options.mode;
-    job.format = options.format;
-    job.bitrateKbps = options.bitrateKbps;
-    job.sampleRate = options.sampleRate;
-    job.baseName = options.baseName;
-    job.outputFolder = folder;
-    job.overwrite = services.settings->overwriteExisting();
-    job.preview = false;
-    job.previewStartMs = 0;
-    job.previewDurationMs = 0;
+    VocalsJob next;
+    next.media = loaded;
+    next.outputType = options.mode;
+    next.format = options.format;
+    next.bitrateKbps = options.bitrateKbps;
+    next.sampleRate = options.sampleRate;
+    next.baseName = options.baseName;
+    next.outputFolder = run.folder();
+    next.overwrite = services.settings->overwriteExisting();
+    job = next;
 
-    newOutputs.clear();
-    partialsBefore = partialSiblings(job);
-    for (const QString& path : plannedOutputs(job)) {
-        if (!OutputFiles::isTaken(path))
-            newOutputs << path;
+    const QStringList outputs = plannedOutputs(job);
+    for (const QString& output : outputs) {
+        if (run.landsOnInput(output)) {
+            const QString message = tr("The output file would replace the source file.");
+            run.refuse(tr("Separate vocals"), loaded.path, message);
+            services.prompts->warn(tr("Vocal separation failed"), message);
+            return;
+        }
     }
-    taskId = services.taskManager->create(kToolId, tr("Separate vocals"), loaded.path);
+
+    run.begin(tr("Separate vocals"), loaded.path);
+    for (const QString& output : outputs)
+        run.watch(output);
+    forgetFullRun();
     page->setRunning(true, tr("Starting worker..."));
-    client->start(job);
+    // The preview's worker may still be ending after its final reply; the run starts once
+    // it has (the dialog is open meanwhile, and Cancel works).
+    fullRunWaiting = client->isActive();
+    if (!fullRunWaiting)
+        client->start(job);
+}
+
+void VocalsPresenter::onCancelRequested()
+{
+    if (client->isActive()) {
+        client->cancel();
+        return;
+    }
+    // Nothing runs to report the cancel: the run waits for a worker to end or checks its
+    // stems. It ends here.
+    if (!run.isActive())
+        return;
+    forgetFullRun();
+    page->setRunning(false, tr("Cancelled"));
+    run.cancel();
+}
+
+void VocalsPresenter::forgetFullRun()
+{
+    fullRunWaiting = false;
+    completionPending = false;
+    failureReplied = false;
+    failurePending.clear();
+    unverified.clear();
 }
 
 void VocalsPresenter::onProgress(double progress, const QString& stage)
 {
-    if (previewRunning)
+    if (previewRunning || !run.isActive() || fullRunWaiting)
         return;
     const QString text = stageText(stage);
     page->setProgress(progress, text);
-    services.taskManager->update(taskId, TaskStatus::Running, progress, text, QString());
+    run.setProgress(progress, text);
 }
 
 void VocalsPresenter::generateStemWaveforms(const VocalsResult& result)
@@ -357,55 +366,113 @@ void VocalsPresenter::generateStemWaveforms(const VocalsResult& result)
         instrumentalWaveform->generate(result.instrumentalPath, result.durationMs, kStemBuckets);
 }
 
+// Which run a reply belongs to is ours to know: a reply cannot turn a full run into a
+// preview.
 void VocalsPresenter::onCompleted(const VocalsResult& result)
 {
-    if (result.preview) {
+    if (previewRunning) {
         previewRunning = false;
         page->setPreviewGenerating(false, QString());
         page->showResults(result);
         generateStemWaveforms(result);
         return;
     }
-    newOutputs.clear();
-    page->setRunning(false, QString());
-    page->setProgress(1.0, tr("Completed"));
-    page->showResults(result);
-    generateStemWaveforms(result);
-    services.taskManager->update(taskId, TaskStatus::Succeeded, 1.0, tr("Completed"),
-                                 job.outputFolder);
-    if (services.settings->openFolderAfterFinish()) {
-        if (folderOpener)
-            folderOpener(job.outputFolder);
-        else
-            FileUtils::openFolder(job.outputFolder);
-    }
+    if (!run.isActive() || fullRunWaiting || completionPending || failureReplied)
+        return;
+    // Only the files this run planned are shown, and only once they are checked.
+    completedResult = result;
+    completedResult.preview = false;
+    completedResult.vocalsPath.clear();
+    completedResult.instrumentalPath.clear();
+    completionPending = true;
+    if (!client->isActive())
+        verifyOutputs();
 }
 
 void VocalsPresenter::onFailed(const QString& message)
 {
-    const QString text = failureText(message);
     if (previewRunning) {
         previewRunning = false;
-        page->setPreviewGenerating(false, text);
+        page->setPreviewGenerating(false, failureText(message).text);
         return;
     }
-    // The worker removes what a failed run created; anything else was there before.
-    newOutputs.clear();
-    page->setRunning(false, tr("Failed"));
-    services.taskManager->update(taskId, TaskStatus::Failed, 0.0, message, QString());
-    warn(tr("Vocal separation failed"), text);
+    if (!run.isActive() || fullRunWaiting || completionPending || failureReplied)
+        return;
+    // An error reply comes before the worker has ended: its files are looked at after.
+    if (client->isActive()) {
+        failureReplied = true;
+        failurePending = message;
+        return;
+    }
+    forgetFullRun();
+    failFullRun(message);
 }
 
-void VocalsPresenter::removeOutputsOfRun()
+void VocalsPresenter::onWorkerEnded()
 {
-    for (const QString& path : std::as_const(newOutputs))
-        QFile::remove(path);
-    newOutputs.clear();
-    for (const QString& path : partialSiblings(job)) {
-        if (!partialsBefore.contains(path))
-            QFile::remove(path);
+    if (run.isActive()) {
+        if (fullRunWaiting) {
+            fullRunWaiting = false;
+            client->start(job);
+            return;
+        }
+        if (failureReplied) {
+            const QString message = failurePending;
+            forgetFullRun();
+            failFullRun(message);
+        } else if (completionPending && unverified.isEmpty()) {
+            verifyOutputs();
+        }
+        return;
     }
-    partialsBefore.clear();
+    if (previewWaiting)
+        startPreview();
+}
+
+void VocalsPresenter::verifyOutputs()
+{
+    unverified = plannedOutputs(job);
+    // Each answers later, from the event loop.
+    for (const QString& output : std::as_const(unverified))
+        run.verify(output);
+}
+
+void VocalsPresenter::onOutputAccepted(const QString& path)
+{
+    if (!unverified.removeOne(path) || !unverified.isEmpty())
+        return;
+    forgetFullRun();
+    const QStringList outputs = plannedOutputs(job); // vocals first when they were asked for
+    if (job.outputType == 0 || job.outputType == 2)
+        completedResult.vocalsPath = outputs.first();
+    if (job.outputType != 0)
+        completedResult.instrumentalPath = outputs.last();
+    page->setRunning(false, QString());
+    page->setProgress(1.0, tr("Completed"));
+    page->showResults(completedResult);
+    generateStemWaveforms(completedResult);
+    run.succeed(tr("Completed"), job.outputFolder);
+    if (services.settings->openFolderAfterFinish())
+        services.prompts->openFolder(job.outputFolder);
+}
+
+void VocalsPresenter::onOutputRejected(const QString& path, const QString& message)
+{
+    if (!unverified.contains(path))
+        return;
+    forgetFullRun();
+    failFullRun(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), message));
+}
+
+// After a failure the run removes what it wrote: the worker cleans up after its own
+// failures, but a killed or crashed worker cannot.
+void VocalsPresenter::failFullRun(const QString& message)
+{
+    const FailureText failure = failureText(message);
+    page->setRunning(false, tr("Failed"));
+    // The task keeps the worker's own words; a worker that died without any, ours.
+    run.fail(message.trimmed().isEmpty() ? failure.text : message);
+    services.prompts->warn(tr("Vocal separation failed"), failure.text, failure.details);
 }
 
 void VocalsPresenter::onCancelled()
@@ -422,9 +489,11 @@ void VocalsPresenter::onCancelled()
         }
         return;
     }
-    removeOutputsOfRun();
+    if (!run.isActive())
+        return;
+    forgetFullRun();
     page->setRunning(false, tr("Cancelled"));
-    services.taskManager->update(taskId, TaskStatus::Cancelled, 0.0, tr("Cancelled"), QString());
+    run.cancel();
 }
 
 } // namespace ov

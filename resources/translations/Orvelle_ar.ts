@@ -1741,27 +1741,27 @@ The application will restart now.</source>
     </message>
     <message>
         <source>A job is running, and the Audio Editor has unsaved changes. Stop the job, discard the changes and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>هناك عمل قيد التشغيل، ولدى محرر الصوت تغييرات غير محفوظة. هل تريد إيقاف العمل وتجاهل التغييرات والخروج؟</translation>
     </message>
     <message>
         <source>A job is running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>هناك عمل قيد التشغيل. هل تريد إيقافه والخروج؟</translation>
     </message>
     <message>
         <source>Discard the unsaved changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد تجاهل التغييرات غير المحفوظة؟</translation>
     </message>
     <message>
         <source>Stop and Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف وخروج</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل</translation>
     </message>
     <message>
         <source>Quit Orvelle</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء Orvelle</translation>
     </message>
 </context>
 <context>
@@ -2366,10 +2366,6 @@ The application will restart now.</source>
         <translation>اسم الملف غير صالح</translation>
     </message>
     <message>
-        <source>The file name must not name a folder: %1</source>
-        <translation>يجب ألا يكون اسم الملف اسمًا لمجلد: %1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>مجلد الإخراج غير صالح</translation>
     </message>
@@ -2436,6 +2432,14 @@ The application will restart now.</source>
     <message>
         <source>Encoding instrumental track...</source>
         <translation>جارٍ ترميز مسار الموسيقى...</translation>
+    </message>
+    <message>
+        <source>A program that the separation uses was stopped before it finished. Try again.</source>
+        <translation>توقّف برنامج تستخدمه عملية الفصل قبل أن ينتهي. حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation>سيحلّ ملف الإخراج محلّ الملف المصدر.</translation>
     </message>
 </context>
 <context>

@@ -1741,27 +1741,27 @@ Die Anwendung wird jetzt neu gestartet.</translation>
     </message>
     <message>
         <source>A job is running, and the Audio Editor has unsaved changes. Stop the job, discard the changes and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Auftrag läuft, und der Audio-Editor hat ungespeicherte Änderungen. Auftrag anhalten, Änderungen verwerfen und beenden?</translation>
     </message>
     <message>
         <source>A job is running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Auftrag läuft. Anhalten und beenden?</translation>
     </message>
     <message>
         <source>Discard the unsaved changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ungespeicherten Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>Stop and Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten und beenden</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Quit Orvelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle beenden</translation>
     </message>
 </context>
 <context>
@@ -2366,10 +2366,6 @@ Die Anwendung wird jetzt neu gestartet.</translation>
         <translation>Ungültiger Dateiname</translation>
     </message>
     <message>
-        <source>The file name must not name a folder: %1</source>
-        <translation>Der Dateiname darf keinen Ordner bezeichnen: %1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>Ungültiger Ausgabeordner</translation>
     </message>
@@ -2436,6 +2432,14 @@ Die Anwendung wird jetzt neu gestartet.</translation>
     <message>
         <source>Encoding instrumental track...</source>
         <translation>Instrumentalspur wird kodiert...</translation>
+    </message>
+    <message>
+        <source>A program that the separation uses was stopped before it finished. Try again.</source>
+        <translation>Ein Programm, das die Trennung verwendet, wurde beendet, bevor es fertig war. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation>Die Ausgabedatei würde die Quelldatei ersetzen.</translation>
     </message>
 </context>
 <context>

@@ -2359,10 +2359,6 @@ The application will restart now.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The file name must not name a folder: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2428,6 +2424,14 @@ The application will restart now.</source>
     </message>
     <message>
         <source>Encoding instrumental track...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A program that the separation uses was stopped before it finished. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

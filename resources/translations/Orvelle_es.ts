@@ -1741,27 +1741,27 @@ La aplicación se reiniciará ahora.</translation>
     </message>
     <message>
         <source>A job is running, and the Audio Editor has unsaved changes. Stop the job, discard the changes and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una tarea en curso y el Editor de audio tiene cambios sin guardar. ¿Detener la tarea, descartar los cambios y salir?</translation>
     </message>
     <message>
         <source>A job is running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una tarea en curso. ¿Detenerla y salir?</translation>
     </message>
     <message>
         <source>Discard the unsaved changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Descartar los cambios sin guardar?</translation>
     </message>
     <message>
         <source>Stop and Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener y salir</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Quit Orvelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Orvelle</translation>
     </message>
 </context>
 <context>
@@ -2366,10 +2366,6 @@ La aplicación se reiniciará ahora.</translation>
         <translation>Nombre de archivo no válido</translation>
     </message>
     <message>
-        <source>The file name must not name a folder: %1</source>
-        <translation>El nombre de archivo no puede ser el de una carpeta: %1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>Carpeta de salida no válida</translation>
     </message>
@@ -2436,6 +2432,14 @@ La aplicación se reiniciará ahora.</translation>
     <message>
         <source>Encoding instrumental track...</source>
         <translation>Codificando pista instrumental...</translation>
+    </message>
+    <message>
+        <source>A program that the separation uses was stopped before it finished. Try again.</source>
+        <translation>Un programa que usa la separación se detuvo antes de terminar. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation>El archivo de salida reemplazaría al archivo de origen.</translation>
     </message>
 </context>
 <context>

@@ -1741,27 +1741,27 @@ L’application va maintenant redémarrer.</translation>
     </message>
     <message>
         <source>A job is running, and the Audio Editor has unsaved changes. Stop the job, discard the changes and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tâche est en cours et l&apos;Éditeur audio contient des modifications non enregistrées. Arrêter la tâche, abandonner les modifications et quitter ?</translation>
     </message>
     <message>
         <source>A job is running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tâche est en cours. L&apos;arrêter et quitter ?</translation>
     </message>
     <message>
         <source>Discard the unsaved changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner les modifications non enregistrées ?</translation>
     </message>
     <message>
         <source>Stop and Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter et quitter</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>Quit Orvelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Orvelle</translation>
     </message>
 </context>
 <context>
@@ -2366,10 +2366,6 @@ L’application va maintenant redémarrer.</translation>
         <translation>Nom de fichier non valide</translation>
     </message>
     <message>
-        <source>The file name must not name a folder: %1</source>
-        <translation>Le nom de fichier ne doit pas désigner un dossier&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>Dossier de sortie non valide</translation>
     </message>
@@ -2436,6 +2432,14 @@ L’application va maintenant redémarrer.</translation>
     <message>
         <source>Encoding instrumental track...</source>
         <translation>Encodage de la piste instrumentale...</translation>
+    </message>
+    <message>
+        <source>A program that the separation uses was stopped before it finished. Try again.</source>
+        <translation>Un programme utilisé par la séparation a été arrêté avant d&apos;avoir terminé. Réessayez.</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation>Le fichier de sortie remplacerait le fichier source.</translation>
     </message>
 </context>
 <context>

@@ -1741,27 +1741,27 @@ L&apos;applicazione verrà riavviata ora.</translation>
     </message>
     <message>
         <source>A job is running, and the Audio Editor has unsaved changes. Stop the job, discard the changes and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>È in corso un&apos;operazione e l&apos;Editor audio ha modifiche non salvate. Interrompere l&apos;operazione, scartare le modifiche e uscire?</translation>
     </message>
     <message>
         <source>A job is running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>È in corso un&apos;operazione. Interromperla e uscire?</translation>
     </message>
     <message>
         <source>Discard the unsaved changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Scartare le modifiche non salvate?</translation>
     </message>
     <message>
         <source>Stop and Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi ed esci</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta</translation>
     </message>
     <message>
         <source>Quit Orvelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da Orvelle</translation>
     </message>
 </context>
 <context>
@@ -2366,10 +2366,6 @@ L&apos;applicazione verrà riavviata ora.</translation>
         <translation>Nome file non valido</translation>
     </message>
     <message>
-        <source>The file name must not name a folder: %1</source>
-        <translation>Il nome file non può indicare una cartella: %1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>Cartella di destinazione non valida</translation>
     </message>
@@ -2436,6 +2432,14 @@ L&apos;applicazione verrà riavviata ora.</translation>
     <message>
         <source>Encoding instrumental track...</source>
         <translation>Codifica della traccia strumentale...</translation>
+    </message>
+    <message>
+        <source>A program that the separation uses was stopped before it finished. Try again.</source>
+        <translation>Un programma usato dalla separazione è stato interrotto prima di finire. Riprova.</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation>Il file di uscita sostituirebbe il file di origine.</translation>
     </message>
 </context>
 <context>

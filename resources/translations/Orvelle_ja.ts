@@ -1741,27 +1741,27 @@ The application will restart now.</source>
     </message>
     <message>
         <source>A job is running, and the Audio Editor has unsaved changes. Stop the job, discard the changes and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブが実行中で、オーディオ編集に未保存の変更があります。ジョブを停止し、変更を破棄して終了しますか?</translation>
     </message>
     <message>
         <source>A job is running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブが実行中です。停止して終了しますか?</translation>
     </message>
     <message>
         <source>Discard the unsaved changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>未保存の変更を破棄しますか?</translation>
     </message>
     <message>
         <source>Stop and Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>停止して終了</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>破棄</translation>
     </message>
     <message>
         <source>Quit Orvelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle を終了</translation>
     </message>
 </context>
 <context>
@@ -2366,10 +2366,6 @@ The application will restart now.</source>
         <translation>無効なファイル名</translation>
     </message>
     <message>
-        <source>The file name must not name a folder: %1</source>
-        <translation>ファイル名にフォルダーを指定することはできません: %1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>出力フォルダーが無効です</translation>
     </message>
@@ -2436,6 +2432,14 @@ The application will restart now.</source>
     <message>
         <source>Encoding instrumental track...</source>
         <translation>伴奏トラックをエンコード中...</translation>
+    </message>
+    <message>
+        <source>A program that the separation uses was stopped before it finished. Try again.</source>
+        <translation>分離で使用するプログラムが完了前に停止しました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation>出力ファイルが元のファイルを置き換えてしまいます。</translation>
     </message>
 </context>
 <context>

@@ -1741,27 +1741,27 @@ The application will restart now.</source>
     </message>
     <message>
         <source>A job is running, and the Audio Editor has unsaved changes. Stop the job, discard the changes and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>작업이 실행 중이며 오디오 편집기에 저장되지 않은 변경 사항이 있습니다. 작업을 중지하고 변경 사항을 버린 후 종료하시겠습니까?</translation>
     </message>
     <message>
         <source>A job is running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>작업이 실행 중입니다. 중지하고 종료하시겠습니까?</translation>
     </message>
     <message>
         <source>Discard the unsaved changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>저장되지 않은 변경 사항을 버리시겠습니까?</translation>
     </message>
     <message>
         <source>Stop and Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>중지 후 종료</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>버리기</translation>
     </message>
     <message>
         <source>Quit Orvelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle 종료</translation>
     </message>
 </context>
 <context>
@@ -2366,10 +2366,6 @@ The application will restart now.</source>
         <translation>잘못된 파일 이름</translation>
     </message>
     <message>
-        <source>The file name must not name a folder: %1</source>
-        <translation>파일 이름에 폴더를 지정할 수 없습니다: %1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>잘못된 출력 폴더</translation>
     </message>
@@ -2436,6 +2432,14 @@ The application will restart now.</source>
     <message>
         <source>Encoding instrumental track...</source>
         <translation>반주 트랙 인코딩 중...</translation>
+    </message>
+    <message>
+        <source>A program that the separation uses was stopped before it finished. Try again.</source>
+        <translation>분리에 사용되는 프로그램이 완료되기 전에 중지되었습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation>출력 파일이 원본 파일을 덮어쓰게 됩니다.</translation>
     </message>
 </context>
 <context>

@@ -1741,27 +1741,27 @@ De app wordt nu opnieuw gestart.</translation>
     </message>
     <message>
         <source>A job is running, and the Audio Editor has unsaved changes. Stop the job, discard the changes and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt een taak en de Audio-editor heeft niet-opgeslagen wijzigingen. Taak stoppen, wijzigingen verwerpen en afsluiten?</translation>
     </message>
     <message>
         <source>A job is running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt een taak. Stoppen en afsluiten?</translation>
     </message>
     <message>
         <source>Discard the unsaved changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-opgeslagen wijzigingen verwerpen?</translation>
     </message>
     <message>
         <source>Stop and Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen en afsluiten</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerpen</translation>
     </message>
     <message>
         <source>Quit Orvelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle afsluiten</translation>
     </message>
 </context>
 <context>
@@ -2366,10 +2366,6 @@ De app wordt nu opnieuw gestart.</translation>
         <translation>Ongeldige bestandsnaam</translation>
     </message>
     <message>
-        <source>The file name must not name a folder: %1</source>
-        <translation>De bestandsnaam mag geen map aanduiden: %1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>Ongeldige uitvoermap</translation>
     </message>
@@ -2436,6 +2432,14 @@ De app wordt nu opnieuw gestart.</translation>
     <message>
         <source>Encoding instrumental track...</source>
         <translation>Instrumentale track coderen...</translation>
+    </message>
+    <message>
+        <source>A program that the separation uses was stopped before it finished. Try again.</source>
+        <translation>Een programma dat de scheiding gebruikt, is gestopt voordat het klaar was. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation>Het uitvoerbestand zou het bronbestand vervangen.</translation>
     </message>
 </context>
 <context>

@@ -1741,27 +1741,27 @@ O programa vai ser reiniciado agora.</translation>
     </message>
     <message>
         <source>A job is running, and the Audio Editor has unsaved changes. Stop the job, discard the changes and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Há uma tarefa em curso e o Editor de áudio tem alterações não guardadas. Parar a tarefa, descartar as alterações e sair?</translation>
     </message>
     <message>
         <source>A job is running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Há uma tarefa em curso. Pará-la e sair?</translation>
     </message>
     <message>
         <source>Discard the unsaved changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar as alterações não guardadas?</translation>
     </message>
     <message>
         <source>Stop and Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar e sair</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Quit Orvelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do Orvelle</translation>
     </message>
 </context>
 <context>
@@ -2366,10 +2366,6 @@ O programa vai ser reiniciado agora.</translation>
         <translation>Nome de ficheiro inválido</translation>
     </message>
     <message>
-        <source>The file name must not name a folder: %1</source>
-        <translation>O nome do ficheiro não pode indicar uma pasta: %1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>Pasta de destino inválida</translation>
     </message>
@@ -2436,6 +2432,14 @@ O programa vai ser reiniciado agora.</translation>
     <message>
         <source>Encoding instrumental track...</source>
         <translation>Codificação da faixa instrumental...</translation>
+    </message>
+    <message>
+        <source>A program that the separation uses was stopped before it finished. Try again.</source>
+        <translation>Um programa usado pela separação foi interrompido antes de terminar. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation>O ficheiro de saída substituiria o ficheiro de origem.</translation>
     </message>
 </context>
 <context>

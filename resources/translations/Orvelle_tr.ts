@@ -1741,27 +1741,27 @@ Uygulama şimdi yeniden başlatılacak.</translation>
     </message>
     <message>
         <source>A job is running, and the Audio Editor has unsaved changes. Stop the job, discard the changes and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir iş çalışıyor ve Ses Düzenleyici&apos;de kaydedilmemiş değişiklikler var. İş durdurulsun, değişiklikler atılsın ve çıkılsın mı?</translation>
     </message>
     <message>
         <source>A job is running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir iş çalışıyor. Durdurulup çıkılsın mı?</translation>
     </message>
     <message>
         <source>Discard the unsaved changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedilmemiş değişiklikler atılsın mı?</translation>
     </message>
     <message>
         <source>Stop and Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur ve Çık</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>At</translation>
     </message>
     <message>
         <source>Quit Orvelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvelle&apos;den çık</translation>
     </message>
 </context>
 <context>
@@ -2366,10 +2366,6 @@ Uygulama şimdi yeniden başlatılacak.</translation>
         <translation>Geçersiz dosya adı</translation>
     </message>
     <message>
-        <source>The file name must not name a folder: %1</source>
-        <translation>Dosya adı bir klasör adı olamaz: %1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>Geçersiz çıktı klasörü</translation>
     </message>
@@ -2436,6 +2432,14 @@ Uygulama şimdi yeniden başlatılacak.</translation>
     <message>
         <source>Encoding instrumental track...</source>
         <translation>Enstrümantal parça kodlanıyor...</translation>
+    </message>
+    <message>
+        <source>A program that the separation uses was stopped before it finished. Try again.</source>
+        <translation>Ayırma işleminin kullandığı bir program bitmeden durduruldu. Yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation>Çıktı dosyası kaynak dosyanın üzerine yazılacaktı.</translation>
     </message>
 </context>
 <context>

@@ -1741,27 +1741,27 @@ The application will restart now.</source>
     </message>
     <message>
         <source>A job is running, and the Audio Editor has unsaved changes. Stop the job, discard the changes and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>有工作正在執行，且音訊編輯器有未儲存的變更。要停止工作、捨棄變更並結束嗎？</translation>
     </message>
     <message>
         <source>A job is running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>有工作正在執行。要停止並結束嗎？</translation>
     </message>
     <message>
         <source>Discard the unsaved changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>要捨棄未儲存的變更嗎？</translation>
     </message>
     <message>
         <source>Stop and Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>停止並結束</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>捨棄</translation>
     </message>
     <message>
         <source>Quit Orvelle</source>
-        <translation type="unfinished"></translation>
+        <translation>結束 Orvelle</translation>
     </message>
 </context>
 <context>
@@ -2366,10 +2366,6 @@ The application will restart now.</source>
         <translation>檔案名稱無效</translation>
     </message>
     <message>
-        <source>The file name must not name a folder: %1</source>
-        <translation>檔案名稱不可指向資料夾：%1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>輸出資料夾無效</translation>
     </message>
@@ -2436,6 +2432,14 @@ The application will restart now.</source>
     <message>
         <source>Encoding instrumental track...</source>
         <translation>正在編碼伴奏音軌...</translation>
+    </message>
+    <message>
+        <source>A program that the separation uses was stopped before it finished. Try again.</source>
+        <translation>分離所使用的程式在完成前被停止。請再試一次。</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation>輸出檔案將會取代來源檔案。</translation>
     </message>
 </context>
 <context>

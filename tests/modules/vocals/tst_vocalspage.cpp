@@ -4,6 +4,7 @@
 #include "VocalsWidgets.h"
 #include "FileDropArea.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -11,7 +12,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using ov::VocalsPage;
@@ -64,6 +67,7 @@ private slots:
     void losslessFormatsTakeNoQuality();
     void resultsWithOnlyVocals();
     void runningOpensTheDialogAndEscapeCancels();
+    void progressDialogLeavesTheWindowFree();
     void dropOfTwoFilesLoadsTheFirst();
     void playAndSeekFollowTheSharedPlayer();
     void stripPlayhead();
@@ -265,6 +269,61 @@ void tst_VocalsPage::runningOpensTheDialogAndEscapeCancels()
     QCOMPARE(cancels.count(), 2);
     page.setRunning(false, QStringLiteral("Cancelled"));
     QVERIFY(!dialog->isVisible());
+}
+
+// While a separation runs the window can still be closed and Ctrl+Q still quits (the main
+// window asks first, then the quit cancels the run); the page itself takes nothing new.
+void tst_VocalsPage::progressDialogLeavesTheWindowFree()
+{
+    // The page in a window that quits on Ctrl+Q from anywhere, as the main window does.
+    QWidget window;
+    auto* page = new VocalsPage(nullptr, &window);
+    (new QVBoxLayout(&window))->addWidget(page);
+    int quitRequests = 0;
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &window);
+    quit->setContext(Qt::ApplicationShortcut);
+    connect(quit, &QShortcut::activated, &window, [&] { ++quitRequests; });
+    class BlockCounter : public QObject
+    {
+    public:
+        int blocked = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            blocked += event->type() == QEvent::WindowBlocked ? 1 : 0;
+            return false;
+        }
+    } blocks;
+    window.installEventFilter(&blocks);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    page->showLoaded(songInfo(tone));
+
+    page->setRunning(true, QStringLiteral("Starting worker..."));
+    auto* dialog = page->findChild<QDialog*>();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowModality(), Qt::NonModal);
+    QVERIFY(!dialog->isModal());
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!QGuiApplication::modalWindow());
+    QCOMPARE(blocks.blocked, 0);
+    QTest::keyClick(dialog, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(quitRequests, 1);
+
+    // Nothing else can be started from the page meanwhile.
+    for (QPushButton* button : page->findChildren<QPushButton*>()) {
+        const QString text = button->text();
+        if (text == QStringLiteral("+ Add File") || text == QStringLiteral("Clear")
+            || text == QStringLiteral("Separate Vocals") || text == QStringLiteral("Add File"))
+            QVERIFY2(!button->isEnabled(), qPrintable(text));
+    }
+    page->setRunning(false, QStringLiteral("Cancelled"));
+    QVERIFY(!dialog->isVisible());
+    for (QPushButton* button : page->findChildren<QPushButton*>()) {
+        const QString text = button->text();
+        if (text == QStringLiteral("+ Add File") || text == QStringLiteral("Clear")
+            || text == QStringLiteral("Separate Vocals"))
+            QVERIFY2(button->isEnabled(), qPrintable(text));
+    }
 }
 
 void tst_VocalsPage::dropOfTwoFilesLoadsTheFirst()

@@ -1,3 +1,5 @@
+#include "FfprobeService.h"
+#include "ProcessTree.h"
 #include "ProcessWarnings.h"
 #include "TestMedia.h"
 #include "TestServices.h"
@@ -6,8 +8,11 @@
 #include "VocalsPresenter.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +22,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 
 using ov::TaskStatus;
@@ -24,12 +30,6 @@ using ov::VocalsPage;
 using ov::VocalsPresenter;
 
 namespace {
-
-struct Warning
-{
-    QString title;
-    QString text;
-};
 
 // Every child of this suite's workers carries this in its environment, so the count sees
 // only them, not separations that other suites run at the same time.
@@ -42,7 +42,7 @@ int separationProcessesAlive()
     const QString self = QString::number(QCoreApplication::applicationPid());
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
     for (const QString& pid : entries) {
-        if (pid == self)
+        if (pid == self || !ov::test::ProcessTree::isAlive(pid.toLongLong()))
             continue;
         QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
         if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(kMarker))
@@ -50,6 +50,48 @@ int separationProcessesAlive()
     }
     return count;
 }
+
+// The real worker among this process's children.
+qint64 realWorkerPid()
+{
+    const QList<qint64> children =
+        ov::test::ProcessTree::childrenOf(QCoreApplication::applicationPid());
+    for (qint64 pid : children) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (cmdline.open(QIODevice::ReadOnly)
+            && cmdline.readAll().split('\0').first().endsWith("OrvelleVocalWorker"))
+            return pid;
+    }
+    return 0;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
+}
+
+// The stand-in's answer to a preview request: both stems "written", at once.
+const QString kPreviewCompleted = QStringLiteral(
+    R"(printf '{"type":"completed","preview":true,"vocalsPath":"%s/preview_vocals.wav","instrumentalPath":"%s/preview_instrumental.wav","durationMs":3000}\n' "$folder" "$folder")");
+
+// Restores PATH when a test that put a stand-in in front of it ends.
+struct PathGuard
+{
+    explicit PathGuard(const QString& firstFolder)
+        : saved(qgetenv("PATH"))
+    {
+        qputenv("PATH", QFile::encodeName(firstFolder) + ':' + saved);
+    }
+    ~PathGuard() { qputenv("PATH", saved); }
+    QByteArray saved;
+};
 
 } // namespace
 
@@ -74,35 +116,57 @@ private slots:
     void previewThenFullRun();
     void loadDuringPreviewPreviewsOnlyTheNewFile();
     void clearDuringPreviewCancelsIt();
+    void previewWaitsForTheLastWorker();
+    void separateWaitsForTheLastWorker_data();
+    void separateWaitsForTheLastWorker();
+    void fullRunOutcomes_data();
+    void fullRunOutcomes();
+    void killedWorkerLeavesNothing_data();
+    void killedWorkerLeavesNothing();
     void cancelLeavesNoProcessAndNoPartialFile();
     void cancelWhileReplacingKeepsTheExistingFile();
+    void quitDuringRunCancelsTheTask_data();
+    void quitDuringRunCancelsTheTask();
     void awkwardSources_data();
     void awkwardSources();
     void corruptFileIsExplained();
     void existingOutputIsRefusedBeforeSeparating();
     void refusedBeforeStarting_data();
     void refusedBeforeStarting();
+    void outputOnTheSourceNeverRuns();
 
 private:
+    // A stand-in for the worker: a shell script that reads the request line, keeps it in
+    // <script>.requests and runs `body` with $folder and $base from the request, $preview
+    // (1 or 0) and $vocals / $instrumental: where the worker would write the MP3 stems (the
+    // final name, or a hidden sibling when a file is there already). `commit` moves the
+    // siblings over the final names, `completed` and `fail <text>` send the final replies.
+    // A preview request is answered at once unless `body` looks at $preview itself.
+    QString standIn(const QString& name, const QString& body);
+    QList<QJsonObject> requestsOf(const QString& standInPath) const;
+    void useRealWorker();
     void loadAndWaitForPreview(const QString& path);
+    ov::TaskSnapshot task(const QString& id) const;
     ov::TaskSnapshot lastTask() const;
     bool waitForTask(TaskStatus status, int timeoutMs = 60000);
     QString outputFolder() const;
+    QStringList outputEntries() const;
     QLabel* badge(int index) const;
     void choose(const QString& comboText, const QString& itemText);
 
     ov::test::TestMedia media;
     QTemporaryDir settingsDir;
+    QTemporaryDir scripts;
     QString song;      // 3 s stereo mix
     QString otherSong; // 3 s, another name
-    QString longSong;  // 12 s: long enough to cancel during a run
+    QString midSong;   // 4 s: a real run long enough to cancel or kill in
+    QString stemAudio; // a small readable file that stand-ins write as a stem
+    QString quickWorker;
 
     std::unique_ptr<ov::test::TestServices> services;
     std::unique_ptr<QTemporaryDir> root;
     VocalsPage* page = nullptr;
     VocalsPresenter* presenter = nullptr;
-    QList<Warning> warnings;
-    QStringList openedFolders;
 };
 
 void tst_VocalsPresenter::initTestCase()
@@ -112,6 +176,7 @@ void tst_VocalsPresenter::initTestCase()
     qputenv(marker.at(0).constData(), marker.at(1));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QVERIFY(ov::test::isolateSettings(settingsDir));
+    QVERIFY(scripts.isValid());
     QVERIFY2(!ov::test::TestMedia::ffmpegProgram().isEmpty(), "ffmpeg is not installed");
     const auto mix = [this](const QString& name, double seconds) {
         const QString d = QString::number(seconds);
@@ -126,9 +191,12 @@ void tst_VocalsPresenter::initTestCase()
     };
     song = mix(QStringLiteral("song.mp3"), 3.0);
     otherSong = mix(QStringLiteral("other song.mp3"), 3.0);
-    longSong = mix(QStringLiteral("long.wav"), 12.0);
-    QVERIFY2(!song.isEmpty() && !otherSong.isEmpty() && !longSong.isEmpty(),
+    midSong = mix(QStringLiteral("mid.wav"), 4.0);
+    stemAudio = media.sine(QStringLiteral("stem.wav"), 8000, 1, 0.5);
+    QVERIFY2(!song.isEmpty() && !otherSong.isEmpty() && !midSong.isEmpty() && !stemAudio.isEmpty(),
              qPrintable(media.lastError()));
+    // Where the real worker is not the point: previews come back at once, a full run fails.
+    quickWorker = standIn(QStringLiteral("quick.sh"), QStringLiteral("fail 'no full run here'; exit 3"));
 }
 
 void tst_VocalsPresenter::cleanupTestCase()
@@ -144,14 +212,11 @@ void tst_VocalsPresenter::init()
     services->settings->setDefaultOutputRoot(root->path());
     services->settings->setOverwriteExisting(false);
     services->settings->setOpenFolderAfterFinish(true);
-    page = new VocalsPage(services->mediaPlayer.get());
+    // Playback is the page's own business (its suite covers it); without a player no test
+    // here waits for the media framework.
+    page = new VocalsPage(nullptr);
     presenter = new VocalsPresenter(page, services->bundle());
-    presenter->workerClient()->setWorkerProgram(QStringLiteral(OV_WORKER_PROGRAM));
-    warnings.clear();
-    openedFolders.clear();
-    presenter->setWarningHandler(
-        [this](const QString& title, const QString& text) { warnings.append({title, text}); });
-    presenter->setFolderOpener([this](const QString& folder) { openedFolders.append(folder); });
+    presenter->workerClient()->setWorkerProgram(quickWorker);
 }
 
 void tst_VocalsPresenter::cleanup()
@@ -164,9 +229,70 @@ void tst_VocalsPresenter::cleanup()
     root.reset();
 }
 
+QString tst_VocalsPresenter::standIn(const QString& name, const QString& body)
+{
+    const QString path = scripts.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    file.write(R"(#!/bin/sh
+IFS= read -r line
+printf '%s\n' "$line" >> "$0.requests"
+field() { rest=${line#*\"$1\":\"}; [ "$rest" != "$line" ] && printf '%s' "${rest%%\"*}"; }
+folder=$(field outputFolder)
+base=$(field baseName)
+case "$line" in *'"preview":true'*) preview=1 ;; *) preview=0 ;; esac
+place() {
+    if [ -e "$folder/${base}_$1.mp3" ]; then printf '%s/.%s_%s.partial-1a2b3c4d.mp3' "$folder" "$base" "$1"
+    else printf '%s/%s_%s.mp3' "$folder" "$base" "$1"; fi
+}
+vocals=$(place vocals)
+instrumental=$(place instrumental)
+commit() {
+    [ -e "$vocals" ] && mv "$vocals" "$folder/${base}_vocals.mp3"
+    [ -e "$instrumental" ] && mv "$instrumental" "$folder/${base}_instrumental.mp3"
+    return 0
+}
+completed() {
+    printf '{"type":"completed","preview":false,"vocalsPath":"%s/%s_vocals.mp3","instrumentalPath":"%s/%s_instrumental.mp3","durationMs":500}\n' "$folder" "$base" "$folder" "$base"
+}
+fail() { printf '{"type":"error","message":"%s"}\n' "$1"; }
+)");
+    // A body that does not look at $preview has its previews answered at once.
+    if (!body.contains(QStringLiteral("$preview")))
+        file.write(QStringLiteral("[ $preview = 1 ] && { %1; exit 0; }\n").arg(kPreviewCompleted).toUtf8());
+    file.write(body.toUtf8());
+    file.write("\nexit 0\n");
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::remove(path + QStringLiteral(".requests"));
+    return path;
+}
+
+QList<QJsonObject> tst_VocalsPresenter::requestsOf(const QString& standInPath) const
+{
+    QList<QJsonObject> requests;
+    const QList<QByteArray> lines = contents(standInPath + QStringLiteral(".requests")).split('\n');
+    for (const QByteArray& line : lines) {
+        if (!line.isEmpty())
+            requests.append(QJsonDocument::fromJson(line).object());
+    }
+    return requests;
+}
+
+void tst_VocalsPresenter::useRealWorker()
+{
+    presenter->workerClient()->setWorkerProgram(QStringLiteral(OV_WORKER_PROGRAM));
+}
+
 QString tst_VocalsPresenter::outputFolder() const
 {
     return QDir(root->path()).filePath(QStringLiteral("Vocals Extractor"));
+}
+
+QStringList tst_VocalsPresenter::outputEntries() const
+{
+    return QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 QLabel* tst_VocalsPresenter::badge(int index) const
@@ -190,14 +316,19 @@ void tst_VocalsPresenter::choose(const QString& comboText, const QString& itemTe
     QFAIL("no such box");
 }
 
-ov::TaskSnapshot tst_VocalsPresenter::lastTask() const
+ov::TaskSnapshot tst_VocalsPresenter::task(const QString& id) const
 {
     const QList<ov::TaskSnapshot> tasks = services->taskManager->snapshots();
-    for (const ov::TaskSnapshot& task : tasks) {
-        if (task.id == presenter->currentTaskId())
-            return task;
+    for (const ov::TaskSnapshot& each : tasks) {
+        if (each.id == id)
+            return each;
     }
     return ov::TaskSnapshot();
+}
+
+ov::TaskSnapshot tst_VocalsPresenter::lastTask() const
+{
+    return task(presenter->currentTaskId());
 }
 
 bool tst_VocalsPresenter::waitForTask(TaskStatus status, int timeoutMs)
@@ -209,9 +340,11 @@ bool tst_VocalsPresenter::waitForTask(TaskStatus status, int timeoutMs)
 
 void tst_VocalsPresenter::loadAndWaitForPreview(const QString& path)
 {
+    QSignalSpy completed(presenter->workerClient(), &ov::VocalWorkerClient::completed);
+    QSignalSpy failed(presenter->workerClient(), &ov::VocalWorkerClient::failed);
     presenter->load(path);
-    QTRY_VERIFY_WITH_TIMEOUT(presenter->isPreviewRunning(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!presenter->isPreviewRunning()
+    QTRY_VERIFY_WITH_TIMEOUT(completed.count() + failed.count() > 0
+                                 && !presenter->isPreviewRunning()
                                  && !presenter->workerClient()->isActive(),
                              60000);
 }
@@ -287,33 +420,69 @@ void tst_VocalsPresenter::failureText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("detailed"); // the worker's own text goes along as details
     const QString memory = QStringLiteral(
         "Not enough memory to separate this audio file. Close other applications and try again.");
     const QString engine = QStringLiteral("The vocal separation engine could not process this "
                                           "audio file. Please restart Orvelle or try another file.");
-    QTest::newRow("bad_alloc") << QStringLiteral("std::bad_alloc thrown") << memory;
-    QTest::newRow("Bad Allocation") << QStringLiteral("Bad Allocation") << memory;
-    QTest::newRow("allocate") << QStringLiteral("Failed to allocate memory for tensor") << memory;
-    QTest::newRow("not enough") << QStringLiteral("NOT ENOUGH MEMORY") << memory;
-    QTest::newRow("empty") << QString() << engine;
-    QTest::newRow("blank") << QStringLiteral("  \n ") << engine;
-    QTest::newRow("config") << QStringLiteral("Bad OfflineSourceSeparationConfig") << engine;
-    QTest::newRow("onnxruntime") << QStringLiteral("onnxruntime::Ort error") << engine;
-    QTest::newRow("601 characters") << QString(601, QLatin1Char('x')) << engine;
-    QTest::newRow("600 characters") << QString(600, QLatin1Char('x')) << QString(600, QLatin1Char('x'));
+    const QString stopped = QStringLiteral(
+        "A program that the separation uses was stopped before it finished. Try again.");
+    // What ffmpeg writes before the line that matters: enough to pass 600 characters.
+    QString log;
+    for (int i = 0; i < 12; ++i)
+        log += QStringLiteral("  Stream #0:0: Audio: pcm_s16le, 44100 Hz, stereo, s16, 1411 kb/s\n");
+    QTest::newRow("bad_alloc") << QStringLiteral("std::bad_alloc thrown") << memory << true;
+    QTest::newRow("Bad Allocation") << QStringLiteral("Bad Allocation") << memory << true;
+    QTest::newRow("allocate") << QStringLiteral("Failed to allocate memory for tensor") << memory << true;
+    QTest::newRow("not enough") << QStringLiteral("NOT ENOUGH MEMORY") << memory << true;
+    QTest::newRow("empty") << QString() << engine << false;
+    QTest::newRow("blank") << QStringLiteral("  \n ") << engine << false;
+    QTest::newRow("config") << QStringLiteral("Bad OfflineSourceSeparationConfig") << engine << true;
+    QTest::newRow("onnxruntime") << QStringLiteral("onnxruntime::Ort error") << engine << true;
+    QTest::newRow("601 characters") << QString(601, QLatin1Char('x')) << engine << true;
+    QTest::newRow("600 characters") << QString(600, QLatin1Char('x')) << QString(600, QLatin1Char('x')) << false;
     QTest::newRow("plain, trimmed") << QStringLiteral("  Output file exists: /a/b.mp3 \n")
-                                    << QStringLiteral("Output file exists: /a/b.mp3");
+                                    << QStringLiteral("Output file exists: /a/b.mp3") << false;
+    // A full disk, a stopped ffmpeg and a name past the limit are said as such, also at the
+    // end of a long log.
+    QTest::newRow("disk full, long log")
+        << log + QStringLiteral("[mp3 @ 0x55] av_interleaved_write_frame(): No space left on device\n"
+                                "Error writing trailer of /out/song_vocals.mp3: No space left on device")
+        << QStringLiteral("The disk is full.") << true;
+    QTest::newRow("quota") << QStringLiteral("/out/a.wav: Disk quota exceeded")
+                           << QStringLiteral("The disk is full.") << true;
+    QTest::newRow("ffmpeg: name too long")
+        << log + QStringLiteral("/out/") + QString(250, QLatin1Char('n'))
+               + QStringLiteral("_instrumental.mp3: File name too long")
+        << QStringLiteral("The file name is too long.") << true;
+    QTest::newRow("worker: name too long")
+        << QStringLiteral("The output file name is too long: song_instrumental.mp3")
+        << QStringLiteral("The output file name is too long: song_instrumental.mp3") << false;
+    QTest::newRow("ffmpeg stopped, long log")
+        << log + QStringLiteral("size=     512kB time=00:00:31.00 bitrate= 135.3kbits/s\n"
+                                "Exiting normally, received signal 15.")
+        << stopped << true;
+    QTest::newRow("killed by signal") << QStringLiteral("ffmpeg was killed by signal 9")
+                                      << stopped << true;
+    QTest::newRow("SIGSEGV") << QStringLiteral("The engine crashed (SIGSEGV).") << stopped << true;
+    QTest::newRow("a song called Signal")
+        << QStringLiteral("Invalid data found when processing input: /music/Signal Fire.mp3")
+        << QStringLiteral("Invalid data found when processing input: /music/Signal Fire.mp3") << false;
 }
 
 void tst_VocalsPresenter::failureText()
 {
     QFETCH(QString, message);
     QFETCH(QString, text);
-    QCOMPARE(VocalsPresenter::failureText(message), text);
+    QFETCH(bool, detailed);
+    const ov::FailureText failure = VocalsPresenter::failureText(message);
+    QCOMPARE(failure.text, text);
+    QCOMPARE(failure.details, detailed ? message.trimmed() : QString());
 }
 
 void tst_VocalsPresenter::previewThenFullRun()
 {
+    useRealWorker();
     loadAndWaitForPreview(song);
     const QString previewFolder = presenter->previewFolder();
     QVERIFY(QFile::exists(QDir(previewFolder).filePath(QStringLiteral("preview_vocals.wav"))));
@@ -327,15 +496,18 @@ void tst_VocalsPresenter::previewThenFullRun()
     emit page->startRequested();
     QVERIFY(waitForTask(TaskStatus::Succeeded));
     const QDir out(outputFolder());
-    QVERIFY(QFile::exists(out.filePath(QStringLiteral("my take_vocals.mp3"))));
-    QVERIFY(QFile::exists(out.filePath(QStringLiteral("my take_instrumental.mp3"))));
+    QCOMPARE(outputEntries(), (QStringList{QStringLiteral("my take_instrumental.mp3"),
+                                           QStringLiteral("my take_vocals.mp3")}));
     QCOMPARE(presenter->currentJob().bitrateKbps, 192);
     QCOMPARE(presenter->currentJob().format, QStringLiteral("MP3"));
     QCOMPARE(presenter->currentJob().outputType, 2);
     QCOMPARE(lastTask().toolId, QStringLiteral("vocals_extractor"));
     QCOMPARE(lastTask().outputPath, outputFolder());
-    QCOMPARE(openedFolders, QStringList{outputFolder()});
-    QVERIFY(warnings.isEmpty());
+    QCOMPARE(lastTask().progress, 1.0);
+    QCOMPARE(services->prompts->openedFolders, QStringList{outputFolder()});
+    QVERIFY2(services->prompts->warnings.isEmpty(), qPrintable(services->prompts->warningTexts().join('\n')));
+    QCOMPARE(badge(0)->text(), QStringLiteral("Ready"));
+    QVERIFY(!page->findChild<QDialog*>()->isVisible());
     // The preview's files stay playable until the next load.
     QVERIFY(QDir(previewFolder).exists());
     presenter->load(otherSong);
@@ -344,22 +516,32 @@ void tst_VocalsPresenter::previewThenFullRun()
 
 void tst_VocalsPresenter::loadDuringPreviewPreviewsOnlyTheNewFile()
 {
-    presenter->load(longSong);
-    QTRY_VERIFY_WITH_TIMEOUT(presenter->isPreviewRunning(), 20000);
+    // The first song's preview runs until it is killed.
+    const QString worker = standIn(
+        QStringLiteral("slow-first.sh"),
+        QStringLiteral("[ $preview = 1 ] && case \"$line\" in *mid.wav*) exec sleep 30 ;; *) %1 ;; esac")
+            .arg(kPreviewCompleted));
+    presenter->workerClient()->setWorkerProgram(worker);
+    presenter->load(midSong);
+    QTRY_COMPARE_WITH_TIMEOUT(requestsOf(worker).size(), 1, 20000);
+    QVERIFY(presenter->isPreviewRunning());
     const QString firstFolder = presenter->previewFolder();
-    QSignalSpy starts(presenter->workerClient(), &ov::VocalWorkerClient::completed);
+    QSignalSpy completed(presenter->workerClient(), &ov::VocalWorkerClient::completed);
     presenter->load(otherSong);
-    QTRY_VERIFY_WITH_TIMEOUT(starts.count() == 1 && !presenter->workerClient()->isActive(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(completed.count() == 1 && !presenter->workerClient()->isActive(), 20000);
     QVERIFY(!QDir(firstFolder).exists());
     QCOMPARE(presenter->currentJob().media.path, otherSong);
-    QCOMPARE(starts.first().first().value<ov::VocalsResult>().preview, true);
+    QCOMPARE(completed.first().first().value<ov::VocalsResult>().preview, true);
+    QCOMPARE(requestsOf(worker).size(), 2);
     QCOMPARE(badge(0)->text(), QStringLiteral("Ready"));
     QVERIFY(badge(0)->toolTip().isEmpty());
 }
 
 void tst_VocalsPresenter::clearDuringPreviewCancelsIt()
 {
-    presenter->load(longSong);
+    presenter->workerClient()->setWorkerProgram(
+        standIn(QStringLiteral("hang.sh"), QStringLiteral("[ $preview = 1 ] && exec sleep 30")));
+    presenter->load(song);
     QTRY_VERIFY_WITH_TIMEOUT(presenter->isPreviewRunning(), 20000);
     const QString folder = presenter->previewFolder();
     emit page->clearRequested();
@@ -370,9 +552,232 @@ void tst_VocalsPresenter::clearDuringPreviewCancelsIt()
     QTRY_COMPARE(separationProcessesAlive(), 0);
 }
 
+// A worker may still be ending after its final reply. A file whose probe answers in that
+// moment gets its preview once the old process has ended.
+void tst_VocalsPresenter::previewWaitsForTheLastWorker()
+{
+    const QString gate = scripts.filePath(QStringLiteral("preview.gate"));
+    QFile::remove(gate);
+    const QString worker = standIn(
+        QStringLiteral("linger.sh"),
+        QStringLiteral("[ $preview = 1 ] && { %1; while [ ! -e '%2' ]; do sleep 0.02; done; exit 0; }")
+            .arg(kPreviewCompleted, gate));
+    presenter->workerClient()->setWorkerProgram(worker);
+    QSignalSpy completed(presenter->workerClient(), &ov::VocalWorkerClient::completed);
+    presenter->load(song);
+    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 20000);
+    QVERIFY(presenter->workerClient()->isActive());
+
+    QSignalSpy probed(services->ffprobe.get(), &ov::FfprobeService::probeFinished);
+    presenter->load(otherSong);
+    QTRY_COMPARE_WITH_TIMEOUT(probed.count(), 1, 20000);
+    QVERIFY(presenter->workerClient()->isActive()); // the first song's worker still lingers
+    QVERIFY(!presenter->isPreviewRunning());
+    QCOMPARE(requestsOf(worker).size(), 1);
+
+    QVERIFY(writeFile(gate, QByteArray()));
+    QTRY_VERIFY_WITH_TIMEOUT(completed.count() == 2 && !presenter->workerClient()->isActive(), 20000);
+    const QList<QJsonObject> requests = requestsOf(worker);
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.last().value(QStringLiteral("input")).toString(), otherSong);
+    QCOMPARE(requests.last().value(QStringLiteral("preview")).toBool(), true);
+    QCOMPARE(badge(0)->text(), QStringLiteral("Ready"));
+}
+
+void tst_VocalsPresenter::separateWaitsForTheLastWorker_data()
+{
+    QTest::addColumn<bool>("cancelWhileWaiting");
+    QTest::newRow("runs once it has ended") << false;
+    QTest::newRow("cancelled while waiting") << true;
+}
+
+// "Separate Vocals" pressed while the preview's worker is still ending is never lost: the
+// dialog opens at once and the run starts once that worker has ended (or Cancel ends it).
+void tst_VocalsPresenter::separateWaitsForTheLastWorker()
+{
+    QFETCH(bool, cancelWhileWaiting);
+    const QString gate = scripts.filePath(QStringLiteral("separate.gate"));
+    QFile::remove(gate);
+    const QString worker = standIn(
+        QStringLiteral("linger-then-refuse.sh"),
+        QStringLiteral("[ $preview = 1 ] && { %1; while [ ! -e '%2' ]; do sleep 0.02; done; exit 0; }\n"
+                       "fail 'stand-in says no'; exit 3")
+            .arg(kPreviewCompleted, gate));
+    presenter->workerClient()->setWorkerProgram(worker);
+    QSignalSpy completed(presenter->workerClient(), &ov::VocalWorkerClient::completed);
+    presenter->load(song);
+    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 20000);
+    QVERIFY(presenter->workerClient()->isActive());
+
+    emit page->startRequested();
+    QVERIFY(presenter->isSeparating());
+    QVERIFY(page->findChild<QDialog*>()->isVisible());
+    QCOMPARE(lastTask().status, TaskStatus::Queued);
+    QCOMPARE(requestsOf(worker).size(), 1);
+
+    if (cancelWhileWaiting) {
+        emit page->cancelRequested();
+        QVERIFY(waitForTask(TaskStatus::Cancelled, 10000));
+        QCOMPARE(requestsOf(worker).size(), 1);
+        QVERIFY(services->prompts->warnings.isEmpty());
+    } else {
+        QVERIFY(writeFile(gate, QByteArray()));
+        QVERIFY(waitForTask(TaskStatus::Failed, 20000));
+        const QList<QJsonObject> requests = requestsOf(worker);
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.last().value(QStringLiteral("preview")).toBool(), false);
+        QCOMPARE(services->prompts->warnings.size(), 1);
+        QCOMPARE(services->prompts->warnings.first().text, QStringLiteral("stand-in says no"));
+    }
+    QVERIFY(!presenter->isSeparating());
+    QVERIFY(!page->findChild<QDialog*>()->isVisible());
+}
+
+void tst_VocalsPresenter::fullRunOutcomes_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("existing"); // stems there before, overwrite on
+    QTest::addColumn<bool>("succeeds");
+    const QString good = QStringLiteral("cp '%1' \"$vocals\"; cp '%1' \"$instrumental\"; ").arg(stemAudio);
+    static const struct
+    {
+        const char* name;
+        const char* body; // %1: both stems written readable
+        bool existing;
+        bool succeeds;
+    } cases[] = {
+        {"both stems readable, replacing", "%1 commit; completed", true, true},
+        // Completed, but not what it says: nothing of it stays.
+        {"a stem missing", "%1 rm \"$instrumental\"; completed", false, false},
+        {"a stem empty", "%1 : > \"$instrumental\"; completed", false, false},
+        {"stems unreadable", "printf 'ID3 not audio' > \"$vocals\"; printf 'ID3' > \"$instrumental\"; completed",
+         false, false},
+        {"output folder removed", "%1 rm -rf \"$folder\"; completed", false, false},
+        // A failure the worker did not clean up after (a killed one: killedWorkerLeavesNothing).
+        {"error reply, stems half-written", "printf half > \"$vocals\"; printf half > \"$instrumental\"; "
+                                            "fail 'Conversion failed!'; exit 3", false, false},
+        {"error reply, siblings half-written", "printf half > \"$vocals\"; printf half > \"$instrumental\"; "
+                                               "fail 'Conversion failed!'; exit 3", true, false},
+        // Its files are looked at only once it has ended.
+        {"writes after its error reply", "fail 'late'; sleep 0.3; printf late > \"$vocals\"; exit 3",
+         false, false},
+    };
+    for (const auto& c : cases) {
+        QTest::newRow(c.name) << QString::fromLatin1(c.body).arg(good) << c.existing << c.succeeds;
+    }
+}
+
+// A run ends Succeeded only with both stems readable audio; any other end leaves nothing
+// under the final names but the files that were there before, as they were.
+void tst_VocalsPresenter::fullRunOutcomes()
+{
+    QFETCH(QString, body);
+    QFETCH(bool, existing);
+    QFETCH(bool, succeeds);
+    services->settings->setOverwriteExisting(existing);
+    loadAndWaitForPreview(song);
+    const QDir out(outputFolder());
+    const QStringList finals{QStringLiteral("song_instrumental.mp3"), QStringLiteral("song_vocals.mp3")};
+    if (existing) {
+        QVERIFY(QDir().mkpath(outputFolder()));
+        for (const QString& name : finals)
+            QVERIFY(writeFile(out.filePath(name), "keep " + name.toUtf8()));
+    }
+    presenter->workerClient()->setWorkerProgram(standIn(QStringLiteral("outcome.sh"), body));
+
+    emit page->startRequested();
+    QVERIFY(waitForTask(succeeds ? TaskStatus::Succeeded : TaskStatus::Failed, 20000));
+    QVERIFY(!presenter->isSeparating());
+    QVERIFY(!page->findChild<QDialog*>()->isVisible());
+    if (succeeds) {
+        QCOMPARE(outputEntries(), finals);
+        for (const QString& name : finals)
+            QCOMPARE(contents(out.filePath(name)), contents(stemAudio));
+        QVERIFY(services->prompts->warnings.isEmpty());
+        QCOMPARE(services->prompts->openedFolders, QStringList{outputFolder()});
+        QCOMPARE(badge(0)->text(), QStringLiteral("Ready"));
+        return;
+    }
+    QCOMPARE(outputEntries(), existing ? finals : QStringList());
+    if (existing) {
+        for (const QString& name : finals)
+            QCOMPARE(contents(out.filePath(name)), "keep " + name.toUtf8());
+    }
+    QCOMPARE(services->prompts->warnings.size(), 1);
+    QCOMPARE(services->prompts->warnings.first().title, QStringLiteral("Vocal separation failed"));
+    QVERIFY(services->prompts->openedFolders.isEmpty());
+    QVERIFY(!lastTask().message.isEmpty());
+}
+
+void tst_VocalsPresenter::killedWorkerLeavesNothing_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("new stems") << false;
+    QTest::newRow("existing stems, overwrite on") << true;
+}
+
+// The real worker killed while it encodes cannot clean up; the run does.
+void tst_VocalsPresenter::killedWorkerLeavesNothing()
+{
+    QFETCH(bool, existing);
+    services->settings->setOverwriteExisting(existing);
+    QVERIFY(QDir().mkpath(outputFolder()));
+    const QDir out(outputFolder());
+    const QStringList finals{QStringLiteral("mid_instrumental.mp3"), QStringLiteral("mid_vocals.mp3")};
+    if (existing) {
+        for (const QString& name : finals)
+            QVERIFY(writeFile(out.filePath(name), "keep " + name.toUtf8()));
+    }
+    // The worker's ffmpeg encodes into the output folder at the pace of playback, so the
+    // kill lands inside the encode; every other step runs at full speed.
+    QTemporaryDir tools;
+    const QString wrapper = tools.filePath(QStringLiteral("ffmpeg"));
+    QVERIFY(writeFile(wrapper, QStringLiteral("#!/bin/sh\nfor last; do :; done\n"
+                                              "case \"$last\" in '%1'/*) exec '%2' -re \"$@\" ;; esac\n"
+                                              "exec '%2' \"$@\"\n")
+                                   .arg(outputFolder(), ov::test::TestMedia::ffmpegProgram())
+                                   .toUtf8()));
+    QFile(wrapper).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const PathGuard path(tools.path());
+
+    loadAndWaitForPreview(midSong);
+    useRealWorker();
+    QSignalSpy progress(presenter->workerClient(), &ov::VocalWorkerClient::progressChanged);
+    emit page->startRequested();
+    const auto encoding = [&] {
+        for (const QList<QVariant>& each : progress) {
+            if (each.at(1).toString() == QStringLiteral("Encoding vocals track..."))
+                return true;
+        }
+        return false;
+    };
+    // Encoding, and the stem (or its hidden sibling) holds some of it.
+    const auto halfWritten = [&] {
+        for (const QFileInfo& file : out.entryInfoList(QDir::Files | QDir::Hidden)) {
+            if (file.size() > 0 && !(existing && finals.contains(file.fileName())))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(encoding() && halfWritten(), 60000);
+    const qint64 worker = realWorkerPid();
+    QVERIFY(worker > 0);
+    QCOMPARE(::kill(pid_t(worker), SIGKILL), 0);
+
+    QVERIFY(waitForTask(TaskStatus::Failed, 20000));
+    QCOMPARE(outputEntries(), existing ? finals : QStringList());
+    if (existing) {
+        for (const QString& name : finals)
+            QCOMPARE(contents(out.filePath(name)), "keep " + name.toUtf8());
+    }
+    QCOMPARE(services->prompts->warnings.size(), 1);
+    QTRY_COMPARE(separationProcessesAlive(), 0);
+}
+
 void tst_VocalsPresenter::cancelLeavesNoProcessAndNoPartialFile()
 {
-    loadAndWaitForPreview(longSong);
+    loadAndWaitForPreview(midSong);
+    useRealWorker();
     QSignalSpy progress(presenter->workerClient(), &ov::VocalWorkerClient::progressChanged);
     emit page->startRequested();
     QTRY_VERIFY_WITH_TIMEOUT(progress.count() >= 2, 20000);
@@ -382,8 +787,9 @@ void tst_VocalsPresenter::cancelLeavesNoProcessAndNoPartialFile()
     QVERIFY(waitForTask(TaskStatus::Cancelled, 10000));
     QCOMPARE(lastTask().message, QStringLiteral("Cancelled"));
     QTRY_COMPARE(separationProcessesAlive(), 0);
-    QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(outputEntries(), QStringList());
     QVERIFY(!QDir(workerTemp).exists()); // the killed worker's chunks went with it
+    QVERIFY(services->prompts->warnings.isEmpty());
 }
 
 void tst_VocalsPresenter::cancelWhileReplacingKeepsTheExistingFile()
@@ -392,40 +798,67 @@ void tst_VocalsPresenter::cancelWhileReplacingKeepsTheExistingFile()
     loadAndWaitForPreview(song);
     QVERIFY(QDir().mkpath(outputFolder()));
     const QDir out(outputFolder());
-    QFile file(out.filePath(QStringLiteral("song_vocals.mp3")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("keep me");
-    file.close();
+    QVERIFY(writeFile(out.filePath(QStringLiteral("song_vocals.mp3")), "keep me"));
     // Someone else's unfinished file of the same pattern, there before the run.
-    const QString foreign = out.filePath(QStringLiteral(".song_vocals.partial-00000000.mp3"));
-    QVERIFY(QFile(foreign).open(QIODevice::WriteOnly));
+    QVERIFY(writeFile(out.filePath(QStringLiteral(".song_vocals.partial-00000000.mp3")), QByteArray()));
 
     // A worker caught while it encodes next to the existing file, as the real one does with
     // overwrite on; it is killed there.
-    QTemporaryDir scripts;
-    const QString worker = scripts.filePath(QStringLiteral("encoding.sh"));
-    QFile script(worker);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nIFS= read -r line\n"
-                 "folder=$(printf '%s' \"$line\" | sed 's/.*\"outputFolder\":\"\\([^\"]*\\)\".*/\\1/')\n"
-                 "printf 'partial' > \"$folder/.song_vocals.partial-1a2b3c4d.mp3\"\n"
-                 "printf '{\"type\":\"progress\",\"progress\":0.9,\"stage\":\"Encoding vocals track...\"}\\n'\n"
-                 "exec sleep 30\n");
-    script.close();
-    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    presenter->workerClient()->setWorkerProgram(worker);
-
+    presenter->workerClient()->setWorkerProgram(standIn(
+        QStringLiteral("encoding.sh"),
+        QStringLiteral(R"(printf partial > "$vocals"
+printf '{"type":"progress","progress":0.9,"stage":"Encoding vocals track..."}\n'
+exec sleep 30)")));
     QSignalSpy progress(presenter->workerClient(), &ov::VocalWorkerClient::progressChanged);
     emit page->startRequested();
     QTRY_COMPARE_WITH_TIMEOUT(progress.count(), 1, 10000);
-    QCOMPARE(out.entryList(QDir::Files | QDir::Hidden).size(), 3);
+    QCOMPARE(outputEntries().size(), 3);
     emit page->cancelRequested();
     QVERIFY(waitForTask(TaskStatus::Cancelled, 10000));
-    QCOMPARE(out.entryList(QDir::Files | QDir::Hidden),
-             (QStringList{QStringLiteral(".song_vocals.partial-00000000.mp3"),
-                          QStringLiteral("song_vocals.mp3")}));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("keep me"));
+    QCOMPARE(outputEntries(), (QStringList{QStringLiteral(".song_vocals.partial-00000000.mp3"),
+                                           QStringLiteral("song_vocals.mp3")}));
+    QCOMPARE(contents(out.filePath(QStringLiteral("song_vocals.mp3"))), QByteArray("keep me"));
+}
+
+void tst_VocalsPresenter::quitDuringRunCancelsTheTask_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("new stems") << false;
+    QTest::newRow("existing stems, overwrite on") << true;
+}
+
+// The program's end stops the worker first, then removes what the run wrote.
+void tst_VocalsPresenter::quitDuringRunCancelsTheTask()
+{
+    QFETCH(bool, existing);
+    services->settings->setOverwriteExisting(existing);
+    loadAndWaitForPreview(song);
+    QVERIFY(QDir().mkpath(outputFolder()));
+    const QDir out(outputFolder());
+    if (existing)
+        QVERIFY(writeFile(out.filePath(QStringLiteral("song_vocals.mp3")), "keep me"));
+    presenter->workerClient()->setWorkerProgram(standIn(
+        QStringLiteral("busy.sh"),
+        QStringLiteral(R"(printf partial > "$vocals"; printf partial > "$instrumental"
+printf '{"type":"progress","progress":0.9,"stage":"Encoding vocals track..."}\n'
+exec sleep 30)")));
+    QSignalSpy progress(presenter->workerClient(), &ov::VocalWorkerClient::progressChanged);
+    emit page->startRequested();
+    QTRY_COMPARE_WITH_TIMEOUT(progress.count(), 1, 10000);
+    const QString taskId = presenter->currentTaskId();
+    QCOMPARE(task(taskId).status, TaskStatus::Running);
+
+    delete presenter;
+    presenter = nullptr;
+    QCOMPARE(task(taskId).status, TaskStatus::Cancelled);
+    QCOMPARE(task(taskId).message, QStringLiteral("Cancelled"));
+    QCOMPARE(separationProcessesAlive(), 0);
+    if (existing) {
+        QCOMPARE(outputEntries(), QStringList{QStringLiteral("song_vocals.mp3")});
+        QCOMPARE(contents(out.filePath(QStringLiteral("song_vocals.mp3"))), QByteArray("keep me"));
+    } else {
+        QCOMPARE(outputEntries(), QStringList());
+    }
 }
 
 void tst_VocalsPresenter::awkwardSources_data()
@@ -448,24 +881,26 @@ void tst_VocalsPresenter::awkwardSources()
     else
         path = media.videoWithTwoAudioTracks(QStringLiteral("clip.mp4"), 2.0);
     QVERIFY2(!path.isEmpty(), qPrintable(media.lastError()));
+    // The preview prepares the source as the full run does; the full run is the one that
+    // must give the user two files.
     loadAndWaitForPreview(path);
-    QCOMPARE(badge(0)->text(), QStringLiteral("Ready"));
+    useRealWorker();
     emit page->startRequested();
     QVERIFY(waitForTask(TaskStatus::Succeeded));
-    const QStringList files = QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden);
+    const QStringList files = outputEntries();
     QCOMPARE(files.size(), 2);
     for (const QString& file : files)
         QVERIFY(QFileInfo(QDir(outputFolder()).filePath(file)).size() > 0);
-    QVERIFY(warnings.isEmpty());
+    QVERIFY(services->prompts->warnings.isEmpty());
 }
 
 void tst_VocalsPresenter::corruptFileIsExplained()
 {
     const QString corrupt = media.textFile(QStringLiteral("broken.mp3"));
     presenter->load(corrupt);
-    QTRY_COMPARE_WITH_TIMEOUT(warnings.size(), 1, 20000);
-    QCOMPARE(warnings.first().title, QStringLiteral("Unable to open audio"));
-    QVERIFY(!warnings.first().text.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(services->prompts->warnings.size(), 1, 20000);
+    QCOMPARE(services->prompts->warnings.first().title, QStringLiteral("Unable to open audio"));
+    QVERIFY(!services->prompts->warnings.first().text.isEmpty());
     QVERIFY(!presenter->isPreviewRunning());
     QVERIFY(!presenter->workerClient()->isActive());
     QVERIFY(presenter->previewFolder().isEmpty());
@@ -474,23 +909,20 @@ void tst_VocalsPresenter::corruptFileIsExplained()
 void tst_VocalsPresenter::existingOutputIsRefusedBeforeSeparating()
 {
     loadAndWaitForPreview(song);
+    useRealWorker();
     QVERIFY(QDir().mkpath(outputFolder()));
     const QString existing = QDir(outputFolder()).filePath(QStringLiteral("song_instrumental.mp3"));
-    QFile file(existing);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("keep me");
-    file.close();
+    QVERIFY(writeFile(existing, "keep me"));
     QSignalSpy progress(presenter->workerClient(), &ov::VocalWorkerClient::progressChanged);
     emit page->startRequested();
     QVERIFY(waitForTask(TaskStatus::Failed));
-    QCOMPARE(warnings.size(), 1);
-    QCOMPARE(warnings.first().title, QStringLiteral("Vocal separation failed"));
-    QVERIFY2(warnings.first().text.contains(existing), qPrintable(warnings.first().text));
+    QCOMPARE(services->prompts->warnings.size(), 1);
+    const auto warning = services->prompts->warnings.first();
+    QCOMPARE(warning.title, QStringLiteral("Vocal separation failed"));
+    QVERIFY2(warning.text.contains(existing), qPrintable(warning.text));
     QVERIFY(progress.count() <= 1); // refused before any separation
-    QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("song_instrumental.mp3")});
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("keep me"));
+    QCOMPARE(outputEntries(), QStringList{QStringLiteral("song_instrumental.mp3")});
+    QCOMPARE(contents(existing), QByteArray("keep me"));
 }
 
 void tst_VocalsPresenter::refusedBeforeStarting_data()
@@ -499,7 +931,8 @@ void tst_VocalsPresenter::refusedBeforeStarting_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("title");
     QTest::newRow("name with a folder") << QStringLiteral("sub/take") << QString() << QStringLiteral("Invalid file name");
-    QTest::newRow("name climbing out") << QStringLiteral("..") << QString() << QStringLiteral("Invalid file name");
+    QTest::newRow("name climbing out") << QStringLiteral("../escaped") << QString() << QStringLiteral("Invalid file name");
+    QTest::newRow("..") << QStringLiteral("..") << QString() << QStringLiteral("Invalid file name");
     QTest::newRow("backslash") << QStringLiteral("a\\b") << QString() << QStringLiteral("Invalid file name");
     QTest::newRow("relative folder") << QStringLiteral("take") << QStringLiteral("pipe:") << QStringLiteral("Invalid output folder");
     QTest::newRow("empty folder") << QStringLiteral("take") << QStringLiteral("   ") << QStringLiteral("Invalid output folder");
@@ -515,10 +948,32 @@ void tst_VocalsPresenter::refusedBeforeStarting()
     if (!folder.isNull())
         page->setDefaultOutputFolder(folder);
     emit page->startRequested();
-    QCOMPARE(warnings.size(), 1);
-    QCOMPARE(warnings.first().title, title);
+    QCOMPARE(services->prompts->warnings.size(), 1);
+    QCOMPARE(services->prompts->warnings.first().title, title);
+    QVERIFY(!presenter->isSeparating());
     QVERIFY(!presenter->workerClient()->isActive());
     QVERIFY(presenter->currentTaskId().isEmpty());
+    QVERIFY(!QDir(root->path()).exists(QStringLiteral("escaped_vocals.mp3")));
+    QVERIFY(!page->findChild<QDialog*>()->isVisible());
+}
+
+void tst_VocalsPresenter::outputOnTheSourceNeverRuns()
+{
+    // A song whose stem name would be its own: "take" + "_vocals" in its own folder.
+    QVERIFY(QDir().mkpath(outputFolder()));
+    const QString source = QDir(outputFolder()).filePath(QStringLiteral("take_vocals.mp3"));
+    QVERIFY(QFile::copy(song, source));
+    loadAndWaitForPreview(source);
+    page->findChild<QLineEdit*>()->setText(QStringLiteral("take"));
+    page->findChildren<QRadioButton*>().first()->setChecked(true); // vocals only
+    QCOMPARE(page->options().mode, 0);
+    emit page->startRequested();
+    QCOMPARE(services->prompts->warnings.size(), 1);
+    QCOMPARE(services->prompts->warnings.first().text,
+             QStringLiteral("The output file would replace the source file."));
+    QCOMPARE(lastTask().status, TaskStatus::Failed);
+    QVERIFY(!presenter->workerClient()->isActive());
+    QCOMPARE(contents(source), contents(song));
 }
 
 QTEST_MAIN(tst_VocalsPresenter)

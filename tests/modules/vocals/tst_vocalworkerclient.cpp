@@ -1,3 +1,4 @@
+#include "ProcessTree.h"
 #include "ProcessWarnings.h"
 #include "VocalWorkerClient.h"
 
@@ -8,6 +9,10 @@
 #include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <cmath>
+#include <limits>
 
 using ov::VocalsJob;
 using ov::VocalsResult;
@@ -22,6 +27,7 @@ struct ClientLog
         , completed(client, &VocalWorkerClient::completed)
         , failed(client, &VocalWorkerClient::failed)
         , cancelled(client, &VocalWorkerClient::cancelled)
+        , ended(client, &VocalWorkerClient::workerEnded)
     {
     }
 
@@ -31,7 +37,10 @@ struct ClientLog
     QSignalSpy completed;
     QSignalSpy failed;
     QSignalSpy cancelled;
+    QSignalSpy ended;
 };
+
+constexpr qint64 kYearMs = 365LL * 24 * 60 * 60 * 1000;
 
 ov::MediaInfo songInfo(int sampleRate, qint64 bitRate)
 {
@@ -64,12 +73,19 @@ private slots:
     void requestAutomaticValues();
     void replies_data();
     void replies();
+    void hostileNumbers_data();
+    void hostileNumbers();
+    void clampedValues_data();
+    void clampedValues();
     void replySplitAcrossReads();
+    void endsOnlyWhenTheProcessHasEnded();
     void writesOneRequestLine();
     void cancelEndsWithCancelledOnly();
     void cancelAfterFinalReply();
     void missingWorkerFails();
     void startWhileActiveIsIgnored();
+    void workerDiesWithTheProgram_data();
+    void workerDiesWithTheProgram();
 
 private:
     // A worker that reads its request into request.json, then runs `body` (shell).
@@ -181,8 +197,8 @@ void tst_VocalWorkerClient::replies_data()
     QTest::addColumn<QStringList>("failed");
 
     QTest::newRow("progress then completed")
-        << R"(printf '{"type":"progress","progress":0,"stage":"Preparing"}\n{"type":"progress","progress":1.5,"stage":"x"}\r\n\n{"type":"Progress","progress":0.3}\nnot json\n{"type":"completed","vocalsPath":"/o/v.wav","instrumentalPath":"","backend":"b","preview":true,"durationMs":30000.9}\n'; exit 0)"
-        << QList<double>{0.0, 1.5} << 1 << QStringList();
+        << R"(printf '{"type":"progress","progress":0,"stage":"Preparing"}\n{"type":"progress","progress":0.5,"stage":"x"}\r\n\n{"type":"Progress","progress":0.3}\nnot json\n{"type":"completed","vocalsPath":"/o/v.wav","instrumentalPath":"","backend":"b","preview":true,"durationMs":30000.9}\n'; exit 0)"
+        << QList<double>{0.0, 0.5} << 1 << QStringList();
     QTest::newRow("error reply then status 3")
         << R"(printf '{"type":"error","message":"engine said \"no\"\\nline two"}\n'; echo noise >&2; exit 3)"
         << QList<double>() << 0 << QStringList{QStringLiteral("engine said \"no\"\nline two")};
@@ -229,6 +245,90 @@ void tst_VocalWorkerClient::replies()
     QCOMPARE(log.cancelled.count(), 0);
 }
 
+void tst_VocalWorkerClient::hostileNumbers_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QList<double>>("progress");
+    QTest::addColumn<qint64>("durationMs"); // of the completed reply; -1: none counted
+    static const struct
+    {
+        const char* name;
+        const char* reply;
+        QList<double> progress;
+        qint64 durationMs;
+    } cases[] = {
+        {"progress above 1", R"({"type":"progress","progress":1.5})", {1.0}, -1},
+        {"progress below 0", R"({"type":"progress","progress":-0.25})", {0.0}, -1},
+        {"progress 1e308", R"({"type":"progress","progress":1e308})", {1.0}, -1},
+        {"progress -1e308", R"({"type":"progress","progress":-1e308})", {0.0}, -1},
+        {"progress as text", R"({"type":"progress","progress":"0.5"})", {0.0}, -1},
+        {"progress past a double", R"({"type":"progress","progress":1e999})", {}, -1},
+        {"duration 1e19", R"({"type":"completed","durationMs":1e19})", {}, kYearMs},
+        {"duration -1e19", R"({"type":"completed","durationMs":-1e19})", {}, 0},
+        {"duration 2^63", R"({"type":"completed","durationMs":9223372036854775808})", {}, kYearMs},
+        {"duration just over a year", R"({"type":"completed","durationMs":31536000000.5})", {}, kYearMs},
+        {"duration a fraction", R"({"type":"completed","durationMs":30000.9})", {}, 30000},
+        {"duration below 1", R"({"type":"completed","durationMs":0.4})", {}, 0},
+        {"duration as text", R"({"type":"completed","durationMs":"5"})", {}, 0},
+        {"duration true", R"({"type":"completed","durationMs":true})", {}, 0},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.name) << QByteArray(c.reply) << c.progress << c.durationMs;
+}
+
+// Whatever numbers a worker sends, the client passes on a fraction of the job and a
+// duration of at most a year (a double outside the 64-bit range cannot become one).
+void tst_VocalWorkerClient::hostileNumbers()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QList<double>, progress);
+    QFETCH(qint64, durationMs);
+
+    // The stand-in prints exactly the given line.
+    QFile line(dir.filePath(QStringLiteral("hostile.line")));
+    QVERIFY(line.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    line.write(reply + '\n');
+    line.close();
+    VocalWorkerClient client;
+    client.setWorkerProgram(fakeWorker(QStringLiteral("hostile.sh"),
+                                       QStringLiteral("cat '%1'; exit 0").arg(line.fileName())));
+    ClientLog log(&client);
+    client.start(VocalsJob());
+    QVERIFY(waitForEnd(client, log));
+
+    QCOMPARE(log.progress.count(), progress.size());
+    for (int i = 0; i < progress.size(); ++i)
+        QCOMPARE(log.progress.at(i).at(0).toDouble(), progress.at(i));
+    QCOMPARE(log.completed.count(), durationMs >= 0 ? 1 : 0);
+    if (durationMs >= 0)
+        QCOMPARE(log.completed.first().first().value<VocalsResult>().durationMs, durationMs);
+}
+
+void tst_VocalWorkerClient::clampedValues_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("progress");
+    QTest::addColumn<qint64>("durationMs");
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("NaN") << std::nan("") << 0.0 << qint64(0);
+    QTest::newRow("+inf") << infinity << 1.0 << kYearMs;
+    QTest::newRow("-inf") << -infinity << 0.0 << qint64(0);
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << 1.0 << kYearMs;
+    QTest::newRow("0.5") << 0.5 << 0.5 << qint64(0);
+    QTest::newRow("2500.7") << 2500.7 << 1.0 << qint64(2500);
+    QTest::newRow("a year") << double(kYearMs) << 1.0 << kYearMs;
+}
+
+// The cases no JSON text can carry (NaN, infinities) still come out inside.
+void tst_VocalWorkerClient::clampedValues()
+{
+    QFETCH(double, value);
+    QFETCH(double, progress);
+    QFETCH(qint64, durationMs);
+    QCOMPARE(VocalWorkerClient::clampProgress(value), progress);
+    QCOMPARE(VocalWorkerClient::clampDurationMs(value), durationMs);
+}
+
 void tst_VocalWorkerClient::replySplitAcrossReads()
 {
     VocalWorkerClient client;
@@ -241,6 +341,35 @@ void tst_VocalWorkerClient::replySplitAcrossReads()
     QCOMPARE(log.progress.count(), 1);
     QCOMPARE(log.progress.first().at(1).toString(), QStringLiteral("half"));
     QCOMPARE(log.failed.count(), 1);
+}
+
+// A worker may go on after its final reply; what waits for it (the next run) hears only
+// when its process has ended.
+void tst_VocalWorkerClient::endsOnlyWhenTheProcessHasEnded()
+{
+    const QString gate = dir.filePath(QStringLiteral("linger.gate"));
+    VocalWorkerClient client;
+    client.setWorkerProgram(fakeWorker(
+        QStringLiteral("linger-then-end.sh"),
+        QStringLiteral(R"(printf '{"type":"completed","preview":true}\n'; while [ ! -e '%1' ]; do sleep 0.02; done; exit 0)")
+            .arg(gate)));
+    ClientLog log(&client);
+    client.start(VocalsJob());
+    QTRY_COMPARE(log.completed.count(), 1);
+    QVERIFY(client.isActive());
+    QCOMPARE(log.ended.count(), 0);
+    QVERIFY(QFile(gate).open(QIODevice::WriteOnly));
+    QTRY_COMPARE(log.ended.count(), 1);
+    QVERIFY(!client.isActive());
+    QCOMPARE(log.terminalCount(), 1);
+
+    // A cancelled run ends too, after its cancelled().
+    client.setWorkerProgram(fakeWorker(QStringLiteral("hang-again.sh"), QStringLiteral("exec sleep 30")));
+    client.start(VocalsJob());
+    QVERIFY(client.isActive());
+    client.cancel();
+    QTRY_COMPARE(log.ended.count(), 2);
+    QCOMPARE(log.cancelled.count(), 1);
 }
 
 void tst_VocalWorkerClient::writesOneRequestLine()
@@ -320,6 +449,34 @@ void tst_VocalWorkerClient::startWhileActiveIsIgnored()
     QVERIFY(waitForEnd(client, log));
     QCOMPARE(log.cancelled.count(), 1);
     QCOMPARE(log.terminalCount(), 1);
+}
+
+void tst_VocalWorkerClient::workerDiesWithTheProgram_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGKILL") << int(SIGKILL);
+    QTest::newRow("SIGSEGV") << int(SIGSEGV);
+}
+
+// A program that is killed cannot stop its worker: the worker must die with it all the same.
+void tst_VocalWorkerClient::workerDiesWithTheProgram()
+{
+    QFETCH(int, signalNumber);
+    namespace ProcessTree = ov::test::ProcessTree;
+    const QString worker = fakeWorker(QStringLiteral("forever.sh"), QStringLiteral("exec sleep 60"));
+    QProcess owner;
+    QByteArray said;
+    connect(&owner, &QProcess::readyReadStandardOutput, this,
+            [&] { said += owner.readAllStandardOutput(); });
+    owner.start(QStringLiteral(VOCAL_CLIENT_OWNER), {worker});
+    QVERIFY(owner.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(said.contains("ready"), 20000);
+
+    const QList<qint64> children = ProcessTree::childrenOf(owner.processId());
+    QCOMPARE(children.size(), 1);
+    ::kill(pid_t(owner.processId()), signalNumber);
+    QVERIFY(owner.waitForFinished(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!ProcessTree::isAlive(children.first()), 10000);
 }
 
 QTEST_GUILESS_MAIN(tst_VocalWorkerClient)
