@@ -157,7 +157,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>Another file took the name %1 while the job ran.</source>
-        <translation type="unfinished"></translation>
+        <translation>أخذ ملف آخر الاسم %1 أثناء تنفيذ المهمة.</translation>
     </message>
 </context>
 <context>

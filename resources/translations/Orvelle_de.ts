@@ -157,7 +157,7 @@ Bitte öffnen Sie diesen Link manuell:
     </message>
     <message>
         <source>Another file took the name %1 while the job ran.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere Datei hat während des Auftrags den Namen %1 belegt.</translation>
     </message>
 </context>
 <context>

@@ -157,7 +157,7 @@ Visite este enlace manualmente:
     </message>
     <message>
         <source>Another file took the name %1 while the job ran.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro archivo tomó el nombre %1 mientras se realizaba el trabajo.</translation>
     </message>
 </context>
 <context>

@@ -157,7 +157,7 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
     </message>
     <message>
         <source>Another file took the name %1 while the job ran.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre fichier a pris le nom %1 pendant le traitement.</translation>
     </message>
 </context>
 <context>

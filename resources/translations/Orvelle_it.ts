@@ -157,7 +157,7 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Another file took the name %1 while the job ran.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un altro file ha preso il nome %1 durante il lavoro.</translation>
     </message>
 </context>
 <context>

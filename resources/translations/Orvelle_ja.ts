@@ -157,7 +157,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>Another file took the name %1 while the job ran.</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中に別のファイルが %1 という名前を使用しました。</translation>
     </message>
 </context>
 <context>

@@ -157,7 +157,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>Another file took the name %1 while the job ran.</source>
-        <translation type="unfinished"></translation>
+        <translation>작업 중에 다른 파일이 %1 이름을 사용했습니다.</translation>
     </message>
 </context>
 <context>

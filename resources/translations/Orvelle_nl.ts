@@ -157,7 +157,7 @@ Open deze link handmatig:
     </message>
     <message>
         <source>Another file took the name %1 while the job ran.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ander bestand heeft de naam %1 gekregen terwijl de taak liep.</translation>
     </message>
 </context>
 <context>

@@ -157,7 +157,7 @@ Visite manualmente este link:
     </message>
     <message>
         <source>Another file took the name %1 while the job ran.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro arquivo assumiu o nome %1 enquanto o trabalho era executado.</translation>
     </message>
 </context>
 <context>

@@ -157,7 +157,7 @@ Lütfen bu bağlantıyı elle ziyaret edin:
     </message>
     <message>
         <source>Another file took the name %1 while the job ran.</source>
-        <translation type="unfinished"></translation>
+        <translation>İş sürerken başka bir dosya %1 adını aldı.</translation>
     </message>
 </context>
 <context>

@@ -157,7 +157,7 @@ Please visit this link manually:
     </message>
     <message>
         <source>Another file took the name %1 while the job ran.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作進行時，另一個檔案佔用了名稱 %1。</translation>
     </message>
 </context>
 <context>
