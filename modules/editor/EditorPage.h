@@ -161,6 +161,8 @@ private:
     QString exportFileName = QStringLiteral("Edited Audio");
     QString outputFolder;
     int exportRange = 0;
+    // An export runs (setRunning): no edit may enable Export Audio until it ends.
+    bool exportRunning = false;
 
     QStackedWidget* viewStack = nullptr;
     FileDropArea* dropArea = nullptr;
