@@ -115,6 +115,46 @@ Please visit this link manually:
         <source>Unable to replace %1.</source>
         <translation>تعذّر استبدال %1.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>القرص ممتلئ.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>مجلد الإخراج على قرص لا يمكن الكتابة عليه.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>تعذّر فتح ملف أو مجلد: تم رفض الإذن.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>اسم الملف طويل جدًا.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>لم يعد ملف أو مجلد تحتاجه المهمة موجودًا.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>الملف المصدر تالف أو لا يحتوي على صوت يمكن قراءته.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>هناك ملفات كثيرة جدًا مفتوحة في آنٍ واحد.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>لا توجد ذاكرة كافية.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>لم يُرمَّز شيء: لا يوجد صوت للكتابة.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>تعذّر على FFmpeg إنهاء المهمة.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -980,8 +1020,24 @@ Please visit this link manually:
         <translation>اكتمل</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>تم الإلغاء</translation>
+        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
+        <translation>تعذّر فتح هذا الملف كملف صوتي. ربما يكون تالفًا أو لا يحتوي على صوت يمكن قراءته.</translation>
+    </message>
+    <message>
+        <source>Export audio</source>
+        <translation>تصدير الصوت</translation>
+    </message>
+    <message>
+        <source>An export is already running. Wait for it to finish, or cancel it, before you start another.</source>
+        <translation>هناك عملية تصدير قيد التشغيل بالفعل. انتظر حتى تنتهي أو ألغِها قبل أن تبدأ عملية أخرى.</translation>
+    </message>
+    <message>
+        <source>There is no audio to export in the chosen range.</source>
+        <translation>لا يوجد صوت يمكن تصديره في النطاق المحدد.</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>اسم الملف غير صالح</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1795,33 @@ The application will restart now.</source>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>تم الإلغاء</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>أدخل اسم ملف.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>يجب ألا يكون اسم الملف اسمًا لمجلد: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>لم يُنشأ أي ملف إخراج.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>ملف الإخراج فارغ.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>لا يحتوي ملف الإخراج على صوت يمكن قراءته.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2000,8 +2083,8 @@ The application will restart now.</source>
         <translation>اكتمل</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>تم الإلغاء</translation>
+        <source>Invalid file name</source>
+        <translation>اسم الملف غير صالح</translation>
     </message>
 </context>
 <context>

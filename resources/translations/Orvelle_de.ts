@@ -115,6 +115,46 @@ Bitte öffnen Sie diesen Link manuell:
         <source>Unable to replace %1.</source>
         <translation>%1 kann nicht ersetzt werden.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>Der Ausgabeordner liegt auf einem Datenträger, auf den nicht geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Eine Datei oder ein Ordner konnte nicht geöffnet werden: Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Der Dateiname ist zu lang.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Eine Datei oder ein Ordner, den der Auftrag benötigt, existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>Die Quelldatei ist beschädigt oder enthält keinen lesbaren Ton.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Es sind zu viele Dateien gleichzeitig geöffnet.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Es ist nicht genügend Arbeitsspeicher vorhanden.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Es wurde nichts kodiert: Es gibt keinen Ton zum Schreiben.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg konnte den Auftrag nicht abschließen.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -980,8 +1020,24 @@ Bitte öffnen Sie diesen Link manuell:
         <translation>Abgeschlossen</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Abgebrochen</translation>
+        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
+        <translation>Diese Datei konnte nicht als Audio geöffnet werden. Sie ist möglicherweise beschädigt oder enthält kein lesbares Audio.</translation>
+    </message>
+    <message>
+        <source>Export audio</source>
+        <translation>Audio exportieren</translation>
+    </message>
+    <message>
+        <source>An export is already running. Wait for it to finish, or cancel it, before you start another.</source>
+        <translation>Es läuft bereits ein Export. Warten Sie, bis er abgeschlossen ist, oder brechen Sie ihn ab, bevor Sie einen weiteren starten.</translation>
+    </message>
+    <message>
+        <source>There is no audio to export in the chosen range.</source>
+        <translation>Im gewählten Bereich gibt es kein Audio zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Ungültiger Dateiname</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1795,33 @@ Die Anwendung wird jetzt neu gestartet.</translation>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Geben Sie einen Dateinamen ein.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>Der Dateiname darf keinen Ordner bezeichnen: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>Es wurde keine Ausgabedatei erzeugt.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>Die Ausgabedatei ist leer.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>Die Ausgabedatei enthält keinen lesbaren Ton.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2000,8 +2083,8 @@ Die Anwendung wird jetzt neu gestartet.</translation>
         <translation>Abgeschlossen</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Abgebrochen</translation>
+        <source>Invalid file name</source>
+        <translation>Ungültiger Dateiname</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,46 @@ Visite este enlace manualmente:
         <source>Unable to replace %1.</source>
         <translation>No se puede reemplazar %1.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>La carpeta de salida está en un disco en el que no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>No se pudo abrir un archivo o una carpeta: permiso denegado.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>El nombre del archivo es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Ya no existe un archivo o una carpeta que el trabajo necesita.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>El archivo de origen está dañado o no contiene audio legible.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Hay demasiados archivos abiertos a la vez.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>No hay memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>No se codificó nada: no hay audio que escribir.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg no pudo terminar el trabajo.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -980,8 +1020,24 @@ Visite este enlace manualmente:
         <translation>Completado</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Cancelado</translation>
+        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
+        <translation>No se pudo abrir este archivo como audio. Puede que esté dañado o que no contenga audio legible.</translation>
+    </message>
+    <message>
+        <source>Export audio</source>
+        <translation>Exportar audio</translation>
+    </message>
+    <message>
+        <source>An export is already running. Wait for it to finish, or cancel it, before you start another.</source>
+        <translation>Ya hay una exportación en curso. Espere a que termine o cancélela antes de iniciar otra.</translation>
+    </message>
+    <message>
+        <source>There is no audio to export in the chosen range.</source>
+        <translation>No hay audio que exportar en el intervalo elegido.</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Nombre de archivo no válido</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1795,33 @@ La aplicación se reiniciará ahora.</translation>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Introduzca un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>El nombre de archivo no puede ser el de una carpeta: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>No se generó ningún archivo de salida.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>El archivo de salida está vacío.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>El archivo de salida no contiene audio legible.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2000,8 +2083,8 @@ La aplicación se reiniciará ahora.</translation>
         <translation>Completado</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Cancelado</translation>
+        <source>Invalid file name</source>
+        <translation>Nombre de archivo no válido</translation>
     </message>
 </context>
 <context>

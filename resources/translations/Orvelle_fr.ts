@@ -115,6 +115,46 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
         <source>Unable to replace %1.</source>
         <translation>Impossible de remplacer %1.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>Le dossier de sortie se trouve sur un disque sur lequel il est impossible d’écrire.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Impossible d’ouvrir un fichier ou un dossier&#xa0;: autorisation refusée.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Le nom du fichier est trop long.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Un fichier ou un dossier nécessaire à la tâche n’existe plus.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>Le fichier source est endommagé ou ne contient aucun audio lisible.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Trop de fichiers sont ouverts en même temps.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>La mémoire est insuffisante.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Rien n’a été encodé&#xa0;: il n’y a aucun audio à écrire.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg n’a pas pu terminer la tâche.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -980,8 +1020,24 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
         <translation>Terminé</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Annulé</translation>
+        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
+        <translation>Ce fichier n’a pas pu être ouvert en tant qu’audio. Il est peut-être endommagé ou ne contient aucun audio lisible.</translation>
+    </message>
+    <message>
+        <source>Export audio</source>
+        <translation>Exporter l’audio</translation>
+    </message>
+    <message>
+        <source>An export is already running. Wait for it to finish, or cancel it, before you start another.</source>
+        <translation>Un export est déjà en cours. Attendez qu’il se termine ou annulez-le avant d’en lancer un autre.</translation>
+    </message>
+    <message>
+        <source>There is no audio to export in the chosen range.</source>
+        <translation>Il n’y a aucun audio à exporter dans la plage choisie.</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Nom de fichier non valide</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1795,33 @@ L’application va maintenant redémarrer.</translation>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Saisissez un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>Le nom de fichier ne doit pas désigner un dossier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>Aucun fichier de sortie n’a été créé.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>Le fichier de sortie est vide.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>Le fichier de sortie ne contient aucun audio lisible.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2000,8 +2083,8 @@ L’application va maintenant redémarrer.</translation>
         <translation>Terminé</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Annulé</translation>
+        <source>Invalid file name</source>
+        <translation>Nom de fichier non valide</translation>
     </message>
 </context>
 <context>

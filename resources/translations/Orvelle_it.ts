@@ -115,6 +115,46 @@ Apri manualmente questo link:
         <source>Unable to replace %1.</source>
         <translation>Impossibile sostituire %1.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>La cartella di uscita si trova su un disco su cui non è possibile scrivere.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Impossibile aprire un file o una cartella: permesso negato.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Il nome del file è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Un file o una cartella necessari al lavoro non esistono più.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>Il file di origine è danneggiato o non contiene audio leggibile.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Troppi file sono aperti contemporaneamente.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Memoria insufficiente.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Non è stato codificato nulla: non c’è audio da scrivere.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg non è riuscito a completare il lavoro.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -980,8 +1020,24 @@ Apri manualmente questo link:
         <translation>Completato</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Annullato</translation>
+        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
+        <translation>Impossibile aprire questo file come audio. Potrebbe essere danneggiato o non contenere audio leggibile.</translation>
+    </message>
+    <message>
+        <source>Export audio</source>
+        <translation>Esporta audio</translation>
+    </message>
+    <message>
+        <source>An export is already running. Wait for it to finish, or cancel it, before you start another.</source>
+        <translation>È già in corso un&apos;esportazione. Attendi che finisca o annullala prima di avviarne un&apos;altra.</translation>
+    </message>
+    <message>
+        <source>There is no audio to export in the chosen range.</source>
+        <translation>Non c&apos;è audio da esportare nell&apos;intervallo scelto.</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Nome file non valido</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1795,33 @@ L&apos;applicazione verrà riavviata ora.</translation>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annullato</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Inserisci un nome di file.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>Il nome file non può indicare una cartella: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>Non è stato prodotto alcun file di uscita.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>Il file di uscita è vuoto.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>Il file di uscita non contiene audio leggibile.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2000,8 +2083,8 @@ L&apos;applicazione verrà riavviata ora.</translation>
         <translation>Completato</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Annullato</translation>
+        <source>Invalid file name</source>
+        <translation>Nome file non valido</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,46 @@ Please visit this link manually:
         <source>Unable to replace %1.</source>
         <translation>%1 を置き換えられません。</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>出力フォルダーは書き込みできないディスク上にあります。</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>ファイルまたはフォルダーを開けませんでした: アクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>ファイル名が長すぎます。</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>ジョブに必要なファイルまたはフォルダーが存在しなくなりました。</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>元のファイルが破損しているか、読み取れるオーディオが含まれていません。</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>同時に開いているファイルが多すぎます。</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>メモリが不足しています。</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>何もエンコードされませんでした: 書き込むオーディオがありません。</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg はジョブを完了できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -980,8 +1020,24 @@ Please visit this link manually:
         <translation>完了</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>キャンセルしました</translation>
+        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
+        <translation>このファイルをオーディオとして開けませんでした。破損しているか、読み取れるオーディオが含まれていない可能性があります。</translation>
+    </message>
+    <message>
+        <source>Export audio</source>
+        <translation>オーディオを書き出し</translation>
+    </message>
+    <message>
+        <source>An export is already running. Wait for it to finish, or cancel it, before you start another.</source>
+        <translation>すでに書き出しを実行中です。別の書き出しを始める前に、完了を待つかキャンセルしてください。</translation>
+    </message>
+    <message>
+        <source>There is no audio to export in the chosen range.</source>
+        <translation>選択した範囲に書き出せるオーディオがありません。</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>無効なファイル名</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1795,33 @@ The application will restart now.</source>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>キャンセルしました</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>ファイル名を入力してください。</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>ファイル名にフォルダーを指定することはできません: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>出力ファイルが作成されませんでした。</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>出力ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>出力ファイルに読み取れるオーディオが含まれていません。</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2000,8 +2083,8 @@ The application will restart now.</source>
         <translation>完了</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>キャンセルしました</translation>
+        <source>Invalid file name</source>
+        <translation>無効なファイル名</translation>
     </message>
 </context>
 <context>

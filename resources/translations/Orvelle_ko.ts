@@ -115,6 +115,46 @@ Please visit this link manually:
         <source>Unable to replace %1.</source>
         <translation>%1을(를) 교체할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>디스크가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>출력 폴더가 쓸 수 없는 디스크에 있습니다.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>파일이나 폴더를 열 수 없습니다: 권한이 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>파일 이름이 너무 깁니다.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>작업에 필요한 파일이나 폴더가 더 이상 존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>원본 파일이 손상되었거나 읽을 수 있는 오디오가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>동시에 열려 있는 파일이 너무 많습니다.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>메모리가 부족합니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>인코딩된 내용이 없습니다: 쓸 오디오가 없습니다.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg가 작업을 완료하지 못했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -980,8 +1020,24 @@ Please visit this link manually:
         <translation>완료</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>취소됨</translation>
+        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
+        <translation>이 파일을 오디오로 열 수 없습니다. 파일이 손상되었거나 읽을 수 있는 오디오가 없을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Export audio</source>
+        <translation>오디오 내보내기</translation>
+    </message>
+    <message>
+        <source>An export is already running. Wait for it to finish, or cancel it, before you start another.</source>
+        <translation>이미 내보내기가 진행 중입니다. 다른 내보내기를 시작하기 전에 완료될 때까지 기다리거나 취소해 주세요.</translation>
+    </message>
+    <message>
+        <source>There is no audio to export in the chosen range.</source>
+        <translation>선택한 범위에 내보낼 오디오가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>잘못된 파일 이름</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1795,33 @@ The application will restart now.</source>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>취소됨</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>파일 이름을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>파일 이름에 폴더를 지정할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>출력 파일이 생성되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>출력 파일이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>출력 파일에 읽을 수 있는 오디오가 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2000,8 +2083,8 @@ The application will restart now.</source>
         <translation>완료</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>취소됨</translation>
+        <source>Invalid file name</source>
+        <translation>잘못된 파일 이름</translation>
     </message>
 </context>
 <context>

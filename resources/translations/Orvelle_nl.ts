@@ -115,6 +115,46 @@ Open deze link handmatig:
         <source>Unable to replace %1.</source>
         <translation>Kan %1 niet vervangen.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>De schijf is vol.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>De uitvoermap staat op een schijf waarop niet kan worden geschreven.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Een bestand of map kon niet worden geopend: toegang geweigerd.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>De bestandsnaam is te lang.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Een bestand of map die de taak nodig heeft, bestaat niet meer.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>Het bronbestand is beschadigd of bevat geen leesbare audio.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Er zijn te veel bestanden tegelijk geopend.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Er is niet genoeg geheugen.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Er is niets gecodeerd: er is geen audio om te schrijven.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg kon de taak niet voltooien.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -980,8 +1020,24 @@ Open deze link handmatig:
         <translation>Voltooid</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Geannuleerd</translation>
+        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
+        <translation>Dit bestand kan niet als audio worden geopend. Het is mogelijk beschadigd of bevat geen leesbare audio.</translation>
+    </message>
+    <message>
+        <source>Export audio</source>
+        <translation>Audio exporteren</translation>
+    </message>
+    <message>
+        <source>An export is already running. Wait for it to finish, or cancel it, before you start another.</source>
+        <translation>Er loopt al een export. Wacht tot die klaar is of annuleer hem voordat je een nieuwe start.</translation>
+    </message>
+    <message>
+        <source>There is no audio to export in the chosen range.</source>
+        <translation>Er is geen audio om te exporteren in het gekozen bereik.</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Ongeldige bestandsnaam</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1795,33 @@ De app wordt nu opnieuw gestart.</translation>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Geannuleerd</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Voer een bestandsnaam in.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>De bestandsnaam mag geen map aanduiden: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>Er is geen uitvoerbestand gemaakt.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>Het uitvoerbestand is leeg.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>Het uitvoerbestand bevat geen leesbare audio.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2000,8 +2083,8 @@ De app wordt nu opnieuw gestart.</translation>
         <translation>Voltooid</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Geannuleerd</translation>
+        <source>Invalid file name</source>
+        <translation>Ongeldige bestandsnaam</translation>
     </message>
 </context>
 <context>

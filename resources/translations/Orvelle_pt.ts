@@ -115,6 +115,46 @@ Visite manualmente este link:
         <source>Unable to replace %1.</source>
         <translation>Não foi possível substituir %1.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>A pasta de saída está num disco onde não é possível escrever.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Não foi possível abrir um ficheiro ou pasta: permissão negada.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>O nome do ficheiro é demasiado longo.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>Um ficheiro ou pasta de que a tarefa precisa já não existe.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>O ficheiro de origem está danificado ou não contém áudio legível.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Há demasiados ficheiros abertos ao mesmo tempo.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Não há memória suficiente.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Nada foi codificado: não há áudio para escrever.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>O FFmpeg não conseguiu concluir a tarefa.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -980,8 +1020,24 @@ Visite manualmente este link:
         <translation>Concluído</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Cancelado</translation>
+        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
+        <translation>Não foi possível abrir este ficheiro como áudio. Pode estar danificado ou não conter áudio legível.</translation>
+    </message>
+    <message>
+        <source>Export audio</source>
+        <translation>Exportar áudio</translation>
+    </message>
+    <message>
+        <source>An export is already running. Wait for it to finish, or cancel it, before you start another.</source>
+        <translation>Já está em curso uma exportação. Aguarde que termine ou cancele-a antes de iniciar outra.</translation>
+    </message>
+    <message>
+        <source>There is no audio to export in the chosen range.</source>
+        <translation>Não há áudio para exportar no intervalo escolhido.</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Nome de ficheiro inválido</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1795,33 @@ O programa vai ser reiniciado agora.</translation>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Introduza um nome de ficheiro.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>O nome do ficheiro não pode indicar uma pasta: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>Não foi gerado nenhum ficheiro de saída.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>O ficheiro de saída está vazio.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>O ficheiro de saída não contém áudio legível.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2000,8 +2083,8 @@ O programa vai ser reiniciado agora.</translation>
         <translation>Concluído</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Cancelado</translation>
+        <source>Invalid file name</source>
+        <translation>Nome de ficheiro inválido</translation>
     </message>
 </context>
 <context>

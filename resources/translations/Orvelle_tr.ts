@@ -115,6 +115,46 @@ Lütfen bu bağlantıyı elle ziyaret edin:
         <source>Unable to replace %1.</source>
         <translation>%1 dosyasının üzerine yazılamadı.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk dolu.</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>Çıktı klasörü yazılamayan bir diskte bulunuyor.</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>Bir dosya veya klasör açılamadı: izin reddedildi.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Dosya adı çok uzun.</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>İşin ihtiyaç duyduğu bir dosya veya klasör artık mevcut değil.</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>Kaynak dosya hasarlı veya okunabilir ses içermiyor.</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>Aynı anda çok fazla dosya açık.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Yeterli bellek yok.</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>Hiçbir şey kodlanmadı: yazılacak ses yok.</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg işi tamamlayamadı.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -980,8 +1020,24 @@ Lütfen bu bağlantıyı elle ziyaret edin:
         <translation>Tamamlandı</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>İptal edildi</translation>
+        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
+        <translation>Bu dosya ses olarak açılamadı. Dosya hasarlı olabilir veya okunabilir ses içermiyor olabilir.</translation>
+    </message>
+    <message>
+        <source>Export audio</source>
+        <translation>Sesi dışa aktar</translation>
+    </message>
+    <message>
+        <source>An export is already running. Wait for it to finish, or cancel it, before you start another.</source>
+        <translation>Zaten devam eden bir dışa aktarma var. Başka birini başlatmadan önce bitmesini bekleyin veya iptal edin.</translation>
+    </message>
+    <message>
+        <source>There is no audio to export in the chosen range.</source>
+        <translation>Seçilen aralıkta dışa aktarılacak ses yok.</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Geçersiz dosya adı</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1795,33 @@ Uygulama şimdi yeniden başlatılacak.</translation>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>İptal edildi</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Bir dosya adı girin.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>Dosya adı bir klasör adı olamaz: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>Çıktı dosyası oluşturulmadı.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>Çıktı dosyası boş.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>Çıktı dosyası okunabilir ses içermiyor.</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2000,8 +2083,8 @@ Uygulama şimdi yeniden başlatılacak.</translation>
         <translation>Tamamlandı</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>İptal edildi</translation>
+        <source>Invalid file name</source>
+        <translation>Geçersiz dosya adı</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,46 @@ Please visit this link manually:
         <source>Unable to replace %1.</source>
         <translation>無法取代 %1。</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>磁碟已滿。</translation>
+    </message>
+    <message>
+        <source>The output folder is on a disk that cannot be written to.</source>
+        <translation>輸出資料夾位於無法寫入的磁碟上。</translation>
+    </message>
+    <message>
+        <source>A file or folder could not be opened: permission denied.</source>
+        <translation>無法開啟檔案或資料夾：權限遭拒。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>檔案名稱太長。</translation>
+    </message>
+    <message>
+        <source>A file or folder that the job needs no longer exists.</source>
+        <translation>工作所需的檔案或資料夾已不存在。</translation>
+    </message>
+    <message>
+        <source>The source file is damaged or holds no audio that can be read.</source>
+        <translation>來源檔案已損毀，或不含可讀取的音訊。</translation>
+    </message>
+    <message>
+        <source>Too many files are open at once.</source>
+        <translation>同時開啟的檔案過多。</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>記憶體不足。</translation>
+    </message>
+    <message>
+        <source>Nothing was encoded: there is no audio to write.</source>
+        <translation>未編碼任何內容：沒有可寫入的音訊。</translation>
+    </message>
+    <message>
+        <source>FFmpeg could not finish the job.</source>
+        <translation>FFmpeg 無法完成工作。</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -980,8 +1020,24 @@ Please visit this link manually:
         <translation>已完成</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>已取消</translation>
+        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
+        <translation>無法將此檔案作為音訊開啟。檔案可能已損毀，或不含可讀取的音訊。</translation>
+    </message>
+    <message>
+        <source>Export audio</source>
+        <translation>匯出音訊</translation>
+    </message>
+    <message>
+        <source>An export is already running. Wait for it to finish, or cancel it, before you start another.</source>
+        <translation>已有匯出正在進行。請等它完成或取消後，再開始另一個匯出。</translation>
+    </message>
+    <message>
+        <source>There is no audio to export in the chosen range.</source>
+        <translation>所選範圍內沒有可匯出的音訊。</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>檔案名稱無效</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1795,33 @@ The application will restart now.</source>
     </message>
 </context>
 <context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>請輸入檔案名稱。</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>檔案名稱不可指向資料夾：%1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>未產生輸出檔案。</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>輸出檔案是空的。</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>輸出檔案不含可讀取的音訊。</translation>
+    </message>
+</context>
+<context>
     <name>ov::PathSelector</name>
     <message>
         <source>Choose output folder</source>
@@ -2000,8 +2083,8 @@ The application will restart now.</source>
         <translation>已完成</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>已取消</translation>
+        <source>Invalid file name</source>
+        <translation>檔案名稱無效</translation>
     </message>
 </context>
 <context>
