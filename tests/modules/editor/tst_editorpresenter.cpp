@@ -28,6 +28,10 @@ using ov::test::src;
 
 namespace {
 
+// How long a step may take before the case fails: generous, since a machine running many
+// suites at once starts each ffmpeg slowly.
+constexpr int kWaitMs = 60000;
+
 // Length of a PCM WAV file in ms, read from its header (no decoder needed); -1 when the file
 // is no such WAV.
 qint64 wavDurationMs(const QString& path)
@@ -151,9 +155,12 @@ QByteArray headerOnlyWav()
 // A stand-in found first on PATH. EDITOR_FAKE="<mode> <match>" steers the run whose output
 // (the last argument) contains <match>; every other run is the real ffmpeg, or, with
 // EDITOR_OTHERS=copy, the fake ffmpeg writing a copy of EDITOR_FIXTURE as its output. A
-// steered run that is left waiting writes its process id to EDITOR_PIDFILE first.
+// steered run that is left waiting writes its process id to EDITOR_PIDFILE first. The
+// waveform's run (to a pipe) ends at once with no peaks: no case here looks at them, and
+// each real run costs a start of ffmpeg.
 const char* const kWrapper = R"(#!/bin/sh
 for a in "$@"; do last="$a"; done
+case "$last" in pipe:*) exit 0 ;; esac
 mode="${EDITOR_FAKE%% *}"
 match="${EDITOR_FAKE#* }"
 case "$last" in
@@ -302,7 +309,7 @@ void tst_EditorPresenter::cleanup()
 void tst_EditorPresenter::loadSong()
 {
     presenter->load(song);
-    QTRY_VERIFY_WITH_TIMEOUT(page->isEditorShown(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(page->isEditorShown(), kWaitMs);
     QCOMPARE(page->exportFileNameSetting(), QStringLiteral("song.final_edited"));
 }
 
@@ -332,7 +339,7 @@ bool tst_EditorPresenter::waitForTaskEnd(TaskStatus* status)
         *status = latest.status;
         return !latest.id.isEmpty() && latest.status >= TaskStatus::Succeeded && !presenter->isExporting();
     };
-    return QTest::qWaitFor(ended, 20000);
+    return QTest::qWaitFor(ended, kWaitMs);
 }
 
 void tst_EditorPresenter::startExport(int range, const QString& format, const QString& name,
@@ -509,7 +516,7 @@ void tst_EditorPresenter::endingsRemoveHalfWrittenOutputs()
             return QDir(folder).filePath(existing ? entries(folder).filter(QStringLiteral(".Part_02")).value(0)
                                                   : QStringLiteral("Part_02.wav"));
         };
-        QTRY_VERIFY_WITH_TIMEOUT(waitingPid() > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(waitingPid() > 0, kWaitMs);
         QCOMPARE(presenter->currentJobIndex(), 1);
         const qint64 pid = waitingPid();
         const QString written = writing();
@@ -518,7 +525,7 @@ void tst_EditorPresenter::endingsRemoveHalfWrittenOutputs()
         QVERIFY(order.isWatching());
         if (ending == 1) {
             emit page->cancelRequested();
-            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(written), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(written), kWaitMs);
         } else {
             delete presenter;
             presenter = nullptr;
@@ -527,7 +534,7 @@ void tst_EditorPresenter::endingsRemoveHalfWrittenOutputs()
         }
         QCOMPARE(order.events(), QStringLiteral("closed, unlinked"));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(task(taskId).status >= TaskStatus::Succeeded, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(task(taskId).status >= TaskStatus::Succeeded, kWaitMs);
     QCOMPARE(task(taskId).status, status);
     if (presenter)
         QVERIFY(!presenter->isExporting());
@@ -570,10 +577,10 @@ void tst_EditorPresenter::cancelWhileAnOutputIsCheckedEndsTheQueue()
     const QString folder = root->filePath(QStringLiteral("out"));
     startExport(2, QStringLiteral("WAV"), QStringLiteral("Part"), folder);
     const QString taskId = presenter->currentTaskId();
-    QTRY_COMPARE_WITH_TIMEOUT(task(taskId).status, TaskStatus::Cancelled, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(task(taskId).status, TaskStatus::Cancelled, kWaitMs);
     QVERIFY(!presenter->isExporting());
     QVERIFY(exportButton()->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(probed.size() + notProbed.size() == 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(probed.size() + notProbed.size() == 1, kWaitMs);
     QVERIFY(!presenter->isExporting());
     QCOMPARE(task(taskId).status, TaskStatus::Cancelled);
     QCOMPARE(entries(folder), QStringList());
@@ -616,7 +623,7 @@ void tst_EditorPresenter::emptySourceEncodesNothing()
     const QString source = root->filePath(QStringLiteral("shrinks.wav"));
     QVERIFY(QFile::copy(song, source));
     presenter->load(source);
-    QTRY_VERIFY_WITH_TIMEOUT(page->isEditorShown(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(page->isEditorShown(), kWaitMs);
     QVERIFY(writeFile(source, headerOnlyWav()));
 
     const QString folder = root->filePath(QStringLiteral("out"));
@@ -710,7 +717,7 @@ void tst_EditorPresenter::discardingAnExportStopsItAtOnce()
     qputenv("EDITOR_FAKE", "stubborn Whole");
     startExport(0, QStringLiteral("WAV"), QStringLiteral("Whole"), root->path());
     const QString oldTask = presenter->currentTaskId();
-    QTRY_VERIFY_WITH_TIMEOUT(waitingPid() > 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(waitingPid() > 0, kWaitMs);
     const qint64 pid = waitingPid();
 
     if (replace) {
@@ -726,7 +733,7 @@ void tst_EditorPresenter::discardingAnExportStopsItAtOnce()
 
     if (!replace)
         presenter->load(otherSong);
-    QTRY_VERIFY_WITH_TIMEOUT(page->isEditorShown(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(page->isEditorShown(), kWaitMs);
     QCOMPARE(presenter->loadedMedia().path, otherSong);
     startExport(0, QStringLiteral("WAV"), QStringLiteral("Next"), root->path());
     QVERIFY(presenter->isExporting());
@@ -803,7 +810,7 @@ void tst_EditorPresenter::previewRendersAndPlays()
     QCOMPARE(player->currentPath(), song);
     QVERIFY(!page->needsPreviewRender());
     page->startPlay();
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), kWaitMs);
     QCOMPARE(player->currentPath(), song);
 
     page->mainCanvas()->setSelection(500, 1500);
@@ -817,10 +824,10 @@ void tst_EditorPresenter::previewRendersAndPlays()
     page->startPlay();
     QCOMPARE(requested.size(), 1);
     QVERIFY(page->playsWhenPreviewLoads());
-    QTRY_VERIFY_WITH_TIMEOUT(!page->needsPreviewRender(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->needsPreviewRender(), kWaitMs);
     const QString preview = player->currentPath();
     QVERIFY(preview.startsWith(presenter->previewFolder() + QLatin1Char('/')));
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), kWaitMs);
     QVERIFY(!page->playsWhenPreviewLoads());
     QVERIFY(!page->isPreviewLoadPending());
     // It started at the playhead's edited position and the playhead follows it.
@@ -848,7 +855,7 @@ void tst_EditorPresenter::quickPreviewsUseFreshFiles()
     QSignalSpy failures(services->taskManager.get(), &TaskManager::taskChanged);
     emit page->previewRequested();
     emit page->previewRequested();
-    QTRY_VERIFY_WITH_TIMEOUT(!page->needsPreviewRender(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->needsPreviewRender(), kWaitMs);
     const QString second = services->mediaPlayer->currentPath();
     QVERIFY(second.endsWith(QLatin1String("preview-2.wav")));
     QTRY_COMPARE_WITH_TIMEOUT(QDir(presenter->previewFolder()).entryList(QDir::Files),
@@ -864,14 +871,14 @@ void tst_EditorPresenter::playLoadsOwnFileFirst()
     // Another page takes the shared player and plays.
     player->load(otherSong);
     player->play();
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), kWaitMs);
     page->gotoEdited(1500);
     // The playhead does not follow another page's playback.
     QTest::qWait(300);
     QCOMPARE(page->currentPlayheadMs(), 1500);
     page->startPlay();
     QCOMPARE(player->currentPath(), song);
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(page->currentPlayheadMs() > 1500, 5000);
 }
 
@@ -879,7 +886,7 @@ void tst_EditorPresenter::lateProbeAnswerIsIgnored()
 {
     presenter->load(song);
     presenter->load(otherSong);
-    QTRY_VERIFY_WITH_TIMEOUT(page->isEditorShown(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(page->isEditorShown(), kWaitMs);
     QTest::qWait(200);
     QCOMPARE(presenter->loadedMedia().path, otherSong);
     QCOMPARE(page->exportFileNameSetting(), QStringLiteral("other_edited"));
@@ -891,7 +898,7 @@ void tst_EditorPresenter::unreadableFileIsExplained()
     prompts().files.append(text);
     emit page->addFileRequested();
     QCOMPARE(prompts().chooserTitles, QStringList{QStringLiteral("Open audio")});
-    QTRY_COMPARE_WITH_TIMEOUT(prompts().warnings.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(prompts().warnings.size(), 1, kWaitMs);
     QCOMPARE(prompts().warnings.first().title, QStringLiteral("Unable to open audio"));
     QVERIFY(prompts().warnings.first().text.startsWith(QStringLiteral("This file could not be opened as audio.")));
     // ffprobe's own words go behind the details button.
@@ -907,7 +914,7 @@ void tst_EditorPresenter::failedPreviewIsReported()
     page->doDelete();
     qputenv("EDITOR_FAKE", "fail preview-");
     page->startPlay();
-    QTRY_COMPARE_WITH_TIMEOUT(prompts().warnings.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(prompts().warnings.size(), 1, kWaitMs);
     QCOMPARE(prompts().warnings.first().title, QStringLiteral("Preview failed"));
     QVERIFY(prompts().warnings.first().text.contains(QLatin1String("simulated failure")));
     QVERIFY(page->needsPreviewRender());
@@ -916,7 +923,7 @@ void tst_EditorPresenter::failedPreviewIsReported()
     // The next Play tries again.
     qputenv("EDITOR_FAKE", "none _none_");
     page->startPlay();
-    QTRY_VERIFY_WITH_TIMEOUT(!page->needsPreviewRender(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->needsPreviewRender(), kWaitMs);
 }
 
 void tst_EditorPresenter::emptyEncodeIsAFailure()
@@ -934,7 +941,7 @@ void tst_EditorPresenter::emptyEncodeIsAFailure()
         job.outputPath = root->filePath(QStringLiteral("empty.") + job.options.format.toLower());
         const qsizetype before = failed.size();
         worker.start(job);
-        QTRY_VERIFY_WITH_TIMEOUT(failed.size() == before + 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(failed.size() == before + 1, kWaitMs);
         QVERIFY(completed.isEmpty());
     }
 }
