@@ -68,9 +68,10 @@ private:
     void renderPreview();
     void startExport();
     void startCurrentJob();
-    // The user's Cancel.
+    // The user's Cancel: the export ends when ffmpeg has stopped.
     void cancelExport();
-    // At once, before this returns: the page forgets the file being exported.
+    // Ends the export before it returns, cleanup and task included: for when the page
+    // forgets the file being exported.
     void stopExport();
     void onProgress(double fraction);
     void onOutputAccepted(const QString& finalPath);
