@@ -14,6 +14,7 @@
 #include "TaskSnapshot.h"
 #include "Theme.h"
 #include "WaveformData.h"
+#include "WheelGuard.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -35,6 +36,8 @@ bool Application::initialize()
 
     // Before any widget exists, so every widget is polished with it from the start.
     Theme::apply();
+    // Also before any widget: the rule sets each box's focus policy as it is polished.
+    WheelGuard::install(QCoreApplication::instance());
 
     locator = std::make_unique<FfmpegLocator>();
 
@@ -62,6 +65,7 @@ bool Application::initialize()
 
     mainWindow = std::make_unique<MainWindow>(registry.get(), taskManager.get(), nullptr);
     prompts->setWindow(mainWindow.get());
+    mainWindow->setPrompts(prompts.get());
 
     if (externalToolsMissing(*locator))
         showExternalToolsWarning(mainWindow.get());

@@ -9,6 +9,7 @@
 #include "TaskSnapshot.h"
 #include "TitleBar.h"
 #include "ToolModuleBase.h"
+#include "UserPrompts.h"
 #include "WindowEdgeResizer.h"
 #include "WindowsFrameless.h"
 
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -50,6 +52,7 @@ QFrame* aboutSeparator(QWidget* parent)
 MainWindow::MainWindow(ModuleRegistry* registry, TaskManager* taskManager, QWidget* parent)
     : QMainWindow(parent)
     , m_registry(registry)
+    , m_taskManager(taskManager)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setMinimumSize(900, 600);
@@ -119,6 +122,10 @@ MainWindow::MainWindow(ModuleRegistry* registry, TaskManager* taskManager, QWidg
             showMaximized();
     });
     connect(m_titleBar, &TitleBar::closeRequested, this, &MainWindow::close);
+    // The desktop's own key for quitting a program; it closes the window like Exit does.
+    auto* quitShortcut = new QShortcut(QKeySequence::Quit, this);
+    quitShortcut->setContext(Qt::ApplicationShortcut);
+    connect(quitShortcut, &QShortcut::activated, this, &MainWindow::close);
 
     m_taskProgress.attach(this);
     if (taskManager) {
@@ -164,6 +171,9 @@ void MainWindow::changeLanguageAndRestart(const QString& code)
 {
     if (AppLanguage::isLanguageActive(code))
         return;
+    // The restart ends this instance: a running job or unsaved edits would go with it.
+    if (!confirmLeavingWork())
+        return;
     AppLanguage::saveUserLanguage(code);
     QMessageBox::information(this, tr("Language Changed"),
                              tr("Language has been changed.\nThe application will restart now."),
@@ -172,17 +182,53 @@ void MainWindow::changeLanguageAndRestart(const QString& code)
     const RestartCommand command = RestartCommand::forApplication(
         QCoreApplication::applicationFilePath(), QCoreApplication::arguments());
     if (command.startDetached()) {
+        m_leavingConfirmed = true;
         QCoreApplication::quit();
         return;
     }
+    m_leavingConfirmed = false;
     // The choice stays saved and takes effect at the next start.
     QMessageBox::warning(this, tr("Restart Failed"),
                          tr("Unable to restart Orvelle. Please close and reopen the app manually."),
                          QMessageBox::Ok, QMessageBox::NoButton);
 }
 
+bool MainWindow::confirmLeavingWork()
+{
+    if (m_leavingConfirmed || !m_prompts)
+        return true;
+    bool running = false;
+    if (m_taskManager) {
+        for (const TaskSnapshot& task : m_taskManager->snapshots()) {
+            if (task.status == TaskStatus::Queued || task.status == TaskStatus::Running)
+                running = true;
+        }
+    }
+    bool unsaved = false;
+    for (ToolModuleBase* module : m_registry->modules())
+        unsaved = unsaved || module->hasUnsavedChanges();
+    if (!running && !unsaved)
+        return true;
+
+    QString text;
+    if (running && unsaved)
+        text = tr("A job is running, and the Audio Editor has unsaved changes. Stop the job, "
+                  "discard the changes and quit?");
+    else if (running)
+        text = tr("A job is running. Stop it and quit?");
+    else
+        text = tr("Discard the unsaved changes?");
+    const QString proceed = running ? tr("Stop and Quit") : tr("Discard");
+    return m_prompts->confirm(tr("Quit Orvelle"), text, proceed);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!confirmLeavingWork()) {
+        event->ignore();
+        return;
+    }
+    m_leavingConfirmed = true;
     event->accept();
 }
 

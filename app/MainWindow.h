@@ -13,6 +13,7 @@ class ModuleRegistry;
 class NavigationSidebar;
 class TaskManager;
 class TitleBar;
+class UserPrompts;
 
 // The program's only top-level window: a frameless frame with its own title bar, the
 // sidebar and one page per module, switched by module id.
@@ -30,6 +31,11 @@ public:
     // Stores the choice and starts a new instance, which reads it; the current language
     // does nothing.
     void changeLanguageAndRestart(const QString& code);
+    // Where the window asks before work would be lost; without one it never asks.
+    void setPrompts(UserPrompts* prompts) { m_prompts = prompts; }
+    // Asks before a running job or unsaved edits would be lost; true when nothing would be,
+    // or the user chose to go on.
+    bool confirmLeavingWork();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -40,6 +46,10 @@ private:
     void showAbout();
 
     ModuleRegistry* m_registry = nullptr;
+    TaskManager* m_taskManager = nullptr;
+    UserPrompts* m_prompts = nullptr;
+    // The user has already agreed to lose the work: closing does not ask again.
+    bool m_leavingConfirmed = false;
     TitleBar* m_titleBar = nullptr;
     NavigationSidebar* m_sidebar = nullptr;
     QStackedWidget* m_pageStack = nullptr;

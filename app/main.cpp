@@ -1,5 +1,6 @@
 #include "AppLanguage.h"
 #include "Application.h"
+#include "QuitSignals.h"
 #include "TranslationLoader.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
                                             ov::AppLanguage::effectiveLanguage()))
         QCoreApplication::installTranslator(&translator);
 
+    ov::QuitSignals::install();
     ov::Application application;
     return application.initialize() ? application.run() : 1;
 }

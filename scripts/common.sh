@@ -10,8 +10,9 @@ OV_PACKAGES=(
     libxcb-damage0-dev
 )
 
-# The start-up benchmark runs the program on an X server of its own.
-OV_BENCH_PACKAGES=(xvfb xauth)
+# The start-up benchmark runs the program on an X server of its own; the denoising
+# benchmark holds deep-filter against sox's noisered.
+OV_BENCH_PACKAGES=(xvfb xauth sox)
 
 # Packages that count as present when their command is: Node.js from another source brings
 # its own npm, which Debian's npm package would conflict with.

@@ -29,17 +29,11 @@ FailureText FailureText::explain(const QString& message)
         {"Output file is empty, nothing was encoded",
          QT_TRANSLATE_NOOP("QObject", "Nothing was encoded: there is no audio to write.")},
     };
-    const bool ownSentence = !trimmed.contains(QLatin1Char('\n'));
     for (const Cause& cause : causes) {
-        if (!trimmed.contains(QLatin1String(cause.words), Qt::CaseInsensitive))
-            continue;
-        const QString plain = QObject::tr(cause.plain);
-        // A sentence of ours that already says it in other words keeps them.
-        if (ownSentence && trimmed.size() < 160 && !trimmed.contains(QLatin1Char(':')))
-            return {trimmed, QString()};
-        return {plain, trimmed};
+        if (trimmed.contains(QLatin1String(cause.words), Qt::CaseInsensitive))
+            return {QObject::tr(cause.plain), trimmed};
     }
-    if (ownSentence)
+    if (!trimmed.contains(QLatin1Char('\n')))
         return {trimmed, QString()};
     return {QObject::tr("FFmpeg could not finish the job."), trimmed};
 }

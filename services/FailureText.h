@@ -12,8 +12,8 @@ struct FailureText
     QString details; // empty when the text says it all
 
     // Known causes in ffmpeg's words ("No space left on device", "Permission denied", ...)
-    // become a plain sentence; any other log of several lines becomes a general sentence;
-    // a one-line message of our own stays the text.
+    // become a plain sentence with the message as details; any other log of several lines
+    // becomes a general sentence; any other single line (our own sentences) stays the text.
     static FailureText explain(const QString& message);
 };
 

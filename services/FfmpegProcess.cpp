@@ -1,5 +1,7 @@
 #include "FfmpegProcess.h"
 
+#include "ChildProcess.h"
+
 #include <QList>
 #include <QPointer>
 #include <QTimer>
@@ -34,6 +36,7 @@ FfmpegProcess::FfmpegProcess(QString program, QObject* parent)
     , program(std::move(program))
 {
     process.setProcessChannelMode(QProcess::SeparateChannels);
+    dieWithProgram(process);
     connect(&process, &QProcess::started, this, &FfmpegProcess::started);
     connect(&process, &QProcess::readyReadStandardOutput, this, &FfmpegProcess::readStdout);
     connect(&process, &QProcess::readyReadStandardError, this, &FfmpegProcess::readStderr);
@@ -77,7 +80,7 @@ void FfmpegProcess::start(const QStringList& arguments, qint64 expectedDurationM
         return;
 
     ++runSerial;
-    processedMs = 0;
+    processedUs = 0;
     progressSeen = false;
     speed = 0.0;
     this->expectedDurationMs = expectedDurationMs;
@@ -186,9 +189,10 @@ void FfmpegProcess::onFinished(int exitCode, QProcess::ExitStatus status)
         } else if (const QString empty = emptyOutputMessage(); !empty.isEmpty()) {
             // ffmpeg exits 0 when nothing was encoded, yet the output is then useless.
             emit failed(empty);
-        } else if (progressSeen && processedMs <= 0) {
+        } else if (progressSeen && processedUs <= 0) {
             // Some muxers (FLAC, OGG, M4A) write a header and exit 0 without the warning
-            // above; a run whose final output time is 0 still encoded nothing.
+            // above; a run whose final output time is 0 still encoded nothing. A cut of one
+            // millisecond ends at 998 us: counted in microseconds, that is not nothing.
             emit failed(tr("Output file is empty, nothing was encoded."));
         } else {
             emit progressChanged(1.0, expectedDurationMs, speed);
@@ -275,7 +279,7 @@ void FfmpegProcess::parseProgressLine(const QByteArray& line)
     if (key == "out_time_us" || key == "out_time_ms") {
         bool ok = false;
         const qint64 us = value.toLongLong(&ok, 10);
-        processedMs = ok ? us / 1000 : 0;
+        processedUs = ok ? us : 0;
     } else if (key == "speed") {
         QByteArray number = value;
         if (number.endsWith('x'))
@@ -287,10 +291,10 @@ void FfmpegProcess::parseProgressLine(const QByteArray& line)
         progressSeen = true;
         double fraction;
         if (expectedDurationMs >= 1)
-            fraction = std::clamp(double(processedMs) / double(expectedDurationMs), 0.0, 1.0);
+            fraction = std::clamp(double(processedUs / 1000) / double(expectedDurationMs), 0.0, 1.0);
         else
             fraction = value == "end" ? 1.0 : 0.0;
-        emit progressChanged(fraction, processedMs, speed);
+        emit progressChanged(fraction, processedUs / 1000, speed);
     }
 }
 

@@ -13,7 +13,7 @@ namespace ov {
 // the runs beyond it. Each run ends with exactly one of succeeded(), failed() or
 // cancelled(); a run that waits in the queue emits nothing until it starts. A run that
 // exits 0 having encoded nothing (ffmpeg says so, or its last progress block reports an
-// output time of 0) has failed, and so has a child that a signal ended.
+// output time of 0 us) has failed, and so has a child that a signal ended.
 class FfmpegProcess : public QObject
 {
     Q_OBJECT
@@ -66,7 +66,8 @@ private:
     QByteArray stdoutBuffer;
     QByteArray stderrBuffer;
     qint64 expectedDurationMs = 0;
-    qint64 processedMs = 0;
+    // ffmpeg's output time in microseconds: a run of 1 ms writes less than one millisecond.
+    qint64 processedUs = 0;
     // A progress block arrived: only then does a final output time of 0 mean "empty".
     bool progressSeen = false;
     double speed = 0.0;

@@ -1,5 +1,7 @@
 #include "FfprobeService.h"
 
+#include "ChildProcess.h"
+
 #include "FfmpegLocator.h"
 #include "OutputFiles.h"
 
@@ -145,6 +147,7 @@ void FfprobeService::startRequest(const Request& request)
                            QStringLiteral("-show_format"), QStringLiteral("-show_streams"),
                            OutputFiles::absoluteClean(request.path)});
     process->setProcessChannelMode(QProcess::SeparateChannels);
+    dieWithProgram(*process);
     process->start(QIODevice::ReadWrite);
 }
 

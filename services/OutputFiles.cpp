@@ -130,7 +130,8 @@ OutputTarget::OutputTarget(const QString& finalPath)
         // A name that fits the folder must not become one that does not.
         do {
             name = QStringLiteral(".%1.partial-%2%3").arg(base, token, suffix);
-            base.chop(1);
+            // Whole characters only: half of a surrogate pair is not a file name.
+            base.chop(base.size() > 1 && base.back().isLowSurrogate() ? 2 : 1);
         } while (QFile::encodeName(name).size() > kLongestFileNameBytes && !base.isEmpty());
         m_writePath = folder.filePath(name);
     } while (OutputFiles::isTaken(m_writePath));

@@ -169,8 +169,10 @@ void OutputRun::onProbeFailed(const QString& requestId, const QString&, const QS
     }
 }
 
-void OutputRun::reject(const QString& finalPath, const QString& message)
+void OutputRun::reject(const QString& path, const QString& message)
 {
+    // A copy: `path` may be the key that erasing the entry below destroys.
+    const QString finalPath = path;
     const auto found = m_outputs.find(finalPath);
     if (found == m_outputs.end() || found->accepted)
         return;

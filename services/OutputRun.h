@@ -115,7 +115,7 @@ private:
 
     void onProbeFinished(const QString& requestId, const ov::MediaInfo& info);
     void onProbeFailed(const QString& requestId, const QString& path, const QString& message);
-    void reject(const QString& finalPath, const QString& message);
+    void reject(const QString& path, const QString& message);
     void removeWritten(const QString& finalPath, Output& output);
     void finish(TaskStatus status, double progress, const QString& message,
                 const QString& outputPath);

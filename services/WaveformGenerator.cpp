@@ -1,5 +1,7 @@
 #include "WaveformGenerator.h"
 
+#include "ChildProcess.h"
+
 #include "FfmpegLocator.h"
 #include "OutputFiles.h"
 
@@ -31,6 +33,7 @@ WaveformGenerator::WaveformGenerator(FfmpegLocator* locator, QObject* parent)
     , locator(locator)
 {
     process.setProcessChannelMode(QProcess::SeparateChannels);
+    dieWithProgram(process);
     connect(&process, &QProcess::readyReadStandardOutput, this, [this] {
         const QByteArray bytes = process.readAllStandardOutput();
         // Samples of a run that is being stopped belong to no one.

@@ -14,4 +14,9 @@ bool ToolModuleBase::showInNavigation() const
     return true;
 }
 
+bool ToolModuleBase::hasUnsavedChanges() const
+{
+    return false;
+}
+
 } // namespace ov

@@ -25,6 +25,8 @@ public:
     // Created by the module's constructor; the main window's page stack takes it over.
     virtual QWidget* page() const = 0;
     virtual bool showInNavigation() const;
+    // Work on the page that quitting would throw away (the Audio Editor's edits).
+    virtual bool hasUnsavedChanges() const;
 
 signals:
     void openToolRequested(const QString& moduleId);

@@ -1,5 +1,7 @@
 #include "OutputTarget.h"
 
+#include "WorkerCommands.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +10,25 @@
 #include <cstdio>
 
 namespace ovworker {
+
+QString OutputTarget::temporaryName(const QString& baseName, const QString& token,
+                                   const QString& suffix)
+{
+    // The hidden sibling is longer than the final name: a final name near the limit must not
+    // give a temporary one past it, so the base name is shortened (by whole characters)
+    // until the name fits. Prefix, token and extension stay, so the sibling can still be
+    // recognised by its shape.
+    QString base = baseName;
+    QString name = QStringLiteral(".%1.partial-%2%3").arg(base, token, suffix);
+    while (QFile::encodeName(name).size() > WorkerCommands::kLongestFileNameBytes
+           && !base.isEmpty()) {
+        const bool pair = base.size() >= 2 && base.back().isLowSurrogate()
+                          && base.at(base.size() - 2).isHighSurrogate();
+        base.chop(pair ? 2 : 1);
+        name = QStringLiteral(".%1.partial-%2%3").arg(base, token, suffix);
+    }
+    return name;
+}
 
 bool OutputTarget::isTaken(const QString& path)
 {
@@ -27,8 +48,7 @@ OutputTarget::OutputTarget(const QString& finalPath)
     const QDir folder = info.dir();
     do {
         const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
-        m_writePath = folder.filePath(QStringLiteral(".%1.partial-%2%3")
-                                          .arg(info.completeBaseName(), token, suffix));
+        m_writePath = folder.filePath(temporaryName(info.completeBaseName(), token, suffix));
     } while (isTaken(m_writePath));
 }
 

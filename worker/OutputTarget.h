@@ -7,7 +7,8 @@ namespace ovworker {
 // One output file of the job. With overwrite on and a file already at the final path when
 // its encoding starts, ffmpeg writes to a temporary name beside it that keeps the extension
 // (ffmpeg truncates its output before it can fail), and the existing file is replaced only
-// by commit(). The main program's equivalent lives in its services, which the worker does
+// by commit(). The temporary name has the shape ".<base>.partial-<8 hex digits>.<extension>"
+// (the main program recognises it to clean up after a killed worker). The main program's equivalent lives in its services, which the worker does
 // not link.
 class OutputTarget
 {
@@ -29,6 +30,10 @@ public:
 
     // A file, folder or dangling symbolic link is at `path`.
     static bool isTaken(const QString& path);
+    // ".<baseName>.partial-<token><suffix>", the base name shortened so that the name stays
+    // within the longest file name (255 bytes).
+    static QString temporaryName(const QString& baseName, const QString& token,
+                                 const QString& suffix);
 
 private:
     QString m_finalPath;

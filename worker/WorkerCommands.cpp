@@ -3,6 +3,7 @@
 #include "WorkerRequest.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace ovworker {
@@ -77,21 +78,21 @@ QString accompanimentModelPath(const QString& applicationDir)
         QStringLiteral("../Resources/models/ov-separation-v1/accompaniment.fp16.onnx"));
 }
 
-ChunkPlan buildChunkPlan(qint64 processingMs, const QString& workDir, const QString& mixturePath)
+ChunkPlan buildChunkPlan(qint64 lengthMs, const QString& workDir, const QString& mixturePath)
 {
     ChunkPlan plan;
     const QDir dir(workDir);
     int index = 0;
     qint64 start = 0;
-    while (start < processingMs) {
-        const qint64 length = qMin(processingMs - start, kChunkMs);
+    while (start < lengthMs) {
+        const qint64 length = qMin(lengthMs - start, kChunkMs);
         plan.startsMs.append(start);
         plan.lengthsMs.append(length);
         plan.inputPaths.append(dir.filePath(chunkName(index, QStringLiteral("input"))));
         plan.vocalsPaths.append(dir.filePath(chunkName(index, QStringLiteral("vocals"))));
         plan.instrumentalPaths.append(
             dir.filePath(chunkName(index, QStringLiteral("instrumental"))));
-        if (start + length >= processingMs)
+        if (start + length >= lengthMs)
             break;
         ++index;
         start += kChunkStepMs;
@@ -135,6 +136,21 @@ bool isUnsafeBaseName(const QString& baseName)
 {
     return baseName.contains(QLatin1Char('/')) || baseName.contains(QLatin1Char('\\'))
            || baseName == QLatin1String("..") || baseName.contains(QChar(0));
+}
+
+bool liesDirectlyIn(const QString& path, const QString& folder)
+{
+    const QString cleanFolder = absoluteClean(folder.isEmpty() ? QDir::currentPath() : folder);
+    const QString cleanPath = absoluteClean(path);
+    const QFileInfo info(cleanPath);
+    return !cleanPath.isEmpty() && info.fileName() != QLatin1String("..")
+           && info.fileName() != QLatin1String(".") && cleanPath != cleanFolder
+           && info.path() == cleanFolder;
+}
+
+bool fileNameTooLong(const QString& path)
+{
+    return QFile::encodeName(QFileInfo(path).fileName()).size() > kLongestFileNameBytes;
 }
 
 QStringList preparationArguments(const QJsonObject& request, qint64 processingMs,
@@ -205,6 +221,58 @@ QStringList joiningArguments(const QStringList& chunkPaths, const QString& outpu
          << QStringLiteral("pcm_s16le") << QStringLiteral("-progress") << QStringLiteral("pipe:1")
          << QStringLiteral("-nostats") << absoluteClean(outputPath);
     return args;
+}
+
+QList<JoinStep> joinSteps(const ChunkPlan& plan, const QStringList& chunkPaths,
+                          const QString& workDir, const QString& kind, const QString& outputPath,
+                          int groupSize)
+{
+    struct Piece {
+        QString path;
+        qint64 startMs;
+        qint64 endMs;
+    };
+    groupSize = qMax(2, groupSize);
+    QList<Piece> pieces;
+    for (int i = 0; i < plan.count() && i < chunkPaths.size(); ++i)
+        pieces.append({chunkPaths.at(i), plan.startsMs.at(i),
+                       plan.startsMs.at(i) + plan.lengthsMs.at(i)});
+    QList<JoinStep> steps;
+    if (pieces.size() < 2)
+        return steps;
+    const QDir dir(workDir);
+    int level = 0;
+    while (pieces.size() > groupSize) {
+        ++level;
+        QList<Piece> joined;
+        for (qsizetype first = 0; first < pieces.size(); first += groupSize) {
+            const qsizetype count = qMin<qsizetype>(groupSize, pieces.size() - first);
+            if (count == 1) { // nothing to fade it with at this level
+                joined.append(pieces.at(first));
+                continue;
+            }
+            JoinStep step;
+            for (qsizetype i = first; i < first + count; ++i)
+                step.inputs.append(pieces.at(i).path);
+            step.output = dir.filePath(QStringLiteral("%1_join_%2_%3.wav")
+                                           .arg(kind)
+                                           .arg(level)
+                                           .arg(joined.size(), 3, 10, QLatin1Char('0')));
+            const Piece piece{step.output, pieces.at(first).startMs,
+                              pieces.at(first + count - 1).endMs};
+            step.outputMs = piece.endMs - piece.startMs;
+            steps.append(step);
+            joined.append(piece);
+        }
+        pieces = joined;
+    }
+    JoinStep last;
+    for (const Piece& piece : std::as_const(pieces))
+        last.inputs.append(piece.path);
+    last.output = outputPath;
+    last.outputMs = pieces.last().endMs - pieces.first().startMs;
+    steps.append(last);
+    return steps;
 }
 
 QStringList encodingArguments(const QJsonObject& request, const QString& stemPath,

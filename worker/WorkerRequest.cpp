@@ -84,4 +84,22 @@ int numThreads(const QJsonObject& request)
     return qBound(1, readInt(request, QStringLiteral("numThreads"), 4), 4);
 }
 
+bool hasKnownOutputNames(const QJsonObject& request)
+{
+    static const QStringList types{QStringLiteral("vocals"), QStringLiteral("instrumental"),
+                                   QStringLiteral("both")};
+    static const QStringList formats{QStringLiteral("MP3"), QStringLiteral("WAV"),
+                                     QStringLiteral("M4A"), QStringLiteral("AAC"),
+                                     QStringLiteral("FLAC"), QStringLiteral("OGG")};
+    const QString type = readString(request, QStringLiteral("outputType"), QStringLiteral("both"));
+    const QString format = readString(request, QStringLiteral("format"), QStringLiteral("MP3"));
+    // ASCII only: a ligature such as U+FB02 upper-cases to "FL" but would stay in the
+    // lower-cased extension.
+    for (const QChar c : format) {
+        if (c.unicode() > 0x7F)
+            return false;
+    }
+    return types.contains(type) && formats.contains(format.toUpper());
+}
+
 } // namespace ovworker::WorkerRequest

@@ -28,5 +28,10 @@ QStringList outputKinds(const QJsonObject& request);
 // "numThreads" (default 4) limited to 1..4.
 int numThreads(const QJsonObject& request);
 
+// Output file names are built from "outputType" and "format": only the types "vocals",
+// "instrumental" and "both" and the formats MP3, WAV, M4A, AAC, FLAC and OGG (any letter
+// case) may name a file. A request with anything else is not run at all.
+bool hasKnownOutputNames(const QJsonObject& request);
+
 } // namespace WorkerRequest
 } // namespace ovworker

@@ -1,6 +1,7 @@
 #include "WorkerServer.h"
 
 #include "WorkerRequest.h"
+#include "WaveHeader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,6 +33,20 @@ constexpr double kExtractionPartOfChunk = 0.1;
 double tidyFraction(double fraction)
 {
     return qBound(0.0, static_cast<double>(qRound64(fraction * 1e6)) / 1e6, 1.0);
+}
+
+// ffmpeg's own words when it exits with 0 but wrote no audio (an -ss past the end of its
+// input, a source with nothing decodable in it).
+const char kNothingEncoded[] = "Output file is empty, nothing was encoded";
+
+// The name of the environment variable that lowers the join group size. For tests only: it
+// lets a short song go through staged joins.
+const char kJoinGroupVariable[] = "ORVELLE_WORKER_JOIN_GROUP_SIZE";
+
+bool hasAudio(const QString& wavePath)
+{
+    const std::optional<WaveHeader> header = readWaveHeader(wavePath);
+    return header && header->frames() > 0;
 }
 
 constexpr int kExitCompleted = 0;
@@ -67,6 +82,10 @@ WorkerServer::WorkerServer(QJsonObject request_, QObject* parent)
     connect(&process, &QProcess::readyReadStandardOutput, this, &WorkerServer::readProgress);
     connect(&process, &QProcess::finished, this, &WorkerServer::processFinished);
     connect(&process, &QProcess::errorOccurred, this, &WorkerServer::processErrorOccurred);
+    bool ok = false;
+    const int group = qEnvironmentVariableIntValue(kJoinGroupVariable, &ok);
+    if (ok && group >= 2)
+        joinGroupSize = qMin(group, WorkerCommands::kJoinGroupSize);
 }
 
 WorkerServer::~WorkerServer() = default;
@@ -101,9 +120,15 @@ QString WorkerServer::outputProblem() const
         return tr("The output name must not contain a folder: %1").arg(baseName);
     const QString input = WorkerCommands::absoluteClean(
         WorkerRequest::readString(request, QStringLiteral("input"), {}));
+    const QString folder = WorkerRequest::readString(request, QStringLiteral("outputFolder"), {});
     const bool overwrite = WorkerRequest::readBool(request, QStringLiteral("overwrite"), false);
     for (const QString& kind : outputKinds) {
         const QString path = outputPath(kind);
+        if (!WorkerCommands::liesDirectlyIn(path, folder))
+            return tr("The output file would be written outside the output folder: %1").arg(path);
+        // Found now rather than by the encoder after the whole separation.
+        if (WorkerCommands::fileNameTooLong(path))
+            return tr("The output file name is too long: %1").arg(QFileInfo(path).fileName());
         if (isSameFile(path, input))
             return tr("The output file would replace the source file.");
         // ffmpeg would refuse it only after the whole separation.
@@ -115,6 +140,7 @@ QString WorkerServer::outputProblem() const
 
 void WorkerServer::startChild(const QString& program, const QStringList& arguments)
 {
+    lastOutTimeUs = -1;
     process.start(program, arguments, QIODevice::ReadWrite);
 }
 
@@ -173,13 +199,33 @@ void WorkerServer::startChunkSeparation()
 void WorkerServer::startStitching(bool vocals)
 {
     stage = vocals ? JoiningVocals : JoiningInstrumental;
-    lineBuffer.clear();
-    sendProgress(overallFraction(0.0), stageLabel());
     const QString output = QDir(tempDir.path())
                                .filePath(vocals ? QStringLiteral("vocals_stitched.wav")
                                                 : QStringLiteral("instrumental_stitched.wav"));
-    startChild(ffmpegPath(), WorkerCommands::joiningArguments(
-                                 vocals ? chunkVocalsPaths : chunkInstrumentalPaths, output));
+    const ChunkPlan plan{chunkStartsMs, chunkLengthsMs, chunkInputPaths, chunkVocalsPaths,
+                         chunkInstrumentalPaths};
+    joinSteps = WorkerCommands::joinSteps(
+        plan, vocals ? chunkVocalsPaths : chunkInstrumentalPaths, tempDir.path(),
+        vocals ? QStringLiteral("vocals") : QStringLiteral("instrumental"), output, joinGroupSize);
+    joinStepIndex = -1;
+    joinDoneMs = 0;
+    joinTotalMs = 0;
+    joinIntermediates.clear();
+    for (const JoinStep& step : std::as_const(joinSteps)) {
+        joinTotalMs += step.outputMs;
+        if (step.output != output)
+            joinIntermediates.insert(step.output);
+    }
+    startNextJoinStep();
+}
+
+void WorkerServer::startNextJoinStep()
+{
+    ++joinStepIndex;
+    const JoinStep& step = joinSteps.at(joinStepIndex);
+    lineBuffer.clear();
+    sendProgress(overallFraction(stepFraction(0)), stageLabel());
+    startChild(ffmpegPath(), WorkerCommands::joiningArguments(step.inputs, step.output));
 }
 
 void WorkerServer::beginOutputEncoding()
@@ -229,7 +275,8 @@ void WorkerServer::finishCompleted()
         {QStringLiteral("instrumentalPath"), instrumentalOutputPath},
         {QStringLiteral("backend"), QStringLiteral("orvelle-separation-v1")},
         {QStringLiteral("preview"), WorkerRequest::readBool(request, QStringLiteral("preview"), false)},
-        {QStringLiteral("durationMs"), static_cast<double>(processingMs)},
+        // The stems are only as long as what the source held.
+        {QStringLiteral("durationMs"), static_cast<double>(qMin(processingMs, mixtureMs))},
     });
     QCoreApplication::exit(kExitCompleted);
 }
@@ -261,13 +308,10 @@ void WorkerServer::readProgress()
             continue;
         bool ok = false;
         qint64 micros = line.mid(int(sizeof("out_time_us=") - 1)).toLongLong(&ok, 10);
-        if (!ok)
+        if (!ok) // "N/A" before the first audio
             micros = 0;
-        const qint64 ms = micros / 1000;
-        const double f = processingMs < 1
-            ? 0.0
-            : qBound(0.0, static_cast<double>(ms) / static_cast<double>(processingMs), 1.0);
-        sendProgress(overallFraction(f), stageLabel());
+        lastOutTimeUs = micros;
+        sendProgress(overallFraction(stepFraction(micros / 1000)), stageLabel());
     }
 }
 
@@ -275,14 +319,33 @@ void WorkerServer::processFinished(int exitCode, QProcess::ExitStatus status)
 {
     if (ended)
         return;
+    // The child's last progress lines, so its final output time is known.
+    readProgress();
+    const QByteArray standardError = process.readAllStandardError();
     if (exitCode != 0 || status == QProcess::CrashExit) {
-        fail(QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
+        fail(QString::fromLocal8Bit(standardError).trimmed());
         return;
+    }
+    if (stage != SeparatingChunk) {
+        const QString problem = emptyOutputProblem(standardError);
+        if (!problem.isEmpty()) {
+            fail(problem);
+            return;
+        }
     }
     const int n = static_cast<int>(chunkStartsMs.size());
     switch (stage) {
-    case Preparing:
-        buildChunkPlan();
+    case Preparing: {
+        // The probe's length is not what the source holds: a damaged file decodes to less,
+        // and chunks planned past the decoded end would come back empty.
+        const std::optional<WaveHeader> mixture = readWaveHeader(mixturePath);
+        if (!mixture || mixture->frames() < 1) {
+            fail(tr("The source file holds no audio that can be decoded."));
+            return;
+        }
+        mixtureMs = mixture->durationMsRoundedUp();
+        if (processingMs >= 1)
+            buildChunkPlan();
         if (chunkStartsMs.isEmpty()) {
             fail(tr("Unable to create an audio chunk plan."));
             return;
@@ -290,12 +353,13 @@ void WorkerServer::processFinished(int exitCode, QProcess::ExitStatus status)
         chunkIndex = -1;
         startNextChunk();
         return;
+    }
     case ExtractingChunk:
         startChunkSeparation();
         return;
     case SeparatingChunk:
-        if (!QFileInfo::exists(chunkVocalsPaths.at(chunkIndex))
-            || !QFileInfo::exists(chunkInstrumentalPaths.at(chunkIndex))) {
+        if (!hasAudio(chunkVocalsPaths.at(chunkIndex))
+            || !hasAudio(chunkInstrumentalPaths.at(chunkIndex))) {
             fail(tr("The separation model did not produce the expected audio chunks."));
             return;
         }
@@ -306,28 +370,70 @@ void WorkerServer::processFinished(int exitCode, QProcess::ExitStatus status)
         startNextChunk();
         return;
     case JoiningVocals:
-        vocalsStemPath = QDir(tempDir.path()).filePath(QStringLiteral("vocals_stitched.wav"));
-        if (!QFileInfo::exists(vocalsStemPath)) {
-            fail(tr("Unable to join the separated vocal chunks."));
+    case JoiningInstrumental: {
+        const bool vocals = stage == JoiningVocals;
+        const JoinStep& step = joinSteps.at(joinStepIndex);
+        if (!hasAudio(step.output)) {
+            fail(vocals ? tr("Unable to join the separated vocal chunks.")
+                        : tr("Unable to join the separated instrumental chunks."));
             return;
         }
-        startStitching(false);
-        return;
-    case JoiningInstrumental:
-        instrumentalStemPath =
-            QDir(tempDir.path()).filePath(QStringLiteral("instrumental_stitched.wav"));
-        if (!QFileInfo::exists(instrumentalStemPath)) {
-            fail(tr("Unable to join the separated instrumental chunks."));
+        // Pieces of an earlier stage are read by this join only.
+        for (const QString& input : step.inputs) {
+            if (joinIntermediates.contains(input))
+                QFile::remove(input);
+        }
+        if (joinStepIndex + 1 < joinSteps.size()) {
+            joinDoneMs += step.outputMs;
+            startNextJoinStep();
             return;
         }
-        beginOutputEncoding();
+        if (vocals) {
+            vocalsStemPath = step.output;
+            startStitching(false);
+        } else {
+            instrumentalStemPath = step.output;
+            beginOutputEncoding();
+        }
         return;
-    case Encoding:
+    }
+    case Encoding: {
+        const QString written = outputs.last().writePath();
+        if (QFileInfo(written).size() < 1) {
+            fail(tr("The encoded %1 track is missing or empty.").arg(outputKinds.at(encodeIndex)));
+            return;
+        }
         startNextEncoding();
         return;
+    }
     default:
         return;
     }
+}
+
+QString WorkerServer::emptyOutputProblem(const QByteArray& standardError) const
+{
+    const QString text = QString::fromLocal8Bit(standardError);
+    const qsizetype at = text.indexOf(QLatin1String(kNothingEncoded));
+    // A final output time of 0 means the same, whatever ffmpeg said.
+    if (at < 0 && lastOutTimeUs != 0)
+        return {};
+    if (stage == Preparing)
+        return tr("The source file holds no audio that can be decoded.");
+    if (at < 0)
+        return QString::fromLatin1(kNothingEncoded);
+    return text.mid(at).section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
+double WorkerServer::stepFraction(qint64 ms) const
+{
+    if ((stage == JoiningVocals || stage == JoiningInstrumental) && joinTotalMs >= 1)
+        return qBound(0.0,
+                      static_cast<double>(joinDoneMs + ms) / static_cast<double>(joinTotalMs),
+                      1.0);
+    if (processingMs < 1)
+        return 0.0;
+    return qBound(0.0, static_cast<double>(ms) / static_cast<double>(processingMs), 1.0);
 }
 
 void WorkerServer::processErrorOccurred(QProcess::ProcessError error)
@@ -339,7 +445,7 @@ void WorkerServer::processErrorOccurred(QProcess::ProcessError error)
 
 void WorkerServer::buildChunkPlan()
 {
-    const ChunkPlan plan = WorkerCommands::buildChunkPlan(processingMs, tempDir.path(), mixturePath);
+    const ChunkPlan plan = WorkerCommands::buildChunkPlan(mixtureMs, tempDir.path(), mixturePath);
     chunkStartsMs = plan.startsMs;
     chunkLengthsMs = plan.lengthsMs;
     chunkInputPaths = plan.inputPaths;

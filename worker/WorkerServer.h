@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QProcess>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -56,6 +57,7 @@ private:
     void startChunkExtraction();
     void startChunkSeparation();
     void startStitching(bool vocals);
+    void startNextJoinStep();
     void beginOutputEncoding();
     void startNextEncoding();
     void finishCompleted();
@@ -76,6 +78,10 @@ private:
     void startChild(const QString& program, const QStringList& arguments);
     // Failures found before any work starts; empty when the request can run.
     QString outputProblem() const;
+    // After an ffmpeg step that exited with 0: the reason it still failed, or empty.
+    QString emptyOutputProblem(const QByteArray& standardError) const;
+    // The fraction of the current step done when ffmpeg has written `ms` of its output.
+    double stepFraction(qint64 ms) const;
 
     QJsonObject request;
     QProcess process;
@@ -100,6 +106,18 @@ private:
     // Every output whose encoding has started, in order.
     QList<OutputTarget> outputs;
     bool ended = false;
+    // Length of the prepared mixture as decoded; the chunks are planned over it.
+    qint64 mixtureMs = 0;
+    // The last "out_time_us" of the running ffmpeg; -1 before it wrote one.
+    qint64 lastOutTimeUs = -1;
+    // The joins of the stem being joined, the one running, and how much of their combined
+    // output the finished ones wrote.
+    QList<JoinStep> joinSteps;
+    int joinStepIndex = -1;
+    qint64 joinDoneMs = 0;
+    qint64 joinTotalMs = 0;
+    QSet<QString> joinIntermediates;
+    int joinGroupSize = WorkerCommands::kJoinGroupSize;
 };
 
 } // namespace ovworker

@@ -1,5 +1,6 @@
 // OrvelleVocalWorker: one vocal separation per run. Reads one JSON request line from
 // standard input and answers with JSON lines on standard output (see WorkerServer).
+#include "WorkerRequest.h"
 #include "WorkerServer.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,9 @@ int main(int argc, char** argv)
     QTextStream in(stdin);
     const QString line = in.readLine();
     const QJsonDocument document = QJsonDocument::fromJson(line.toUtf8());
-    if (!document.isObject()) {
+    // Output names are built from the request: a type or format outside the known ones could
+    // name a path anywhere, so such a request is refused like one that is not JSON.
+    if (!document.isObject() || !ovworker::WorkerRequest::hasKnownOutputNames(document.object())) {
         static const char kInvalid[] = "{\"type\":\"error\",\"message\":\"Invalid JSON request\"}\n";
         std::fwrite(kInvalid, 1, sizeof(kInvalid) - 1, stdout);
         std::fflush(stdout);

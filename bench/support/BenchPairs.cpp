@@ -226,6 +226,27 @@ bool report(const Series& series, const Goal& goal)
     return verdict != QLatin1String("no");
 }
 
+bool reportFigure(const QString& measure, const QString& unit, double ours, std::optional<double> peer,
+                  const QString& goal, std::optional<bool> met)
+{
+    const auto figure = [&unit](double value) {
+        return QString::number(value, 'f', 1) + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+    };
+    const QString verdict = !met ? QStringLiteral("-") : *met ? QStringLiteral("yes") : QStringLiteral("no");
+    const QString goalText = goal.isEmpty() ? QStringLiteral("-") : goal;
+    const QString peerText = peer ? figure(*peer) : QStringLiteral("-");
+
+    QString summary = QStringLiteral("%1: ours %2").arg(measure, figure(ours));
+    if (peer)
+        summary += QStringLiteral(", peer %1").arg(peerText);
+    summary += QStringLiteral("; goal %1: %2").arg(goalText, verdict);
+    print(summary);
+    const QStringList fields{QStringLiteral("RESULT"), measure, figure(ours), peerText, QStringLiteral("-"),
+                             QStringLiteral("-"), QStringLiteral("-"), goalText, verdict};
+    print(fields.join(QLatin1Char('\t')));
+    return verdict != QLatin1String("no");
+}
+
 double median(std::vector<double> values)
 {
     if (values.empty())

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Paired measurements for the programs under bench/.
@@ -35,6 +36,10 @@
 //
 // Environment, read by pairCount(): OV_BENCH_PAIRS=N asks for N pairs (never fewer than
 // 5); OV_BENCH_QUICK=1 asks a benchmark for its quick mode (see quick()).
+//
+// A quality benchmark (how much noise a filter leaves, how far its output is shifted) has
+// one figure per measure and a peer program to hold it against rather than pairs of times:
+// it prints its lines with reportFigure(), the peer's figure in the raw column.
 //
 // A new benchmark: an executable named bench_<what> under bench/, linked with
 // `orvelle_bench_support`; bench/run-all then builds it, runs it and puts its RESULT lines
@@ -112,6 +117,14 @@ void runPaired(Series& series, int pairs, const std::function<double()>& ours,
 // Prints the summary and the RESULT line of `series`; returns whether its goal is met
 // (true for Goal::none() unless the series failed).
 bool report(const Series& series, const Goal& goal);
+
+// Prints a summary and the RESULT line of a figure measured once: `ours` in the ours
+// column, `peer` (a peer program's figure for the same measure, when there is one) in the
+// raw column, no ratios, one decimal. `goal` is the text of what `ours` has to reach and
+// `met` the benchmark's own verdict (none: shown, not judged). Returns false only for a
+// missed goal.
+bool reportFigure(const QString& measure, const QString& unit, double ours, std::optional<double> peer,
+                  const QString& goal, std::optional<bool> met);
 
 // The median of `values` (the mean of the middle two for an even count); 0 when empty.
 double median(std::vector<double> values);

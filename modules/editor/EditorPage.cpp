@@ -9,6 +9,7 @@
 #include "MediaPlayerService.h"
 #include "OutputFormats.h"
 #include "PathSelector.h"
+#include "TimeField.h"
 #include "UiUtils.h"
 
 #include <QAbstractItemModel>
@@ -33,8 +34,6 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QTime>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -44,7 +43,6 @@ namespace ov {
 
 namespace {
 
-constexpr qint64 kLargestTimeOfDayMs = 86399999;
 constexpr double kAmplitudeStep = 0.2;
 constexpr double kMinimumAmplitude = 0.5;
 constexpr double kMaximumAmplitude = 2.5;
@@ -69,9 +67,9 @@ const char* const kPanelButtonStyle =
     "QPushButton:pressed { background:#F1F5F9; border-color:#94A3B8; }"
     "QPushButton:disabled { color:#94A3B8; background:#F8FAFC; border-color:#E2E8F0; }";
 const char* const kTimeEditStyle =
-    "QTimeEdit { background:#F8FAFD; border:1px solid #E2E8F0; border-radius:7px;"
+    "QAbstractSpinBox { background:#F8FAFD; border:1px solid #E2E8F0; border-radius:7px;"
     " color:#0F172A; font-size:12px; padding:0 6px; }"
-    "QTimeEdit:focus { border-color:#0B6BFF; background:#FFFFFF; }";
+    "QAbstractSpinBox:focus { border-color:#0B6BFF; background:#FFFFFF; }";
 const char* const kSecondsBoxStyle =
     "QDoubleSpinBox { min-height:28px; max-height:28px; background:#FFFFFF; border:1px solid #DCE4EF;"
     " border-radius:8px; font-size:12px; padding:0 6px; }"
@@ -196,17 +194,6 @@ private:
     QList<int> fullWidths;
     int reservedPx = 0;
 };
-
-QTime timeOfDay(qint64 ms)
-{
-    return QTime::fromMSecsSinceStartOfDay(int(std::clamp<qint64>(ms, 0, kLargestTimeOfDayMs)));
-}
-
-qint64 msOf(const QTimeEdit* edit)
-{
-    const QTime time = edit->time();
-    return time.isValid() ? std::max(time.msecsSinceStartOfDay(), 0) : 0;
-}
 
 } // namespace
 
@@ -428,11 +415,8 @@ void EditorPage::buildLayout()
         auto* row = new QHBoxLayout;
         row->addWidget(styledLabel(text, rowStyle));
         row->addStretch();
-        auto* edit = new QTimeEdit;
-        // A right-to-left edit lays out the format's sections in reverse ("000.35:03:00"):
-        // a time reads left to right in every language.
-        edit->setLayoutDirection(Qt::LeftToRight);
-        edit->setDisplayFormat(QStringLiteral("HH:mm:ss.zzz"));
+        // Hours go on past 23: a selection in a recording longer than a day keeps its times.
+        auto* edit = new TimeField;
         edit->setFixedSize(160, 34);
         edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
         edit->setAlignment(Qt::AlignCenter);
@@ -667,9 +651,9 @@ void EditorPage::connectControls()
     connect(selectionVolumeSlider, &QSlider::sliderMoved, this, &EditorPage::previewSelectionVolume);
     connect(selectionVolumeSlider, &QSlider::sliderReleased, this,
             [this] { player->setVolume(float(volumeSlider->value()) / 100.0f); });
-    connect(startEdit, &QTimeEdit::timeChanged, this, [this] { onSelectionEdited(false); });
-    connect(endEdit, &QTimeEdit::timeChanged, this, [this] { onSelectionEdited(false); });
-    connect(lengthEdit, &QTimeEdit::timeChanged, this, [this] { onSelectionEdited(true); });
+    connect(startEdit, &TimeField::valueChanged, this, [this] { onSelectionEdited(false); });
+    connect(endEdit, &TimeField::valueChanged, this, [this] { onSelectionEdited(false); });
+    connect(lengthEdit, &TimeField::valueChanged, this, [this] { onSelectionEdited(true); });
 
     const struct
     {
@@ -1004,9 +988,9 @@ void EditorPage::updateSelectionLabels(qint64 startMs, qint64 endMs)
         const QSignalBlocker a(startEdit);
         const QSignalBlocker b(endEdit);
         const QSignalBlocker c(lengthEdit);
-        startEdit->setTime(timeOfDay(startMs));
-        endEdit->setTime(timeOfDay(endMs));
-        lengthEdit->setTime(timeOfDay(std::max<qint64>(endMs - startMs, 0)));
+        startEdit->setValueMs(startMs);
+        endEdit->setValueMs(endMs);
+        lengthEdit->setValueMs(std::max<qint64>(endMs - startMs, 0));
     }
     selectionEditsUpdating = false;
     selectionValueLabel->setText(
@@ -1019,8 +1003,8 @@ void EditorPage::onSelectionEdited(bool lengthChanged)
     if (selectionEditsUpdating || !isEditorShown())
         return;
     const qint64 total = editedDuration();
-    const qint64 start = std::min(msOf(startEdit), total);
-    qint64 end = lengthChanged ? start + msOf(lengthEdit) : msOf(endEdit);
+    const qint64 start = std::min(startEdit->valueMs(), total);
+    qint64 end = lengthChanged ? start + lengthEdit->valueMs() : endEdit->valueMs();
     end = std::max(std::min(end, total), start);
     setSelectionOnCanvases(start, end);
     updateSelectionLabels(start, end);

@@ -21,13 +21,13 @@ class QScrollArea;
 class QPushButton;
 class QSlider;
 class QStackedWidget;
-class QTimeEdit;
 
 namespace ov {
 
 class EditorWaveform;
 class FileDropArea;
 class MediaPlayerService;
+class TimeField;
 
 // The Audio Editor's view. It holds the edit model (list, clipboard, history) and runs every
 // edit command itself; files and processes are the presenter's, asked for through the
@@ -197,9 +197,9 @@ private:
     QLabel* lengthValueLabel = nullptr;
     QSlider* volumeSlider = nullptr;
     QLabel* volumeValueLabel = nullptr;
-    QTimeEdit* startEdit = nullptr;
-    QTimeEdit* endEdit = nullptr;
-    QTimeEdit* lengthEdit = nullptr;
+    TimeField* startEdit = nullptr;
+    TimeField* endEdit = nullptr;
+    TimeField* lengthEdit = nullptr;
     QSlider* selectionVolumeSlider = nullptr;
     QLabel* selectionVolumeLabel = nullptr;
     QPushButton* applyVolumeButton = nullptr;

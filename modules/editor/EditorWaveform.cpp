@@ -552,7 +552,10 @@ void EditorWaveform::paintMain(QPainter& painter)
     painter.setPen(QPen(kLaneDivider, 1));
     painter.drawLine(left, top + lane, right, top + lane);
 
-    // Level marks.
+    // Level marks. They are numbers on the waveform's scale, which runs left to right in every
+    // language: in a right-to-left layout the bidi rules would show "-6" as "6-".
+    const Qt::LayoutDirection direction = painter.layoutDirection();
+    painter.setLayoutDirection(Qt::LeftToRight);
     painter.setFont(smallFont(base, false));
     painter.setPen(kLevelText);
     static const double fractions[] = {0.14, 0.44, 0.76};
@@ -566,6 +569,7 @@ void EditorWaveform::paintMain(QPainter& painter)
         painter.drawText(QRect(QPoint(0, lowerY - 8), QPoint(37, lowerY + 7)),
                          Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(lowerMarks[i]));
     }
+    painter.setLayoutDirection(direction);
 
     // Piece boxes, one per lane.
     QList<QRect> upperBoxes;

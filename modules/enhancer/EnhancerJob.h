@@ -2,10 +2,8 @@
 
 #include "MediaInfo.h"
 
-#include <QSet>
 #include <QString>
 #include <QMetaType>
-#include <QStringList>
 
 namespace ov {
 
@@ -17,14 +15,14 @@ struct EnhancerJob
     QString format = QStringLiteral("MP3"); // any letter case, blanks ignored
     int bitrateKbps = 0;     // 0 or less: derived from the source
     int sampleRate = 0;      // 0 or less: no "-ar" (OPUS is always 48000)
-    QString baseName;
+    QString baseName;        // what the output was named from
     QString outputFolder;
     bool normalize = true;
-    bool overwrite = false;
-    // Every source of the batch: the output never lands on one of them.
-    QStringList protectedPaths;
-    // Outputs planned for other files of the batch, which this one must not take.
-    QSet<QString> reservedOutputs;
+    bool overwrite = false;  // ffmpeg's "-y" or "-n"
+    // The file the encoding writes. The caller chose it (a unique name within its batch,
+    // never on a source, a temporary sibling when it replaces a file), checks it after the
+    // run and removes it after a failure: the worker never names or deletes an output.
+    QString outputPath;
 };
 
 struct EnhancerResult

@@ -3,6 +3,8 @@
 #include "EnhanceModeCard.h"
 #include "EnhanceWaveformWidget.h"
 #include "ElidedLabel.h"
+#include "EncoderLimits.h"
+#include "FailureText.h"
 #include "FileDropArea.h"
 #include "FileUtils.h"
 #include "MediaPlayerService.h"
@@ -42,6 +44,10 @@ const QString kTimeStyle = QStringLiteral("font-size:11px;color:#64748B;");
 const QString kBadgeWaiting = QStringLiteral("background:#F1F5F9;color:#64748B;border-radius:10px;font-size:10px;");
 const QString kBadgeReady = QStringLiteral("background:#EAF8EF;color:#16A34A;border-radius:10px;font-size:10px;font-weight:600;");
 const QString kBadgeFailed = QStringLiteral("background:#FEF2F2;color:#DC2626;border-radius:10px;font-size:10px;font-weight:600;");
+const QString kDetailStyle = QStringLiteral("font-size:9px;color:#7C8BA5;");
+const QString kFailureDetailStyle = QStringLiteral("font-size:9px;color:#DC2626;");
+const QString kEngineStyle = QStringLiteral("font-size:10px;color:#94A3B8;");
+const QString kFailureEngineStyle = QStringLiteral("font-size:10px;color:#DC2626;");
 const QString kPlayIcon = QStringLiteral(":/icons/ui_play.svg");
 const QString kPauseIcon = QStringLiteral(":/icons/ui_pause.svg");
 
@@ -79,6 +85,25 @@ QWidget* centred(QWidget* child)
 bool fileExists(const QString& path)
 {
     return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+bool hasFailed(const EnhancerQueueItem& item)
+{
+    return item.status == QLatin1String("Failed");
+}
+
+// Why a failed item failed: plain words for the row, the tools' own text as details.
+FailureText failureOf(const EnhancerQueueItem& item)
+{
+    FailureText failure = FailureText::explain(item.message);
+    // ffprobe names the file before its complaint ("<path>: <error>"); a complaint that
+    // has no plain words of its own still gets a sentence a user can read.
+    if (!item.info.valid && failure.details.isEmpty()
+        && (failure.text.isEmpty() || failure.text.contains(QLatin1Char(':')))) {
+        failure.details = failure.text;
+        failure.text = EnhancerPage::tr("This file could not be opened as audio.");
+    }
+    return failure;
 }
 
 } // namespace
@@ -271,8 +296,10 @@ void EnhancerPage::buildQueuePanel(QWidget* panel)
     connect(enhancedPlayButton, &QPushButton::clicked, this, [this] { playPath(enhancedPath); });
     enhancedTimeLabel = new QLabel(QStringLiteral("00:00 / 00:00"), enhancedCard);
     enhancedTimeLabel->setStyleSheet(kTimeStyle);
-    engineLabel = new QLabel(enhancedCard);
-    engineLabel->setStyleSheet(QStringLiteral("font-size:10px;color:#94A3B8;"));
+    // Also the reason of a failed file, which may be long: it gives way to the row.
+    engineLabel = new ElidedLabel(QString(), enhancedCard);
+    engineLabel->setObjectName(QStringLiteral("EngineLabel"));
+    engineLabel->setStyleSheet(kEngineStyle);
     enhancedRow->addWidget(enhancedPlayButton);
     enhancedRow->addWidget(enhancedTimeLabel);
     enhancedRow->addStretch();
@@ -444,7 +471,15 @@ void EnhancerPage::upsertItem(const EnhancerQueueItem& item)
     nameLabel->setToolTip(name);
     nameLabel->setStyleSheet(QStringLiteral("font-size:11px;font-weight:650;color:#0F172A;"));
     QString detail = tr("Analyzing audio...");
-    if (item.info.valid) {
+    QString detailToolTip;
+    const bool failed = hasFailed(item);
+    if (failed) {
+        // A failed row says why where the file's details stood; what the tools said
+        // sits behind it.
+        const FailureText failure = failureOf(item);
+        detail = failure.text;
+        detailToolTip = failure.details.isEmpty() ? failure.text : failure.details;
+    } else if (item.info.valid) {
         const int channels = item.info.audioStreams.isEmpty() ? 0 : item.info.audioStreams.first().channels;
         // In a right-to-left interface each value with its unit is an isolated
         // left-to-right run, so "44100 Hz" and "4.0 MB" keep their number before their unit.
@@ -459,7 +494,9 @@ void EnhancerPage::upsertItem(const EnhancerQueueItem& item)
                           leftToRight(FileUtils::humanFileSize(item.info.sizeBytes)));
     }
     auto* detailLabel = new ElidedLabel(detail);
-    detailLabel->setStyleSheet(QStringLiteral("font-size:9px;color:#7C8BA5;"));
+    detailLabel->setObjectName(QStringLiteral("DetailLabel"));
+    detailLabel->setToolTip(detailToolTip);
+    detailLabel->setStyleSheet(failed ? kFailureDetailStyle : kDetailStyle);
     nameLayout->addWidget(nameLabel);
     nameLayout->addWidget(detailLabel);
     table->setCellWidget(row, NameColumn, nameCell);
@@ -570,6 +607,9 @@ void EnhancerPage::clear()
     originalStrip->clear();
     enhancedStrip->clear();
     engineLabel->clear();
+    engineLabel->setToolTip(QString());
+    engineLabel->setStyleSheet(kEngineStyle);
+    badge->setToolTip(QString());
     originalTimeLabel->setText(QStringLiteral("00:00 / 00:00"));
     enhancedTimeLabel->setText(QStringLiteral("00:00 / 00:00"));
     badge->setText(tr("Waiting"));
@@ -608,12 +648,24 @@ void EnhancerPage::showSelected(const EnhancerQueueItem& item)
     enhancedPlayButton->setEnabled(hasOutput);
     originalPlayButton->setEnabled(true);
     engineLabel->setText(item.engine);
+    engineLabel->setToolTip(QString());
+    engineLabel->setStyleSheet(kEngineStyle);
+    badge->setToolTip(QString());
     if (hasOutput) {
         badge->setText(tr("Ready"));
         badge->setStyleSheet(kBadgeReady);
-    } else if (item.status == QLatin1String("Failed")) {
+    } else if (hasFailed(item)) {
         badge->setText(tr("Failed"));
         badge->setStyleSheet(kBadgeFailed);
+        // The selected file's panel says why, with the tools' own words behind it.
+        const FailureText failure = failureOf(item);
+        const QString full = failure.details.isEmpty()
+            ? failure.text
+            : failure.text + QStringLiteral("\n\n") + failure.details;
+        engineLabel->setText(failure.text);
+        engineLabel->setToolTip(full);
+        engineLabel->setStyleSheet(kFailureEngineStyle);
+        badge->setToolTip(full);
     } else {
         badge->setText(tr("Waiting"));
         badge->setStyleSheet(kBadgeWaiting);
@@ -701,10 +753,7 @@ void EnhancerPage::updateFormatControls()
     QString format = formatBox->currentData().toString();
     if (format == QLatin1String("SOURCE") && !originalPath.isEmpty())
         format = QFileInfo(originalPath).suffix();
-    format = format.toUpper();
-    const bool lossless = format == QLatin1String("WAV") || format == QLatin1String("FLAC")
-        || format == QLatin1String("AIFF") || format == QLatin1String("AIF");
-    qualityBox->setEnabled(!running && !lossless);
+    qualityBox->setEnabled(!running && !EncoderLimits::isLossless(format));
 }
 
 void EnhancerPage::updateSelectionSummary()

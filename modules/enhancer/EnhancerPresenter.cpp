@@ -6,14 +6,12 @@
 #include "FileUtils.h"
 #include "OutputFiles.h"
 #include "SettingsStore.h"
-#include "TaskManager.h"
+#include "UserPrompts.h"
 #include "WaveformGenerator.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QTimer>
 
 #include <algorithm>
@@ -44,10 +42,10 @@ EnhancerPresenter::EnhancerPresenter(EnhancerPage* page, AppServices services, Q
     , worker(new EnhancerWorker(services.locator, this))
     , sourceWaveformGenerator(new WaveformGenerator(services.locator, this))
     , enhancedWaveformGenerator(new WaveformGenerator(services.locator, this))
+    , run(services, kToolId)
 {
-    warningHandler = [page](const QString& title, const QString& text) {
-        QMessageBox::warning(page, title, text, QMessageBox::Ok);
-    };
+    run.attach(worker);
+    run.setCancelledText(tr("Batch cancelled"));
     page->setDefaultOutputFolder(services.settings->outputFolderFor(kSubFolder));
 
     connect(services.settings, &SettingsStore::defaultOutputRootChanged, page,
@@ -69,11 +67,9 @@ EnhancerPresenter::EnhancerPresenter(EnhancerPage* page, AppServices services, Q
     connect(worker, &EnhancerWorker::completed, this, &EnhancerPresenter::onWorkerCompleted);
     connect(worker, &EnhancerWorker::failed, this, &EnhancerPresenter::onWorkerFailed);
     connect(worker, &EnhancerWorker::cancelled, this, &EnhancerPresenter::onWorkerCancelled);
-}
-
-void EnhancerPresenter::setWarningHandler(WarningHandler handler)
-{
-    warningHandler = std::move(handler);
+    connect(&run, &OutputRun::outputAccepted, this,
+            [this](const QString& finalPath, const MediaInfo&) { onOutputAccepted(finalPath); });
+    connect(&run, &OutputRun::outputRejected, this, &EnhancerPresenter::onOutputRejected);
 }
 
 EnhancerQueueItem* EnhancerPresenter::itemFor(const QString& path)
@@ -89,8 +85,8 @@ void EnhancerPresenter::onAddFilesRequested()
 {
     if (running)
         return;
-    const QStringList files = QFileDialog::getOpenFileNames(
-        page, tr("Open voice recordings"), QString(), FileUtils::audioNameFilters().join(QStringLiteral(";;")));
+    const QStringList files =
+        services.prompts->chooseFiles(tr("Open voice recordings"), FileUtils::audioNameFilters());
     if (!files.isEmpty())
         addPaths(files);
 }
@@ -99,8 +95,7 @@ void EnhancerPresenter::onAddFolderRequested()
 {
     if (running)
         return;
-    const QString folder = QFileDialog::getExistingDirectory(
-        page, tr("Add a folder of voice recordings"), QString(), QFileDialog::ShowDirsOnly);
+    const QString folder = services.prompts->chooseFolder(tr("Add a folder of voice recordings"));
     if (!folder.isEmpty())
         addPaths({folder});
 }
@@ -173,6 +168,9 @@ void EnhancerPresenter::onProbeFailed(const QString& id, const QString&, const Q
     item->status = kFailed;
     item->message = message;
     page->upsertItem(*item);
+    // A failed file on show says why (a retried one may fail again).
+    if (selectedPath == path)
+        page->showSelected(*item);
 }
 
 void EnhancerPresenter::onRemovePathsRequested(const QList<QString>& paths)
@@ -257,14 +255,12 @@ void EnhancerPresenter::beginBatch(const QStringList& paths)
     if (batch.isEmpty())
         return;
 
-    // Every path on a child's command line is absolute: a relative or empty folder is
-    // refused like one that cannot be created.
+    // The folder is made absolute and created (a relative or empty one is refused), and no
+    // output of the batch may land on any of its sources.
     const EnhancerOptions options = page->options(itemFor(batch.first())->info);
-    QString folder;
     QString error;
-    if (!OutputFiles::prepareFolder(options.outputFolder, &folder, &error)) {
-        if (warningHandler)
-            warningHandler(tr("Invalid output folder"), error);
+    if (!run.plan(options.outputFolder, batch, &error)) {
+        services.prompts->warn(tr("Invalid output folder"), error);
         return;
     }
 
@@ -272,8 +268,8 @@ void EnhancerPresenter::beginBatch(const QStringList& paths)
     batchIndex = 0;
     finishedCount = 0;
     currentPath.clear();
-    batchOutputs.clear();
-    partialOutput.clear();
+    currentOutput.clear();
+    verifying = false;
     running = true;
     cancelRequested = false;
     for (const QString& path : batchPaths) {
@@ -283,8 +279,7 @@ void EnhancerPresenter::beginBatch(const QStringList& paths)
         item->progress = 0.0;
         page->upsertItem(*item);
     }
-    taskId = services.taskManager->create(kToolId, tr("Enhance %1 voice file(s)").arg(batchPaths.size()),
-                                          batchPaths.first());
+    run.begin(tr("Enhance %1 voice file(s)").arg(batchPaths.size()), batchPaths.first());
     page->setRunning(true);
     startNext();
 }
@@ -312,14 +307,23 @@ void EnhancerPresenter::startNext()
     job.bitrateKbps = options.bitrateKbps;
     job.sampleRate = options.sampleRate;
     job.baseName = options.baseName;
-    QString folder;
-    if (!OutputFiles::prepareFolder(options.outputFolder, &folder, nullptr))
-        folder = options.outputFolder;
-    job.outputFolder = folder;
+    job.outputFolder = run.folder();
     job.normalize = options.normalize;
     job.overwrite = services.settings->overwriteExisting();
-    job.protectedPaths = batchPaths;
-    job.reservedOutputs = batchOutputs;
+    if (const QString nameError = OutputRun::nameError(job.baseName); !nameError.isEmpty()) {
+        finishCurrent(false, nameError);
+        return;
+    }
+    // The name is taken when the file's turn comes, so it is the first free one then; the
+    // run hands it to no other file of the batch.
+    const QString output = run.reserve(job.baseName, job.format, job.overwrite);
+    if (run.landsOnInput(output)) {
+        finishCurrent(false, tr("The output file would replace the source file."));
+        return;
+    }
+    currentOutput = output;
+    currentEngine.clear();
+    job.outputPath = run.open(output);
 
     item->status = kPreparing;
     item->message = tr("Preparing audio");
@@ -345,19 +349,28 @@ void EnhancerPresenter::onWorkerProgress(double progress, const QString& stage)
         item->message = stage;
     }
     page->updateItemProgress(currentPath, progress, word, stage);
-    services.taskManager->update(taskId, TaskStatus::Running,
-                                 (progress + finishedCount) / double(std::max<qsizetype>(batchPaths.size(), 1)),
-                                 stage, QString());
+    run.setProgress((progress + finishedCount) / double(std::max<qsizetype>(batchPaths.size(), 1)), stage);
 }
 
 void EnhancerPresenter::onWorkerCompleted(const EnhancerResult& result)
 {
-    if (!running)
+    if (!running || currentPath.isEmpty())
         return;
-    batchOutputs.insert(result.outputPath);
+    // Done only once the output is there and holds audio ffprobe can read; an existing
+    // file it replaces is swapped for it then.
+    currentEngine = result.engine;
+    verifying = true;
+    run.verify(currentOutput);
+}
+
+void EnhancerPresenter::onOutputAccepted(const QString& finalPath)
+{
+    if (!running || !verifying || finalPath != currentOutput)
+        return;
+    verifying = false;
     if (EnhancerQueueItem* item = itemFor(currentPath)) {
-        item->outputPath = result.outputPath;
-        item->engine = result.engine;
+        item->outputPath = finalPath;
+        item->engine = currentEngine;
         item->status = kDone;
         item->message.clear();
         item->progress = 1.0;
@@ -368,10 +381,26 @@ void EnhancerPresenter::onWorkerCompleted(const EnhancerResult& result)
     finishCurrent(true, QString());
 }
 
+void EnhancerPresenter::onOutputRejected(const QString& finalPath, const QString& message)
+{
+    if (!running || !verifying || finalPath != currentOutput)
+        return;
+    verifying = false;
+    failCurrent(message);
+}
+
 void EnhancerPresenter::onWorkerFailed(const QString& message)
 {
-    if (!running)
+    if (!running || currentPath.isEmpty())
         return;
+    // What the encoding left is no result: a new file goes, a file it was to replace
+    // stays as it was.
+    run.discard(currentOutput);
+    failCurrent(message);
+}
+
+void EnhancerPresenter::failCurrent(const QString& message)
+{
     if (EnhancerQueueItem* item = itemFor(currentPath)) {
         item->status = kFailed;
         item->message = message;
@@ -397,6 +426,7 @@ void EnhancerPresenter::finishCurrent(bool success, const QString& message)
     ++batchIndex;
     ++finishedCount;
     currentPath.clear();
+    currentOutput.clear();
     // From the event loop: the worker has returned from its handlers when the next starts.
     QTimer::singleShot(0, this, &EnhancerPresenter::startNext);
 }
@@ -409,7 +439,7 @@ void EnhancerPresenter::onCancelRequested()
     // Also while the child is still starting: a run that is not NotRunning is tracked.
     if (worker->childProcess().state() != QProcess::NotRunning)
         worker->cancel();
-    else
+    else if (!verifying) // a finished file being checked ends first, then the batch stops
         finishBatch();
 }
 
@@ -417,12 +447,11 @@ void EnhancerPresenter::onWorkerCancelled()
 {
     if (!running)
         return;
-    partialOutput = worker->partialOutputPath();
+    // An unfinished output is corrupt data under a real name: it goes.
+    run.discard(currentOutput);
     if (EnhancerQueueItem* item = itemFor(currentPath)) {
         item->status = kCancelled;
-        item->message = partialOutput.isEmpty()
-            ? tr("Cancelled by user")
-            : tr("Cancelled by user. The unfinished file was left at %1").arg(partialOutput);
+        item->message = tr("Cancelled by user");
         page->upsertItem(*item);
     }
     for (int i = batchIndex + 1; i < batchPaths.size(); ++i) {
@@ -453,22 +482,30 @@ void EnhancerPresenter::finishBatch()
     }
     const double size = double(std::max<qsizetype>(batchPaths.size(), 1));
     if (cancelRequested) {
-        const QString message = partialOutput.isEmpty()
-            ? tr("Batch cancelled")
-            : tr("Batch cancelled. The unfinished file was left at %1").arg(partialOutput);
-        services.taskManager->update(taskId, TaskStatus::Cancelled, finishedCount / size, message, lastOutput);
+        // Files the batch never reached say so, also when it stopped between two files.
+        for (const QString& path : batchPaths) {
+            EnhancerQueueItem* item = itemFor(path);
+            if (item && item->status == kQueued) {
+                item->status = kCancelled;
+                item->message = tr("Batch cancelled");
+                page->upsertItem(*item);
+            }
+        }
+        run.setProgress(finishedCount / size, tr("Batch cancelled"));
+        run.cancel(lastOutput);
     } else if (failures == 0) {
-        services.taskManager->update(taskId, TaskStatus::Succeeded, 1.0, tr("Batch completed successfully"),
-                                     lastOutput);
+        run.succeed(tr("Batch completed successfully"), lastOutput);
     } else {
-        services.taskManager->update(taskId, TaskStatus::Failed, 1.0,
-                                     tr("Completed with %1 failed file(s)").arg(failures), lastOutput);
+        run.setProgress(1.0);
+        run.fail(tr("Completed with %1 failed file(s)").arg(failures), lastOutput);
     }
     running = false;
+    verifying = false;
     page->setRunning(false);
     if (!selectedPath.isEmpty())
         selectPath(selectedPath);
     currentPath.clear();
+    currentOutput.clear();
     batchPaths.clear();
     cancelRequested = false;
     batchIndex = 0;
@@ -478,8 +515,21 @@ void EnhancerPresenter::finishBatch()
 void EnhancerPresenter::selectPath(const QString& path)
 {
     EnhancerQueueItem* item = itemFor(path);
-    if (!item || !item->info.valid)
+    if (!item)
         return;
+    if (!item->info.valid) {
+        // A file that could not be read shows why, with empty strips instead of the last
+        // file's; one still being analysed changes nothing.
+        if (item->status != kFailed)
+            return;
+        selectedPath = path;
+        sourceWaveformGenerator->cancel();
+        enhancedWaveformGenerator->cancel();
+        pendingSourceWaveformPath.clear();
+        pendingEnhancedWaveformPath.clear();
+        page->showSelected(*item);
+        return;
+    }
     selectedPath = path;
     page->showSelected(*item);
 

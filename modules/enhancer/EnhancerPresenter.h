@@ -3,6 +3,7 @@
 #include "AppServices.h"
 #include "EnhancerItem.h"
 #include "EnhancerJob.h"
+#include "OutputRun.h"
 #include "WaveformData.h"
 
 #include <QHash>
@@ -12,8 +13,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 namespace ov {
 
 class EnhancerPage;
@@ -22,15 +21,16 @@ class WaveformGenerator;
 
 // The AI Voice Enhancer's logic: the queue, probing, batches run one file at a time through
 // the worker, one task per batch, and the waveforms of the selected file and its output.
-// It never deletes a file and never opens the output folder.
+// Each batch is one output run: every file's output gets a name of its own in the batch,
+// never lands on a source of it, counts as done only once it holds readable audio, and is
+// removed again when the file fails, the batch is cancelled or the program quits (an
+// existing file the output was to replace stays as it was). It never opens the output
+// folder.
 class EnhancerPresenter : public QObject
 {
     Q_OBJECT
 
 public:
-    // Shows a modal warning; tests replace it.
-    using WarningHandler = std::function<void(const QString& title, const QString& text)>;
-
     EnhancerPresenter(EnhancerPage* page, AppServices services, QObject* parent = nullptr);
 
     void addPaths(const QStringList& paths);
@@ -41,7 +41,6 @@ public:
     QString selected() const { return selectedPath; }
     bool isRunning() const { return running; }
     EnhancerWorker* enhancerWorker() const { return worker; }
-    void setWarningHandler(WarningHandler handler);
 
     // Files below `folder` (sub-folders too, hidden ones skipped) with an accepted suffix,
     // in the walk's order.
@@ -63,6 +62,9 @@ private:
     void onWorkerCompleted(const ov::EnhancerResult& result);
     void onWorkerFailed(const QString& message);
     void onWorkerCancelled();
+    void onOutputAccepted(const QString& finalPath);
+    void onOutputRejected(const QString& finalPath, const QString& message);
+    void failCurrent(const QString& message);
     void startNext();
     void finishCurrent(bool success, const QString& message);
     void finishBatch();
@@ -80,19 +82,21 @@ private:
     QHash<QString, WaveformData> sourceWaveforms;
     QHash<QString, WaveformData> enhancedWaveforms;
     EnhancerJob job;
-    QString taskId;
     QString selectedPath;
     QString pendingSourceWaveformPath;
     QString pendingEnhancedWaveformPath;
     QString currentPath;
     QStringList batchPaths;
-    QSet<QString> batchOutputs; // outputs written by this batch so far
-    QString partialOutput;      // left by a cancelled encoding
+    QString currentOutput;   // the final path of the current file's output
+    QString currentEngine;   // from the worker's result, until the output is accepted
+    bool verifying = false;  // the current file's output is being checked
     int batchIndex = 0;
     int finishedCount = 0;
     bool running = false;
     bool cancelRequested = false;
-    WarningHandler warningHandler;
+    // Last, so it goes first: at the program's end it stops the worker, then removes what
+    // the batch left unfinished and ends the task as cancelled.
+    OutputRun run;
 };
 
 } // namespace ov

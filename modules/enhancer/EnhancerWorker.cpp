@@ -1,5 +1,6 @@
 #include "EnhancerWorker.h"
 
+#include "ChildProcess.h"
 #include "EncoderLimits.h"
 #include "FfmpegLocator.h"
 #include "FileUtils.h"
@@ -10,9 +11,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-
-#include <csignal>
-#include <sys/prctl.h>
 
 namespace ov {
 
@@ -36,7 +34,7 @@ EnhancerWorker::EnhancerWorker(FfmpegLocator* locator, QObject* parent)
 {
     process.setProcessChannelMode(QProcess::SeparateChannels);
     // ffmpeg and deep-filter end with the program, also when it is killed.
-    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    dieWithProgram(process);
     connect(&process, &QProcess::readyReadStandardOutput, this, &EnhancerWorker::readStandardOutput);
     connect(&process, &QProcess::readyReadStandardError, this, &EnhancerWorker::readStandardError);
     connect(&process, &QProcess::finished, this, &EnhancerWorker::handleFinished);
@@ -52,8 +50,6 @@ EnhancerWorker::~EnhancerWorker()
         process.kill();
         process.waitForFinished(-1);
     }
-    // Quitting during a run ends it as a cancel would.
-    discardReplacement();
 }
 
 QString EnhancerWorker::deepFilterPath() const
@@ -87,7 +83,6 @@ void EnhancerWorker::start(const EnhancerJob& newJob)
     job = newJob;
     cancelRequested = false;
     finishHandled = false;
-    partialOutput.clear();
 
     workspace = std::make_unique<QTemporaryDir>(
         QDir(QDir::tempPath()).filePath(QStringLiteral("orvelle-enhancer-XXXXXX")));
@@ -109,19 +104,12 @@ void EnhancerWorker::start(const EnhancerJob& newJob)
     dir.mkpath(QStringLiteral("filtered"));
     filteredPath = OutputFiles::absoluteClean(dir.filePath(QStringLiteral("filtered/input.wav")));
 
-    const QString source = OutputFiles::absoluteClean(job.info.path);
-    job.info.path = source;
-    const QString outputPath = OutputFiles::absoluteClean(FileUtils::uniqueOutputPath(
-        OutputFiles::absoluteClean(job.outputFolder), job.baseName, job.format, job.overwrite,
-        job.reservedOutputs));
-    // ffmpeg notices an output equal to its input only when the two strings are identical;
-    // with overwrite on, any other name of a source would be truncated.
-    if (OutputFiles::landsOnAny(outputPath, QStringList(job.protectedPaths) << source)) {
-        failBeforeStart(tr("The output file would replace the source file."));
+    if (job.outputPath.trimmed().isEmpty()) {
+        failBeforeStart(tr("No output file was given."));
         return;
     }
-    // What is at the output path now decides whether the encoding goes to a temporary name.
-    output = OutputTarget(outputPath);
+    job.info.path = OutputFiles::absoluteClean(job.info.path);
+    outputPath = OutputFiles::absoluteClean(job.outputPath);
     startPreparing();
 }
 
@@ -167,22 +155,13 @@ QStringList EnhancerWorker::encodingArguments(const EnhancerJob& job, const QStr
                           QStringLiteral("-i"), OutputFiles::absoluteClean(job.info.path),
                           QStringLiteral("-map"), QStringLiteral("0:a:0"),
                           QStringLiteral("-map_metadata"), QStringLiteral("1"),
-                          QStringLiteral("-c:a")};
-    if (fmt == QLatin1String("WMA"))
-        arguments << QStringLiteral("wmav2");
-    else if (fmt == QLatin1String("AIFF") || fmt == QLatin1String("AIF"))
-        arguments << QStringLiteral("pcm_s16be");
-    else
-        arguments << FileUtils::codecForFormat(fmt);
+                          QStringLiteral("-c:a"), FileUtils::codecForFormat(fmt)};
 
     // MP3 and WMA cannot take an 88.2 or 96 kHz source's rate: they get 48 kHz.
     const int sourceRate = FileUtils::sourceAudioSampleRate(job.info, 0);
     int sampleRate = EncoderLimits::encodableSampleRate(fmt, std::max(job.sampleRate, 0), sourceRate);
 
-    static const QStringList withoutBitrate = {QStringLiteral("WAV"), QStringLiteral("WAVE"),
-                                               QStringLiteral("FLAC"), QStringLiteral("AIFF"),
-                                               QStringLiteral("AIF")};
-    if (!withoutBitrate.contains(fmt)) {
+    if (!EncoderLimits::isLossless(fmt)) {
         const int rateForLimits = sampleRate > 0 ? sampleRate : kLoudnessFallbackSampleRate;
         kbps = EncoderLimits::encodableBitrateKbps(fmt, kbps, rateForLimits, sourceChannels(job.info));
         arguments << QStringLiteral("-b:a") << QString::number(kbps) + QLatin1Char('k');
@@ -235,7 +214,7 @@ void EnhancerWorker::startFiltering()
 void EnhancerWorker::startEncoding()
 {
     emit progressChanged(0.85, tr("Encoding enhanced audio..."));
-    launch(locator->ffmpegPath(), encodingArguments(job, filteredPath, output.writePath()), Encoding);
+    launch(locator->ffmpegPath(), encodingArguments(job, filteredPath, outputPath), Encoding);
 }
 
 void EnhancerWorker::launch(const QString& program, const QStringList& arguments, Stage newStage)
@@ -243,6 +222,8 @@ void EnhancerWorker::launch(const QString& program, const QStringList& arguments
     stage = newStage;
     stdoutBuffer.clear();
     stderrBuffer.clear();
+    progressSeen = false;
+    processedMs = 0;
     finishHandled = false;
     process.setProgram(program);
     process.setArguments(arguments);
@@ -280,6 +261,10 @@ void EnhancerWorker::parseProgressLine(const QByteArray& line)
     bool ok = false;
     const qint64 micros = line.mid(equals + 1).toLongLong(&ok);
     const qint64 ms = ok ? micros / 1000 : 0;
+    // "N/A" (nothing written yet) leaves the last time known.
+    progressSeen = true;
+    if (ok)
+        processedMs = ms;
     const qint64 duration = job.info.durationMs;
     const double f = duration < 1 ? 0.0 : std::clamp(double(ms) / double(duration), 0.0, 1.0);
     if (stage == Preparing)
@@ -307,15 +292,22 @@ void EnhancerWorker::handleFinished(int exitCode, QProcess::ExitStatus exitStatu
     finishHandled = true;
 
     if (cancelRequested) {
-        if (stage == Encoding && !output.existedBefore() && QFileInfo::exists(output.finalPath()))
-            partialOutput = output.finalPath();
-        discardReplacement();
         resetRunState();
         emit cancelled();
         return;
     }
     if (exitCode != 0 || exitStatus != QProcess::NormalExit) {
         failCurrentStage(QString::fromLocal8Bit(stderrBuffer).trimmed());
+        return;
+    }
+    // ffmpeg exits 0 when nothing was decoded or encoded: a source without a single sample
+    // would otherwise go on to an output that holds no audio.
+    if (stage == Preparing && encodedNothing()) {
+        failCurrentStage(tr("The source file holds no audio to enhance."));
+        return;
+    }
+    if (stage == Encoding && encodedNothing()) {
+        failCurrentStage(tr("Output file is empty, nothing was encoded."));
         return;
     }
 
@@ -334,14 +326,8 @@ void EnhancerWorker::handleFinished(int exitCode, QProcess::ExitStatus exitStatu
         }
         break;
     default: {
-        QString error;
-        if (!output.commit(&error)) {
-            stage = finished;
-            failCurrentStage(error);
-            break;
-        }
         EnhancerResult result;
-        result.outputPath = output.finalPath();
+        result.outputPath = outputPath;
         result.engine = kEngine;
         result.durationMs = job.info.durationMs;
         resetRunState();
@@ -359,7 +345,6 @@ void EnhancerWorker::handleProcessError(QProcess::ProcessError error)
     finishHandled = true;
     estimateTimer.stop();
     if (cancelRequested) {
-        discardReplacement();
         resetRunState();
         emit cancelled();
         return;
@@ -375,7 +360,6 @@ void EnhancerWorker::failCurrentStage(const QString& detail)
         text = text.right(kMaximumMessageLength);
     if (text.isEmpty())
         text = tr("The processing tool exited unexpectedly.");
-    discardReplacement();
     resetRunState();
     emit failed(tr("%1 failed: %2").arg(name, text));
 }
@@ -390,15 +374,16 @@ void EnhancerWorker::cancel()
         process.kill();
         return;
     }
-    discardReplacement();
     resetRunState();
     emit cancelled();
 }
 
-void EnhancerWorker::discardReplacement()
+bool EnhancerWorker::encodedNothing() const
 {
-    if (output.existedBefore())
-        output.discard();
+    static const QByteArray emptyOutput("Output file is empty, nothing was encoded");
+    // Some muxers write a header and exit 0 without that line; an output time that stayed
+    // at 0 still means nothing was written.
+    return stderrBuffer.contains(emptyOutput) || (progressSeen && processedMs <= 0);
 }
 
 void EnhancerWorker::resetRunState()
@@ -409,7 +394,9 @@ void EnhancerWorker::resetRunState()
     stderrBuffer.clear();
     workingInputPath.clear();
     filteredPath.clear();
-    output = OutputTarget();
+    outputPath.clear();
+    progressSeen = false;
+    processedMs = 0;
     workspace.reset();
     cancelRequested = false;
 }

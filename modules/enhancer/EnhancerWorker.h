@@ -1,7 +1,6 @@
 #pragma once
 
 #include "EnhancerJob.h"
-#include "OutputFiles.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -22,9 +21,9 @@ class FfmpegLocator;
 // queue: ffmpeg makes a 48 kHz 16-bit working copy, deep-filter denoises it, ffmpeg encodes
 // the result with the source's tags. Every accepted start ends with exactly one of
 // completed(), failed() or cancelled(); the work folder is gone before that signal.
-// A new output file is never deleted, also not after a failure or a cancel. With overwrite
-// on and a file already at the output path, ffmpeg encodes to a temporary name beside it,
-// which replaces that file only after success and is removed after a failure or a cancel.
+// The output is the job's outputPath: the owner chose it and deals with what is there
+// after the run (checks, puts in place or removes it). A step of ffmpeg that exits 0
+// having encoded nothing has failed.
 class EnhancerWorker : public QObject
 {
     Q_OBJECT
@@ -34,7 +33,7 @@ public:
 
     // The locator is not owned; without one no job starts.
     explicit EnhancerWorker(FfmpegLocator* locator, QObject* parent = nullptr);
-    // Kills a running child and waits for it; emits nothing.
+    // Kills a running child and waits for it; emits nothing and touches no output.
     ~EnhancerWorker() override;
 
     // Ignored while a job runs. May emit progressChanged() and failed() before returning.
@@ -48,10 +47,6 @@ public:
     bool isBusy() const;
     // The child process, which the owner asks whether it runs before cancelling.
     const QProcess& childProcess() const { return process; }
-    // The new output file a cancelled encoding left behind; empty when none (also when the
-    // encoding was to replace an existing file, which then stays as it was). Kept until
-    // the next start.
-    QString partialOutputPath() const { return partialOutput; }
 
     // The three command lines, built from the job and the paths of the run.
     static QStringList preparingArguments(const QString& sourcePath, const QString& workingInputPath);
@@ -82,10 +77,9 @@ private:
     void handleProcessError(QProcess::ProcessError error);
     void failCurrentStage(const QString& detail);
     void failBeforeStart(const QString& message);
+    // ffmpeg's step ended with status 0 but wrote no audio.
+    bool encodedNothing() const;
     void resetRunState();
-    // After a failure or a cancel: removes the temporary file of an encoding that was to
-    // replace an existing output; a new output stays where ffmpeg left it.
-    void discardReplacement();
 
     FfmpegLocator* locator = nullptr;
     QProcess process;
@@ -98,8 +92,9 @@ private:
     QByteArray stderrBuffer;
     QString workingInputPath;
     QString filteredPath;
-    OutputTarget output;
-    QString partialOutput;
+    QString outputPath;
+    bool progressSeen = false; // the running ffmpeg step reported its output time
+    qint64 processedMs = 0;    // the last output time it reported
     bool cancelRequested = false;
     bool finishHandled = false;
 };

@@ -8,6 +8,7 @@
 #include "PageHeader.h"
 #include "PathSelector.h"
 #include "RangeTimeEdit.h"
+#include "TimeField.h"
 #include "UiUtils.h"
 #include "VideoPreviewWidget.h"
 #include "WaveformWidget.h"
@@ -26,8 +27,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QTime>
-#include <QTimeEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidgetAction>
@@ -407,6 +406,9 @@ QWidget* ExtractorPage::buildFileCard()
     layout->addWidget(preview, 1);
 
     auto* controls = new QWidget;
+    controls->setObjectName(QStringLiteral("ExtractorPreviewControls"));
+    // The seek slider runs left to right in every language, like the waveform below it.
+    controls->setLayoutDirection(Qt::LeftToRight);
     controls->setFixedHeight(32);
     controls->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* controlsLayout = new QHBoxLayout(controls);
@@ -560,8 +562,8 @@ QWidget* ExtractorPage::buildRangeSection()
     grid->addWidget(resetRangeButton, 1, 3);
     layout->addWidget(rangeCard);
 
-    connect(startEdit, &QTimeEdit::timeChanged, this, &ExtractorPage::applyTimeEdits);
-    connect(endEdit, &QTimeEdit::timeChanged, this, &ExtractorPage::applyTimeEdits);
+    connect(startEdit, &TimeField::valueChanged, this, &ExtractorPage::applyTimeEdits);
+    connect(endEdit, &TimeField::valueChanged, this, &ExtractorPage::applyTimeEdits);
     connect(waveform, &WaveformWidget::selectionChanged, this, &ExtractorPage::onSelectionDragged);
     connect(resetRangeButton, &QPushButton::clicked, this, &ExtractorPage::resetRange);
     connect(amplitudeSlider, &QSlider::valueChanged, this,
@@ -697,8 +699,8 @@ ExtractorOptions ExtractorPage::options() const
         result.startMs = 0;
         result.endMs = durationMs;
     } else {
-        result.startMs = RangeTimeEdit::toMs(startEdit->time());
-        result.endMs = RangeTimeEdit::toMs(endEdit->time());
+        result.startMs = startEdit->valueMs();
+        result.endMs = endEdit->valueMs();
     }
     result.outputFolder = folderSelector->path();
     return result;
@@ -821,11 +823,10 @@ void ExtractorPage::showLoaded(const MediaInfo& info)
     {
         const QSignalBlocker blockStart(startEdit);
         const QSignalBlocker blockEnd(endEdit);
-        const QTime maximum = RangeTimeEdit::fromMs(durationMs);
-        startEdit->setMaximumTime(maximum);
-        endEdit->setMaximumTime(maximum);
-        startEdit->setTime(QTime(0, 0));
-        endEdit->setTime(maximum);
+        for (TimeField* field : {startEdit, endEdit, lengthEdit})
+            field->setRangeMs(0, durationMs);
+        startEdit->setValueMs(0);
+        endEdit->setValueMs(durationMs);
     }
     updateRangeLength();
     updateTimelineLabels();
@@ -898,11 +899,9 @@ QString ExtractorPage::formatHmsMs(qint64 ms)
 
 void ExtractorPage::updateRangeLength()
 {
-    const qint64 length = std::min<qint64>(
-        std::max<qint64>(RangeTimeEdit::toMs(endEdit->time()) - RangeTimeEdit::toMs(startEdit->time()), 0),
-        RangeTimeEdit::kLastMs);
+    const qint64 length = std::max<qint64>(endEdit->valueMs() - startEdit->valueMs(), 0);
     const QSignalBlocker block(lengthEdit);
-    lengthEdit->setTime(RangeTimeEdit::fromMs(length));
+    lengthEdit->setValueMs(length);
 }
 
 void ExtractorPage::updateTimelineLabels()
@@ -916,11 +915,11 @@ void ExtractorPage::updateTimelineLabels()
 
 void ExtractorPage::applyTimeEdits()
 {
-    const qint64 start = RangeTimeEdit::toMs(startEdit->time());
-    qint64 end = RangeTimeEdit::toMs(endEdit->time());
+    const qint64 start = startEdit->valueMs();
+    qint64 end = endEdit->valueMs();
     if (end < start) {
         const QSignalBlocker block(endEdit);
-        endEdit->setTime(startEdit->time());
+        endEdit->setValueMs(start);
         end = start;
     }
     waveform->setSelection(start, end);
@@ -933,8 +932,8 @@ void ExtractorPage::onSelectionDragged(qint64 startMs, qint64 endMs)
     {
         const QSignalBlocker blockStart(startEdit);
         const QSignalBlocker blockEnd(endEdit);
-        startEdit->setTime(RangeTimeEdit::fromMs(startMs));
-        endEdit->setTime(RangeTimeEdit::fromMs(endMs));
+        startEdit->setValueMs(startMs);
+        endEdit->setValueMs(endMs);
     }
     updateRangeLength();
     emit rangeChanged(startMs, endMs);
@@ -953,8 +952,8 @@ void ExtractorPage::resetRange()
     {
         const QSignalBlocker blockStart(startEdit);
         const QSignalBlocker blockEnd(endEdit);
-        startEdit->setTime(QTime(0, 0));
-        endEdit->setTime(RangeTimeEdit::fromMs(durationMs));
+        startEdit->setValueMs(0);
+        endEdit->setValueMs(durationMs);
     }
     waveform->setSelection(0, durationMs);
     updateRangeLength();

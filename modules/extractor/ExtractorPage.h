@@ -18,7 +18,6 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QStackedWidget;
-class QTimeEdit;
 class QTimer;
 
 namespace ov {
@@ -26,6 +25,7 @@ namespace ov {
 class FileDropArea;
 class MediaPlayerService;
 class PathSelector;
+class TimeField;
 class VideoPreviewWidget;
 class WaveformWidget;
 
@@ -146,9 +146,9 @@ private:
     QLabel* positionLabel = nullptr;
     QLabel* durationLabel = nullptr;
     QSlider* amplitudeSlider = nullptr;
-    QTimeEdit* startEdit = nullptr;
-    QTimeEdit* endEdit = nullptr;
-    QTimeEdit* lengthEdit = nullptr;
+    TimeField* startEdit = nullptr;
+    TimeField* endEdit = nullptr;
+    TimeField* lengthEdit = nullptr;
     QPushButton* resetRangeButton = nullptr;
 
     QComboBox* formatBox = nullptr;

@@ -8,14 +8,11 @@
 #include "MediaPlayerService.h"
 #include "OutputFiles.h"
 #include "SettingsStore.h"
-#include "TaskManager.h"
+#include "UserPrompts.h"
 #include "WaveformGenerator.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPixmap>
 
 namespace ov {
@@ -26,6 +23,7 @@ constexpr int kWaveformBuckets = 1200;
 constexpr int kThumbnailStopWaitMs = 500;
 
 const QString kOutputSubFolder = QStringLiteral("Extracted");
+const QString kToolId = QStringLiteral("extractor");
 
 } // namespace
 
@@ -33,9 +31,11 @@ ExtractorPresenter::ExtractorPresenter(ExtractorPage* page, AppServices services
     : QObject(parent)
     , page(page)
     , services(services)
+    , run(services, kToolId)
 {
     worker = new ExtractorWorker(services.locator, this);
     waveformGenerator = new WaveformGenerator(services.locator, this);
+    run.attach(worker);
 
     thumbnailProcess = new QProcess(this);
     connect(thumbnailProcess, &QProcess::readyReadStandardOutput, this,
@@ -63,55 +63,24 @@ ExtractorPresenter::ExtractorPresenter(ExtractorPage* page, AppServices services
     connect(page, &ExtractorPage::startRequested, this, &ExtractorPresenter::start);
     connect(page, &ExtractorPage::cancelRequested, worker, &ExtractorWorker::cancel);
     connect(worker, &ExtractorWorker::progressChanged, this, &ExtractorPresenter::onProgress);
-    connect(worker, &ExtractorWorker::completed, this, &ExtractorPresenter::onCompleted);
+    connect(worker, &ExtractorWorker::completed, this, [this] { run.verify(job.outputPath); });
     connect(worker, &ExtractorWorker::failed, this, &ExtractorPresenter::onFailed);
     connect(worker, &ExtractorWorker::cancelled, this, &ExtractorPresenter::onCancelled);
+    connect(&run, &OutputRun::outputAccepted, this, &ExtractorPresenter::onOutputAccepted);
+    connect(&run, &OutputRun::outputRejected, this,
+            [this](const QString&, const QString& message) { onFailed(message); });
 }
 
 ExtractorPresenter::~ExtractorPresenter()
 {
-    shutdown();
-    // The children stop their own processes when they go, and may report that; by then this
-    // object is half gone, so nothing of theirs may reach it.
-    if (worker)
-        worker->disconnect(this);
+    // The import's children stop when they go, and may report that; by then this object is
+    // half gone, so nothing of theirs may reach it. A running extraction is the run's to end.
     waveformGenerator->disconnect(this);
     thumbnailProcess->disconnect(this);
     if (thumbnailProcess->state() != QProcess::NotRunning) {
         thumbnailProcess->kill();
         thumbnailProcess->waitForFinished(kThumbnailStopWaitMs);
     }
-}
-
-void ExtractorPresenter::shutdown()
-{
-    if (!extracting)
-        return;
-    // Quitting mid-run ends like a cancel: ffmpeg is stopped and waited for, and what the
-    // run wrote goes, while a file that was there before stays as it was. The page may be
-    // gone already.
-    extracting = false;
-    worker->disconnect(this);
-    delete worker;
-    worker = nullptr;
-    target.discard();
-    target = OutputTarget();
-    services.taskManager->update(taskId, TaskStatus::Cancelled, 0.0, tr("Cancelled"), QString());
-}
-
-void ExtractorPresenter::setWarningHandler(WarningHandler handler)
-{
-    warningHandler = std::move(handler);
-}
-
-void ExtractorPresenter::setFolderOpener(FolderOpener opener)
-{
-    folderOpener = std::move(opener);
-}
-
-void ExtractorPresenter::setFileChooser(FileChooser chooser)
-{
-    fileChooser = std::move(chooser);
 }
 
 QStringList ExtractorPresenter::thumbnailArguments(const QString& path)
@@ -138,26 +107,12 @@ QString ExtractorPresenter::probeFailureText(const QString& message)
     return tr("The selected video could not be analyzed.");
 }
 
-void ExtractorPresenter::warn(const QString& title, const QString& text, const QString& details)
-{
-    if (warningHandler) {
-        warningHandler(title, text, details);
-        return;
-    }
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, page);
-    if (!details.isEmpty())
-        box.setDetailedText(details);
-    box.exec();
-}
-
 void ExtractorPresenter::open()
 {
     if (!page)
         return;
-    const QString path = fileChooser
-        ? fileChooser()
-        : QFileDialog::getOpenFileName(page, tr("Open video"), QString(),
-                                       FileUtils::videoNameFilters().join(QStringLiteral(";;")));
+    const QString path =
+        services.prompts->chooseFile(tr("Open video"), FileUtils::videoNameFilters());
     if (!path.isEmpty())
         load(path);
 }
@@ -168,18 +123,19 @@ void ExtractorPresenter::load(const QString& path)
         return;
     const QFileInfo file(path);
     if (!file.exists() || !file.isFile()) {
-        warn(tr("Unable to open video"), tr("The selected video file no longer exists."));
+        services.prompts->warn(tr("Unable to open video"),
+                               tr("The selected video file no longer exists."));
         return;
     }
     if (file.size() == 0) {
-        warn(tr("Empty video file"),
-             tr("This file is empty (0 bytes) and contains no video or audio data. Please "
-                "select a complete video file."));
+        services.prompts->warn(tr("Empty video file"),
+                               tr("This file is empty (0 bytes) and contains no video or audio "
+                                  "data. Please select a complete video file."));
         return;
     }
 
     // The page is about to forget the file being extracted, and with it its Cancel button.
-    cancelExtraction();
+    stopExtraction();
     cancelImportWork();
     services.mediaPlayer->stop();
     page->clear();
@@ -205,7 +161,7 @@ void ExtractorPresenter::cancelImportWork()
 
 void ExtractorPresenter::clear()
 {
-    cancelExtraction();
+    stopExtraction();
     cancelImportWork();
     services.mediaPlayer->stop();
     loadedInfo = MediaInfo();
@@ -213,11 +169,13 @@ void ExtractorPresenter::clear()
         page->clear();
 }
 
-void ExtractorPresenter::cancelExtraction()
+void ExtractorPresenter::stopExtraction()
 {
-    // The run's end arrives later as cancelled(), which cleans up and records the task.
-    if (extracting)
-        worker->cancel();
+    // At once, not through a later cancelled(): an extraction started from the next file
+    // must not be the one that old report ends. A run whose output is being checked has
+    // finished its work and ends on its own.
+    if (run.isActive())
+        worker->stopNow();
 }
 
 void ExtractorPresenter::onProbeFinished(const QString& requestId, const MediaInfo& info)
@@ -238,7 +196,8 @@ void ExtractorPresenter::onProbeFailed(const QString& requestId, const QString&,
         return;
     cancelImportWork();
     page->clear();
-    warn(tr("Unable to open video"), probeFailureText(message), message.trimmed());
+    services.prompts->warn(tr("Unable to open video"), probeFailureText(message),
+                           message.trimmed());
 }
 
 void ExtractorPresenter::generateThumbnail(const QString& path)
@@ -322,7 +281,7 @@ void ExtractorPresenter::updateImportState()
 void ExtractorPresenter::start()
 {
     // A second run would take the first one's process away before its end is recorded.
-    if (!loadedInfo.valid || extracting || !page)
+    if (!loadedInfo.valid || run.isActive() || !page)
         return;
 
     const ExtractorOptions options = page->options();
@@ -338,102 +297,62 @@ void ExtractorPresenter::start()
     next.overwrite = services.settings->overwriteExisting();
 
     QString error;
-    if (!OutputFiles::prepareFolder(options.outputFolder, &next.outputFolder, &error)) {
-        warn(tr("Invalid output folder"), error);
+    if (!run.plan(options.outputFolder, {loadedInfo.path}, &error)) {
+        services.prompts->warn(tr("Invalid output folder"), error);
         return;
     }
-
+    next.outputFolder = run.folder();
     const QString baseName = QFileInfo(loadedInfo.path).completeBaseName()
         + QStringLiteral("_audio");
-    next.outputPath = FileUtils::uniqueOutputPath(next.outputFolder, baseName, next.format,
-                                                  next.overwrite);
+    next.outputPath = run.reserve(baseName, next.format, next.overwrite);
     job = next;
 
-    if (OutputFiles::isSameFile(job.outputPath, job.info.path)) {
-        failWithoutRun(tr("The output file would replace the source file."));
+    if (run.landsOnInput(job.outputPath)) {
+        const QString message = tr("The output file would replace the source file.");
+        run.refuse(tr("Extract audio"), loadedInfo.path, message);
+        services.prompts->warn(tr("Extraction failed"), message);
         return;
     }
 
-    // With overwrite on, an existing file is replaced only by a finished result.
-    target = OutputTarget(job.outputPath);
-    ExtractorJob run = job;
-    run.outputPath = target.writePath();
-    taskId = services.taskManager->create(QStringLiteral("extractor"), tr("Extract audio"),
-                                          loadedInfo.path);
-    extracting = true;
+    run.begin(tr("Extract audio"), loadedInfo.path);
+    // With overwrite on, an existing file is replaced only by a finished, readable result.
+    ExtractorJob written = job;
+    written.outputPath = run.open(job.outputPath);
     page->setRunning(true);
-    worker->start(run);
-}
-
-void ExtractorPresenter::failWithoutRun(const QString& message)
-{
-    taskId = services.taskManager->create(QStringLiteral("extractor"), tr("Extract audio"),
-                                          loadedInfo.path);
-    services.taskManager->update(taskId, TaskStatus::Failed, 0.0, message, QString());
-    warn(tr("Extraction failed"), message);
+    worker->start(written);
 }
 
 void ExtractorPresenter::onProgress(double fraction)
 {
     if (page)
         page->setProgress(fraction);
-    services.taskManager->update(taskId, TaskStatus::Running, fraction, QString(), QString());
+    run.setProgress(fraction);
 }
 
-void ExtractorPresenter::onCompleted()
+void ExtractorPresenter::onOutputAccepted()
 {
-    // A run whose output is missing at the end (its folder was deleted meanwhile) or cannot
-    // take the place of an older file has failed.
-    const QFileInfo output(target.writePath());
-    QString error;
-    if (!output.isFile() || output.size() <= 0) {
-        onFailed(tr("No output file was produced."));
-        return;
-    }
-    if (!target.commit(&error)) {
-        onFailed(error);
-        return;
-    }
-    target = OutputTarget();
-    extracting = false;
     if (page) {
         page->setRunning(false);
         page->setProgress(1.0);
     }
-    services.taskManager->update(taskId, TaskStatus::Succeeded, 1.0, tr("Completed"),
-                                 job.outputPath);
-    if (services.settings->openFolderAfterFinish()) {
-        if (folderOpener)
-            folderOpener(job.outputFolder);
-        else
-            FileUtils::openFolder(job.outputFolder);
-    }
+    run.succeed(tr("Completed"), job.outputPath);
+    if (services.settings->openFolderAfterFinish())
+        services.prompts->openFolder(job.outputFolder);
 }
 
 void ExtractorPresenter::onFailed(const QString& message)
 {
-    extracting = false;
-    removeOutputOfRun();
     if (page)
         page->setRunning(false);
-    services.taskManager->update(taskId, TaskStatus::Failed, 0.0, message, QString());
-    warn(tr("Extraction failed"), message);
+    run.fail(message);
+    services.prompts->warnFailure(tr("Extraction failed"), message);
 }
 
 void ExtractorPresenter::onCancelled()
 {
-    extracting = false;
-    removeOutputOfRun();
     if (page)
         page->setRunning(false);
-    services.taskManager->update(taskId, TaskStatus::Cancelled, 0.0, tr("Cancelled"), QString());
-}
-
-void ExtractorPresenter::removeOutputOfRun()
-{
-    // Never a file that was there before the run: that one is the user's.
-    target.discard();
-    target = OutputTarget();
+    run.cancel();
 }
 
 } // namespace ov

@@ -3,7 +3,7 @@
 #include "AppServices.h"
 #include "ExtractorJob.h"
 #include "MediaInfo.h"
-#include "OutputFiles.h"
+#include "OutputRun.h"
 #include "WaveformData.h"
 
 #include <QByteArray>
@@ -13,8 +13,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 namespace ov {
 
 class ExtractorPage;
@@ -23,27 +21,20 @@ class WaveformGenerator;
 
 // The logic of the Audio Extractor. It imports one video at a time in three stages (probe,
 // then a thumbnail and the waveform side by side), tells the page how far the import is,
-// and runs one extraction at a time as a task. Clearing or replacing the file while an
-// extraction runs cancels that extraction first. Cleanup after a failed or cancelled run
-// removes the output only when the run created it.
+// and runs one extraction at a time as a task through the shared output run: an output
+// never lands on its source, it counts only once it holds readable audio, and a failed or
+// cancelled run removes only what it wrote. Clearing or replacing the file while an
+// extraction runs stops that extraction first. Quitting mid-run ends it as a cancel.
 class ExtractorPresenter : public QObject
 {
     Q_OBJECT
 
 public:
-    // Shows a warning; `details` may be empty.
-    using WarningHandler =
-        std::function<void(const QString& title, const QString& text, const QString& details)>;
-    using FolderOpener = std::function<void(const QString& folder)>;
-    // Returns the chosen file, or an empty string when the user cancelled.
-    using FileChooser = std::function<QString()>;
-
     // The page is not owned; the presenter outlives it at shutdown and then only stops.
     ExtractorPresenter(ov::ExtractorPage* page, ov::AppServices services,
                        QObject* parent = nullptr);
-    // Ends a running extraction as a cancel would (see shutdown()).
+    // Stops the import's children (the run stops the extraction itself).
     ~ExtractorPresenter() override;
-
 
     void load(const QString& path);
     void cancelImportWork();
@@ -51,14 +42,9 @@ public:
     void generateThumbnail(const QString& path);
 
     bool isImporting() const { return importing; }
-    bool isExtracting() const { return extracting; }
+    bool isExtracting() const { return run.isActive(); }
     const ov::ExtractorJob& currentJob() const { return job; }
-    QString currentTaskId() const { return taskId; }
-
-    // Seams for what must not happen for real in tests: modal boxes, dialogs, file browsers.
-    void setWarningHandler(WarningHandler handler);
-    void setFolderOpener(FolderOpener opener);
-    void setFileChooser(FileChooser chooser);
+    QString currentTaskId() const { return run.taskId(); }
 
     // One frame from 0.5 s into the file, covering 360 × 272 and cropped to it, as a PNG on
     // standard output; the path made absolute and clean.
@@ -67,9 +53,6 @@ public:
     static QString probeFailureText(const QString& message);
 
 private:
-    // At quit: stops a running ffmpeg and removes what the run wrote, leaving a file that
-    // was there before as it was; records the task as cancelled. Touches no page.
-    void shutdown();
     void open();
     void clear();
     void start();
@@ -81,14 +64,11 @@ private:
     void onWaveformGenerated(const ov::WaveformData& data);
     void onWaveformFailed(const QString& message);
     void onProgress(double fraction);
-    void onCompleted();
+    void onOutputAccepted();
     void onFailed(const QString& message);
     void onCancelled();
-    void cancelExtraction();
-    // Removes the output of the ended run unless it was there before the run.
-    void removeOutputOfRun();
-    void warn(const QString& title, const QString& text, const QString& details = QString());
-    void failWithoutRun(const QString& message);
+    // Stops a queued or running extraction at once; its end is recorded before this returns.
+    void stopExtraction();
 
     QPointer<ExtractorPage> page;
     AppServices services;
@@ -103,14 +83,8 @@ private:
     bool waveformDone = false;
     double waveformProgress = 0.0;
     ExtractorJob job;
-    QString taskId;
-    bool extracting = false;
-    // Where the running extraction's ffmpeg writes; cleanup removes only what it wrote.
-    OutputTarget target;
-
-    WarningHandler warningHandler;
-    FolderOpener folderOpener;
-    FileChooser fileChooser;
+    // Last, so it goes first: at quit it stops the worker before anything else is torn down.
+    OutputRun run;
 };
 
 } // namespace ov

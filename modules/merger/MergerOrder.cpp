@@ -1,6 +1,5 @@
 #include "MergerOrder.h"
 
-#include <QCollator>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -14,37 +13,143 @@ namespace ov::MergerOrder {
 
 namespace {
 
-bool isAsciiDigit(QChar c)
+// One maximal run of a name: decimal digits (of any script) or everything between them.
+struct Run
 {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    bool number = false;
+    // A number's value as ASCII digits without leading zeros (empty for zero); the text as
+    // written otherwise.
+    QString text;
+};
+
+// The code point at `i` and how many UTF-16 units it takes; a lone surrogate stands for
+// itself.
+char32_t codePointAt(QStringView text, qsizetype i, qsizetype* units)
+{
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+        *units = 2;
+        return QChar::surrogateToUcs4(c, text.at(i + 1));
+    }
+    *units = 1;
+    return c.unicode();
 }
 
-// The end of the run that starts at `from`: digits if it starts with one, else non-digits.
-qsizetype runEnd(const QString& text, qsizetype from)
+bool isDecimalDigit(char32_t c)
 {
-    const bool digits = isAsciiDigit(text.at(from));
-    qsizetype end = from;
-    while (end < text.size() && isAsciiDigit(text.at(end)) == digits)
-        ++end;
-    return end;
+    return QChar::isDigit(c) && QChar::digitValue(c) >= 0;
 }
 
-// Two runs of digits by value, of any length: leading zeros do not count.
-int compareNumbers(QStringView a, QStringView b)
+std::vector<Run> runsOf(QStringView name)
 {
-    while (a.size() > 1 && a.front() == QLatin1Char('0'))
-        a = a.mid(1);
-    while (b.size() > 1 && b.front() == QLatin1Char('0'))
-        b = b.mid(1);
-    if (a.size() != b.size())
-        return a.size() < b.size() ? -1 : 1;
-    const int c = a.compare(b);
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    std::vector<Run> runs;
+    qsizetype i = 0;
+    while (i < name.size()) {
+        qsizetype units = 0;
+        char32_t c = codePointAt(name, i, &units);
+        Run run;
+        run.number = isDecimalDigit(c);
+        const qsizetype start = i;
+        while (i < name.size()) {
+            c = codePointAt(name, i, &units);
+            if (isDecimalDigit(c) != run.number)
+                break;
+            if (run.number) {
+                const int value = QChar::digitValue(c);
+                if (value != 0 || !run.text.isEmpty())
+                    run.text.append(QLatin1Char(char('0' + value)));
+            }
+            i += units;
+        }
+        if (!run.number)
+            run.text = name.mid(start, i - start).toString();
+        runs.push_back(std::move(run));
+    }
+    return runs;
 }
 
-QString nameOf(const MergerItem& item)
+int sign(int value)
 {
-    return QFileInfo(item.path).fileName();
+    return value < 0 ? -1 : (value > 0 ? 1 : 0);
+}
+
+// The runs rank as one order: numbers among themselves by value, texts among themselves by
+// the collator, and every number just before the texts that the collator ranks with "0"
+// (digits usually sort before letters). A text the collator ranks equal to "0" (a circled
+// zero) still comes after every number, or "0" < "5" would tie both with it.
+int compareRuns(const Run& a, const Run& b, const QCollator& collator)
+{
+    if (a.number && b.number) {
+        if (a.text.size() != b.text.size())
+            return a.text.size() < b.text.size() ? -1 : 1;
+        return sign(a.text.compare(b.text));
+    }
+    if (!a.number && !b.number)
+        return sign(collator.compare(a.text, b.text));
+    const QString& text = a.number ? b.text : a.text;
+    int numberFirst = sign(collator.compare(QStringLiteral("0"), text));
+    if (numberFirst == 0)
+        numberFirst = -1;
+    return a.number ? numberFirst : -numberFirst;
+}
+
+int compareRunLists(const std::vector<Run>& a, const std::vector<Run>& b, const QCollator& collator)
+{
+    const size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i) {
+        if (const int c = compareRuns(a[i], b[i], collator))
+            return c;
+    }
+    if (a.size() == b.size())
+        return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+int compareCodePoints(const QString& a, const QString& b)
+{
+    const QList<uint> pointsA = a.toUcs4();
+    const QList<uint> pointsB = b.toUcs4();
+    if (std::lexicographical_compare(pointsA.begin(), pointsA.end(), pointsB.begin(), pointsB.end()))
+        return -1;
+    return pointsA == pointsB ? 0 : 1;
+}
+
+// What a sort needs of one item, read once: a folder of hundreds of files is sorted again at
+// every probe answer.
+struct Key
+{
+    std::vector<Run> name;
+    int track = 0;
+    QString path;
+    qsizetype index = 0;
+};
+
+Key keyOf(const MergerItem& item, qsizetype index)
+{
+    return {runsOf(QFileInfo(item.path).fileName()), trackNumberOf(item), item.path, index};
+}
+
+bool keyBefore(const Key& a, const Key& b, int mode, const QCollator& collator)
+{
+    int c = 0;
+    if (mode == NameAscending || mode == NameDescending) {
+        c = compareRunLists(a.name, b.name, collator);
+        if (mode == NameDescending)
+            c = -c;
+    } else if (a.track != b.track) {
+        // Items without a track number go behind all others, in both directions.
+        if (a.track <= 0)
+            return false;
+        if (b.track <= 0)
+            return true;
+        return mode == TrackDescending ? a.track > b.track : a.track < b.track;
+    } else {
+        // The same track (track 1 of two discs) or none: by name ascending in both directions.
+        c = compareRunLists(a.name, b.name, collator);
+    }
+    if (c == 0)
+        c = compareCodePoints(a.path, b.path);
+    return c < 0;
 }
 
 } // namespace
@@ -71,30 +176,17 @@ int trackNumberOf(const MergerItem& item)
     return 0;
 }
 
+QCollator nameCollator()
+{
+    // No numeric mode: the runs handed to the collator hold no digits.
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
 int compareNames(const QString& a, const QString& b, const QCollator& collator)
 {
-    qsizetype i = 0;
-    qsizetype j = 0;
-    while (i < a.size() && j < b.size()) {
-        const qsizetype endA = runEnd(a, i);
-        const qsizetype endB = runEnd(b, j);
-        const QStringView runA = QStringView(a).mid(i, endA - i);
-        const QStringView runB = QStringView(b).mid(j, endB - j);
-        int c = 0;
-        if (isAsciiDigit(a.at(i)) && isAsciiDigit(b.at(j)))
-            c = compareNumbers(runA, runB);
-        else
-            c = collator.compare(runA, runB);
-        if (c != 0)
-            return c < 0 ? -1 : 1;
-        i = endA;
-        j = endB;
-    }
-    if (i < a.size())
-        return 1;
-    if (j < b.size())
-        return -1;
-    return 0;
+    return compareRunLists(runsOf(a), runsOf(b), collator);
 }
 
 int effectiveMode(const QList<MergerItem>& items, int mode)
@@ -110,43 +202,26 @@ int effectiveMode(const QList<MergerItem>& items, int mode)
     return TrackAscending;
 }
 
+bool comesBefore(const MergerItem& a, const MergerItem& b, int mode, const QCollator& collator)
+{
+    return keyBefore(keyOf(a, 0), keyOf(b, 1), mode, collator);
+}
+
 void sort(QList<MergerItem>& items, int mode)
 {
     if (mode == Manual)
         return;
     const int effective = effectiveMode(items, mode);
+    const QCollator collator = nameCollator();
 
-    QCollator collator{QLocale()};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(true);
-
-    // Each item's name and track number, read once: a folder of hundreds of files is sorted
-    // again at every probe answer.
-    struct Key
-    {
-        QString name;
-        int track = 0;
-        qsizetype index = 0;
-    };
     std::vector<Key> keys;
     keys.reserve(size_t(items.size()));
     for (qsizetype i = 0; i < items.size(); ++i)
-        keys.push_back({nameOf(items.at(i)), trackNumberOf(items.at(i)), i});
-
-    const auto before = [&](const Key& a, const Key& b) {
-        if (effective == NameAscending || effective == NameDescending) {
-            const int c = compareNames(a.name, b.name, collator);
-            return effective == NameAscending ? c < 0 : c > 0;
-        }
-        if (a.track == b.track)
-            return compareNames(a.name, b.name, collator) < 0;
-        if (a.track <= 0)
-            return false;
-        if (b.track <= 0)
-            return true;
-        return effective == TrackDescending ? a.track > b.track : a.track < b.track;
-    };
-    std::stable_sort(keys.begin(), keys.end(), before);
+        keys.push_back(keyOf(items.at(i), i));
+    // Stable only for items with the same path, which are alike in every way the order sees.
+    std::stable_sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+        return keyBefore(a, b, effective, collator);
+    });
 
     QList<MergerItem> sorted;
     sorted.reserve(items.size());

@@ -366,9 +366,8 @@ MergerPage::MergerPage(QWidget* parent)
     contentStack = new QStackedWidget;
     dropArea = new FileDropArea(QStringLiteral("Drag & drop audio files here"),
                                 QStringLiteral("Add Files"), false);
-    dropArea->setAcceptedExtensions({QStringLiteral("mp3"), QStringLiteral("wav"), QStringLiteral("m4a"),
-                                     QStringLiteral("aac"), QStringLiteral("flac"), QStringLiteral("ogg"),
-                                     QStringLiteral("opus"), QStringLiteral("wma"), QStringLiteral("aiff")});
+    // Every dropped file reaches the presenter, which adds or refuses it by what it holds:
+    // a filter by name here would drop some files of a drop in silence.
     dropArea->setPageDropTarget(this);
     auto* table = new ReorderTable(nullptr);
     list = table;

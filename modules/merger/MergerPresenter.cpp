@@ -8,13 +8,11 @@
 #include "MergerPage.h"
 #include "MergerWorker.h"
 #include "SettingsStore.h"
-#include "TaskManager.h"
+#include "UserPrompts.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QSet>
 #include <QTimer>
 
@@ -24,6 +22,7 @@ namespace ov {
 
 namespace {
 
+// The Merger's task title and task messages are fixed English by design.
 const QString kToolId = QStringLiteral("merger");
 const QString kSubFolder = QStringLiteral("Merged");
 const QString kTaskTitle = QStringLiteral("Merge audio files");
@@ -35,22 +34,10 @@ MergerPresenter::MergerPresenter(MergerPage* page, AppServices services, QObject
     , page(page)
     , services(services)
     , worker(new MergerWorker(services.locator, this))
+    , run(services, kToolId)
 {
-    warningHandler = [page](const QString& title, const QString& text) {
-        QMessageBox::warning(page, title, text, QMessageBox::Ok);
-    };
-    folderOpener = [](const QString& folder) { FileUtils::openFolder(folder); };
-    fileChooser = [this] {
-        return QFileDialog::getOpenFileNames(this->page, tr("Add audio files"), QString(),
-                                             FileUtils::audioNameFilters().join(QStringLiteral(";;")));
-    };
-    folderChooser = [this]() -> QStringList {
-        const QString folder = QFileDialog::getExistingDirectory(this->page, tr("Add audio folder"),
-                                                                 QString(), QFileDialog::ShowDirsOnly);
-        if (folder.isEmpty())
-            return {};
-        return {folder};
-    };
+    run.attach(worker);
+    run.setCancelledText(QStringLiteral("Cancelled"));
 
     page->setDefaultOutputFolder(services.settings->outputFolderFor(kSubFolder));
 
@@ -74,61 +61,37 @@ MergerPresenter::MergerPresenter(MergerPage* page, AppServices services, QObject
             [this] { QTimer::singleShot(0, this, &MergerPresenter::requestStart); });
     connect(page, &MergerPage::cancelRequested, worker, &MergerWorker::cancel);
     connect(worker, &MergerWorker::progressChanged, this, &MergerPresenter::onProgress);
-    connect(worker, &MergerWorker::completed, this, &MergerPresenter::onCompleted);
+    connect(worker, &MergerWorker::completed, this, [this] { run.verify(job.outputPath); });
     connect(worker, &MergerWorker::failed, this, &MergerPresenter::onFailed);
     connect(worker, &MergerWorker::cancelled, this, &MergerPresenter::onCancelled);
-}
-
-MergerPresenter::~MergerPresenter()
-{
-    if (!merging)
-        return;
-    // Closing the program mid-merge must not leave a truncated file under the output name.
-    // Deleting the worker kills ffmpeg and waits for it; no signal follows.
-    delete worker;
-    worker = nullptr;
-    target.discard();
-    services.taskManager->update(taskId, TaskStatus::Cancelled, 0.0, QStringLiteral("Cancelled"), QString());
-}
-
-void MergerPresenter::setWarningHandler(WarningHandler handler)
-{
-    warningHandler = std::move(handler);
-}
-
-void MergerPresenter::setFolderOpener(FolderOpener opener)
-{
-    folderOpener = std::move(opener);
-}
-
-void MergerPresenter::setFileChooser(PathChooser chooser)
-{
-    fileChooser = std::move(chooser);
-}
-
-void MergerPresenter::setFolderChooser(PathChooser chooser)
-{
-    folderChooser = std::move(chooser);
+    connect(&run, &OutputRun::outputAccepted, this, &MergerPresenter::onOutputAccepted);
+    connect(&run, &OutputRun::outputRejected, this,
+            [this](const QString&, const QString& message) { onFailed(message); });
 }
 
 void MergerPresenter::onAddFilesRequested()
 {
-    addPaths(fileChooser ? fileChooser() : QStringList());
+    addPaths(services.prompts->chooseFiles(tr("Add audio files"), FileUtils::audioNameFilters()));
 }
 
 void MergerPresenter::onAddFolderRequested()
 {
-    const QStringList chosen = folderChooser ? folderChooser() : QStringList();
-    if (chosen.isEmpty() || chosen.first().isEmpty())
+    const QString folder = services.prompts->chooseFolder(tr("Add audio folder"));
+    if (folder.isEmpty())
         return;
-    addPaths(audioFilesIn(chosen.first()));
+    addPaths(audioFilesIn(folder));
 }
 
 QList<QString> MergerPresenter::audioFilesIn(const QString& folder)
 {
-    const QStringList patterns{QStringLiteral("*.mp3"), QStringLiteral("*.wav"), QStringLiteral("*.m4a"),
-                               QStringLiteral("*.aac"), QStringLiteral("*.flac"), QStringLiteral("*.ogg"),
-                               QStringLiteral("*.opus")};
+    // The names of media files: what the Add Files dialog offers as audio, and videos, whose
+    // sound merges as well as any. Each file found is then added or refused by its probe,
+    // as if it had been chosen by itself.
+    QStringList patterns;
+    for (const QString& extension : FileUtils::audioExtensions())
+        patterns.append(QStringLiteral("*.") + extension);
+    for (const char* extension : {"mp4", "mkv", "mov", "avi", "webm", "m4v", "wmv"})
+        patterns.append(QStringLiteral("*.") + QLatin1String(extension));
     QDirIterator it(folder, patterns, QDir::Files);
     QList<QString> found;
     while (it.hasNext())
@@ -136,36 +99,116 @@ QList<QString> MergerPresenter::audioFilesIn(const QString& folder)
     return found;
 }
 
+QString MergerPresenter::refusalReason(const QString& probeMessage)
+{
+    struct Cause
+    {
+        const char* words; // as ffprobe or the probe service writes them
+        const char* plain;
+    };
+    // The first that matches counts: ffprobe's last line is often a general one ("Invalid
+    // data ...") below the telling one.
+    static const Cause causes[] = {
+        {"Unable to start FFprobe", QT_TR_NOOP("FFprobe, which reads audio files, could not be started.")},
+        {"No supported audio stream", QT_TR_NOOP("The file holds no audio track.")},
+        {"moov atom not found", QT_TR_NOOP("The file is incomplete or damaged.")},
+        {"No such file or directory", QT_TR_NOOP("The file no longer exists.")},
+        {"Permission denied", QT_TR_NOOP("The file cannot be read: permission denied.")},
+        {"Invalid data found when processing input",
+         QT_TR_NOOP("The file is not an audio file, or it is damaged.")},
+        // What ffprobe says of a text or a stump of a file that carries an audio name.
+        {"Invalid argument", QT_TR_NOOP("The file is not an audio file, or it is damaged.")},
+        {"End of file", QT_TR_NOOP("The file is not an audio file, or it is damaged.")},
+    };
+    for (const Cause& cause : causes) {
+        if (probeMessage.contains(QLatin1String(cause.words), Qt::CaseInsensitive))
+            return tr(cause.plain);
+    }
+    return tr("The file could not be read as audio.");
+}
+
 void MergerPresenter::addPaths(const QList<QString>& paths)
 {
-    QStringList missing;
+    const int request = ++lastAddRequest;
+    AddRequest added;
+    int position = 0;
+    const auto refuse = [&added, &position](const QString& path, const QString& reason) {
+        added.refused.append({position, QDir::cleanPath(path), reason, QString()});
+    };
     // Case-folded, as a case-insensitive comparison sees them: one look-up per new file
     // instead of a walk through the list.
     QSet<QString> listed;
     listed.reserve(items.size() + paths.size());
     for (const MergerItem& item : items)
         listed.insert(item.path.toCaseFolded());
+    QSet<QString> refused;
     for (const QString& path : paths) {
-        const QFileInfo info(path);
-        if (!info.isFile()) {
-            // A folder is passed over in silence; a file that is not there is worth a word.
-            if (!info.exists() && !path.isEmpty())
-                missing.append(QDir::toNativeSeparators(path));
+        ++position;
+        if (path.isEmpty())
             continue;
-        }
+        const QFileInfo info(path);
         const QString absolute = info.absoluteFilePath();
         const QString key = absolute.toCaseFolded();
-        if (listed.contains(key))
+        if (listed.contains(key) || refused.contains(key))
             continue;
+        // What is no file is refused here, the same way whatever came with it; a file is
+        // judged by its probe alone, not by its name.
+        if (!info.exists())
+            refuse(absolute, tr("The file does not exist."));
+        else if (info.isDir())
+            refuse(absolute, tr("This is a folder. \"Add Folder\" adds the audio files in it."));
+        else if (!info.isFile())
+            refuse(absolute, tr("This is not a regular file."));
+        else if (info.size() == 0)
+            refuse(absolute, tr("The file is empty."));
+        if (!info.isFile() || info.size() == 0) {
+            refused.insert(key);
+            continue;
+        }
         listed.insert(key);
         MergerItem item;
         item.path = absolute;
         items.append(item);
-        pendingProbes.insert(services.ffprobe->probe(absolute), absolute);
+        pendingProbes.insert(services.ffprobe->probe(absolute), {absolute, request, position});
+        ++added.outstanding;
     }
+    addRequests.insert(request, added);
     refresh();
-    if (!missing.isEmpty())
-        warn(tr("Unsupported audio file"), tr("The file was not found:\n%1").arg(missing.join(QLatin1Char('\n'))));
+    if (added.outstanding == 0)
+        reportRefusals(request);
+}
+
+void MergerPresenter::settle(int request)
+{
+    const auto found = addRequests.find(request);
+    if (found == addRequests.end())
+        return;
+    if (--found->outstanding <= 0)
+        reportRefusals(request);
+}
+
+void MergerPresenter::reportRefusals(int request)
+{
+    AddRequest added = addRequests.take(request);
+    if (added.refused.isEmpty())
+        return;
+    // In the order they were named, not the order the probes answered in.
+    std::stable_sort(added.refused.begin(), added.refused.end(),
+                     [](const Refusal& a, const Refusal& b) { return a.position < b.position; });
+    const bool one = added.refused.size() == 1;
+    QStringList lines{one ? tr("This file was not added:") : tr("These files were not added:"),
+                      QString()};
+    QStringList details;
+    for (const Refusal& refusal : added.refused) {
+        //: A refused file's name, then why it was not added.
+        lines.append(tr("%1: %2").arg(QFileInfo(refusal.path).fileName(), refusal.reason));
+        details.append(refusal.details.isEmpty()
+                           ? QDir::toNativeSeparators(refusal.path)
+                           : QDir::toNativeSeparators(refusal.path) + QLatin1Char('\n')
+                                 + refusal.details);
+    }
+    services.prompts->warn(one ? tr("Unsupported audio file") : tr("Unsupported audio files"),
+                           lines.join(QLatin1Char('\n')), details.join(QStringLiteral("\n\n")));
 }
 
 void MergerPresenter::applySort()
@@ -250,15 +293,16 @@ void MergerPresenter::onProbeFinished(const QString& requestId, const MediaInfo&
     const auto pending = pendingProbes.constFind(requestId);
     if (pending == pendingProbes.constEnd())
         return;
-    const QString path = pending.value();
+    const PendingProbe probe = pending.value();
     pendingProbes.erase(pending);
     for (MergerItem& item : items) {
-        if (item.path == path) {
+        if (item.path == probe.path) {
             item.info = info;
             break;
         }
     }
     scheduleRefresh();
+    settle(probe.request);
 }
 
 void MergerPresenter::onProbeFailed(const QString& requestId, const QString&, const QString& message)
@@ -266,20 +310,28 @@ void MergerPresenter::onProbeFailed(const QString& requestId, const QString&, co
     const auto pending = pendingProbes.constFind(requestId);
     if (pending == pendingProbes.constEnd())
         return;
-    const QString path = pending.value();
+    const PendingProbe probe = pending.value();
     pendingProbes.erase(pending);
     for (qsizetype i = items.size() - 1; i >= 0; --i) {
-        if (items.at(i).path == path)
+        if (items.at(i).path == probe.path)
             items.removeAt(i);
     }
     if (page)
         page->setItems(items);
-    warn(tr("Unsupported audio file"), message);
+    // Without the refused file the order may follow another rule (Smart: every file left
+    // has a track number); the list must not keep an order that depends on which answer
+    // came last.
+    scheduleRefresh();
+    // Told also when the file was removed or the list cleared meanwhile.
+    const auto request = addRequests.find(probe.request);
+    if (request != addRequests.end())
+        request->refused.append({probe.position, probe.path, refusalReason(message), message.trimmed()});
+    settle(probe.request);
 }
 
 bool MergerPresenter::canMerge() const
 {
-    if (merging || items.size() < 2 || !pendingProbes.isEmpty())
+    if (run.isActive() || items.size() < 2 || !pendingProbes.isEmpty())
         return false;
     return std::all_of(items.cbegin(), items.cend(), [](const MergerItem& item) { return item.info.valid; });
 }
@@ -296,12 +348,16 @@ void MergerPresenter::beginMerge()
         return;
     const MergerOptions options = page->options();
 
-    // A relative folder would be read against the working directory, and one like "pipe:"
-    // as a protocol: only a trimmed, absolute folder reaches ffmpeg.
-    QString folder;
+    if (const QString error = OutputRun::nameError(options.outputName); !error.isEmpty()) {
+        services.prompts->warn(tr("Invalid file name"), error);
+        return;
+    }
+    QStringList inputs;
+    for (const MergerItem& item : items)
+        inputs.append(item.path);
     QString error;
-    if (!OutputFiles::prepareFolder(options.outputFolder, &folder, &error)) {
-        warn(tr("Invalid output folder"), error);
+    if (!run.plan(options.outputFolder, inputs, &error)) {
+        services.prompts->warn(tr("Invalid output folder"), error);
         return;
     }
 
@@ -310,103 +366,68 @@ void MergerPresenter::beginMerge()
     job.bitrateKbps = options.bitrateKbps;
     job.sampleRate = options.sampleRate;
     job.outputName = options.outputName;
-    job.outputFolder = folder;
+    job.outputFolder = run.folder();
     job.overwrite = services.settings->overwriteExisting();
     job.totalDurationMs = 0;
-    QStringList inputs;
-    for (const MergerItem& item : items) {
+    for (const MergerItem& item : items)
         job.totalDurationMs += item.info.durationMs;
-        inputs.append(item.path);
-    }
-    job.outputPath = FileUtils::uniqueOutputPath(folder, job.outputName, job.format, job.overwrite);
+    job.outputPath = run.reserve(job.outputName, job.format, job.overwrite);
 
-    taskId = services.taskManager->create(kToolId, kTaskTitle, QString());
     // With overwrite on, the plain name may be one of the files being merged.
-    if (OutputFiles::landsOnAny(job.outputPath, inputs)) {
-        endFailed(tr("The output file would replace the source file."));
+    if (run.landsOnInput(job.outputPath)) {
+        const QString message = tr("The output file would replace the source file.");
+        run.refuse(kTaskTitle, QString(), message);
+        services.prompts->warn(tr("Merge failed"), message);
         return;
     }
 
-    target = OutputTarget(job.outputPath);
-    merging = true;
+    run.begin(kTaskTitle);
     page->setRunning(true);
     page->setProgress(0.0);
-    MergerJob run = job;
-    run.outputPath = target.writePath();
-    worker->start(run);
+    // With overwrite on, an existing file is replaced only by a finished, readable merge.
+    MergerJob written = job;
+    written.outputPath = run.open(job.outputPath);
+    worker->start(written);
 }
 
 void MergerPresenter::onProgress(double fraction)
 {
-    if (!merging)
+    if (!run.isActive())
         return;
     if (page)
         page->setProgress(fraction);
-    services.taskManager->update(taskId, TaskStatus::Running, fraction, QString(), QString());
+    run.setProgress(fraction);
 }
 
-void MergerPresenter::onCompleted()
+void MergerPresenter::onOutputAccepted()
 {
-    if (!merging)
-        return;
-    merging = false;
-    const QFileInfo written(target.writePath());
-    if (!written.isFile() || written.size() <= 0) {
-        target.discard();
-        if (page)
-            page->setRunning(false);
-        services.taskManager->update(taskId, TaskStatus::Failed, 0.0,
-                                     QStringLiteral("No output file was produced"), QString());
-        warn(tr("Merge failed"), tr("No output file was produced."));
-        return;
-    }
-    QString error;
-    if (!target.commit(&error)) {
-        endFailed(error);
-        return;
-    }
     if (page) {
         page->setProgress(1.0);
         page->setRunning(false);
     }
-    services.taskManager->update(taskId, TaskStatus::Succeeded, 1.0, QStringLiteral("Completed"),
-                                 job.outputPath);
-    if (services.settings->openFolderAfterFinish() && folderOpener)
-        folderOpener(job.outputFolder);
+    run.succeed(QStringLiteral("Completed"), job.outputPath);
+    if (services.settings->openFolderAfterFinish())
+        services.prompts->openFolder(job.outputFolder);
 }
 
 void MergerPresenter::onFailed(const QString& message)
 {
-    if (!merging)
+    if (!run.isActive())
         return;
-    merging = false;
-    target.discard();
-    endFailed(message);
+    if (page)
+        page->setRunning(false);
+    run.fail(message);
+    // ffmpeg's log (stream guesses, addresses) is for the details, not the box's text.
+    services.prompts->warnFailure(tr("Merge failed"), message);
 }
 
 void MergerPresenter::onCancelled()
 {
-    if (!merging)
+    if (!run.isActive())
         return;
-    merging = false;
-    target.discard();
     if (page)
         page->setRunning(false);
-    services.taskManager->update(taskId, TaskStatus::Cancelled, 0.0, QStringLiteral("Cancelled"), QString());
-}
-
-void MergerPresenter::endFailed(const QString& message)
-{
-    if (page)
-        page->setRunning(false);
-    services.taskManager->update(taskId, TaskStatus::Failed, 0.0, message, QString());
-    warn(tr("Merge failed"), message);
-}
-
-void MergerPresenter::warn(const QString& title, const QString& text)
-{
-    if (warningHandler)
-        warningHandler(title, text);
+    run.cancel();
 }
 
 } // namespace ov

@@ -3,7 +3,7 @@
 #include "AppServices.h"
 #include "MergerItem.h"
 #include "MergerJob.h"
-#include "OutputFiles.h"
+#include "OutputRun.h"
 
 #include <QHash>
 #include <QList>
@@ -12,8 +12,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 namespace ov {
 
 class MergerPage;
@@ -21,30 +19,32 @@ class MergerWorker;
 
 // The logic of the Audio Merger: it owns the merge list, probes every added file, keeps the
 // list in the chosen order, previews files through the shared player and runs one merge at
-// a time as a task. Cleanup after a failed or cancelled merge removes only what the merge
-// wrote; with overwrite on, an existing output is replaced only by a finished one.
+// a time as a task through the shared output run: the typed name never leaves the output
+// folder, the output never lands on a listed file, it counts only once it holds readable
+// audio, and a failed or cancelled merge removes only what it wrote. Quitting mid-merge
+// ends it as a cancel.
+//
+// Every file the user names is judged by one rule, whatever else was named with it: it is
+// added when ffprobe finds an audio stream in it, else it is refused. The files refused by
+// one request (one choice, one drop, one folder) are told in one box once every probe of
+// that request has answered, each with its reason.
 class MergerPresenter : public QObject
 {
     Q_OBJECT
 
 public:
-    using WarningHandler = std::function<void(const QString& title, const QString& text)>;
-    using FolderOpener = std::function<void(const QString& folder)>;
-    // Returns the chosen files (or one folder), empty when the user cancelled.
-    using PathChooser = std::function<QStringList()>;
-
     // The page is not owned.
     MergerPresenter(ov::MergerPage* page, ov::AppServices services, QObject* parent = nullptr);
-    // A merge still running is stopped, its partial output removed and its task cancelled,
-    // as a user's cancel would do.
-    ~MergerPresenter() override;
 
     // Takes the files among `paths` that are not listed yet (ignoring letter case), probes
-    // them, then sorts and refreshes the page.
+    // them, then sorts and refreshes the page. Paths that are no file are refused at once.
     void addPaths(const QList<QString>& paths);
-    // The files of a folder that a merge takes: not recursive, no hidden files, the seven
-    // output formats' extensions in any letter case, in the order the listing gives.
+    // The media files of a folder: not recursive, no hidden files, the audio extensions the
+    // Add Files dialog offers and the common video ones, in any letter case, in the order
+    // the listing gives.
     static QList<QString> audioFilesIn(const QString& folder);
+    // Why a file whose probe failed with `message` was not added, in plain words.
+    static QString refusalReason(const QString& probeMessage);
 
     void requestStart();
     void beginMerge();
@@ -53,17 +53,32 @@ public:
     const QList<ov::MergerItem>& itemList() const { return items; }
     int mergeOrderMode() const { return mergeOrder; }
     const ov::MergerJob& currentJob() const { return job; }
-    QString currentTaskId() const { return taskId; }
-    bool isMerging() const { return merging; }
+    QString currentTaskId() const { return run.taskId(); }
+    bool isMerging() const { return run.isActive(); }
     int pendingProbeCount() const { return int(pendingProbes.size()); }
 
-    // Seams for what must not happen for real in tests: modal boxes, dialogs, file browsers.
-    void setWarningHandler(WarningHandler handler);
-    void setFolderOpener(FolderOpener opener);
-    void setFileChooser(PathChooser chooser);
-    void setFolderChooser(PathChooser chooser);
-
 private:
+    struct Refusal
+    {
+        int position = 0; // among the paths of its request
+        QString path;
+        QString reason;  // plain words
+        QString details; // what ffprobe said, if anything
+    };
+    // The files one addPaths() call named: how many probes are still out, and what was
+    // refused so far.
+    struct AddRequest
+    {
+        int outstanding = 0;
+        QList<Refusal> refused;
+    };
+    struct PendingProbe
+    {
+        QString path;
+        int request = 0;
+        int position = 0;
+    };
+
     void onAddFilesRequested();
     void onAddFolderRequested();
     void onMergeOrderChanged(int mode);
@@ -75,7 +90,7 @@ private:
     void onProbeFinished(const QString& requestId, const ov::MediaInfo& info);
     void onProbeFailed(const QString& requestId, const QString& path, const QString& message);
     void onProgress(double fraction);
-    void onCompleted();
+    void onOutputAccepted();
     void onFailed(const QString& message);
     void onCancelled();
     bool canMerge() const;
@@ -83,28 +98,22 @@ private:
     // probe answers arrive before it: a folder of hundreds of files stays responsive.
     void scheduleRefresh();
     void refresh();
-    // Ends a merge that never ran, or that ran and failed, with a box and a Failed task.
-    void endFailed(const QString& message);
-    void warn(const QString& title, const QString& text);
+    // One probe of `request` has answered; the last one shows what the request refused.
+    void settle(int request);
+    void reportRefusals(int request);
 
     QPointer<MergerPage> page;
     AppServices services;
     MergerWorker* worker = nullptr;
     QList<MergerItem> items;
-    QHash<QString, QString> pendingProbes; // request id -> path it was asked for
+    QHash<QString, PendingProbe> pendingProbes; // by probe request id
+    QHash<int, AddRequest> addRequests;         // by serial, until their last probe answered
+    int lastAddRequest = 0;
     MergerJob job;
-    QString taskId;
     int mergeOrder = 0;
-
-    // Where the running merge writes, and what it may clean up.
-    OutputTarget target;
-    bool merging = false;
     bool refreshScheduled = false;
-
-    WarningHandler warningHandler;
-    FolderOpener folderOpener;
-    PathChooser fileChooser;
-    PathChooser folderChooser;
+    // Last, so it goes first: at quit it stops the worker before anything else is torn down.
+    OutputRun run;
 };
 
 } // namespace ov

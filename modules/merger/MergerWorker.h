@@ -1,18 +1,14 @@
 #pragma once
 
+#include "FfmpegJobWorker.h"
 #include "MergerJob.h"
 
-#include <QObject>
-
 namespace ov {
-
-class FfmpegLocator;
-class FfmpegProcess;
 
 // Runs the one ffmpeg process of a merge through the program-wide ffmpeg queue. Every start
 // ends with exactly one of completed(), failed() or cancelled(). A run that ends well but
 // encoded nothing has failed, also where ffmpeg does not say so itself.
-class MergerWorker : public QObject
+class MergerWorker : public FfmpegJobWorker
 {
     Q_OBJECT
 
@@ -20,21 +16,9 @@ public:
     // The locator is not owned and must outlive the worker.
     explicit MergerWorker(ov::FfmpegLocator* locator, QObject* parent = nullptr);
 
-    // The earlier run's process, if any, is let go first: its late signals reach no one.
+    // Ignored while a merge is queued or running: a second run would take the first one's
+    // process away before its end is reported. The job's outputPath is where ffmpeg writes.
     void start(const ov::MergerJob& job);
-    // Does nothing before the first start.
-    void cancel();
-
-signals:
-    void progressChanged(double fraction);
-    void completed();
-    void failed(const QString& message);
-    // Also when the run was cancelled while it still waited in the queue.
-    void cancelled();
-
-private:
-    FfmpegLocator* locator = nullptr;
-    FfmpegProcess* process = nullptr; // the latest run's, child of the worker
 };
 
 } // namespace ov

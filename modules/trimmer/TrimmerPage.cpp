@@ -7,6 +7,7 @@
 #include "PageHeader.h"
 #include "PathSelector.h"
 #include "RangeTimeEdit.h"
+#include "TimeField.h"
 #include "UiUtils.h"
 #include "WaveformWidget.h"
 
@@ -26,8 +27,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QTime>
-#include <QTimeEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -47,6 +46,9 @@ constexpr int kCompactBelowPx = 600;
 
 const QString kTimelineStyle = QStringLiteral("font-size:12px;color:#64748B;");
 const QString kCompactTimelineStyle = QStringLiteral("font-size:10px;color:#64748B;");
+// A range that cannot be trimmed is an error; a typed time the page changed is a remark.
+const QString kRangeProblemStyle = QStringLiteral("font-size:12px;color:#B91C1C;");
+const QString kRangeRemarkStyle = QStringLiteral("font-size:12px;color:#B45309;");
 const QString kPlayIcon = QStringLiteral(":/icons/ui_play.svg");
 const QString kPauseIcon = QStringLiteral(":/icons/ui_pause.svg");
 
@@ -179,6 +181,20 @@ void TrimmerPage::buildLayout()
     loadedView = buildLoadedView();
     contentStack->addWidget(loadedView);
 
+    // A stack is as wide as its widest page, hidden ones included: the loaded view, never
+    // laid out while the drop area shows, would make the empty page wider than a small
+    // window and push the settings out of it. Only the page in view counts.
+    const auto fitWidthToCurrentPage = [this] {
+        for (QWidget* stackPage : {static_cast<QWidget*>(dropArea), loadedView}) {
+            QSizePolicy policy = stackPage->sizePolicy();
+            policy.setHorizontalPolicy(stackPage == contentStack->currentWidget()
+                                           ? QSizePolicy::Preferred
+                                           : QSizePolicy::Ignored);
+            stackPage->setSizePolicy(policy);
+        }
+    };
+    connect(contentStack, &QStackedWidget::currentChanged, this, fitWidthToCurrentPage);
+    fitWidthToCurrentPage();
     leftColumn->addWidget(contentStack, 1);
     leftColumn->addSpacing(60);
     content->addLayout(leftColumn, 1);
@@ -324,6 +340,7 @@ QWidget* TrimmerPage::buildLoadedView()
     startEdit = RangeTimeEdit::create("TrimmerStartEdit");
     endEdit = RangeTimeEdit::create("TrimmerEndEdit");
     lengthEdit = RangeTimeEdit::create("TrimmerLengthEdit");
+    lengthEdit->setReadOnly(true);
     resetRangeButton = UiUtils::secondaryButton(tr("Reset Range"));
     resetRangeButton->setObjectName(QStringLiteral("TrimmerResetRange"));
     resetRangeButton->setIcon(QIcon(QStringLiteral(":/icons/ui_reset.svg")));
@@ -335,6 +352,13 @@ QWidget* TrimmerPage::buildLoadedView()
     grid->addWidget(endEdit, 1, 1);
     grid->addWidget(lengthEdit, 1, 2);
     grid->addWidget(resetRangeButton, 1, 3);
+    rangeNote = new QLabel;
+    rangeNote->setObjectName(QStringLiteral("TrimmerRangeNote"));
+    rangeNote->setWordWrap(true);
+    rangeNote->setStyleSheet(kRangeProblemStyle);
+    rangeNote->setVisible(false);
+    // Below the reset button in both arrangements.
+    grid->addWidget(rangeNote, 3, 0, 1, 4);
     layout->addWidget(rangeCard);
     view->installEventFilter(this);
     return view;
@@ -449,14 +473,20 @@ void TrimmerPage::connectControls()
         if (!paths.isEmpty())
             emit pathDropped(paths.first());
     });
-    connect(trimButton, &QPushButton::clicked, this, &TrimmerPage::startRequested);
+    connect(trimButton, &QPushButton::clicked, this, [this] {
+        // The button is off for a range that cannot run; this holds if it is clicked anyway.
+        if (canTrim())
+            emit startRequested();
+    });
     connect(cancelButton, &QPushButton::clicked, this, &TrimmerPage::cancelRequested);
     connect(amplitudeSlider, &QSlider::valueChanged, this,
             [this](int value) { waveform->setAmplitudeScale(value / 100.0); });
     connect(waveform, &WaveformWidget::selectionChanged, this, &TrimmerPage::onSelectionDragged);
-    connect(startEdit, &QTimeEdit::timeChanged, this, &TrimmerPage::onBoundEdited);
-    connect(endEdit, &QTimeEdit::timeChanged, this, &TrimmerPage::onBoundEdited);
-    connect(lengthEdit, &QTimeEdit::timeChanged, this, &TrimmerPage::onLengthEdited);
+    for (TimeField* bound : {startEdit, endEdit}) {
+        connect(bound, &TimeField::valueChanged, this, [this, bound] { onBoundEdited(bound); });
+        connect(bound, &TimeField::valueClamped, this,
+                [this, bound](qint64, qint64 keptMs) { onBoundClamped(bound, keptMs); });
+    }
     connect(resetRangeButton, &QPushButton::clicked, this, &TrimmerPage::resetRange);
     connect(formatBox, &QComboBox::currentTextChanged, this, &TrimmerPage::applyFormatRule);
 }
@@ -576,40 +606,35 @@ void TrimmerPage::onSelectionDragged(qint64 startMs, qint64 endMs)
     {
         const QSignalBlocker blockStart(startEdit);
         const QSignalBlocker blockEnd(endEdit);
-        startEdit->setTime(RangeTimeEdit::fromMs(startMs));
-        endEdit->setTime(RangeTimeEdit::fromMs(endMs));
+        startEdit->setValueMs(startMs);
+        endEdit->setValueMs(endMs);
     }
+    lastEdited = nullptr;
+    clampNote.clear();
     updateRangeLength();
+    updateRangeState();
 }
 
-void TrimmerPage::onBoundEdited()
+void TrimmerPage::onBoundEdited(TimeField* edited)
 {
-    const qint64 start = RangeTimeEdit::toMs(startEdit->time());
-    qint64 end = RangeTimeEdit::toMs(endEdit->time());
-    if (end < start) {
-        const QSignalBlocker blockEnd(endEdit);
-        endEdit->setTime(startEdit->time());
-        end = start;
-    }
-    waveform->setSelection(start, end);
+    // The times stay as typed, also an end before the start: the page says what is wrong
+    // instead of putting a time there that the user did not type.
+    const qint64 start = startEdit->valueMs();
+    const qint64 end = endEdit->valueMs();
+    lastEdited = edited;
+    clampNote.clear();
+    waveform->setSelection(start, std::max(start, end));
     updateRangeLength();
+    updateRangeState();
 }
 
-void TrimmerPage::onLengthEdited()
+void TrimmerPage::onBoundClamped(TimeField* edited, qint64 keptMs)
 {
-    // A typed length moves the end; the end edit's own limit keeps it within the file.
-    const qint64 start = RangeTimeEdit::toMs(startEdit->time());
-    const qint64 typedLength = RangeTimeEdit::toMs(lengthEdit->time());
-    {
-        const QSignalBlocker blockEnd(endEdit);
-        endEdit->setTime(RangeTimeEdit::fromMs(start + typedLength));
-    }
-    const qint64 end = RangeTimeEdit::toMs(endEdit->time());
-    waveform->setSelection(start, end);
-    // Rewriting the edit while the user types in it would move the cursor: only a length the
-    // file cannot give is corrected.
-    if (end - start != typedLength)
-        updateRangeLength();
+    lastEdited = edited;
+    clampNote = edited == startEdit
+        ? tr("The file ends at %1: Start was set to that time.").arg(clockText(keptMs))
+        : tr("The file ends at %1: End was set to that time.").arg(clockText(keptMs));
+    updateRangeState();
 }
 
 void TrimmerPage::resetRange()
@@ -617,19 +642,61 @@ void TrimmerPage::resetRange()
     {
         const QSignalBlocker blockStart(startEdit);
         const QSignalBlocker blockEnd(endEdit);
-        startEdit->setTime(QTime(0, 0));
-        endEdit->setTime(RangeTimeEdit::fromMs(durationMs));
+        startEdit->setValueMs(0);
+        endEdit->setValueMs(durationMs);
     }
+    lastEdited = nullptr;
+    clampNote.clear();
     waveform->setSelection(0, durationMs);
     updateRangeLength();
+    updateRangeState();
 }
 
 void TrimmerPage::updateRangeLength()
 {
-    const qint64 length =
-        std::max<qint64>(RangeTimeEdit::toMs(endEdit->time()) - RangeTimeEdit::toMs(startEdit->time()), 0);
+    const qint64 length = std::max<qint64>(endEdit->valueMs() - startEdit->valueMs(), 0);
     const QSignalBlocker blockLength(lengthEdit);
-    lengthEdit->setTime(RangeTimeEdit::fromMs(length));
+    lengthEdit->setValueMs(length);
+}
+
+QString TrimmerPage::rangeProblem() const
+{
+    if (durationMs <= 0)
+        return tr("The length of this file is unknown, so no range can be chosen to trim.");
+    const qint64 start = startEdit->valueMs();
+    const qint64 end = endEdit->valueMs();
+    if (end < start)
+        return tr("End is before Start. Choose an end after the start to trim.");
+    if (end == start)
+        return tr("Start and End are the same time. Choose an end after the start to trim.");
+    return QString();
+}
+
+bool TrimmerPage::canTrim() const
+{
+    return !running && contentStack->currentWidget() == loadedView && rangeProblem().isEmpty();
+}
+
+void TrimmerPage::updateRangeState()
+{
+    const QString problem = rangeProblem();
+    const bool unknownLength = durationMs <= 0;
+    // A bound is marked only when the user put it there: after a drag or a reset nothing is
+    // typed, and then the end is.
+    TimeField* wrong = problem.isEmpty() || unknownLength ? nullptr
+                       : lastEdited ? lastEdited : endEdit;
+    startEdit->setFlagged(wrong == startEdit);
+    endEdit->setFlagged(wrong == endEdit);
+    startEdit->setEnabled(!unknownLength);
+    endEdit->setEnabled(!unknownLength);
+    resetRangeButton->setEnabled(!unknownLength);
+
+    const QString note = problem.isEmpty() ? clampNote : problem;
+    rangeNote->setText(note);
+    rangeNote->setStyleSheet(problem.isEmpty() ? kRangeRemarkStyle : kRangeProblemStyle);
+    rangeNote->setVisible(!note.isEmpty());
+    trimButton->setEnabled(canTrim());
+    trimButton->setToolTip(problem);
 }
 
 void TrimmerPage::updateTimelineLabels()
@@ -653,8 +720,8 @@ TrimmerOptions TrimmerPage::options() const
     options.bitrateKbps = OptionCombos::currentInt(qualityBox);
     options.sampleRate = OptionCombos::currentInt(sampleRateBox);
     options.channels = OptionCombos::currentInt(channelsBox, 2);
-    options.startMs = RangeTimeEdit::toMs(startEdit->time());
-    options.endMs = RangeTimeEdit::toMs(endEdit->time());
+    options.startMs = startEdit->valueMs();
+    options.endMs = endEdit->valueMs();
     options.baseName = fileNameEdit->text().trimmed();
     if (options.baseName.isEmpty())
         options.baseName = tr("Trimmed Audio");
@@ -676,12 +743,13 @@ void TrimmerPage::showLoaded(const MediaInfo& info)
     {
         const QSignalBlocker blockStart(startEdit);
         const QSignalBlocker blockEnd(endEdit);
-        const QTime last = RangeTimeEdit::fromMs(durationMs);
-        startEdit->setMaximumTime(last);
-        endEdit->setMaximumTime(last);
-        startEdit->setTime(QTime(0, 0));
-        endEdit->setTime(last);
+        for (TimeField* field : {startEdit, endEdit, lengthEdit})
+            field->setRangeMs(0, durationMs);
+        startEdit->setValueMs(0);
+        endEdit->setValueMs(durationMs);
     }
+    lastEdited = nullptr;
+    clampNote.clear();
     updateRangeLength();
     updateTimelineLabels();
     positionLabel->setText(clockText(0));
@@ -693,7 +761,7 @@ void TrimmerPage::showLoaded(const MediaInfo& info)
     onPlayingChanged(player && player->isPlaying());
     fileNameEdit->setText(QFileInfo(info.path).completeBaseName() + QStringLiteral("_trimmed"));
     contentStack->setCurrentWidget(loadedView);
-    trimButton->setEnabled(!running);
+    updateRangeState();
 }
 
 void TrimmerPage::setWaveform(const WaveformData& data)
@@ -704,7 +772,7 @@ void TrimmerPage::setWaveform(const WaveformData& data)
 void TrimmerPage::setRunning(bool isRunning)
 {
     running = isRunning;
-    trimButton->setEnabled(!running && contentStack->currentWidget() == loadedView);
+    trimButton->setEnabled(canTrim());
     cancelButton->setVisible(running);
     // In a small window the button may lie below the fold: a running trim must be stoppable.
     if (running)

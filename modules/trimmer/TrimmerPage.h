@@ -18,13 +18,13 @@ class QScrollArea;
 class QPushButton;
 class QSlider;
 class QStackedWidget;
-class QTimeEdit;
 
 namespace ov {
 
 class FileDropArea;
 class MediaPlayerService;
 class PathSelector;
+class TimeField;
 class WaveformWidget;
 
 // The Audio Trimmer's view: a drop area until a file is loaded, then the file, its waveform
@@ -72,9 +72,13 @@ private:
     void connectControls();
     void connectPlayer();
 
+    // Why the range cannot be trimmed; empty when it can.
+    QString rangeProblem() const;
+    bool canTrim() const;
+    void updateRangeState();
     void onSelectionDragged(qint64 startMs, qint64 endMs);
-    void onBoundEdited();
-    void onLengthEdited();
+    void onBoundEdited(ov::TimeField* edited);
+    void onBoundClamped(ov::TimeField* edited, qint64 keptMs);
     void resetRange();
     void applyFormatRule();
     void updateTimelineLabels();
@@ -105,9 +109,13 @@ private:
     QPushButton* playButton = nullptr;
     QPushButton* jumpEndButton = nullptr;
     QSlider* amplitudeSlider = nullptr;
-    QTimeEdit* startEdit = nullptr;
-    QTimeEdit* endEdit = nullptr;
-    QTimeEdit* lengthEdit = nullptr;
+    TimeField* startEdit = nullptr;
+    TimeField* endEdit = nullptr;
+    TimeField* lengthEdit = nullptr; // read-only: End minus Start
+    // Why Trim cannot start, or what the page did to a typed time; hidden when empty.
+    QLabel* rangeNote = nullptr;
+    TimeField* lastEdited = nullptr; // the bound the user changed last, marked when wrong
+    QString clampNote;
     QPushButton* resetRangeButton = nullptr;
     QGridLayout* transportGrid = nullptr;
     QGridLayout* rangeGrid = nullptr;

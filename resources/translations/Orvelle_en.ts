@@ -1232,6 +1232,10 @@ Please visit this link manually:
         <source>Enhance Selected (%1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This file could not be opened as audio.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ov::EnhancerPresenter</name>
@@ -1264,15 +1268,7 @@ Please visit this link manually:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancelled by user. The unfinished file was left at %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Batch cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Batch cancelled. The unfinished file was left at %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1281,6 +1277,10 @@ Please visit this link manually:
     </message>
     <message>
         <source>Completed with %1 failed file(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1312,10 +1312,6 @@ Please visit this link manually:
     </message>
     <message>
         <source>FFmpeg is required to prepare and export enhanced audio.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The output file would replace the source file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1356,6 +1352,18 @@ Please visit this link manually:
     </message>
     <message>
         <source>%1 failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No output file was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source file holds no audio to enhance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1600,14 +1608,6 @@ Please visit this link manually:
         <source>Completed</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No output file was produced.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ov::FfmpegProcess</name>
@@ -1750,6 +1750,30 @@ The application will restart now.</source>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A job is running, and the Audio Editor has unsaved changes. Stop the job, discard the changes and quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A job is running. Stop it and quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop and Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Orvelle</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>
@@ -1766,11 +1790,6 @@ The application will restart now.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The file was not found:
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1783,7 +1802,95 @@ The application will restart now.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a folder. &quot;Add Folder&quot; adds the audio files in it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file was not added:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files were not added:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A refused file&apos;s name, then why it was not added.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported audio files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>No output file was produced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2038,6 +2145,26 @@ The application will restart now.</source>
     </message>
     <message>
         <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends at %1: Start was set to that time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends at %1: End was set to that time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The length of this file is unknown, so no range can be chosen to trim.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End is before Start. Choose an end after the start to trim.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start and End are the same time. Choose an end after the start to trim.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1236,6 +1236,10 @@ Open deze link handmatig:
         <source>Enhance Selected (%1)</source>
         <translation>Selectie verbeteren (%1)</translation>
     </message>
+    <message>
+        <source>This file could not be opened as audio.</source>
+        <translation>Dit bestand kon niet als audio worden geopend.</translation>
+    </message>
 </context>
 <context>
     <name>ov::EnhancerPresenter</name>
@@ -1268,16 +1272,8 @@ Open deze link handmatig:
         <translation>Geannuleerd door gebruiker</translation>
     </message>
     <message>
-        <source>Cancelled by user. The unfinished file was left at %1</source>
-        <translation>Geannuleerd door gebruiker. Het onvoltooide bestand staat nog in %1</translation>
-    </message>
-    <message>
         <source>Batch cancelled</source>
         <translation>Reeks geannuleerd</translation>
-    </message>
-    <message>
-        <source>Batch cancelled. The unfinished file was left at %1</source>
-        <translation>Reeks geannuleerd. Het onvoltooide bestand staat nog in %1</translation>
     </message>
     <message>
         <source>Batch completed successfully</source>
@@ -1286,6 +1282,10 @@ Open deze link handmatig:
     <message>
         <source>Completed with %1 failed file(s)</source>
         <translation>Voltooid, %1 bestand(en) mislukt</translation>
+    </message>
+    <message>
+        <source>The output file would replace the source file.</source>
+        <translation>Het uitvoerbestand zou het bronbestand vervangen.</translation>
     </message>
 </context>
 <context>
@@ -1317,10 +1317,6 @@ Open deze link handmatig:
     <message>
         <source>FFmpeg is required to prepare and export enhanced audio.</source>
         <translation>FFmpeg is nodig om verbeterde audio voor te bereiden en te exporteren.</translation>
-    </message>
-    <message>
-        <source>The output file would replace the source file.</source>
-        <translation>Het uitvoerbestand zou het bronbestand vervangen.</translation>
     </message>
     <message>
         <source>Preparing a 48 kHz working copy...</source>
@@ -1361,6 +1357,18 @@ Open deze link handmatig:
     <message>
         <source>%1 failed: %2</source>
         <translation>%1 mislukt: %2</translation>
+    </message>
+    <message>
+        <source>No output file was given.</source>
+        <translation>Er is geen uitvoerbestand opgegeven.</translation>
+    </message>
+    <message>
+        <source>The source file holds no audio to enhance.</source>
+        <translation>Het bronbestand bevat geen audio om te verbeteren.</translation>
+    </message>
+    <message>
+        <source>Output file is empty, nothing was encoded.</source>
+        <translation>Het uitvoerbestand is leeg; er is niets gecodeerd.</translation>
     </message>
 </context>
 <context>
@@ -1604,14 +1612,6 @@ Open deze link handmatig:
         <source>Completed</source>
         <translation>Voltooid</translation>
     </message>
-    <message>
-        <source>Cancelled</source>
-        <translation>Geannuleerd</translation>
-    </message>
-    <message>
-        <source>No output file was produced.</source>
-        <translation>Er is geen uitvoerbestand gemaakt.</translation>
-    </message>
 </context>
 <context>
     <name>ov::FfmpegProcess</name>
@@ -1756,6 +1756,30 @@ De app wordt nu opnieuw gestart.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>A job is running, and the Audio Editor has unsaved changes. Stop the job, discard the changes and quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A job is running. Stop it and quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop and Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Orvelle</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>
@@ -1772,12 +1796,6 @@ De app wordt nu opnieuw gestart.</translation>
         <translation>Niet-ondersteund audiobestand</translation>
     </message>
     <message>
-        <source>The file was not found:
-%1</source>
-        <translation>Het bestand is niet gevonden:
-%1</translation>
-    </message>
-    <message>
         <source>Invalid output folder</source>
         <translation>Ongeldige uitvoermap</translation>
     </message>
@@ -1790,8 +1808,96 @@ De app wordt nu opnieuw gestart.</translation>
         <translation>Samenvoegen mislukt</translation>
     </message>
     <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>FFprobe, dat audiobestanden leest, kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>Het bestand bevat geen audiospoor.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>Het bestand is onvolledig of beschadigd.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Het bestand bestaat niet meer.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>Het bestand kan niet worden gelezen: toegang geweigerd.</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>Het bestand is geen audiobestand, of het is beschadigd.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>Het bestand kon niet als audio worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Het bestand bestaat niet.</translation>
+    </message>
+    <message>
+        <source>This is a folder. &quot;Add Folder&quot; adds the audio files in it.</source>
+        <translation>Dit is een map. &quot;Add Folder&quot; voegt de audiobestanden erin toe.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>Dit is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Het bestand is leeg.</translation>
+    </message>
+    <message>
+        <source>This file was not added:</source>
+        <translation>Dit bestand is niet toegevoegd:</translation>
+    </message>
+    <message>
+        <source>These files were not added:</source>
+        <translation>Deze bestanden zijn niet toegevoegd:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A refused file&apos;s name, then why it was not added.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Unsupported audio files</source>
+        <translation>Niet-ondersteunde audiobestanden</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Ongeldige bestandsnaam</translation>
+    </message>
+</context>
+<context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Geannuleerd</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Voer een bestandsnaam in.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>De bestandsnaam mag geen map aanduiden: %1</translation>
+    </message>
+    <message>
         <source>No output file was produced.</source>
         <translation>Er is geen uitvoerbestand gemaakt.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>Het uitvoerbestand is leeg.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>Het uitvoerbestand bevat geen leesbare audio.</translation>
     </message>
 </context>
 <context>
@@ -2046,6 +2152,26 @@ De app wordt nu opnieuw gestart.</translation>
     <message>
         <source>Pause</source>
         <translation>Pauzeren</translation>
+    </message>
+    <message>
+        <source>The file ends at %1: Start was set to that time.</source>
+        <translation>Het bestand eindigt op %1: Begin is op die tijd gezet.</translation>
+    </message>
+    <message>
+        <source>The file ends at %1: End was set to that time.</source>
+        <translation>Het bestand eindigt op %1: Einde is op die tijd gezet.</translation>
+    </message>
+    <message>
+        <source>The length of this file is unknown, so no range can be chosen to trim.</source>
+        <translation>De lengte van dit bestand is onbekend, dus er kan geen bereik worden gekozen om bij te knippen.</translation>
+    </message>
+    <message>
+        <source>End is before Start. Choose an end after the start to trim.</source>
+        <translation>Einde ligt voor Begin. Kies een einde na het begin om bij te knippen.</translation>
+    </message>
+    <message>
+        <source>Start and End are the same time. Choose an end after the start to trim.</source>
+        <translation>Begin en Einde vallen op dezelfde tijd. Kies een einde na het begin om bij te knippen.</translation>
     </message>
 </context>
 <context>

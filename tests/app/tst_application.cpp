@@ -76,6 +76,7 @@ private slots:
     void parallelLimitFromSettings();
     void savedParallelLimitAppliesAtOnce();
     void quitDuringAJobLeavesNoPartialOutput();
+    void noBoxOfAnyToolTakesTheWheelWithoutFocus();
 
 private:
     // A search path holding only the named programs, linked from the real ones.
@@ -252,6 +253,31 @@ void tst_application::quitDuringAJobLeavesNoPartialOutput()
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     test::ProcessWarnings::uninstall();
     QCOMPARE(test::ProcessWarnings::destroyedWhileRunning(), 0);
+}
+
+// The wheel rule holds from the start: no combo box or spin box of any page takes the focus,
+// and with it the wheel, when the wheel turns over it.
+void tst_application::noBoxOfAnyToolTakesTheWheelWithoutFocus()
+{
+    Application application;
+    QVERIFY(answeringMessageBoxes([&] { QVERIFY(application.initialize()); }) == std::nullopt);
+    MainWindow* window = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* main = qobject_cast<MainWindow*>(widget))
+            window = main;
+    }
+    QVERIFY(window);
+    window->ensurePolished(); // polishes every page, also those not on screen
+    int boxes = 0;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!qobject_cast<QComboBox*>(widget) && !qobject_cast<QAbstractSpinBox*>(widget))
+            continue;
+        ++boxes;
+        QVERIFY2(widget->focusPolicy() != Qt::WheelFocus,
+                 qPrintable(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char('#')
+                            + widget->objectName()));
+    }
+    QVERIFY(boxes > 10);
 }
 
 QTEST_MAIN(tst_application)

@@ -43,6 +43,9 @@ private slots:
     void activeLanguageDoesNothing();
     void taskStatesAreAccepted();
     void doubleClickTogglesMaximized();
+    void closeAsksOnlyWhenWorkWouldBeLost_data();
+    void closeAsksOnlyWhenWorkWouldBeLost();
+    void languageRestartAsksFirst();
 
 private:
     QStackedWidget* stack() const { return m_window->findChild<QStackedWidget*>(); }
@@ -78,6 +81,7 @@ void tst_mainwindow::init()
     m_services = std::make_unique<test::TestServices>();
     m_registry = std::make_unique<ModuleRegistry>(m_services->bundle());
     m_window = std::make_unique<MainWindow>(m_registry.get(), m_services->taskManager.get());
+    m_window->setPrompts(m_services->prompts.get());
 }
 
 void tst_mainwindow::cleanup()
@@ -336,6 +340,56 @@ void tst_mainwindow::doubleClickTogglesMaximized()
     QTRY_VERIFY(!m_window->isMaximized());
     QTest::mouseDClick(titleBar, Qt::RightButton, {}, empty);
     QVERIFY(!m_window->isMaximized());
+}
+
+void tst_mainwindow::closeAsksOnlyWhenWorkWouldBeLost_data()
+{
+    QTest::addColumn<int>("taskStatus"); // -1: no task at all
+    QTest::addColumn<bool>("answer");    // what the user chooses when asked
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("nothing running") << -1 << false << false << true;
+    QTest::newRow("finished job") << int(TaskStatus::Succeeded) << false << false << true;
+    QTest::newRow("failed job") << int(TaskStatus::Failed) << false << false << true;
+    QTest::newRow("queued job, go back") << int(TaskStatus::Queued) << false << true << false;
+    QTest::newRow("running job, go back") << int(TaskStatus::Running) << false << true << false;
+    QTest::newRow("running job, stop") << int(TaskStatus::Running) << true << true << true;
+}
+
+void tst_mainwindow::closeAsksOnlyWhenWorkWouldBeLost()
+{
+    QFETCH(int, taskStatus);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closed);
+
+    if (taskStatus >= 0) {
+        const QString id = m_services->taskManager->create(QStringLiteral("converter"),
+                                                           QStringLiteral("Convert"), QString());
+        if (taskStatus != int(TaskStatus::Queued))
+            m_services->taskManager->update(id, TaskStatus(taskStatus), 0.5, QString(), QString());
+    }
+    m_services->prompts->answers = {answer};
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QCOMPARE(m_window->close(), closed);
+    QCOMPARE(m_window->isVisible(), !closed);
+    QCOMPARE(m_services->prompts->questions.size(), asked ? 1 : 0);
+    if (asked)
+        QCOMPARE(m_services->prompts->questions.first().text,
+                 QStringLiteral("A job is running. Stop it and quit?"));
+}
+
+void tst_mainwindow::languageRestartAsksFirst()
+{
+    // Going back keeps the running job and the language: nothing is saved, nothing restarts.
+    const QString before = AppLanguage::effectiveLanguage();
+    const QString other = before == QLatin1String("de") ? QStringLiteral("fr") : QStringLiteral("de");
+    m_services->taskManager->create(QStringLiteral("converter"), QStringLiteral("Convert"), QString());
+    m_services->prompts->answers = {false};
+    m_window->changeLanguageAndRestart(other);
+    QCOMPARE(m_services->prompts->questions.size(), 1);
+    QCOMPARE(AppLanguage::effectiveLanguage(), before);
 }
 
 QTEST_MAIN(tst_mainwindow)

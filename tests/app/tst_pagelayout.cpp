@@ -392,11 +392,15 @@ void tst_PageLayout::pagesFit()
                                    .arg(windowSize.height())
                                    .arg(filled ? QStringLiteral("-filled") : QString()));
         }
-        // A page may scroll down, never sideways: a narrow page stacks its columns.
-        if (auto* pageScroll = page->findChild<QScrollArea*>(QStringLiteral("PageScrollArea"))) {
-            if (pageScroll->horizontalScrollBar()->maximum() > 0)
-                note(id, {QStringLiteral("scrolls sideways by %1 px")
-                              .arg(pageScroll->horizontalScrollBar()->maximum())});
+        // A page may scroll down, never sideways: a narrow page stacks its columns. This
+        // holds for the scroll area that carries the page, whatever the page names it (the
+        // empty Trimmer's went unchecked); a panel inside may scroll on its own.
+        for (const QScrollArea* scroll :
+             page->findChildren<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (scroll->isVisible() && scroll->horizontalScrollBar()->maximum() > 0)
+                note(id, {QStringLiteral("%1 scrolls sideways by %2 px")
+                              .arg(describe(scroll))
+                              .arg(scroll->horizontalScrollBar()->maximum())});
         }
         note(id, clippedLabels(page));
         note(id, clippedButtons(page));

@@ -39,9 +39,9 @@ void tst_FailureText::explain_data()
     QTest::newRow("our own sentence")
         << QStringLiteral("The output file would replace the source file.")
         << QStringLiteral("The output file would replace the source file.") << false;
-    QTest::newRow("our own sentence naming a cause")
-        << QStringLiteral("Output file is empty, nothing was encoded.")
-        << QStringLiteral("Output file is empty, nothing was encoded.") << false;
+    QTest::newRow("ffmpeg's one line on an empty encode")
+        << QStringLiteral("Output file is empty, nothing was encoded (check -ss / -t / -frames parameters if used)")
+        << QStringLiteral("Nothing was encoded: there is no audio to write.") << true;
     QTest::newRow("blank around") << QStringLiteral("  FFmpeg was stopped by a signal (SIGKILL).\n")
                                   << QStringLiteral("FFmpeg was stopped by a signal (SIGKILL).") << false;
 }

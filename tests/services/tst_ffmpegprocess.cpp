@@ -288,6 +288,10 @@ void tst_FfmpegProcess::progressLines_data()
          1000, {QStringLiteral("0/0/0"), QStringLiteral("0.001/1/0"), QStringLiteral("1/1000/0")}},
         {"microseconds are truncated", "out_time_us=999\nprogress=continue\nout_time_us=1000\nprogress=end\n", 1000,
          {QStringLiteral("0/0/0"), QStringLiteral("0.001/1/0"), QStringLiteral("1/1000/0")}},
+        // A cut of 1 ms: WAV and FLAC end at 998 us, which is output, not an empty encode.
+        {"less than a millisecond of output succeeds", "out_time_us=0\nprogress=continue\n"
+                                                       "out_time_us=998\nprogress=end\n", 1,
+         {QStringLiteral("0/0/0"), QStringLiteral("0/0/0"), QStringLiteral("1/1/0")}},
         {"clock form of out_time changes nothing",
          "out_time_us=100000\nout_time=00:00:05.000000\nprogress=continue\n", 1000,
          {QStringLiteral("0.1/100/0"), QStringLiteral("1/1000/0")}},

@@ -353,6 +353,19 @@ void tst_OutputFiles::targetForLongNameStaysWithinTheNameLimit()
     QVERIFY(writeFile(target.writePath(), "new"));
     QVERIFY(target.commit());
     QCOMPARE(contents(final), QByteArray("new"));
+
+    // Characters beyond the basic plane are shortened whole, never split in two.
+    const QString emoji = QString::fromUtf8("\U0001F3B5");
+    QString wide;
+    while (QFile::encodeName(wide + emoji + QStringLiteral(".mp3")).size() <= 250)
+        wide += emoji;
+    const QString widePath = path(wide + QStringLiteral(".mp3"));
+    QVERIFY(writeFile(widePath, "old"));
+    const QString partial = QFileInfo(OutputTarget(widePath).writePath()).fileName();
+    QVERIFY(QFile::encodeName(partial).size() <= 255);
+    QCOMPARE(QFile::decodeName(QFile::encodeName(partial)), partial);
+    QVERIFY(partial.startsWith(QStringLiteral(".") + emoji));
+    QVERIFY(partial.mid(1).section(QStringLiteral(".partial-"), 0, 0).size() % 2 == 0);
 }
 
 QTEST_GUILESS_MAIN(tst_OutputFiles)

@@ -1,12 +1,22 @@
 #include "DeepFilterCommand.h"
+#include "ProcessWarnings.h"
 #include "TestMedia.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include <signal.h>
+#include <sys/types.h>
 
 using namespace ov::deepfilter;
 using ov::test::TestMedia;
@@ -36,6 +46,90 @@ double mean(double a, double b)
     return (a + b) / 2.0;
 }
 
+const QStringList kNatural{QStringLiteral("--compensate-delay"), QStringLiteral("--atten-lim-db"),
+                           QStringLiteral("20")};
+const QStringList kStrong{QStringLiteral("--compensate-delay"), QStringLiteral("--pf"),
+                          QStringLiteral("--pf-beta"), QStringLiteral("0.02"),
+                          QStringLiteral("--atten-lim-db"), QStringLiteral("100")};
+
+// The file's samples, its channels mixed down, at its own rate; empty when ffmpeg failed.
+std::vector<float> monoSamples(const QString& path)
+{
+    QProcess process;
+    process.start(TestMedia::ffmpegProgram(),
+                  {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-v"),
+                   QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-ac"), QStringLiteral("1"),
+                   QStringLiteral("-f"), QStringLiteral("f32le"), QStringLiteral("-c:a"), QStringLiteral("pcm_f32le"),
+                   QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    const QByteArray bytes = process.readAllStandardOutput();
+    std::vector<float> samples(size_t(bytes.size()) / sizeof(float));
+    std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(float));
+    return samples;
+}
+
+// How many samples `output` lags behind `input`: the peak of their cross-correlation over
+// one excerpt, searched within +-maxLag samples.
+qint64 lagOf(const std::vector<float>& input, const std::vector<float>& output, qint64 from, qint64 length,
+             qint64 maxLag)
+{
+    qint64 bestLag = 0;
+    double best = -1.0;
+    for (qint64 lag = -maxLag; lag <= maxLag; ++lag) {
+        double sum = 0.0;
+        for (qint64 i = from; i < from + length; ++i) {
+            const qint64 j = i + lag;
+            if (j >= 0 && j < qint64(output.size()))
+                sum += double(input[size_t(i)]) * double(output[size_t(j)]);
+        }
+        if (sum > best) {
+            best = sum;
+            bestLag = lag;
+        }
+    }
+    return bestLag;
+}
+
+// The children of `pid` (from the parent ids in /proc/<pid>/stat) whose command line holds `word`.
+QList<qint64> childrenOf(qint64 pid, const QByteArray& word)
+{
+    QList<qint64> found;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        bool numeric = false;
+        const qint64 candidate = entry.toLongLong(&numeric);
+        if (!numeric)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(candidate));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        // "pid (comm) state ppid ...": the name may hold blanks, so read after its ')'.
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 2 || fields.at(1).toLongLong() != pid)
+            continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(candidate));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(word))
+            found << candidate;
+    }
+    return found;
+}
+
+// Gone, or a zombie waiting to be reaped by whoever inherited it.
+bool processEnded(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0 || close + 2 >= line.size())
+        return true;
+    const char state = line.at(close + 2);
+    return state == 'Z' || state == 'X';
+}
+
 } // namespace
 
 class tst_DeepFilter : public QObject
@@ -44,32 +138,111 @@ class tst_DeepFilter : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void parsing_data();
     void parsing();
     void usageErrorsExitWithTwo_data();
     void usageErrorsExitWithTwo();
-    void noiseFloorIsTheTenthPercentile();
+    void readsTheMeasuringRun();
+    void quietestStretch_data();
+    void quietestStretch();
+    void attenuationLimitCapsBothStages_data();
+    void attenuationLimitCapsBothStages();
     void measuresTheFloorOfTheInput();
     void failuresExitWithOneAndAMessage_data();
     void failuresExitWithOneAndAMessage();
     void keepsRateAndChannelsAndCreatesTheFolder();
     void refusesToWriteOverItsInput();
+    void outputIsAlignedWithTheInput_data();
+    void outputIsAlignedWithTheInput();
     void removesNoiseInPausesAndKeepsTheWords_data();
     void removesNoiseInPausesAndKeepsTheWords();
+    void leavesCleanSpeechUntouched_data();
+    void leavesCleanSpeechUntouched();
+    void ffmpegEndsWithDeepFilter();
 
 private:
+    // deep-filter's output for one input and list of options, made once and shared by the
+    // tests that look at it from different sides; empty (with *error) when deep-filter failed.
+    QString filtered(const QString& input, const QStringList& options, QString* error);
+    // The file's samples (channels mixed down), read once.
+    const std::vector<float>& samplesOf(const QString& path);
+    // RMS level in dB between two times.
+    double levelDb(const QString& path, double fromSeconds, double toSeconds);
+
     TestMedia media;
-    QString noisy;
+    QTemporaryDir outputs;
+    QHash<QString, QString> filteredPaths;
+    QHash<QString, std::vector<float>> samplesByPath;
+    QString noisy;      // speech under quiet pink noise (pauses near -45 dB)
+    QString loud;       // under loud pink noise (pauses near -33 dB)
+    QString loudStereo; // the same at 44.1 kHz in stereo
+    QString clean;      // the speech alone
     QString stereo;
 };
 
+QString tst_DeepFilter::filtered(const QString& input, const QStringList& options, QString* error)
+{
+    const QString key = options.join(QLatin1Char(' ')) + QLatin1Char('|') + input;
+    const auto known = filteredPaths.constFind(key);
+    if (known != filteredPaths.constEnd())
+        return known.value();
+    const QString folder = outputs.filePath(QString::number(filteredPaths.size()));
+    const Run run = runDeepFilter(options + QStringList{QStringLiteral("--output-dir"), folder, input});
+    if (run.exitCode != kExitSuccess) {
+        *error = QStringLiteral("exit %1: %2").arg(run.exitCode).arg(run.standardError);
+        return QString();
+    }
+    const QString written = QDir(folder).filePath(QFileInfo(input).fileName());
+    filteredPaths.insert(key, written);
+    return written;
+}
+
+const std::vector<float>& tst_DeepFilter::samplesOf(const QString& path)
+{
+    auto known = samplesByPath.find(path);
+    if (known == samplesByPath.end())
+        known = samplesByPath.insert(path, monoSamples(path));
+    return known.value();
+}
+
+double tst_DeepFilter::levelDb(const QString& path, double fromSeconds, double toSeconds)
+{
+    WavFormat format;
+    QString error;
+    if (!readWavFormat(path, &format, &error))
+        return qQNaN();
+    const std::vector<float>& samples = samplesOf(path);
+    const size_t from = size_t(fromSeconds * format.sampleRate);
+    const size_t to = std::min(samples.size(), size_t(toSeconds * format.sampleRate));
+    if (from >= to)
+        return qQNaN();
+    double power = 0.0;
+    for (size_t i = from; i < to; ++i)
+        power += double(samples[i]) * double(samples[i]);
+    return 10.0 * std::log10(std::max(power / double(to - from), 1e-20));
+}
+
 void tst_DeepFilter::initTestCase()
 {
+    ov::test::ProcessWarnings::install();
     QVERIFY2(!TestMedia::ffmpegProgram().isEmpty(), "ffmpeg is required");
     noisy = media.speech(QStringLiteral("noisy.wav"), 0.03);
     QVERIFY2(!noisy.isEmpty(), qPrintable(media.lastError()));
+    loud = media.speech(QStringLiteral("loud.wav"), 0.12);
+    QVERIFY2(!loud.isEmpty(), qPrintable(media.lastError()));
+    loudStereo = media.speech(QStringLiteral("loud-stereo.wav"), 0.12, 44100, 2);
+    QVERIFY2(!loudStereo.isEmpty(), qPrintable(media.lastError()));
+    clean = media.speech(QStringLiteral("clean.wav"), 0.0);
+    QVERIFY2(!clean.isEmpty(), qPrintable(media.lastError()));
     stereo = media.sine(QStringLiteral("stereo.wav"), 44100, 2, 1.0);
     QVERIFY2(!stereo.isEmpty(), qPrintable(media.lastError()));
+}
+
+void tst_DeepFilter::cleanupTestCase()
+{
+    ov::test::ProcessWarnings::uninstall();
+    QCOMPARE(ov::test::ProcessWarnings::destroyedWhileRunning(), 0);
 }
 
 void tst_DeepFilter::parsing_data()
@@ -155,22 +328,124 @@ void tst_DeepFilter::usageErrorsExitWithTwo()
     QVERIFY(run.standardError.contains(QLatin1String("error")));
 }
 
-void tst_DeepFilter::noiseFloorIsTheTenthPercentile()
+void tst_DeepFilter::readsTheMeasuringRun()
 {
-    QCOMPARE(noiseFloorDb({}), kSilenceDb);
-    QList<double> levels;
-    for (int i = 0; i < 20; ++i)
-        levels << -20.0 - i; // -20 .. -39
-    QCOMPARE(noiseFloorDb(levels), -38.0);
-    QCOMPARE(parseWindowLevels("frame:0 pts:0\nlavfi.astats.Overall.RMS_level=-44.5\n"
-                               "frame:1\nlavfi.astats.Overall.RMS_level=-inf\n"),
-             (QList<double>{-44.5, kSilenceDb}));
+    const WindowLevels windows = parseWindowLevels("frame:0 pts:0\nlavfi.astats.Overall.RMS_level=-44.5\n"
+                                                   "lavfi.astats.Overall.Number_of_samples=2400.000000\n"
+                                                   "frame:1\nlavfi.astats.Overall.RMS_level=-inf\n"
+                                                   "lavfi.astats.Overall.Number_of_samples=1000.000000\n");
+    QCOMPARE(windows.levelsDb, (QList<double>{-44.5, kSilenceDb}));
+    QCOMPARE(windows.sampleCount, qint64(3400));
+}
+
+void tst_DeepFilter::quietestStretch_data()
+{
+    QTest::addColumn<QList<double>>("levels");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<int>("firstWindow");
+    QTest::addColumn<int>("windowCount");
+    QTest::addColumn<double>("levelDb");
+
+    // Levels per 50 ms window (100 samples each here).
+    const auto levels = [](int count, double level, int quietFrom = 0, int quietCount = 0, double quiet = 0.0) {
+        QList<double> result(count, level);
+        for (int i = quietFrom; i < quietFrom + quietCount; ++i)
+            result[i] = quiet;
+        return result;
+    };
+    QList<double> silentGap = levels(40, -20.0, 25, 10, -45.0);
+    for (int i = 5; i < 15; ++i)
+        silentGap[i] = i == 9 ? kSilenceDb : -50.0; // quieter, but with a digital drop-out
+    QList<double> silentStart = levels(40, -20.0, 20, 10, -50.0);
+    for (int i = 0; i < 8; ++i)
+        silentStart[i] = kSilenceDb;
+    // Clean speech: silent pauses, words whose level wanders.
+    QList<double> cleanSpeech = levels(40, kSilenceDb);
+    for (int i = 10; i < 30; ++i)
+        cleanSpeech[i] = i % 3 == 0 ? -45.0 : -20.0;
+    QList<double> shortSounds = levels(40, kSilenceDb);
+    for (int i = 10; i < 30; ++i)
+        shortSounds[i] = i % 5 == 0 ? kSilenceDb : -40.0;
+    QList<double> quietLast = levels(30, -20.0);
+    quietLast.last() = -60.0; // perhaps a few samples: not trusted
+
+    QTest::newRow("no windows") << QList<double>{} << false << 0 << 0 << 0.0;
+    QTest::newRow("the quietest half second") << levels(40, -20.0, 25, 10, -50.0) << true << 25 << 10 << -50.0;
+    QTest::newRow("stretches across a drop-out are passed over")
+        << silentGap << true << 25 << 10 << -45.0;
+    QTest::newRow("noise after a digitally silent start") << silentStart << true << 20 << 10 << -50.0;
+    QTest::newRow("clean speech: nothing to learn") << cleanSpeech << false << 0 << 0 << 0.0;
+    QTest::newRow("sounds too short between silences: nothing to learn") << shortSounds << false << 0 << 0 << 0.0;
+    QTest::newRow("all silent") << levels(20, kSilenceDb) << false << 0 << 0 << 0.0;
+    QTest::newRow("a short file: as much as there is") << levels(4, -30.0) << true << 0 << 3 << -30.0;
+    QTest::newRow("the last window only counts alone") << quietLast << true << 0 << 10 << -20.0;
+}
+
+void tst_DeepFilter::quietestStretch()
+{
+    QFETCH(QList<double>, levels);
+    QFETCH(bool, found);
+    constexpr int window = 100;
+    const NoiseStretch stretch = ov::deepfilter::quietestStretch({levels, qint64(levels.size()) * window}, window);
+    QCOMPARE(stretch.found, found);
+    if (!found)
+        return;
+    QFETCH(int, firstWindow);
+    QFETCH(int, windowCount);
+    QFETCH(double, levelDb);
+    QCOMPARE(stretch.startSample, qint64(firstWindow) * window);
+    QCOMPARE(stretch.endSample, qint64(firstWindow + windowCount) * window);
+    QVERIFY2(qAbs(stretch.levelDb - levelDb) < 0.01, qPrintable(QString::number(stretch.levelDb)));
+
+    // A file of one short window is learned whole, up to its real end.
+    const NoiseStretch single = ov::deepfilter::quietestStretch({{-30.0}, 40}, window);
+    QVERIFY(single.found);
+    QCOMPARE(single.endSample, qint64(40));
+}
+
+void tst_DeepFilter::attenuationLimitCapsBothStages_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("denoise");
+    QTest::addColumn<double>("reductionDb");
+    QTest::addColumn<double>("expanderRangeDb");
+
+    QTest::newRow("natural") << QStringList{QStringLiteral("-a"), QStringLiteral("20")} << true << 20.0 << 0.0;
+    QTest::newRow("strong") << QStringList{QStringLiteral("--pf"), QStringLiteral("-a"), QStringLiteral("100")}
+                            << true << 30.0 << 60.0;
+    QTest::newRow("post-filter with room for 10 dB")
+        << QStringList{QStringLiteral("--pf"), QStringLiteral("-a"), QStringLiteral("40")} << true << 30.0 << 10.0;
+    QTest::newRow("post-filter without room")
+        << QStringList{QStringLiteral("--pf"), QStringLiteral("-a"), QStringLiteral("25")} << true << 25.0 << 0.0;
+    QTest::newRow("no attenuation: copied") << QStringList{QStringLiteral("-a"), QStringLiteral("0")} << false
+                                            << 0.0 << 0.0;
+}
+
+void tst_DeepFilter::attenuationLimitCapsBothStages()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, denoise);
+    const ParseResult parsed = parseArguments(options + QStringList{QStringLiteral("a.wav")});
+    QVERIFY(parsed.error.isEmpty());
+    NoiseStretch noise;
+    noise.found = true;
+    noise.endSample = 24000;
+    noise.levelDb = -40.0;
+    const Plan plan = planFor(parsed.options, noise, 48000);
+    QCOMPARE(plan.denoise, denoise);
+    if (!denoise)
+        return;
+    QTEST(plan.reductionDb, "reductionDb");
+    QFETCH(double, expanderRangeDb);
+    QCOMPARE(plan.expander, expanderRangeDb > 0.0);
+    if (plan.expander)
+        QCOMPARE(plan.expanderRangeDb, expanderRangeDb);
 }
 
 void tst_DeepFilter::measuresTheFloorOfTheInput()
 {
     // The pauses of the fixture are the quietest windows: the floor is their level.
-    const double pauses = mean(TestMedia::rmsLevelDb(noisy, 0.2, 1.3), TestMedia::rmsLevelDb(noisy, 4.8, 6.2));
+    const double pauses = mean(levelDb(noisy, 0.2, 1.3), levelDb(noisy, 4.8, 6.2));
     QTemporaryDir out;
     const Run run = runDeepFilter({QStringLiteral("-v"), QStringLiteral("-o"), out.path(), noisy});
     QCOMPARE(run.exitCode, kExitSuccess);
@@ -236,39 +511,125 @@ void tst_DeepFilter::refusesToWriteOverItsInput()
     QCOMPARE(file.readAll(), before);
 }
 
+void tst_DeepFilter::outputIsAlignedWithTheInput_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("compensated");
+
+    QTest::newRow("natural") << QStringLiteral("loud") << kNatural << true;
+    QTest::newRow("strong") << QStringLiteral("loud") << kStrong << true;
+    QTest::newRow("strong, 44.1 kHz stereo") << QStringLiteral("loudStereo") << kStrong << true;
+    // Without -D the output keeps afftdn's latency, as the real program keeps its own; the
+    // row also shows that the measure below sees a delay of that size.
+    QTest::newRow("natural without -D") << QStringLiteral("loud") << kNatural.mid(1) << false;
+}
+
+void tst_DeepFilter::outputIsAlignedWithTheInput()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, options);
+    QFETCH(bool, compensated);
+    const QString input = fixture == QLatin1String("loud") ? loud : loudStereo;
+    QString error;
+    const QString written = filtered(input, options, &error);
+    QVERIFY2(!written.isEmpty(), qPrintable(error));
+
+    WavFormat format;
+    QVERIFY2(readWavFormat(input, &format, &error), qPrintable(error));
+    const std::vector<float>& before = samplesOf(input);
+    const std::vector<float>& after = samplesOf(written);
+    QVERIFY(!before.empty());
+    QCOMPARE(after.size(), before.size());
+
+    // One second of the first sentence, searched 40 ms either way.
+    const qint64 rate = format.sampleRate;
+    const qint64 lag = lagOf(before, after, rate * 2, rate, rate / 25);
+    const double lagMs = 1000.0 * double(lag) / double(rate);
+    if (compensated)
+        QVERIFY2(qAbs(lagMs) <= 1.0, qPrintable(QStringLiteral("output %1 ms late").arg(lagMs)));
+    else
+        QVERIFY2(lagMs >= 10.0, qPrintable(QStringLiteral("output %1 ms late").arg(lagMs)));
+}
+
 void tst_DeepFilter::removesNoiseInPausesAndKeepsTheWords_data()
 {
+    QTest::addColumn<QString>("fixture");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<double>("minimumReductionDb");
-    // The enhancer's two modes.
-    QTest::newRow("natural") << QStringList{QStringLiteral("--compensate-delay"), QStringLiteral("--atten-lim-db"),
-                                            QStringLiteral("20")}
-                             << 10.0;
-    QTest::newRow("strong") << QStringList{QStringLiteral("--compensate-delay"), QStringLiteral("--pf"),
-                                           QStringLiteral("--pf-beta"), QStringLiteral("0.02"),
-                                           QStringLiteral("--atten-lim-db"), QStringLiteral("100")}
-                            << 20.0;
+    // The enhancer's two modes, under quiet noise and under noise loud enough that taking
+    // it out used to take the words with it.
+    QTest::newRow("natural, quiet noise") << QStringLiteral("noisy") << kNatural << 12.0;
+    QTest::newRow("strong, quiet noise") << QStringLiteral("noisy") << kStrong << 30.0;
+    QTest::newRow("natural, loud noise") << QStringLiteral("loud") << kNatural << 12.0;
+    QTest::newRow("strong, loud noise") << QStringLiteral("loud") << kStrong << 30.0;
 }
 
 void tst_DeepFilter::removesNoiseInPausesAndKeepsTheWords()
 {
+    QFETCH(QString, fixture);
     QFETCH(QStringList, options);
     QFETCH(double, minimumReductionDb);
-    QTemporaryDir out;
-    const Run run = runDeepFilter(options + QStringList{QStringLiteral("--output-dir"), out.path(), noisy});
-    QCOMPARE(run.exitCode, kExitSuccess);
-    const QString written = out.filePath(QStringLiteral("noisy.wav"));
+    const QString input = fixture == QLatin1String("loud") ? loud : noisy;
+    QString error;
+    const QString written = filtered(input, options, &error);
+    QVERIFY2(!written.isEmpty(), qPrintable(error));
     for (const auto& pause : TestMedia::kSpeechPauses) {
-        const double before = TestMedia::rmsLevelDb(noisy, pause[0], pause[1]);
-        const double after = TestMedia::rmsLevelDb(written, pause[0], pause[1]);
+        const double before = levelDb(input, pause[0], pause[1]);
+        const double after = levelDb(written, pause[0], pause[1]);
         QVERIFY2(before - after >= minimumReductionDb,
                  qPrintable(QStringLiteral("pause %1 dB -> %2 dB").arg(before).arg(after)));
     }
+    // The words keep the level they have without any noise.
     for (const auto& words : TestMedia::kSpeechWords) {
-        const double before = TestMedia::rmsLevelDb(noisy, words[0], words[1]);
-        const double after = TestMedia::rmsLevelDb(written, words[0], words[1]);
-        QVERIFY2(qAbs(before - after) <= 1.0, qPrintable(QStringLiteral("words %1 dB -> %2 dB").arg(before).arg(after)));
+        const double spoken = levelDb(clean, words[0], words[1]);
+        const double after = levelDb(written, words[0], words[1]);
+        QVERIFY2(qAbs(spoken - after) <= 1.0,
+                 qPrintable(QStringLiteral("words %1 dB, after filtering %2 dB").arg(spoken).arg(after)));
     }
+}
+
+void tst_DeepFilter::leavesCleanSpeechUntouched_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("natural") << kNatural;
+    QTest::newRow("strong") << kStrong;
+}
+
+void tst_DeepFilter::leavesCleanSpeechUntouched()
+{
+    // Its pauses are digital silence: there is no noise to learn, and nothing is taken.
+    QFETCH(QStringList, options);
+    QString error;
+    const QString written = filtered(clean, options, &error);
+    QVERIFY2(!written.isEmpty(), qPrintable(error));
+    QVERIFY(!samplesOf(clean).empty());
+    QVERIFY(samplesOf(written) == samplesOf(clean));
+}
+
+void tst_DeepFilter::ffmpegEndsWithDeepFilter()
+{
+    // Ten minutes of noise keep deep-filter's ffmpeg busy for seconds after its start.
+    const QString longInput = media.filePath(QStringLiteral("long.wav"));
+    QVERIFY2(media.runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                              QStringLiteral("anoisesrc=color=pink:amplitude=0.05:r=48000:seed=3:d=600"),
+                              QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), longInput}),
+             qPrintable(media.lastError()));
+    QTemporaryDir out;
+    QProcess deepFilter;
+    deepFilter.start(QStringLiteral(DEEP_FILTER_PROGRAM), kStrong + QStringList{QStringLiteral("-o"), out.path(), longInput});
+    QVERIFY(deepFilter.waitForStarted());
+    const qint64 pid = deepFilter.processId();
+
+    // The denoising ffmpeg: it writes into a file, so nothing but its parent's death would
+    // stop it early (the measuring one would die of a broken pipe anyway).
+    QList<qint64> denoising;
+    QTRY_VERIFY_WITH_TIMEOUT(!(denoising = childrenOf(pid, "-filter_complex")).isEmpty(), 30000);
+    QCOMPARE(deepFilter.state(), QProcess::Running);
+
+    ::kill(pid_t(pid), SIGKILL);
+    QVERIFY(deepFilter.waitForFinished());
+    QTRY_VERIFY_WITH_TIMEOUT(processEnded(denoising.first()), 2000);
 }
 
 QTEST_GUILESS_MAIN(tst_DeepFilter)

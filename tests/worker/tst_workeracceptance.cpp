@@ -3,6 +3,7 @@
 #include "WorkerFixtures.h"
 #include "WorkerHarness.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +21,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void separatesCentredVoice();
+    void partlyDecodableSongGivesStemsOfWhatDecodes();
 
 private:
     ov::test::TestMedia media;
@@ -86,6 +88,66 @@ void tst_WorkerAcceptance::separatesCentredVoice()
     QVERIFY2(error < signal * 1e-3, qPrintable(QString("error/signal %1").arg(error / signal)));
     qInfo("voice %.1f dB louder in the vocals; stems sum to the mix within %.1f dB",
           10 * std::log10(voiceRatio), 10 * std::log10(error / signal));
+}
+
+// An MP3 whose second half is damaged: ffprobe still reads the whole length from its header,
+// ffmpeg decodes only the first half and exits with 0. Chunks planned from the probe's length
+// would start past the decodable end and come back empty.
+void tst_WorkerAcceptance::partlyDecodableSongGivesStemsOfWhatDecodes()
+{
+    const QString wav = centredMix(media, QStringLiteral("damaged-source.wav"), 34.0);
+    QVERIFY2(!wav.isEmpty(), qPrintable(media.lastError()));
+    const QString mp3 = media.filePath(QStringLiteral("damaged.mp3"));
+    QVERIFY2(media.runFfmpeg({"-i", wav, "-c:a", "libmp3lame", "-b:a", "128k", mp3}),
+             qPrintable(media.lastError()));
+    QFile file(mp3);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const qint64 half = file.size() / 2;
+    QVERIFY(file.seek(half));
+    file.write(QByteArray(file.size() - half, '\0'));
+    file.close();
+
+    const qint64 probedMs = probeDurationMs(mp3);
+    QVERIFY2(probedMs > 33000, qPrintable(QString::number(probedMs)));
+    const QVector<float> decodable = decodeStereo(mp3);
+    const qint64 decodedMs = decodable.size() / 2 * 1000 / 44100;
+    QVERIFY2(decodedMs > 14000 && decodedMs < 20000, qPrintable(QString::number(decodedMs)));
+
+    QTemporaryDir outputDir;
+    const WorkerRun result = runWorker(
+        builtWorker(), QJsonObject{{"input", mp3},           {"outputFolder", outputDir.path()},
+                                   {"baseName", "Damaged"},  {"format", "WAV"},
+                                   {"durationMs", double(probedMs)}, {"numThreads", 4}});
+    QVERIFY2(result.exitCode == 0, result.standardOutput.constData());
+    // One chunk covers what decodes; the probe's length would have asked for two.
+    QStringList finished;
+    for (const QJsonObject& line : result.ofType(QStringLiteral("progress")))
+        if (line.value("stage").toString().startsWith(QLatin1String("Finished audio chunk")))
+            finished << line.value("stage").toString();
+    QCOMPARE(finished, QStringList{"Finished audio chunk 1 of 1"});
+    const QJsonObject completed = result.last();
+    QVERIFY(std::abs(qint64(completed.value("durationMs").toDouble()) - decodedMs) <= 1);
+
+    QVector<float> sum;
+    for (const char* key : {"vocalsPath", "instrumentalPath"}) {
+        const QString path = completed.value(key).toString();
+        const qint64 ms = probeDurationMs(path);
+        QVERIFY2(std::abs(ms - decodedMs) <= 50, qPrintable(QString("%1: %2 ms").arg(path).arg(ms)));
+        const QVector<float> stem = decodeStereo(path);
+        QCOMPARE(stem.size(), decodable.size());
+        if (sum.isEmpty())
+            sum = stem;
+        else
+            for (int i = 0; i < sum.size(); ++i)
+                sum[i] += stem[i];
+    }
+    double signal = 0;
+    double error = 0;
+    for (int i = 0; i < decodable.size(); ++i) {
+        signal += double(decodable[i]) * decodable[i];
+        error += double(sum[i] - decodable[i]) * (sum[i] - decodable[i]);
+    }
+    QVERIFY2(error < signal * 1e-3, qPrintable(QString("error/signal %1").arg(error / signal)));
 }
 
 QTEST_GUILESS_MAIN(tst_WorkerAcceptance)

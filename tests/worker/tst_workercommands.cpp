@@ -1,10 +1,17 @@
+#include "OutputTarget.h"
+#include "WaveHeader.h"
 #include "WorkerCommands.h"
 #include "WorkerRequest.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 using namespace ovworker;
@@ -14,6 +21,51 @@ namespace {
 QJsonObject json(const char* text)
 {
     return QJsonDocument::fromJson(QByteArray(text)).object();
+}
+
+QByteArray le32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray le16(quint16 value)
+{
+    QByteArray bytes(2, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray le64(quint64 value)
+{
+    QByteArray bytes(8, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+// A PCM WAV file: `declared` is the data size written in the header, `actual` the number of
+// data bytes that follow it. An odd-sized LIST chunk before the data, as ffmpeg writes one.
+QByteArray wave(int channels, int rate, int bits, quint32 declared, int actual,
+                bool rf64 = false, quint64 ds64DataBytes = 0)
+{
+    const int blockAlign = channels * bits / 8;
+    QByteArray body = "WAVE";
+    if (rf64)
+        body += "ds64" + le32(28) + le64(0) + le64(ds64DataBytes) + le64(0) + le32(0);
+    body += "fmt " + le32(16) + le16(1) + le16(quint16(channels)) + le32(quint32(rate))
+            + le32(quint32(rate * blockAlign)) + le16(quint16(blockAlign)) + le16(quint16(bits));
+    body += "LIST" + le32(5) + QByteArray("INFOx") + QByteArray(1, '\0');
+    body += "data" + le32(declared) + QByteArray(actual, '\x11');
+    return (rf64 ? QByteArray("RF64") + le32(0xFFFFFFFFu) : "RIFF" + le32(quint32(body.size())))
+           + body;
+}
+
+// A plan of `count` chunks whose files are named after their index, as the worker's are.
+ChunkPlan planOf(qint64 processingMs, const QString& workDir)
+{
+    return WorkerCommands::buildChunkPlan(processingMs, workDir,
+                                          QDir(workDir).filePath(QStringLiteral("mixture.wav")));
 }
 
 } // namespace
@@ -46,6 +98,19 @@ private slots:
     void unsafeBaseNames_data();
     void unsafeBaseNames();
     void ffmpegPathPrefersToolsFolder();
+    void knownOutputNames_data();
+    void knownOutputNames();
+    void outputPathContainment_data();
+    void outputPathContainment();
+    void fileNameLength_data();
+    void fileNameLength();
+    void temporaryName_data();
+    void temporaryName();
+    void longNameTargetCommits();
+    void waveHeader_data();
+    void waveHeader();
+    void joinSteps_data();
+    void joinSteps();
 };
 
 // Every reader of the request, one row per case: the value that the job ends up using.
@@ -442,6 +507,302 @@ void tst_WorkerCommands::ffmpegPathPrefersToolsFolder()
     QVERIFY(shipped.open(QIODevice::WriteOnly));
     shipped.close();
     QCOMPARE(WorkerCommands::ffmpegPath(app.path()), shipped.fileName());
+}
+
+// Only names the worker knows may build an output name; the rest is refused before any work.
+void tst_WorkerCommands::knownOutputNames_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<bool>("known");
+    static const struct {
+        const char* name;
+        const char* request;
+        bool known;
+    } cases[] = {
+        {"defaults", "{}", true},
+        {"vocals", R"({"outputType":"vocals"})", true},
+        {"instrumental", R"({"outputType":"instrumental"})", true},
+        {"both", R"({"outputType":"both"})", true},
+        {"type not a string is the default", R"({"outputType":3})", true},
+        {"Both", R"({"outputType":"Both"})", false},
+        {"type climbs out", R"({"outputType":"/../../esc1"})", false},
+        {"type empty", R"({"outputType":""})", false},
+        {"format any case", R"({"format":"Mp3"})", true},
+        {"flac", R"({"format":"flac"})", true},
+        {"m4a", R"({"format":"M4A"})", true},
+        {"aac", R"({"format":"aac"})", true},
+        {"ogg", R"({"format":"OGG"})", true},
+        {"wav", R"({"format":"wav"})", true},
+        {"format not a string is the default", R"({"format":7})", true},
+        {"format climbs out", R"({"format":"wav/../../../esc3.wav"})", false},
+        {"format with a slash", R"({"format":"mp3/x"})", false},
+        {"opus is not offered", R"({"format":"opus"})", false},
+        {"format empty", R"({"format":""})", false},
+        {"ligature upper-cases to FLAC", "{\"format\":\"\xef\xac\x82" "ac\"}", false},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.name) << QByteArray(c.request) << c.known;
+}
+
+void tst_WorkerCommands::knownOutputNames()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(bool, known);
+    const QJsonDocument document = QJsonDocument::fromJson(request);
+    QVERIFY(document.isObject());
+    QCOMPARE(WorkerRequest::hasKnownOutputNames(document.object()), known);
+}
+
+void tst_WorkerCommands::outputPathContainment_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("plain") << "/o/Song_vocals.mp3" << "/o" << true;
+    QTest::newRow("folder with slash") << "/o/Song_vocals.mp3" << "/o/" << true;
+    QTest::newRow("root folder") << "/Song_vocals.mp3" << "/" << true;
+    QTest::newRow("climbs out") << "/o/a/../../esc1.wav" << "/o/a" << false;
+    QTest::newRow("sub folder") << "/o/sub/x.mp3" << "/o" << false;
+    QTest::newRow("the folder itself") << "/o/sub/.." << "/o" << false;
+    QTest::newRow("folder spelled with dots") << "/o/x.mp3" << "/o/a/.." << true;
+    QTest::newRow("relative folder") << QDir::current().filePath("out/x.mp3") << "out" << true;
+    QTest::newRow("empty folder is the current one") << QDir::current().filePath("x.mp3") << ""
+                                                     << true;
+}
+
+void tst_WorkerCommands::outputPathContainment()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, folder);
+    QFETCH(bool, inside);
+    QCOMPARE(WorkerCommands::liesDirectlyIn(path, folder), inside);
+}
+
+void tst_WorkerCommands::fileNameLength_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("tooLong");
+    QTest::newRow("short") << "/o/Song_vocals.mp3" << false;
+    QTest::newRow("255 bytes") << "/o/" + QString(251, 'a') + ".mp3" << false;
+    QTest::newRow("256 bytes") << "/o/" + QString(252, 'a') + ".mp3" << true;
+    // 126 two-byte characters: 252 bytes, but only 130 characters.
+    QTest::newRow("256 bytes in UTF-8") << "/o/" + QString(126, QChar(0xE9)) + ".mp3" << true;
+    QTest::newRow("long folder, short name") << "/" + QString(300, 'f') + "/x.mp3" << false;
+}
+
+void tst_WorkerCommands::fileNameLength()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, tooLong);
+    QCOMPARE(WorkerCommands::fileNameTooLong(path), tooLong);
+}
+
+// The hidden sibling that replaces an existing output keeps its shape and fits the file
+// system's name limit, chopping the base name by whole characters only as far as needed.
+void tst_WorkerCommands::temporaryName_data()
+{
+    QTest::addColumn<QString>("baseName");
+    QTest::addColumn<bool>("shortened");
+    const QString emoji = QString::fromUtf8("\xf0\x9f\x8e\xb5"); // 4 bytes, two UTF-16 units
+    QTest::newRow("short") << "Song_vocals" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("fits exactly") << QString(255 - 22, 'a') << false;
+    QTest::newRow("one byte over") << QString(255 - 21, 'a') << true;
+    QTest::newRow("230-byte song, instrumental") << QString(230, 's') + "_instrumental" << true;
+    QTest::newRow("two-byte characters") << QString(120, QChar(0xE9)) + "_vocals" << true;
+    QTest::newRow("four-byte characters") << emoji.repeated(60) + "_vocals" << true;
+}
+
+void tst_WorkerCommands::temporaryName()
+{
+    QFETCH(QString, baseName);
+    QFETCH(bool, shortened);
+    const QString name = OutputTarget::temporaryName(baseName, QStringLiteral("0a1b2c3d"),
+                                                     QStringLiteral(".mp3"));
+    const QByteArray bytes = QFile::encodeName(name);
+    QVERIFY2(bytes.size() <= 255, bytes.constData());
+    QVERIFY(name.isValidUtf16()); // no half of a surrogate pair
+    QCOMPARE(QString::fromUtf8(bytes), name);
+    static const QRegularExpression shape(QStringLiteral("^\\.(.*)\\.partial-[0-9a-f]{8}\\.mp3$"));
+    const QRegularExpressionMatch match = shape.match(name);
+    QVERIFY2(match.hasMatch(), qPrintable(name));
+    const QString kept = match.captured(1);
+    QVERIFY(baseName.startsWith(kept));
+    QCOMPARE(kept != baseName, shortened);
+    if (shortened) { // one more character would not have fitted
+        const int next = baseName.at(kept.size()).isHighSurrogate() ? 2 : 1;
+        const QString longer = QStringLiteral(".%1.partial-0a1b2c3d.mp3")
+                                   .arg(baseName.left(kept.size() + next));
+        QVERIFY(QFile::encodeName(longer).size() > 255);
+    }
+}
+
+// A 230-byte song name with overwrite on: the hidden sibling can be created and replaces the
+// existing output.
+void tst_WorkerCommands::longNameTargetCommits()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString finalPath =
+        QDir(dir.path()).filePath(QString(230, 's') + QStringLiteral("_instrumental.mp3"));
+    QFile existing(finalPath);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("old");
+    existing.close();
+
+    OutputTarget target(finalPath);
+    QVERIFY(target.existedBefore());
+    QCOMPARE(QFileInfo(target.writePath()).absolutePath(), dir.path());
+    QVERIFY(QFileInfo(target.writePath()).fileName().startsWith(QStringLiteral(".sss")));
+    QFile written(target.writePath());
+    QVERIFY2(written.open(QIODevice::WriteOnly), qPrintable(written.errorString()));
+    written.write("new");
+    written.close();
+    QVERIFY(target.commit());
+    QFile result(finalPath);
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    QCOMPARE(result.readAll(), QByteArray("new"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void tst_WorkerCommands::waveHeader_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<qint64>("frames");
+    QTest::addColumn<qint64>("durationMs");
+    QTest::newRow("one second") << wave(2, 44100, 16, 176400, 176400) << true << qint64(44100)
+                                << qint64(1000);
+    QTest::newRow("one frame more rounds up") << wave(2, 44100, 16, 176404, 176404) << true
+                                              << qint64(44101) << qint64(1001);
+    QTest::newRow("header only") << wave(2, 44100, 16, 0, 0) << true << qint64(0) << qint64(0);
+    QTest::newRow("declared past the end") << wave(2, 44100, 16, 1000000, 400) << true
+                                           << qint64(100) << qint64(3);
+    QTest::newRow("unknown size over 4 GiB") << wave(2, 44100, 16, 0xFFFFFFFFu, 176400) << true
+                                             << qint64(44100) << qint64(1000);
+    QTest::newRow("partial last frame") << wave(2, 44100, 16, 7, 7) << true << qint64(1)
+                                        << qint64(1);
+    QTest::newRow("mono 24-bit 16 kHz") << wave(1, 16000, 24, 48000, 48000) << true
+                                        << qint64(16000) << qint64(1000);
+    QTest::newRow("rf64") << wave(2, 44100, 16, 0xFFFFFFFFu, 8, true, 8) << true << qint64(2)
+                          << qint64(1);
+    QByteArray noData = wave(2, 44100, 16, 0, 0);
+    noData.chop(8);
+    QTest::newRow("no data chunk") << noData << false << qint64(0) << qint64(0);
+    QTest::newRow("not a wave") << QByteArray("ID3\x03 not a wave file at all") << false
+                                << qint64(0) << qint64(0);
+    QTest::newRow("empty file") << QByteArray() << false << qint64(0) << qint64(0);
+    QByteArray noFormat = wave(2, 44100, 16, 4, 4);
+    noFormat.replace("fmt ", "junk");
+    QTest::newRow("data without format") << noFormat << false << qint64(0) << qint64(0);
+}
+
+void tst_WorkerCommands::waveHeader()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, readable);
+    QFETCH(qint64, frames);
+    QFETCH(qint64, durationMs);
+    QTemporaryDir dir;
+    QFile file(QDir(dir.path()).filePath(QStringLiteral("x.wav")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const std::optional<WaveHeader> header = readWaveHeader(file.fileName());
+    QCOMPARE(header.has_value(), readable);
+    if (!header)
+        return;
+    QCOMPARE(header->frames(), frames);
+    QCOMPARE(header->durationMsRoundedUp(), durationMs);
+}
+
+// The joins of a long song, built but not run: every ffmpeg stays within the limits that a
+// join of all chunks at once breaks, and together the joins cross-fade every chunk exactly
+// once into a stem as long as the plan.
+void tst_WorkerCommands::joinSteps_data()
+{
+    QTest::addColumn<qint64>("processingMs");
+    QTest::addColumn<int>("groupSize");
+    QTest::addColumn<int>("chunks");
+    QTest::addColumn<int>("joins");
+    constexpr qint64 hour = 3600 * 1000;
+    static const struct {
+        const char* name;
+        qint64 processingMs;
+        int groupSize;
+        int chunks;
+        int joins;
+    } cases[] = {
+        {"two chunks", 31000, 64, 2, 1},
+        {"64 chunks in one join", 27000 * 63 + 30000, 64, 64, 1},
+        {"65 chunks, last one passed through", 27000 * 64 + 30000, 64, 65, 2},
+        {"three chunks, groups of 2", 57001, 2, 3, 2},
+        {"six chunks, groups of 2", 27000 * 5 + 4000, 2, 6, 5},
+        {"6 h", 6 * hour, 64, 800, 14},
+        {"10 h (1334 chunks; 1030 broke the open-file limit)", 10 * hour, 64, 1334, 22},
+        {"24 h (3200 chunks; 2359 broke the argument limit)", 24 * hour, 64, 3200, 51},
+        {"30 days, three stages", 30 * 24 * hour, 64, 96000, 1525},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.name) << c.processingMs << c.groupSize << c.chunks << c.joins;
+}
+
+void tst_WorkerCommands::joinSteps()
+{
+    QFETCH(qint64, processingMs);
+    QFETCH(int, groupSize);
+    QFETCH(int, chunks);
+    QFETCH(int, joins);
+    // A long temporary folder, to keep the argument sizes honest.
+    const QString workDir = QStringLiteral("/private/var/folders/") + QString(180, 'q')
+                            + QStringLiteral("/T/OrvelleVocalWorker-aBcDeF");
+    const QString stitched = QDir(workDir).filePath(QStringLiteral("vocals_stitched.wav"));
+    const ChunkPlan plan = planOf(processingMs, workDir);
+    QCOMPARE(plan.count(), chunks);
+    const QList<JoinStep> steps = WorkerCommands::joinSteps(plan, plan.vocalsPaths, workDir,
+                                                            QStringLiteral("vocals"), stitched,
+                                                            groupSize);
+    QCOMPARE(steps.size(), joins);
+    QCOMPARE(steps.last().output, stitched);
+
+    constexpr qsizetype kLongestArgument = 131072; // MAX_ARG_STRLEN on Linux
+    constexpr int kOpenFiles = 256;                // macOS' default soft limit; Linux has 1024
+    QHash<QString, qint64> lengthOf; // every piece that exists so far, with its length
+    for (int i = 0; i < plan.count(); ++i)
+        lengthOf.insert(plan.vocalsPaths.at(i), plan.lengthsMs.at(i));
+    QSet<QString> consumed;
+    int crossfades = 0;
+    for (const JoinStep& step : steps) {
+        QVERIFY(step.inputs.size() >= 2);
+        QVERIFY(step.inputs.size() <= groupSize);
+        const QStringList args = WorkerCommands::joiningArguments(step.inputs, step.output);
+        QCOMPARE(args.count(QStringLiteral("-i")), step.inputs.size());
+        QVERIFY(args.count(QStringLiteral("-i")) + 8 < kOpenFiles);
+        qsizetype total = 0;
+        for (const QString& arg : args) {
+            QVERIFY(QFile::encodeName(arg).size() < kLongestArgument);
+            total += QFile::encodeName(arg).size() + 1;
+        }
+        QVERIFY2(total < 256 * 1024, qPrintable(QString::number(total)));
+        const QString graph = args.at(args.indexOf(QStringLiteral("-filter_complex")) + 1);
+        QCOMPARE(graph.count(QStringLiteral("acrossfade=d=3.000")), step.inputs.size() - 1);
+        crossfades += int(step.inputs.size()) - 1;
+
+        // Each input exists already (a chunk or an earlier join) and is read once.
+        qint64 length = -WorkerCommands::kCrossfadeMs * (step.inputs.size() - 1);
+        for (const QString& input : step.inputs) {
+            QVERIFY2(lengthOf.contains(input), qPrintable(input));
+            QVERIFY2(!consumed.contains(input), qPrintable(input));
+            consumed.insert(input);
+            length += lengthOf.value(input);
+        }
+        QVERIFY(!lengthOf.contains(step.output));
+        QCOMPARE(step.outputMs, length);
+        lengthOf.insert(step.output, length);
+    }
+    QCOMPARE(crossfades, chunks - 1);
+    QCOMPARE(consumed.size(), lengthOf.size() - 1); // everything but the stem is read once
+    QCOMPARE(lengthOf.value(stitched), processingMs);
 }
 
 QTEST_GUILESS_MAIN(tst_WorkerCommands)

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -40,6 +41,14 @@ enum class Breakage {
     OutputExists,
     BaseNameClimbsOut,
     OutputIsTheSource,
+    SourceDecodesToNothing,
+    PreviewStartsPastTheEnd,
+    EngineWritesEmptyStems,
+    JoinWritesNoAudio,
+    EncodeSaysNothingEncoded,
+    EncodeEndsAtTimeZero,
+    EncodeWritesNoFile,
+    FinalNameTooLong,
 };
 
 bool writeFile(const QString& path, const QByteArray& content)
@@ -70,6 +79,7 @@ private slots:
     void cleanupTestCase();
     void failure_data();
     void failure();
+    void overwriteReplacesExistingOutputsAfterEveryEncode_data();
     void overwriteReplacesExistingOutputsAfterEveryEncode();
     void killedDuringSeparationLeavesNoChild();
     void killedDuringPreparationLeavesNoChild();
@@ -77,6 +87,7 @@ private slots:
 private:
     ov::test::TestMedia media;
     QString mix;
+    QString headerOnly; // a WAV file with no audio in it
 };
 
 void tst_WorkerFailures::initTestCase()
@@ -84,6 +95,10 @@ void tst_WorkerFailures::initTestCase()
     ov::test::ProcessWarnings::install();
     mix = centredMix(media, QStringLiteral("mix.wav"), 2.0);
     QVERIFY2(!mix.isEmpty(), qPrintable(media.lastError()));
+    headerOnly = media.filePath(QStringLiteral("header-only.wav"));
+    QVERIFY(media.runFfmpeg({"-f", "lavfi", "-i", "anullsrc=r=44100:cl=stereo", "-t", "0",
+                             "-c:a", "pcm_s16le", headerOnly}));
+    QVERIFY(QFileInfo(headerOnly).size() > 0);
 }
 
 void tst_WorkerFailures::cleanupTestCase()
@@ -133,6 +148,23 @@ void tst_WorkerFailures::failure_data()
          "The output name must not contain a folder: ../Song", false, {}},
         {"output is the source", Breakage::OutputIsTheSource,
          "The output file would replace the source file.", false, {"Song_vocals.wav"}},
+        {"source decodes to nothing", Breakage::SourceDecodesToNothing,
+         "The source file holds no audio that can be decoded.", true, {}},
+        {"preview starts past the end", Breakage::PreviewStartsPastTheEnd,
+         "The source file holds no audio that can be decoded.", true, {}},
+        {"engine writes stems without audio", Breakage::EngineWritesEmptyStems,
+         "The separation model did not produce the expected audio chunks.", true, {}},
+        {"join writes no audio", Breakage::JoinWritesNoAudio,
+         "Unable to join the separated vocal chunks.", true, {}},
+        {"encode says nothing was encoded", Breakage::EncodeSaysNothingEncoded,
+         "Output file is empty, nothing was encoded (check -ss / -t / -frames parameters if used)",
+         true, {}},
+        {"encode ends at time 0", Breakage::EncodeEndsAtTimeZero,
+         "Output file is empty, nothing was encoded", true, {}},
+        {"encode writes no file", Breakage::EncodeWritesNoFile,
+         "The encoded vocals track is missing or empty.", true, {}},
+        {"final name too long", Breakage::FinalNameTooLong,
+         "~The output file name is too long: ", false, {}},
     };
     Q_UNUSED(incomplete)
     for (const auto& c : cases)
@@ -163,6 +195,16 @@ void tst_WorkerFailures::failure()
                                      "exec '"
                                      + realFfmpeg.toLocal8Bit() + "' \"$@\"\n";
     QByteArray before;
+    const QByteArray ffmpegInTools = QDir(app.toolsDir()).filePath("ffmpeg").toLocal8Bit();
+    // A stand-in for ffmpeg's vocals encode that ends with status 0 after `body`; every other
+    // step runs the real ffmpeg.
+    const auto fakeVocalsEncode = [&](const QByteArray& body) {
+        return AppFolder::writeScript(ffmpegInTools,
+                                      "for last; do :; done\n"
+                                      "case \"$last\" in *Song_vocals*) "
+                                      + body + " exit 0;; esac\n"
+                                      "exec '" + realFfmpeg.toLocal8Bit() + "' \"$@\"\n");
+    };
 
     switch (breakage) {
     case Breakage::EngineMissing:
@@ -223,6 +265,57 @@ void tst_WorkerFailures::failure()
     case Breakage::BaseNameClimbsOut:
         request.insert("baseName", "../Song");
         break;
+    case Breakage::SourceDecodesToNothing:
+        request.insert("input", headerOnly);
+        break;
+    case Breakage::PreviewStartsPastTheEnd:
+        request.insert("preview", true);
+        request.insert("previewStartMs", 10000);
+        request.insert("previewDurationMs", 1000);
+        break;
+    case Breakage::EngineWritesEmptyStems:
+        QVERIFY(AppFolder::writeScript(
+            app.engine(), "for a; do case \"$a\" in --output-*-wav=*) cp '"
+                              + headerOnly.toLocal8Bit() + "' \"${a#*=}\";; esac; done\nexit 0\n"));
+        break;
+    case Breakage::JoinWritesNoAudio: {
+        // Two chunks; an engine that hands its input back keeps this quick.
+        const QString song = media.sine(QStringLiteral("two-chunks.wav"), 44100, 2, 31.0);
+        QVERIFY(!song.isEmpty());
+        request.insert("input", song);
+        request.insert("durationMs", 31000);
+        QVERIFY(AppFolder::writeScript(
+            app.engine(), "for a; do case \"$a\" in --input-wav=*) in=\"${a#*=}\";; esac; done\n"
+                          "for a; do case \"$a\" in --output-*-wav=*) cp \"$in\" \"${a#*=}\";; "
+                          "esac; done\nexit 0\n"));
+        QVERIFY(AppFolder::writeScript(
+            ffmpegInTools, "for last; do :; done\n"
+                           "case \"$last\" in *vocals_stitched*) cp '"
+                               + headerOnly.toLocal8Bit()
+                               + "' \"$last\"; printf 'out_time_us=31000000\\nprogress=end\\n';"
+                                 " exit 0;; esac\n"
+                                 "exec '" + realFfmpeg.toLocal8Bit() + "' \"$@\"\n"));
+        break;
+    }
+    case Breakage::EncodeSaysNothingEncoded:
+        // What ffmpeg 5.1 does when nothing reaches the encoder: a small file, status 0.
+        QVERIFY(fakeVocalsEncode("head -c 462 /dev/zero > \"$last\";"
+                                 " printf 'out_time_us=0\\nprogress=end\\n';"
+                                 " echo 'Output file is empty, nothing was encoded (check -ss / -t"
+                                 " / -frames parameters if used)' >&2;"));
+        break;
+    case Breakage::EncodeEndsAtTimeZero:
+        QVERIFY(fakeVocalsEncode("head -c 462 /dev/zero > \"$last\";"
+                                 " printf 'out_time_us=N/A\\nprogress=continue\\n"
+                                 "out_time_us=0\\nprogress=end\\n';"));
+        break;
+    case Breakage::EncodeWritesNoFile:
+        QVERIFY(fakeVocalsEncode("printf 'out_time_us=2000000\\nprogress=end\\n';"));
+        break;
+    case Breakage::FinalNameTooLong:
+        // "_instrumental.mp3" takes the name past 255 bytes.
+        request.insert("baseName", QString(240, QLatin1Char('s')));
+        break;
     case Breakage::OutputIsTheSource:
         QVERIFY(QFile::copy(mix, out.filePath("Song_vocals.wav")));
         before = readFile(out.filePath("Song_vocals.wav"));
@@ -258,14 +351,23 @@ void tst_WorkerFailures::failure()
         QVERIFY(!QFileInfo::exists(QDir(outputDir.path() + "/..").filePath("Song_vocals.mp3")));
 }
 
+void tst_WorkerFailures::overwriteReplacesExistingOutputsAfterEveryEncode_data()
+{
+    QTest::addColumn<QString>("baseName");
+    QTest::newRow("short name") << "Song";
+    // The final names fit in 255 bytes; ".<name>.partial-XXXXXXXX.mp3" beside them would not.
+    QTest::newRow("230-byte name") << QString(230, QLatin1Char('s'));
+}
+
 void tst_WorkerFailures::overwriteReplacesExistingOutputsAfterEveryEncode()
 {
+    QFETCH(QString, baseName);
     AppFolder app;
     QVERIFY(app.isValid());
     QTemporaryDir outputDir;
     const QDir out(outputDir.path());
-    const QString vocals = out.filePath("Song_vocals.mp3");
-    const QString instrumental = out.filePath("Song_instrumental.mp3");
+    const QString vocals = out.filePath(baseName + "_vocals.mp3");
+    const QString instrumental = out.filePath(baseName + "_instrumental.mp3");
     QVERIFY(writeFile(vocals, "older vocals"));
     QVERIFY(writeFile(instrumental, "older instrumental"));
     // The real ffmpeg, after noting each path it writes in the output folder and, when the
@@ -278,13 +380,16 @@ void tst_WorkerFailures::overwriteReplacesExistingOutputsAfterEveryEncode()
         "for last; do :; done\n"
         "case \"$last\" in '" + outputDir.path().toLocal8Bit() + "'/*) printf '%s\\n' \"$last\" >> '"
             + written.toLocal8Bit() + "';; esac\n"
-            "case \"$last\" in *Song_instrumental*) cp '" + vocals.toLocal8Bit() + "' '"
-            + vocalsDuringInstrumental.toLocal8Bit() + "';; esac\n"
+            // The second output written is the instrumental (a shortened temporary name may
+            // no longer say so).
+            "[ -f '" + written.toLocal8Bit() + "' ] && [ \"$(wc -l < '" + written.toLocal8Bit()
+            + "')\" = 2 ] && cp '" + vocals.toLocal8Bit()
+            + "' '" + vocalsDuringInstrumental.toLocal8Bit() + "'\n"
             "exec '" + ov::test::TestMedia::ffmpegProgram().toLocal8Bit() + "' \"$@\"\n"));
 
     const WorkerRun result = runWorker(
         app.worker(), QJsonObject{{"input", mix}, {"outputFolder", outputDir.path()},
-                                  {"baseName", "Song"}, {"durationMs", 2000}, {"numThreads", 1},
+                                  {"baseName", baseName}, {"durationMs", 2000}, {"numThreads", 1},
                                   {"outputType", "both"}, {"overwrite", true}});
     QVERIFY(result.finished);
     QVERIFY2(result.exitCode == 0, result.standardOutput.constData());
@@ -293,20 +398,27 @@ void tst_WorkerFailures::overwriteReplacesExistingOutputsAfterEveryEncode()
     QCOMPARE(completed.value("vocalsPath").toString(), vocals);
     QCOMPARE(completed.value("instrumentalPath").toString(), instrumental);
 
-    // Each stem went to a hidden sibling keeping the extension; the vocals file was still
-    // the old one while the instrumental was being encoded.
+    // Each stem went to a hidden sibling of the shape the main program cleans up after a
+    // killed worker, within the file name limit; the vocals file was still the old one while
+    // the instrumental was being encoded.
     const QStringList paths = QString::fromUtf8(readFile(written)).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(paths.size(), 2);
-    for (const QString& path : paths) {
-        QCOMPARE(QFileInfo(path).absolutePath(), outputDir.path());
-        QVERIFY2(QFileInfo(path).fileName().startsWith(QLatin1Char('.')) && path.endsWith(".mp3"),
-                 qPrintable(path));
+    static const QRegularExpression shape(QStringLiteral("^\\.(.+)\\.partial-[0-9a-f]{8}\\.mp3$"));
+    const QStringList finals{QFileInfo(vocals).completeBaseName(),
+                             QFileInfo(instrumental).completeBaseName()};
+    for (int i = 0; i < paths.size(); ++i) {
+        const QFileInfo info(paths.at(i));
+        QCOMPARE(info.absolutePath(), outputDir.path());
+        QVERIFY(QFile::encodeName(info.fileName()).size() <= 255);
+        const QRegularExpressionMatch match = shape.match(info.fileName());
+        QVERIFY2(match.hasMatch(), qPrintable(info.fileName()));
+        QVERIFY(finals.at(i).startsWith(match.captured(1)));
     }
     QCOMPARE(readFile(vocalsDuringInstrumental), QByteArray("older vocals"));
 
     QStringList files = out.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     files.sort();
-    QCOMPARE(files, (QStringList{"Song_instrumental.mp3", "Song_vocals.mp3"}));
+    QCOMPARE(files, (QStringList{baseName + "_instrumental.mp3", baseName + "_vocals.mp3"}));
     for (const QString& path : {vocals, instrumental})
         QVERIFY2(std::abs(probeDurationMs(path) - 2000) < 80, qPrintable(path));
 }

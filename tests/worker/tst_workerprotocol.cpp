@@ -4,6 +4,7 @@
 #include "WorkerHarness.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -53,6 +54,8 @@ private slots:
     void invalidRequest_data();
     void invalidRequest();
     void emptyObjectFailsInPreparation();
+    void unknownOutputNamesAreRefused_data();
+    void unknownOutputNamesAreRefused();
     void requestReading_data();
     void requestReading();
     void singleChunkSequence();
@@ -157,6 +160,39 @@ void tst_WorkerProtocol::emptyObjectFailsInPreparation()
     QVERIFY(QDir(workRoot.path()).isEmpty()); // work folder removed after the failure
 }
 
+// Output names are built from "outputType" and "format": anything but the known words is
+// refused like a broken request, before a work folder or a child exists.
+void tst_WorkerProtocol::unknownOutputNamesAreRefused_data()
+{
+    QTest::addColumn<QJsonObject>("extra");
+    QTest::newRow("type climbs out") << QJsonObject{{"outputType", "/../../esc1"}};
+    QTest::newRow("format climbs out") << QJsonObject{{"format", "wav/../../../esc3.wav"}};
+    QTest::newRow("type Both") << QJsonObject{{"outputType", "Both"}};
+    QTest::newRow("format opus") << QJsonObject{{"format", "opus"}};
+}
+
+void tst_WorkerProtocol::unknownOutputNamesAreRefused()
+{
+    QFETCH(QJsonObject, extra);
+    // Three levels deep, so that a name climbing out still lands inside `root`.
+    const QString root = QDir(outputRoot.path()).filePath(QString::number(++outputCounter));
+    const QString folder = QDir(root).filePath(QStringLiteral("a/b/c"));
+    QVERIFY(QDir().mkpath(folder));
+    QJsonObject object = request(extra);
+    object.insert(QStringLiteral("outputFolder"), folder);
+    object.insert(QStringLiteral("overwrite"), true);
+
+    const WorkerRun result = run(object);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitStatus, QProcess::NormalExit);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.standardOutput, kInvalidLine);
+    QVERIFY(result.standardError.isEmpty());
+    QVERIFY(QDir(workRoot.path()).isEmpty());
+    QDirIterator files(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QVERIFY2(!files.hasNext(), qPrintable(files.hasNext() ? files.next() : QString()));
+}
+
 // Whole runs through the real engine and models on a 2-second song.
 void tst_WorkerProtocol::requestReading_data()
 {
@@ -172,9 +208,6 @@ void tst_WorkerProtocol::requestReading_data()
                           << "Song_vocals.mp3" << "Song_instrumental.mp3";
     QTest::newRow("vocals only") << QJsonObject{{"outputType", "vocals"}} << normal << false
                                  << qint64(2000) << "Song_vocals.mp3" << "";
-    QTest::newRow("Both is a kind of its own")
-        << QJsonObject{{"outputType", "Both"}} << normal << false << qint64(2000) << ""
-        << "Song_Both.mp3";
     QTest::newRow("preview true")
         << QJsonObject{{"preview", true}, {"previewDurationMs", 1000}, {"outputType", "vocals"},
                        {"format", "wav"}}

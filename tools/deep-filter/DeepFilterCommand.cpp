@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace ov::deepfilter {
 
@@ -14,14 +15,28 @@ namespace {
 constexpr double kMinimumNoiseFloor = -80.0;
 constexpr double kMaximumNoiseFloor = -20.0;
 constexpr double kMinimumReduction = 0.01;
-constexpr double kMaximumReduction = 97.0;
-// Where nf goes relative to the measured floor (calibrated on speech under pink noise).
-constexpr double kNoiseFloorOffsetDb = 24.0;
-// The post-filter gate opens this far above the floor, and never below -70 dB.
-constexpr double kGateOffsetDb = 12.0;
-constexpr double kLowestGateThresholdDb = -70.0;
-// agate's deepest range (about -60 dB).
-constexpr double kDeepestGateRangeDb = -60.0;
+// Past about 30 dB afftdn's nr takes nothing more from speech under noise (nf decides).
+constexpr double kMaximumReduction = 30.0;
+// Where nf goes relative to the learned noise's RMS level (calibrated on espeak-ng speech
+// under pink noise: 12 dB leaves the words within 1 dB while the pauses lose about 14 dB).
+constexpr double kNoiseFloorOffsetDb = 12.0;
+
+// The stretch the noise is learned from: 10 windows of 50 ms, or fewer in a short file.
+constexpr int kStretchWindows = 10;
+// A window at or below this level is digital silence, not noise.
+constexpr double kDigitalSilenceDb = -100.0;
+// Noise keeps its level from window to window (pink noise within about 2 dB over half a
+// second); speech does not (over 20 dB).
+constexpr double kSteadySpreadDb = 6.0;
+
+// The post-filter: a downward expander that opens this far above the learned noise, hears
+// the sound 10 ms early so it is open when a word starts, and takes at most 60 dB away.
+constexpr double kExpanderOffsetDb = 6.0;
+constexpr double kExpanderRatio = 4.0;
+constexpr double kExpanderAttackMs = 5.0;
+constexpr double kExpanderReleaseMs = 100.0;
+constexpr int kExpanderLookaheadDivisor = 100; // sample rate / 100 = 10 ms
+constexpr double kDeepestExpanderRangeDb = 60.0;
 
 bool readNumber(const QString& text, double* value)
 {
@@ -160,12 +175,12 @@ QString usage()
         "\n"
         "Options:\n"
         "  -m, --model <MODEL>                Model file (accepted, not needed)\n"
-        "      --pf                           Post-filter: gate what stays near the noise floor\n"
+        "      --pf                           Post-filter: push down what stays near the noise\n"
         "      --pf-beta <PF_BETA>            Post-filter beta [default: 0.02]\n"
-        "  -D, --compensate-delay             Compensate delay (the filters add none)\n"
+        "  -D, --compensate-delay             Compensate the filters' delay: output aligned\n"
         "  -a, --atten-lim-db <ATTEN_LIM_DB>  Attenuation limit in dB [default: 100]\n"
         "  -o, --output-dir <OUTPUT_DIR>      Output folder, created with its parents [default: out]\n"
-        "  -v, --verbose...                   Report the measured noise floor and the filters\n"
+        "  -v, --verbose...                   Report the learned noise and the filters\n"
         "  -h, --help                         Print help\n");
 }
 
@@ -225,92 +240,219 @@ QString pcmCodecFor(const WavFormat& format)
     }
 }
 
-QList<double> parseWindowLevels(const QByteArray& printed)
+WindowLevels parseWindowLevels(const QByteArray& printed)
 {
-    static const QByteArray key = "lavfi.astats.Overall.RMS_level=";
-    QList<double> levels;
+    static const QByteArray levelKey = "lavfi.astats.Overall.RMS_level=";
+    static const QByteArray countKey = "lavfi.astats.Overall.Number_of_samples=";
+    WindowLevels windows;
     for (const QByteArray& rawLine : printed.split('\n')) {
         const QByteArray line = rawLine.trimmed();
-        if (!line.startsWith(key))
-            continue;
-        const QByteArray value = line.mid(key.size());
         bool ok = false;
-        const double level = value.toDouble(&ok);
-        levels.append(ok && std::isfinite(level) ? std::max(level, kSilenceDb) : kSilenceDb);
+        if (line.startsWith(levelKey)) {
+            const double level = line.mid(levelKey.size()).toDouble(&ok);
+            windows.levelsDb.append(ok && std::isfinite(level) ? std::max(level, kSilenceDb) : kSilenceDb);
+        } else if (line.startsWith(countKey)) {
+            const double count = line.mid(countKey.size()).toDouble(&ok);
+            if (ok && count > 0.0)
+                windows.sampleCount += qint64(std::llround(count));
+        }
     }
-    return levels;
+    return windows;
 }
 
-double noiseFloorDb(QList<double> windowLevelsDb)
+int measureWindowSamples(int sampleRate)
 {
-    if (windowLevelsDb.isEmpty())
-        return kSilenceDb;
-    std::sort(windowLevelsDb.begin(), windowLevelsDb.end());
-    const qsizetype index = qsizetype(std::floor(0.1 * double(windowLevelsDb.size() - 1)));
-    return windowLevelsDb.at(index);
+    return std::max(1, sampleRate / 20);
 }
 
 QStringList measureArguments(const QString& input, int sampleRate)
 {
-    const int windowSamples = std::max(1, sampleRate / 20);
     return {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-v"),
             QStringLiteral("error"), QStringLiteral("-i"), input, QStringLiteral("-af"),
             QStringLiteral("asetnsamples=n=%1:p=0,astats=metadata=1:reset=1:measure_perchannel=none:"
-                           "measure_overall=RMS_level,ametadata=mode=print:"
-                           "key=lavfi.astats.Overall.RMS_level:file=-")
-                .arg(windowSamples),
+                           "measure_overall=RMS_level+Number_of_samples,ametadata=mode=print:file=-")
+                .arg(measureWindowSamples(sampleRate)),
             QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")};
 }
 
-Strength strengthFor(const Options& options, double floorDb)
+NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples)
 {
-    Strength strength;
-    const double floor = std::clamp(floorDb, kSilenceDb, 0.0);
-    strength.reductionDb = std::clamp(options.attenuationLimitDb, kMinimumReduction, kMaximumReduction);
+    NoiseStretch stretch;
+    const QList<double>& windowLevelsDb = windows.levelsDb;
+    const qsizetype total = windowLevelsDb.size();
+    const bool silenceInside = std::any_of(windowLevelsDb.cbegin(), windowLevelsDb.cend(),
+                                           [](double level) { return level <= kDigitalSilenceDb; });
+    if (total == 0 || windows.sampleCount <= 0)
+        return stretch;
 
-    double noiseFloor = floor + kNoiseFloorOffsetDb;
-    if (noiseFloor > kMaximumNoiseFloor) {
-        // A loud floor: lower the signal for afftdn and raise it again afterwards.
-        strength.gainShiftDb = kMaximumNoiseFloor - noiseFloor;
-        noiseFloor = kMaximumNoiseFloor;
+    // The last window may be cut short by the end of the file, its level taken from a few
+    // samples: it counts only in a file of one window.
+    const qsizetype usable = total > 1 ? total - 1 : total;
+    // Prefix sums of power and of silent windows make every stretch one subtraction.
+    std::vector<double> power(size_t(usable) + 1, 0.0);
+    std::vector<qsizetype> silence(size_t(usable) + 1, 0);
+    for (qsizetype i = 0; i < usable; ++i) {
+        const double level = windowLevelsDb.at(i);
+        power[size_t(i) + 1] = power[size_t(i)] + std::pow(10.0, level / 10.0);
+        silence[size_t(i) + 1] = silence[size_t(i)] + (level <= kDigitalSilenceDb ? 1 : 0);
     }
-    strength.noiseFloorParam = std::max(noiseFloor, kMinimumNoiseFloor);
-
-    strength.gate = options.postFilter;
-    strength.gateThresholdDb = std::max(floor + kGateOffsetDb, kLowestGateThresholdDb);
-    strength.gateRangeDb = std::max(-options.attenuationLimitDb, kDeepestGateRangeDb);
-    return strength;
+    // The longest stretch of sound without digital silence in it, halving the length
+    // until one fits between the silent windows.
+    const qsizetype longest = std::min<qsizetype>(kStretchWindows, usable);
+    for (qsizetype length = longest; length >= 1; length /= 2) {
+        qsizetype best = -1;
+        double bestPower = 0.0;
+        for (qsizetype start = 0; start + length <= usable; ++start) {
+            const size_t from = size_t(start);
+            const size_t to = size_t(start + length);
+            if (silence[to] != silence[from])
+                continue;
+            const double mean = (power[to] - power[from]) / double(length);
+            if (best < 0 || mean < bestPower) {
+                best = start;
+                bestPower = mean;
+            }
+        }
+        if (best >= 0) {
+            // Where the pauses are digital silence (clean or edited speech), the quietest
+            // sound left is speech, not noise: learn only a stretch as long and as steady
+            // as noise would fill.
+            const auto first = windowLevelsDb.cbegin() + best;
+            const auto [quietest, loudest] = std::minmax_element(first, first + length);
+            if (silenceInside && (length < longest || *loudest - *quietest > kSteadySpreadDb))
+                return stretch;
+            stretch.found = true;
+            stretch.startSample = qint64(best) * windowSamples;
+            stretch.endSample = std::min(qint64(best + length) * windowSamples, windows.sampleCount);
+            stretch.levelDb = std::max(10.0 * std::log10(bestPower), kSilenceDb);
+            return stretch;
+        }
+    }
+    return stretch;
 }
 
-QString filterGraph(const Strength& strength, double attenuationLimitDb)
+qint64 clickPosition(int sampleRate)
 {
-    if (attenuationLimitDb <= 0.0)
-        return QStringLiteral("anull");
-    QStringList filters;
-    if (strength.gainShiftDb != 0.0)
-        filters << QStringLiteral("volume=%1dB:precision=float").arg(number(strength.gainShiftDb));
-    filters << QStringLiteral("afftdn=nr=%1:nf=%2")
-                   .arg(number(strength.reductionDb), number(strength.noiseFloorParam));
-    if (strength.gainShiftDb != 0.0)
-        filters << QStringLiteral("volume=%1dB:precision=float").arg(number(-strength.gainShiftDb));
-    if (strength.gate) {
-        const double threshold = std::pow(10.0, strength.gateThresholdDb / 20.0);
-        const double range = std::max(std::pow(10.0, strength.gateRangeDb / 20.0), 0.000977);
-        filters << QStringLiteral("agate=threshold=%1:range=%2:attack=5:release=200")
-                       .arg(QString::number(threshold, 'g', 6), QString::number(range, 'g', 6));
+    return std::max(1, sampleRate / 10);
+}
+
+QStringList latencyProbeArguments(int sampleRate)
+{
+    // Half a second with one full-scale click at 0.1 s: far above afftdn's default floor,
+    // so it passes whole and its peak marks the latency.
+    return {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-v"),
+            QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+            QStringLiteral("aevalsrc=exprs=eq(n\\,%1):s=%2:d=0.5").arg(clickPosition(sampleRate)).arg(sampleRate),
+            QStringLiteral("-af"), QStringLiteral("afftdn"), QStringLiteral("-f"), QStringLiteral("f32le"),
+            QStringLiteral("-c:a"), QStringLiteral("pcm_f32le"), QStringLiteral("-")};
+}
+
+qint64 latencyFromProbe(const QByteArray& floatSamples, qint64 clickAt)
+{
+    const qsizetype count = floatSamples.size() / qsizetype(sizeof(float));
+    qint64 peakAt = -1;
+    float peak = 0.0f;
+    for (qsizetype i = 0; i < count; ++i) {
+        const float sample = std::fabs(qFromLittleEndian<float>(floatSamples.constData() + i * sizeof(float)));
+        if (sample > peak) {
+            peak = sample;
+            peakAt = i;
+        }
     }
-    return filters.join(QLatin1Char(','));
+    // A click that came out weakened beyond recognition, or early, tells nothing.
+    if (peakAt < clickAt || peak < 0.5f)
+        return -1;
+    return peakAt - clickAt;
+}
+
+Plan planFor(const Options& options, const NoiseStretch& noise, int sampleRate)
+{
+    Plan plan;
+    plan.noise = noise;
+    plan.denoise = noise.found && options.attenuationLimitDb > 0.0;
+    if (!plan.denoise)
+        return plan;
+
+    double noiseFloor = noise.levelDb + kNoiseFloorOffsetDb;
+    if (noiseFloor > kMaximumNoiseFloor)
+        plan.gainShiftDb = kMaximumNoiseFloor - noiseFloor; // loud noise: lower the sound for afftdn
+    else if (noiseFloor < kMinimumNoiseFloor)
+        plan.gainShiftDb = kMinimumNoiseFloor - noiseFloor; // faint noise: raise it
+    plan.noiseFloorParam = noiseFloor + plan.gainShiftDb;
+    plan.reductionDb = std::clamp(options.attenuationLimitDb, kMinimumReduction, kMaximumReduction);
+
+    const double expanderRange = std::min(options.attenuationLimitDb - plan.reductionDb, kDeepestExpanderRangeDb);
+    plan.expander = options.postFilter && expanderRange > 0.0;
+    if (plan.expander) {
+        plan.expanderRangeDb = expanderRange;
+        plan.expanderThresholdDb = noise.levelDb + kExpanderOffsetDb;
+        plan.lookaheadSamples = std::max(1, sampleRate / kExpanderLookaheadDivisor);
+    }
+    return plan;
+}
+
+QString filterGraph(const Plan& plan, int sampleRate)
+{
+    if (!plan.denoise)
+        return QStringLiteral("[0:a]anull[out]");
+
+    const qint64 stretchSamples = plan.noise.endSample - plan.noise.startSample;
+    QStringList graph;
+    // The stretch plays first and afftdn learns the noise from it, so the whole file is
+    // filtered with what it learned; the stretch is cut away again behind afftdn.
+    graph << QStringLiteral("[1:a]atrim=start_sample=%1:end_sample=%2,asetpts=PTS-STARTPTS[noise]")
+                 .arg(plan.noise.startSample)
+                 .arg(plan.noise.endSample);
+    QStringList chain;
+    // 50 ms frames put a frame boundary exactly where the stretch ends, so the command that
+    // ends the learning arrives before the first frame of the file.
+    chain << QStringLiteral("[noise][0:a]concat=n=2:v=0:a=1")
+          << QStringLiteral("asetnsamples=n=%1:p=0").arg(measureWindowSamples(sampleRate));
+    // afftdn answers late; with -D the tail is padded by its latency and the head cut by
+    // as much, so the output lines up with the input and keeps its length.
+    if (plan.latencySamples > 0)
+        chain << QStringLiteral("apad=pad_len=%1").arg(plan.latencySamples);
+    if (plan.gainShiftDb != 0.0)
+        chain << QStringLiteral("volume=%1dB:precision=float").arg(number(plan.gainShiftDb));
+    chain << QStringLiteral("asendcmd=c='0 afftdn sn start;%1 afftdn sn stop'")
+                 .arg(QString::number(double(stretchSamples) / sampleRate, 'f', 6))
+          << QStringLiteral("afftdn=nr=%1:nf=%2").arg(number(plan.reductionDb), number(plan.noiseFloorParam));
+    if (plan.gainShiftDb != 0.0)
+        chain << QStringLiteral("volume=%1dB:precision=float").arg(number(-plan.gainShiftDb));
+    chain << QStringLiteral("atrim=start_sample=%1,asetpts=PTS-STARTPTS").arg(stretchSamples + plan.latencySamples);
+
+    if (!plan.expander) {
+        graph << chain.join(QLatin1Char(',')) + QStringLiteral("[out]");
+        return graph.join(QLatin1Char(';'));
+    }
+    // The expander's key is the denoised sound moved earlier by the lookahead (cut at the
+    // head, padded at the tail), so the expander adds no delay of its own.
+    graph << chain.join(QLatin1Char(',')) + QStringLiteral(",asplit[main][key]");
+    graph << QStringLiteral("[key]atrim=start_sample=%1,asetpts=PTS-STARTPTS,apad=pad_len=%1[ahead]")
+                 .arg(plan.lookaheadSamples);
+    const double threshold = std::pow(10.0, plan.expanderThresholdDb / 20.0);
+    const double range = std::pow(10.0, -plan.expanderRangeDb / 20.0);
+    graph << QStringLiteral("[main][ahead]sidechaingate=threshold=%1:range=%2:ratio=%3:attack=%4:release=%5[out]")
+                 .arg(QString::number(threshold, 'g', 6), QString::number(range, 'g', 6))
+                 .arg(kExpanderRatio)
+                 .arg(kExpanderAttackMs)
+                 .arg(kExpanderReleaseMs);
+    return graph.join(QLatin1Char(';'));
 }
 
 QStringList denoiseArguments(const QString& input, const QString& output, const WavFormat& format,
-                             const QString& graph)
+                             const Plan& plan)
 {
-    return {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-v"),
-            QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"), input,
-            QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-af"), graph,
-            QStringLiteral("-ar"), QString::number(format.sampleRate), QStringLiteral("-ac"),
-            QString::number(format.channels), QStringLiteral("-c:a"), pcmCodecFor(format),
-            QStringLiteral("-f"), QStringLiteral("wav"), output};
+    QStringList arguments{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-v"),
+                          QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"), input};
+    if (plan.denoise)
+        arguments << QStringLiteral("-i") << input;
+    arguments << QStringLiteral("-filter_complex") << filterGraph(plan, format.sampleRate)
+              << QStringLiteral("-map") << QStringLiteral("[out]") << QStringLiteral("-ar")
+              << QString::number(format.sampleRate) << QStringLiteral("-ac") << QString::number(format.channels)
+              << QStringLiteral("-c:a") << pcmCodecFor(format) << QStringLiteral("-f") << QStringLiteral("wav")
+              << output;
+    return arguments;
 }
 
 } // namespace ov::deepfilter

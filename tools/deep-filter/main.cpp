@@ -1,19 +1,25 @@
 // deep-filter: removes background noise from WAV files with ffmpeg's own filters, behind the
-// command line of DeepFilterNet's deep-filter 0.5.6. For each input it measures the noise
-// floor, denoises, and writes <output dir>/<input file name> at the input's sample rate and
-// channel count. A real deep-filter 0.5.6 can take its place.
+// command line of DeepFilterNet's deep-filter 0.5.6. For each input it finds the quietest
+// stretch, lets afftdn learn the noise there, denoises the whole file (with --pf followed by
+// an expander), and writes <output dir>/<input file name> at the input's sample rate and
+// channel count, as long as the input and, with -D, aligned with it. A real deep-filter
+// 0.5.6 can take its place.
 #include "DeepFilterCommand.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <csignal>
 #include <cstdio>
 
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ov::deepfilter;
 
@@ -43,6 +49,13 @@ QString findFfmpeg()
 bool runFfmpeg(const QString& ffmpeg, const QStringList& arguments, QByteArray* output, QString* error)
 {
     QProcess process;
+    // ffmpeg ends with us, also when we are killed; one started just as we died ends at once.
+    const pid_t parent = ::getpid();
+    process.setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127);
+    });
     process.start(ffmpeg, arguments, QIODevice::ReadOnly);
     if (!process.waitForStarted(-1)) {
         *error = QStringLiteral("cannot start ffmpeg: %1").arg(process.errorString());
@@ -70,6 +83,41 @@ bool sameFile(const QString& first, const QString& second)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// afftdn's latency at `sampleRate`, measured once per rate; -1 when it cannot be measured.
+qint64 afftdnLatency(const QString& ffmpeg, int sampleRate, QString* error)
+{
+    static QHash<int, qint64> measured;
+    const auto known = measured.constFind(sampleRate);
+    if (known != measured.constEnd())
+        return known.value();
+    QByteArray samples;
+    if (!runFfmpeg(ffmpeg, latencyProbeArguments(sampleRate), &samples, error))
+        return -1;
+    const qint64 latency = latencyFromProbe(samples, clickPosition(sampleRate));
+    if (latency < 0) {
+        *error = QStringLiteral("afftdn's delay could not be measured");
+        return -1;
+    }
+    measured.insert(sampleRate, latency);
+    return latency;
+}
+
+QString describe(const Plan& plan, int sampleRate)
+{
+    if (!plan.noise.found)
+        return QStringLiteral("noise floor %1 dB (no noise to learn: digital silence in the pauses), copied")
+            .arg(QString::number(kSilenceDb, 'f', 1));
+    QString text = QStringLiteral("noise floor %1 dB, learned from %2 s to %3 s")
+                       .arg(QString::number(plan.noise.levelDb, 'f', 1),
+                            QString::number(double(plan.noise.startSample) / sampleRate, 'f', 2),
+                            QString::number(double(plan.noise.endSample) / sampleRate, 'f', 2));
+    if (!plan.denoise)
+        return text + QStringLiteral(", copied");
+    if (plan.latencySamples > 0)
+        text += QStringLiteral(", delay of %1 samples compensated").arg(plan.latencySamples);
+    return text + QStringLiteral(", filters ") + filterGraph(plan, sampleRate);
+}
+
 int enhance(const QString& ffmpeg, const Options& options, const QString& outputDir, const QString& given)
 {
     // Absolute and cleaned, so no file name reaches ffmpeg as an option or a protocol.
@@ -89,20 +137,23 @@ int enhance(const QString& ffmpeg, const Options& options, const QString& output
     QByteArray printed;
     if (!runFfmpeg(ffmpeg, measureArguments(input, format.sampleRate), &printed, &error))
         return fail(QStringLiteral("measuring the noise of '%1' failed: %2").arg(given, error));
-    const double floorDb = noiseFloorDb(parseWindowLevels(printed));
-    const Strength strength = strengthFor(options, floorDb);
-    const QString graph = filterGraph(strength, options.attenuationLimitDb);
-    if (options.verbosity > 0) {
-        say(QStringLiteral("%1: noise floor %2 dB, filters %3")
-                .arg(given, QString::number(floorDb, 'f', 1), graph));
+    const NoiseStretch noise =
+        quietestStretch(parseWindowLevels(printed), measureWindowSamples(format.sampleRate));
+    Plan plan = planFor(options, noise, format.sampleRate);
+    if (plan.denoise && options.compensateDelay) {
+        plan.latencySamples = afftdnLatency(ffmpeg, format.sampleRate, &error);
+        if (plan.latencySamples < 0)
+            return fail(QStringLiteral("measuring the filters' delay failed: %1").arg(error));
     }
+    if (options.verbosity > 0)
+        say(QStringLiteral("%1: %2").arg(given, describe(plan, format.sampleRate)));
 
     // Written beside the output and moved over it only when complete.
     QTemporaryFile partial(QDir(outputDir).filePath(QStringLiteral(".deep-filter-XXXXXX.wav")));
     if (!partial.open())
         return fail(QStringLiteral("cannot write into '%1': %2").arg(outputDir, partial.errorString()));
     partial.close();
-    if (!runFfmpeg(ffmpeg, denoiseArguments(input, partial.fileName(), format, graph), nullptr, &error))
+    if (!runFfmpeg(ffmpeg, denoiseArguments(input, partial.fileName(), format, plan), nullptr, &error))
         return fail(QStringLiteral("denoising '%1' failed: %2").arg(given, error));
     if (std::rename(QFile::encodeName(partial.fileName()).constData(),
                     QFile::encodeName(output).constData()) != 0) {

@@ -83,6 +83,7 @@ ov::EnhancerJob jobFor(const QString& source, const QString& outputFolder)
     job.outputFolder = outputFolder;
     job.normalize = true;
     job.overwrite = true;
+    job.outputPath = QDir(outputFolder).filePath(QStringLiteral("speech_enhanced.mp3"));
     return job;
 }
 

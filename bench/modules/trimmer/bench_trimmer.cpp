@@ -12,6 +12,7 @@
 #include "MediaPlayerService.h"
 #include "SettingsStore.h"
 #include "TaskManager.h"
+#include "TimeField.h"
 #include "TrimmerCommandBuilder.h"
 #include "TrimmerPage.h"
 #include "TrimmerPresenter.h"
@@ -25,8 +26,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTime>
-#include <QTimeEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -132,8 +131,8 @@ int main(int argc, char** argv)
     waitUntil([&] { return !waveform->data().maximums.isEmpty(); });
     const qint64 durationMs = presenter.currentSource().durationMs;
     const qint64 startMs = std::max<qint64>(durationMs - kCutMs, 0);
-    page.findChild<QTimeEdit*>(QStringLiteral("TrimmerEndEdit"))->setTime(QTime(0, 0).addMSecs(int(durationMs)));
-    page.findChild<QTimeEdit*>(QStringLiteral("TrimmerStartEdit"))->setTime(QTime(0, 0).addMSecs(int(startMs)));
+    page.findChild<ov::TimeField*>(QStringLiteral("TrimmerEndEdit"))->setValueMs(durationMs);
+    page.findChild<ov::TimeField*>(QStringLiteral("TrimmerStartEdit"))->setValueMs(startMs);
     out << "Source: " << source << ", " << durationMs << " ms; cutting " << startMs << ".."
         << durationMs << " ms to MP3" << Qt::endl;
 

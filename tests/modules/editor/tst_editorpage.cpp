@@ -1,21 +1,26 @@
 #include "EditListText.h"
 #include "EditRanges.h"
+#include "EditorCommandBuilder.h"
 #include "EditorPage.h"
+#include "EditorPresenter.h"
 #include "EditorWaveform.h"
 #include "MediaPlayerService.h"
 #include "PathSelector.h"
 #include "TestMedia.h"
+#include "TimeField.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimeEdit>
+#include <QStyleOptionSpinBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -87,10 +92,12 @@ private slots:
     void editsFromTheToolbarAndHistory();
     void insertSilenceShowsTypedLength();
     void selectionFromTimeEdits();
+    void selectionPastADayKeepsItsTimes();
     void segmentListDragReorders();
     void pieceClickSelectsListRow();
     void amplitudeLimits();
     void exportDialogStoresOrRefuses();
+    void fadeBoxesShowBothArrows();
 
 private:
     void loadPage(const QString& path);
@@ -311,16 +318,55 @@ void tst_EditorPage::insertSilenceShowsTypedLength()
 void tst_EditorPage::selectionFromTimeEdits()
 {
     loadPage(song);
-    const auto edits = page->findChildren<QTimeEdit*>();
+    const auto edits = page->findChildren<TimeField*>();
     QCOMPARE(edits.size(), 3);
-    QTimeEdit* start = edits.at(0);
-    QTimeEdit* length = edits.at(2);
-    start->setTime(QTime::fromMSecsSinceStartOfDay(1000));
+    TimeField* start = edits.at(0);
+    TimeField* length = edits.at(2);
+    start->setValueMs(1000);
     QCOMPARE(page->mainCanvas()->selectionStartMs(), 1000);
     QCOMPARE(page->overviewCanvas()->selectionStartMs(), 1000);
-    length->setTime(QTime::fromMSecsSinceStartOfDay(9000)); // past the end
+    length->setValueMs(9000); // past the end
     QCOMPARE(page->mainCanvas()->selectionEndMs(), 3000);
-    QCOMPARE(length->time().msecsSinceStartOfDay(), 2000);
+    QCOMPARE(length->valueMs(), 2000);
+}
+
+// A recording of 25 hours: a selection after the first day keeps its times when a length is
+// typed, and exporting it asks ffmpeg for exactly that range.
+void tst_EditorPage::selectionPastADayKeepsItsTimes()
+{
+    const qint64 hour = 3600000;
+    MediaInfo info;
+    info.path = song;
+    info.fileName = QFileInfo(song).fileName();
+    info.durationMs = 25 * hour;
+    info.valid = true;
+    page->showLoaded(info);
+    const auto edits = page->findChildren<TimeField*>();
+    QCOMPARE(edits.size(), 3);
+    TimeField* start = edits.at(0);
+    TimeField* end = edits.at(1);
+    TimeField* length = edits.at(2);
+    QCOMPARE(end->text(), QStringLiteral("25:00:00.000"));
+
+    start->setValueMs(24 * hour + 30 * 60000);
+    QCOMPARE(page->mainCanvas()->selectionStartMs(), 24 * hour + 30 * 60000);
+    QCOMPARE(page->mainCanvas()->selectionEndMs(), 25 * hour);
+    QCOMPARE(length->text(), QStringLiteral("00:30:00.000"));
+    length->setValueMs(10 * 60000);
+    QCOMPARE(start->text(), QStringLiteral("24:30:00.000"));
+    QCOMPARE(end->text(), QStringLiteral("24:40:00.000"));
+    QCOMPARE(page->mainCanvas()->selectionStartMs(), 24 * hour + 30 * 60000);
+    QCOMPARE(page->mainCanvas()->selectionEndMs(), 24 * hour + 40 * 60000);
+
+    EditorOptions options = page->options();
+    QCOMPARE(options.selectionStartMs, 24 * hour + 30 * 60000);
+    QCOMPARE(options.selectionEndMs, 24 * hour + 40 * 60000);
+    options.exportRange = 1;
+    const QList<EditorJob> jobs = EditorPresenter::planExport(info, options, media.dir());
+    QCOMPARE(jobs.size(), 1);
+    QVERIFY2(EditorCommandBuilder::filterGraph(jobs.first()).contains(
+                 QLatin1String("atrim=start=88200.000:end=88800.000")),
+             qPrintable(EditorCommandBuilder::filterGraph(jobs.first())));
 }
 
 void tst_EditorPage::segmentListDragReorders()
@@ -401,6 +447,45 @@ void tst_EditorPage::exportDialogStoresOrRefuses()
     QCOMPARE(options.format, QStringLiteral("FLAC"));
     QCOMPARE(options.fileName, QStringLiteral("Edited Audio"));
     QCOMPARE(options.outputFolder, QStringLiteral(" /tmp/out "));
+}
+
+// The fade boxes are 30 pixels high in the side panel; their up and down buttons must share
+// that height, or one covers the other and only one arrow shows.
+void tst_EditorPage::fadeBoxesShowBothArrows()
+{
+    QFile sheet(QStringLiteral(":/styles/app.qss"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    delete page;
+    page = new EditorPage(player);
+    page->resize(1200, 900);
+    loadPage(song);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+
+    const auto boxes = page->findChildren<QDoubleSpinBox*>();
+    QCOMPARE(boxes.size(), 2);
+    for (QDoubleSpinBox* box : boxes) {
+        QStyleOptionSpinBox option;
+        option.initFrom(box);
+        option.buttonSymbols = box->buttonSymbols();
+        option.frame = box->hasFrame();
+        option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField
+                             | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        const QRect up = box->style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                                      QStyle::SC_SpinBoxUp, box);
+        const QRect down = box->style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                                        QStyle::SC_SpinBoxDown, box);
+        const QString where = QStringLiteral("box %1x%2, up %3,%4 %5x%6, down %7,%8 %9x%10")
+                                  .arg(box->width()).arg(box->height())
+                                  .arg(up.x()).arg(up.y()).arg(up.width()).arg(up.height())
+                                  .arg(down.x()).arg(down.y()).arg(down.width()).arg(down.height());
+        QVERIFY2(up.height() >= 8 && down.height() >= 8, qPrintable(where));
+        QVERIFY2(box->rect().contains(up) && box->rect().contains(down), qPrintable(where));
+        QVERIFY2(up.bottom() < down.top(), qPrintable(where));
+    }
+    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(tst_EditorPage)

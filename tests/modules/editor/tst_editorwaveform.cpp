@@ -87,6 +87,7 @@ private slots:
     void paintsManyPieces();
     void callbacksMayBeMissing();
     void paintsTheLayersOfAnEdit();
+    void levelMarksReadLeftToRight();
 };
 
 void tst_EditorWaveform::mapping_data()
@@ -511,6 +512,36 @@ void tst_EditorWaveform::paintsTheLayersOfAnEdit()
     const int boundary = main->xForTime(20000);
     QCOMPARE(image.pixelColor(10 + boundary, 10 + 200), QColor(Qt::white));
     QCOMPARE(image.pixelColor(10 + boundary, 10 + 28 - 4), QColor(0x0B, 0x6B, 0xFF));
+}
+
+// The level marks are numbers on the waveform's left-to-right scale: in Arabic they read
+// "-6" and "-12" as anywhere else, not "6-", so their column looks the same in both
+// directions.
+void tst_EditorWaveform::levelMarksReadLeftToRight()
+{
+    QImage marks[2];
+    const Qt::LayoutDirection directions[] = {Qt::LeftToRight, Qt::RightToLeft};
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    for (int i = 0; i < 2; ++i) {
+        // As the program runs in Arabic: the painter takes the application's direction.
+        QGuiApplication::setLayoutDirection(directions[i]);
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("background:white;"));
+        auto* canvas = new EditorWaveform(false, &window);
+        canvas->setGeometry(0, 0, 600, canvas->height());
+        window.resize(600, canvas->height());
+        canvas->setPieces({src(0, 10000)}, 10000);
+        QCOMPARE(canvas->layoutDirection(), directions[i]);
+        // Below the ruler, left of the timeline: only the marks are drawn there.
+        marks[i] = canvas->grab().toImage().copy(QRect(0, 24, 38, canvas->height() - 24));
+    }
+    bool drawn = false; // the column is not blank
+    for (int y = 0; y < marks[0].height() && !drawn; ++y) {
+        for (int x = 0; x < marks[0].width() && !drawn; ++x)
+            drawn = marks[0].pixel(x, y) != marks[0].pixel(0, 0);
+    }
+    QVERIFY(drawn);
+    QCOMPARE(marks[1], marks[0]);
 }
 
 QTEST_MAIN(tst_EditorWaveform)

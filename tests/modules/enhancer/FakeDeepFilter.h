@@ -33,6 +33,13 @@ public:
         return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("deep-filter-arguments.txt"));
     }
 
+    // Copies, after running `command` (shell), so a test can change the world while
+    // deep-filter works: remove the source or the output folder, say.
+    static bool installRunning(const QString& command)
+    {
+        return installScript(command + QStringLiteral("\ncp \"$in\" \"$out/$(basename \"$in\")\"\n"), true);
+    }
+
     static bool install(Mode mode, bool executable = true)
     {
         QString body;
@@ -53,6 +60,22 @@ public:
             body = QStringLiteral("exit 0\n");
             break;
         }
+        return installScript(body, executable);
+    }
+
+    // Our own deep-filter, as the build places it beside the program.
+    static bool installStandIn()
+    {
+        remove();
+        QDir().mkpath(QFileInfo(path()).absolutePath());
+        return QFile::copy(QStringLiteral(DEEP_FILTER_PROGRAM), path());
+    }
+
+    static void remove() { QFile::remove(path()); }
+
+private:
+    static bool installScript(const QString& body, bool executable)
+    {
         const QString script = QStringLiteral(
             "#!/bin/sh\n"
             "rm -f '%1'\n"
@@ -69,17 +92,6 @@ public:
         return write(script.toUtf8(), executable);
     }
 
-    // Our own deep-filter, as the build places it beside the program.
-    static bool installStandIn()
-    {
-        remove();
-        QDir().mkpath(QFileInfo(path()).absolutePath());
-        return QFile::copy(QStringLiteral(DEEP_FILTER_PROGRAM), path());
-    }
-
-    static void remove() { QFile::remove(path()); }
-
-private:
     static bool write(const QByteArray& content, bool executable)
     {
         remove();

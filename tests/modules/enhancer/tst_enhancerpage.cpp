@@ -59,6 +59,8 @@ private slots:
     void qualityFollowsTheFormat();
     void runningLocksRowsAlsoWhenRebuilt();
     void failedItemShowsRetryAndBadge();
+    void failedRowSaysWhy_data();
+    void failedRowSaysWhy();
     void removingTheLastRowReturnsToTheDropPage();
 };
 
@@ -204,6 +206,61 @@ void tst_EnhancerPage::failedItemShowsRetryAndBadge()
             badgeFailed = true;
     }
     QVERIFY(badgeFailed);
+}
+
+void tst_EnhancerPage::failedRowSaysWhy_data()
+{
+    QTest::addColumn<bool>("valid");      // the probe read the file
+    QTest::addColumn<QString>("message"); // the presenter's message
+    QTest::addColumn<QString>("reason");  // the row's words
+    QTest::addColumn<QString>("details"); // the words' tool tip
+    const QString log = QStringLiteral("Encoding enhanced audio failed: Input #0, wav, from '/w/input.wav':\n"
+                                       "  Duration: 00:00:01.00\n/out/a_enhanced.mp3: Permission denied");
+    QTest::newRow("ffmpeg's log with a known cause")
+        << true << log << "A file or folder could not be opened: permission denied." << log;
+    QTest::newRow("ffmpeg's log without one")
+        << true << "Encoding enhanced audio failed: Input #0\nConversion failed!" << "FFmpeg could not finish the job."
+        << "Encoding enhanced audio failed: Input #0\nConversion failed!";
+    QTest::newRow("a sentence of our own")
+        << true << "The output file would replace the source file."
+        << "The output file would replace the source file." << "The output file would replace the source file.";
+    QTest::newRow("ffprobe's known complaint")
+        << false << "/m/a.wav: Invalid data found when processing input"
+        << "The source file is damaged or holds no audio that can be read."
+        << "/m/a.wav: Invalid data found when processing input";
+    QTest::newRow("ffprobe's unknown complaint")
+        << false << "/m/a.wav: Something odd" << "This file could not be opened as audio." << "/m/a.wav: Something odd";
+    QTest::newRow("no message") << false << "" << "This file could not be opened as audio." << "";
+}
+
+void tst_EnhancerPage::failedRowSaysWhy()
+{
+    QFETCH(bool, valid);
+    QFETCH(QString, message);
+    QFETCH(QString, reason);
+    QFETCH(QString, details);
+    EnhancerPage page(nullptr);
+    EnhancerQueueItem failed = itemFor(QStringLiteral("/m/a.wav"), valid, QStringLiteral("Failed"));
+    failed.message = message;
+    page.upsertItem(failed);
+    auto* detail = page.findChild<QLabel*>(QStringLiteral("DetailLabel"));
+    QVERIFY(detail);
+    QCOMPARE(detail->text(), reason); // never "Analyzing audio..."
+    QCOMPARE(detail->toolTip(), details.isEmpty() ? reason : details);
+    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("StatusLabel"))->toolTip(), message);
+
+    // The preview says it too, and forgets it for the next file.
+    auto* engine = page.findChild<QLabel*>(QStringLiteral("EngineLabel"));
+    page.showSelected(failed);
+    QCOMPARE(engine->text(), reason);
+    QVERIFY(engine->toolTip().startsWith(reason));
+    EnhancerQueueItem done = itemFor(QStringLiteral("/m/b.wav"), true, QStringLiteral("Done"));
+    done.engine = QStringLiteral("DeepFilterNet3 / deep-filter 0.5.6");
+    page.upsertItem(done);
+    page.showSelected(done);
+    QCOMPARE(engine->text(), done.engine);
+    QVERIFY(engine->toolTip().isEmpty());
+    QVERIFY(!engine->styleSheet().contains(QLatin1String("#DC2626")));
 }
 
 void tst_EnhancerPage::removingTheLastRowReturnsToTheDropPage()

@@ -1,8 +1,13 @@
 #include "EnhancerPage.h"
 #include "EnhancerPresenter.h"
 #include "EnhancerWorker.h"
+#include "FileUtils.h"
+#include "EnhanceWaveformWidget.h"
 #include "FakeDeepFilter.h"
+#include "FakeEncoder.h"
+#include "FakeProbe.h"
 #include "ProcessWarnings.h"
+#include "ReadOnlyFolder.h"
 #include "TestMedia.h"
 #include "TestServices.h"
 
@@ -11,14 +16,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <memory>
 
 using namespace ov;
 using ov::test::FakeDeepFilter;
+using ov::test::FakeEncoder;
+using ov::test::FakeProbe;
 using ov::test::TestMedia;
 
 namespace {
@@ -38,6 +50,72 @@ QString probeTag(const QString& path, const QString& entry)
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
 }
 
+// The first audio stream as mono 16-bit samples at 44.1 kHz, decoded once so several
+// windows can be measured without an ffmpeg run each.
+QList<qint16> decodedSamples(const QString& path)
+{
+    QProcess decode;
+    decode.start(TestMedia::ffmpegProgram(),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-map"),
+                  QStringLiteral("0:a:0"), QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-ar"),
+                  QStringLiteral("44100"), QStringLiteral("-f"), QStringLiteral("s16le"), QStringLiteral("pipe:1")});
+    decode.waitForFinished(60000);
+    const QByteArray bytes = decode.readAllStandardOutput();
+    QList<qint16> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.constData(), size_t(samples.size()) * 2);
+    return samples;
+}
+
+// The RMS level in dB (full scale) between two times.
+double levelDb(const QList<qint16>& samples, double fromSeconds, double toSeconds)
+{
+    const qsizetype from = std::min<qsizetype>(qsizetype(fromSeconds * 44100), samples.size());
+    const qsizetype to = std::min<qsizetype>(qsizetype(toSeconds * 44100), samples.size());
+    double sum = 0.0;
+    for (qsizetype i = from; i < to; ++i)
+        sum += double(samples.at(i)) * double(samples.at(i));
+    const double rms = to > from ? std::sqrt(sum / double(to - from)) : 0.0;
+    return 20.0 * std::log10(std::max(rms, 1e-3) / 32768.0);
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+// Everything in a folder, hidden files included.
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A WAV file with its header and not a single sample.
+bool writeHeaderOnlyWav(const QString& path)
+{
+    QByteArray header("RIFF");
+    const auto le32 = [&header](quint32 v) { for (int i = 0; i < 4; ++i) header.append(char((v >> (8 * i)) & 0xff)); };
+    const auto le16 = [&header](quint16 v) { header.append(char(v & 0xff)).append(char(v >> 8)); };
+    le32(36);
+    header.append("WAVEfmt ");
+    le32(16);
+    le16(1);
+    le16(1);
+    le32(44100);
+    le32(44100 * 2);
+    le16(2);
+    le16(16);
+    header.append("data");
+    le32(0);
+    return writeFile(path, header);
+}
+
 // One enhancer as the module builds it, on real services, with warnings recorded.
 struct Fixture
 {
@@ -45,9 +123,7 @@ struct Fixture
         : page(std::make_unique<EnhancerPage>(services.mediaPlayer.get()))
         , presenter(std::make_unique<EnhancerPresenter>(page.get(), services.bundle()))
     {
-        presenter->setWarningHandler([this](const QString& title, const QString& text) {
-            warnings << title + QStringLiteral(": ") + text;
-        });
+        services.settings->setOverwriteExisting(false);
         page->setDefaultOutputFolder(output.path());
         QObject::connect(services.taskManager.get(), &TaskManager::taskChanged, page.get(),
                          [this](const TaskSnapshot& snapshot) { latestTaskId = snapshot.id; });
@@ -75,6 +151,37 @@ struct Fixture
     bool waitForTaskEnd(const QString& before)
     {
         return QTest::qWaitFor([this, before] { return latestTaskId != before && isFinal(task().status); }, 60000);
+    }
+
+    QStringList warnings() const { return services.prompts->warningTexts(); }
+
+    // The cell widget of a row's column (1 name and details, 4 status).
+    QWidget* cell(const QString& path, int column) const
+    {
+        auto* table = page->findChild<QTableWidget*>();
+        const int row = page->rowForPath(path);
+        return table && row >= 0 ? table->cellWidget(row, column) : nullptr;
+    }
+    QLabel* detailLabel(const QString& path) const
+    {
+        QWidget* name = cell(path, 1);
+        return name ? name->findChild<QLabel*>(QStringLiteral("DetailLabel")) : nullptr;
+    }
+    QLabel* statusLabel(const QString& path) const
+    {
+        QWidget* status = cell(path, 4);
+        return status ? status->findChild<QLabel*>(QStringLiteral("StatusLabel")) : nullptr;
+    }
+    // The original strip, then the enhanced one.
+    // (The strips declare no meta-object of their own: findChildren would take any widget.)
+    QList<EnhanceWaveformWidget*> strips() const
+    {
+        QList<EnhanceWaveformWidget*> found;
+        for (QWidget* widget : page->findChildren<QWidget*>()) {
+            if (auto* strip = dynamic_cast<EnhanceWaveformWidget*>(widget))
+                found.append(strip);
+        }
+        return found;
     }
 
     // Starts the ticked files, as the Enhance button does, and waits for the batch's end.
@@ -122,7 +229,6 @@ struct Fixture
     QTemporaryDir output;
     std::unique_ptr<EnhancerPage> page;
     std::unique_ptr<EnhancerPresenter> presenter;
-    QStringList warnings;
     QString latestTaskId;
 };
 
@@ -136,25 +242,50 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void init();
+    void cleanup();
 
     void addsEachFileOnceKeepingLetterCase();
     void folderAddsAudioBelowIt();
+    void addFilesAndFolderAskThroughThePrompts();
     void firstProbedFileIsSelected();
-    void enhancesSpeech_data();
     void enhancesSpeech();
+    void encodesWithThePageOptions_data();
+    void encodesWithThePageOptions();
     void batchGoesOnAfterFailures();
     void cancelDuringAFile();
-    void cancelDuringEncodingNamesThePartialFile();
+    void noResultIsNoSuccess_data();
+    void noResultIsNoSuccess();
+    void unfinishedOutputsAreRemoved_data();
+    void unfinishedOutputsAreRemoved();
+    void overwriteReplacesOnlyAfterSuccess();
+    void outputNeverLandsOnAnotherSource();
     void invalidFolderStartsNothing();
     void startWithNothingTickedDoesNothing();
     void retryOfADoneItemGetsTheNextName();
+    void failedRowsSayWhy_data();
+    void failedRowsSayWhy();
+    void selectingAFailedRowClearsThePreview();
     void removingTheSelectedSelectsTheFirstValid();
 
 private:
-    QTemporaryDir settingsDir;
+    // The two ffmpeg steps as the test wants them.
+    void useEncoder(const QString& encoding, FakeEncoder::Preparing preparing = FakeEncoder::Preparing::Copies,
+                    bool waveforms = false);
+    // The real ffmpeg prepares and encodes (no waveforms: no test here looks at them then).
+    void useRealEncoding()
+    {
+        useEncoder(QStringLiteral("exec '%1' \"$@\"").arg(TestMedia::ffmpegProgram()), FakeEncoder::Preparing::Real);
+    }
+    // A fresh copy of `source` under `name`: cheaper than making a new file with ffmpeg.
+    QString copyOf(const QString& source, const QString& name);
+
+    std::unique_ptr<FakeEncoder> ffmpeg;
+    std::unique_ptr<FakeProbe> ffprobe; // copies of the tone are read once
     TestMedia media;
+    QTemporaryDir settingsDir;
     QString noisy;
-    QString clean;
+    QString tone;     // 0.6 s mono WAV
+    QString noAudio;  // a media file without an audio stream (subtitles)
 };
 
 void tst_EnhancerPresenter::initTestCase()
@@ -163,32 +294,59 @@ void tst_EnhancerPresenter::initTestCase()
     QVERIFY(test::isolateSettings(settingsDir));
     QVERIFY2(!TestMedia::ffmpegProgram().isEmpty() && !TestMedia::ffprobeProgram().isEmpty(),
              "ffmpeg and ffprobe are required");
-    noisy = media.speech(QStringLiteral("noisy.wav"), 0.03, 44100, 2);
+    // The first pause and sentence are enough for one end-to-end run: 4.6 s of mono.
+    noisy = media.speech(QStringLiteral("noisy.wav"), 0.03, 44100, 1);
     QVERIFY2(!noisy.isEmpty(), qPrintable(media.lastError()));
-    QVERIFY(media.runFfmpeg({QStringLiteral("-i"), noisy, QStringLiteral("-metadata"), QStringLiteral("title=Interview"),
+    QVERIFY(media.runFfmpeg({QStringLiteral("-i"), noisy, QStringLiteral("-t"), QStringLiteral("4.6"),
+                             QStringLiteral("-metadata"), QStringLiteral("title=Interview"),
                              QStringLiteral("-metadata"), QStringLiteral("album_artist=Radio"),
                              media.filePath(QStringLiteral("noisy.flac"))}));
-    clean = media.speech(QStringLiteral("clean.wav"), 0.0);
-    QVERIFY2(!clean.isEmpty(), qPrintable(media.lastError()));
+    tone = media.sine(QStringLiteral("tone.wav"), 44100, 1, 0.6);
+    QVERIFY2(!tone.isEmpty(), qPrintable(media.lastError()));
+    ffprobe = std::make_unique<FakeProbe>(tone);
+    QVERIFY(ffprobe->installed);
+    noAudio = media.textFile(QStringLiteral("captions.srt"), "1\n00:00:00,000 --> 00:00:01,000\nHello\n");
 }
 
 void tst_EnhancerPresenter::cleanupTestCase()
 {
     FakeDeepFilter::remove();
+    ffprobe.reset();
     QCOMPARE(ov::test::ProcessWarnings::destroyedWhileRunning(), 0);
     ov::test::ProcessWarnings::uninstall();
 }
 
 void tst_EnhancerPresenter::init()
 {
-    QVERIFY(FakeDeepFilter::installStandIn());
+    // Where denoising and encoding are not the point, stand-ins copy the audio through.
+    QVERIFY(FakeDeepFilter::install(FakeDeepFilter::Copies));
+    useEncoder(QString());
+}
+
+void tst_EnhancerPresenter::cleanup()
+{
+    ffmpeg.reset();
+}
+
+void tst_EnhancerPresenter::useEncoder(const QString& encoding, FakeEncoder::Preparing preparing, bool waveforms)
+{
+    ffmpeg.reset(); // the old one takes its program with it
+    ffmpeg = std::make_unique<FakeEncoder>(encoding, preparing, waveforms);
+    QVERIFY(ffmpeg->installed);
+}
+
+QString tst_EnhancerPresenter::copyOf(const QString& source, const QString& name)
+{
+    const QString path = media.filePath(name);
+    QFile::remove(path);
+    return QFile::copy(source, path) ? path : QString();
 }
 
 void tst_EnhancerPresenter::addsEachFileOnceKeepingLetterCase()
 {
     Fixture f;
-    const QString upper = media.sine(QStringLiteral("Talk.wav"), 44100, 1, 0.5);
-    const QString lower = media.sine(QStringLiteral("talk.wav"), 44100, 1, 0.5);
+    const QString upper = copyOf(tone, QStringLiteral("Talk.wav"));
+    const QString lower = copyOf(tone, QStringLiteral("talk.wav"));
     QVERIFY(f.add({upper, upper, QDir(media.dir()).filePath(QStringLiteral("./x/../Talk.wav")), lower}));
     QCOMPARE(f.presenter->itemList().size(), 2);
     QCOMPARE(f.presenter->itemList().at(0).path, upper);
@@ -201,11 +359,8 @@ void tst_EnhancerPresenter::folderAddsAudioBelowIt()
     Fixture f;
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("sub")));
-    QVERIFY(media.runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                             QStringLiteral("sine=duration=0.5"), folder.filePath(QStringLiteral("sub/VOICE.WAV"))}));
-    QVERIFY(media.runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                             QStringLiteral("sine=duration=0.5"), QStringLiteral("-f"), QStringLiteral("aiff"),
-                             folder.filePath(QStringLiteral("note.aif"))}));
+    QVERIFY(QFile::copy(tone, folder.filePath(QStringLiteral("sub/VOICE.WAV"))));
+    QVERIFY(QFile::copy(tone, folder.filePath(QStringLiteral("note.aif")))); // probed by its content
     QFile text(folder.filePath(QStringLiteral("sub/notes.txt")));
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.write("words");
@@ -224,88 +379,139 @@ void tst_EnhancerPresenter::folderAddsAudioBelowIt()
     QVERIFY(!failed.message.isEmpty());
 }
 
+void tst_EnhancerPresenter::addFilesAndFolderAskThroughThePrompts()
+{
+    Fixture f;
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(tone, folder.filePath(QStringLiteral("in-folder.wav"))));
+    f.services.prompts->fileLists.append(QStringList{tone});
+    f.services.prompts->folders.append(folder.path());
+    emit f.page->addFilesRequested();
+    emit f.page->addFolderRequested();
+    emit f.page->addFilesRequested(); // the user cancels: nothing more
+    QCOMPARE(f.services.prompts->chooserTitles,
+             (QStringList{QStringLiteral("Open voice recordings"), QStringLiteral("Add a folder of voice recordings"),
+                          QStringLiteral("Open voice recordings")}));
+    QCOMPARE(f.services.prompts->lastNameFilters, FileUtils::audioNameFilters());
+    QCOMPARE(f.presenter->itemList().size(), 2);
+    QCOMPARE(f.presenter->itemList().at(1).path, folder.filePath(QStringLiteral("in-folder.wav")));
+}
+
 void tst_EnhancerPresenter::firstProbedFileIsSelected()
 {
     Fixture f;
-    QVERIFY(f.add({clean, noisy}));
+    const QString other = copyOf(tone, QStringLiteral("other.wav"));
+    QVERIFY(f.add({tone, other}));
     // Whichever answer came first; a later answer does not take the selection over.
     const QString selected = f.presenter->selected();
-    QVERIFY(selected == clean || selected == noisy);
-    f.presenter->addPaths({media.sine(QStringLiteral("late.wav"), 44100, 1, 0.5)});
+    QVERIFY(selected == tone || selected == other);
+    f.presenter->addPaths({copyOf(tone, QStringLiteral("late.wav"))});
     QTRY_COMPARE(f.presenter->itemList().last().status, QStringLiteral("Ready"));
     QCOMPARE(f.presenter->selected(), selected);
 }
 
-void tst_EnhancerPresenter::enhancesSpeech_data()
-{
-    QTest::addColumn<bool>("strong");
-    QTest::addColumn<QString>("format");
-    QTest::addColumn<QString>("suffix");
-    QTest::addColumn<QString>("codec");
-    QTest::addColumn<double>("minimumReductionDb");
-    QTest::addColumn<bool>("withClean"); // a clean recording in the same batch
-    QTest::newRow("natural wav") << false << QStringLiteral("WAV") << QStringLiteral("wav")
-                                 << QStringLiteral("pcm_s16le") << 10.0 << true;
-    QTest::newRow("strong flac") << true << QStringLiteral("FLAC") << QStringLiteral("flac") << QStringLiteral("flac")
-                                 << 20.0 << false;
-    QTest::newRow("natural same as source") << false << QStringLiteral("SOURCE") << QStringLiteral("flac")
-                                            << QStringLiteral("flac") << 10.0 << false;
-}
-
+// The one run through the real deep-filter: noise goes, words stay, tags come along.
 void tst_EnhancerPresenter::enhancesSpeech()
 {
-    QFETCH(bool, strong);
-    QFETCH(QString, format);
-    QFETCH(QString, suffix);
-    QFETCH(QString, codec);
-    QFETCH(double, minimumReductionDb);
-    QFETCH(bool, withClean);
+    QVERIFY(FakeDeepFilter::installStandIn());
+    useRealEncoding();
     Fixture f;
     const QString source = media.filePath(QStringLiteral("noisy.flac"));
-    QVERIFY(f.add(withClean ? QStringList{source, clean} : QStringList{source}));
-    f.choose(format, strong, false);
+    QVERIFY(f.add({source}));
+    f.choose(QStringLiteral("SOURCE"), true, false);
     QVERIFY(f.enhance());
-    QCOMPARE(f.task().status, TaskStatus::Succeeded);
+    QVERIFY2(f.task().status == TaskStatus::Succeeded, qPrintable(f.item(source).message));
     QCOMPARE(f.task().message, QStringLiteral("Batch completed successfully"));
     QCOMPARE(f.task().toolId, QStringLiteral("voice_enhancer"));
-    QCOMPARE(f.task().title, QStringLiteral("Enhance %1 voice file(s)").arg(withClean ? 2 : 1));
+    QCOMPARE(f.task().title, QStringLiteral("Enhance 1 voice file(s)"));
 
     const EnhancerQueueItem item = f.item(source);
     QCOMPARE(item.status, QStringLiteral("Done"));
     QCOMPARE(item.engine, QStringLiteral("DeepFilterNet3 / deep-filter 0.5.6"));
-    QCOMPARE(item.outputPath, QDir(f.output.path()).filePath(QStringLiteral("noisy_enhanced.") + suffix));
-    QCOMPARE(f.task().outputPath, withClean ? f.item(clean).outputPath : item.outputPath);
-    QCOMPARE(probeTag(item.outputPath, QStringLiteral("stream=codec_name")), codec);
-    QCOMPARE(probeTag(item.outputPath, QStringLiteral("stream=sample_rate")), QStringLiteral("44100"));
-    QCOMPARE(probeTag(item.outputPath, QStringLiteral("stream=channels")), QStringLiteral("2"));
-    if (suffix == QLatin1String("flac"))
-        QCOMPARE(probeTag(item.outputPath, QStringLiteral("format_tags=title")), QStringLiteral("Interview"));
+    QCOMPARE(item.outputPath, QDir(f.output.path()).filePath(QStringLiteral("noisy_enhanced.flac")));
+    QCOMPARE(f.task().outputPath, item.outputPath);
+    QStringList read = probeTag(item.outputPath, QStringLiteral("stream=codec_name:format_tags=title"))
+                           .split(QLatin1Char('\n'));
+    read.sort();
+    QCOMPARE(read, (QStringList{QStringLiteral("Interview"), QStringLiteral("flac")}));
 
-    for (const auto& pause : TestMedia::kSpeechPauses) {
-        const double before = TestMedia::rmsLevelDb(source, pause[0], pause[1]);
-        const double after = TestMedia::rmsLevelDb(item.outputPath, pause[0], pause[1]);
-        QVERIFY2(before - after >= minimumReductionDb, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
-    }
-    for (const auto& words : TestMedia::kSpeechWords) {
-        const double before = TestMedia::rmsLevelDb(source, words[0], words[1]);
-        const double after = TestMedia::rmsLevelDb(item.outputPath, words[0], words[1]);
-        QVERIFY2(qAbs(before - after) <= 1.0, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
-    }
-    if (!withClean)
-        return;
-    // The clean recording keeps its words too.
-    const QString cleanOutput = f.item(clean).outputPath;
-    const double cleanBefore = TestMedia::rmsLevelDb(clean, 1.6, 4.3);
-    QVERIFY(qAbs(cleanBefore - TestMedia::rmsLevelDb(cleanOutput, 1.6, 4.3)) <= 1.0);
+    const QList<qint16> in = decodedSamples(source);
+    const QList<qint16> out = decodedSamples(item.outputPath);
+    QVERIFY(!in.isEmpty() && !out.isEmpty());
+    const auto& pause = TestMedia::kSpeechPauses[0];
+    const double pauseBefore = levelDb(in, pause[0], pause[1]);
+    const double pauseAfter = levelDb(out, pause[0], pause[1]);
+    QVERIFY2(pauseBefore - pauseAfter >= 20.0, qPrintable(QStringLiteral("%1 -> %2").arg(pauseBefore).arg(pauseAfter)));
+    const auto& words = TestMedia::kSpeechWords[0];
+    const double wordsBefore = levelDb(in, words[0], words[1]);
+    const double wordsAfter = levelDb(out, words[0], words[1]);
+    QVERIFY2(qAbs(wordsBefore - wordsAfter) <= 1.0, qPrintable(QStringLiteral("%1 -> %2").arg(wordsBefore).arg(wordsAfter)));
+}
+
+void tst_EnhancerPresenter::encodesWithThePageOptions_data()
+{
+    QTest::addColumn<bool>("strong");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("normalize");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("encoder");
+    QTest::addColumn<QString>("sampleRate");
+    // The encoders' own rules (bit rates, rates per format) are the worker's tests'; "Same as
+    // Source" runs through the real programs in enhancesSpeech.
+    QTest::newRow("natural wav") << false << "WAV" << false << "wav" << "pcm_s16le" << "44100";
+    QTest::newRow("strong mp3, normalised") << true << "MP3" << true << "mp3" << "libmp3lame" << "44100";
+}
+
+// What the page says reaches the three steps.
+void tst_EnhancerPresenter::encodesWithThePageOptions()
+{
+    QFETCH(bool, strong);
+    QFETCH(QString, format);
+    QFETCH(bool, normalize);
+    QFETCH(QString, suffix);
+    QFETCH(QString, encoder);
+    QFETCH(QString, sampleRate);
+    const QString source = tone;
+    Fixture f;
+    QVERIFY(f.add({source}));
+    f.choose(format, strong, normalize);
+    QVERIFY(f.enhance());
+    QCOMPARE(f.task().status, TaskStatus::Succeeded);
+    QCOMPARE(f.task().message, QStringLiteral("Batch completed successfully"));
+    QCOMPARE(f.task().toolId, QStringLiteral("voice_enhancer"));
+    QCOMPARE(f.task().title, QStringLiteral("Enhance 1 voice file(s)"));
+    QCOMPARE(f.task().progress, 1.0);
+    QVERIFY(f.warnings().isEmpty());
+
+    const EnhancerQueueItem item = f.item(source);
+    QCOMPARE(item.status, QStringLiteral("Done"));
+    QCOMPARE(item.progress, 1.0);
+    QCOMPARE(item.engine, QStringLiteral("DeepFilterNet3 / deep-filter 0.5.6"));
+    QCOMPARE(item.outputPath, QDir(f.output.path()).filePath(QStringLiteral("tone_enhanced.") + suffix));
+    QCOMPARE(f.task().outputPath, item.outputPath);
+    const QStringList arguments = FakeEncoder::encodingArguments();
+    QCOMPARE(arguments.last(), item.outputPath);
+    QCOMPARE(arguments.at(arguments.indexOf(QStringLiteral("-c:a")) + 1), encoder);
+    QCOMPARE(arguments.at(arguments.indexOf(QStringLiteral("-ar")) + 1), sampleRate);
+    QCOMPARE(arguments.contains(QStringLiteral("-af")), normalize);
+    QCOMPARE(arguments.at(arguments.indexOf(QStringLiteral("-i"), 4) + 1), source);
+    const QStringList filtering = [] {
+        QFile log(FakeDeepFilter::argumentLog());
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                             : QStringList();
+    }();
+    QCOMPARE(filtering.contains(QStringLiteral("--pf")), strong);
+    QCOMPARE(filtering.at(filtering.indexOf(QStringLiteral("--atten-lim-db")) + 1),
+             strong ? QStringLiteral("100") : QStringLiteral("20"));
+    QCOMPARE(entriesOf(f.output.path()), QStringList{QFileInfo(item.outputPath).fileName()});
 }
 
 void tst_EnhancerPresenter::batchGoesOnAfterFailures()
 {
     Fixture f;
-    const QString first = media.sine(QStringLiteral("first.wav"), 44100, 1, 0.6);
-    const QString gone = media.sine(QStringLiteral("gone.wav"), 44100, 1, 0.6);
-    const QString third = media.sine(QStringLiteral("third.wav"), 44100, 1, 0.6);
-    const QString noAudio = media.videoWithoutAudio(QStringLiteral("picture.mp4"));
+    const QString first = copyOf(tone, QStringLiteral("first.wav"));
+    const QString gone = copyOf(tone, QStringLiteral("gone.wav"));
+    const QString third = copyOf(tone, QStringLiteral("third.wav"));
     QVERIFY(f.add({first, gone, third, noAudio}));
     QCOMPARE(f.item(noAudio).status, QStringLiteral("Failed"));
     QVERIFY(QFile::remove(gone)); // probed, then gone: preparing fails
@@ -321,14 +527,15 @@ void tst_EnhancerPresenter::batchGoesOnAfterFailures()
     QCOMPARE(f.task().outputPath, f.item(third).outputPath);
     QCOMPARE(f.task().progress, 1.0);
     QVERIFY(!f.presenter->isRunning());
+    QVERIFY(f.warnings().isEmpty()); // a batch says it on its rows, not in boxes
 }
 
 void tst_EnhancerPresenter::cancelDuringAFile()
 {
     Fixture f;
-    const QString a = media.sine(QStringLiteral("a.wav"), 44100, 1, 0.6);
-    const QString b = media.sine(QStringLiteral("b.wav"), 44100, 1, 0.6);
-    const QString c = media.sine(QStringLiteral("c.wav"), 44100, 1, 0.6);
+    const QString a = copyOf(tone, QStringLiteral("a.wav"));
+    const QString b = copyOf(tone, QStringLiteral("b.wav"));
+    const QString c = copyOf(tone, QStringLiteral("c.wav"));
     QVERIFY(f.add({a, b, c}));
     QVERIFY(FakeDeepFilter::install(FakeDeepFilter::Hangs));
     const QString before = f.latestTaskId;
@@ -346,79 +553,246 @@ void tst_EnhancerPresenter::cancelDuringAFile()
     QCOMPARE(f.item(b).message, QStringLiteral("Batch cancelled"));
     QCOMPARE(f.item(c).message, QStringLiteral("Batch cancelled"));
     QVERIFY(!f.presenter->isRunning());
+    QCOMPARE(entriesOf(f.output.path()), QStringList());
 
     // Cancel right after the start, while the first child may still be starting.
-    QVERIFY(FakeDeepFilter::installStandIn());
+    QVERIFY(FakeDeepFilter::install(FakeDeepFilter::Copies));
     const QString second = f.latestTaskId;
     emit f.page->startRequested();
     emit f.page->cancelRequested();
     QVERIFY(f.waitForTaskEnd(second));
     QCOMPARE(f.task().status, TaskStatus::Cancelled);
-    QTest::qWait(200);
-    QCOMPARE(f.presenter->enhancerWorker()->childProcess().state(), QProcess::NotRunning);
+    QTRY_COMPARE(f.presenter->enhancerWorker()->childProcess().state(), QProcess::NotRunning);
     QVERIFY(!f.presenter->enhancerWorker()->isBusy());
+    for (const QString& path : {a, b, c})
+        QCOMPARE(f.item(path).status, QStringLiteral("Cancelled"));
 }
 
-void tst_EnhancerPresenter::cancelDuringEncodingNamesThePartialFile()
+void tst_EnhancerPresenter::noResultIsNoSuccess_data()
 {
-    // An ffmpeg beside the test that starts the output when encoding and then hangs.
-    const QString fake = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tools/ffmpeg"));
-    QFile script(fake);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\n"
-                                "case \" $* \" in *\" -map_metadata \"*)\n"
-                                "  for a in \"$@\"; do last=\"$a\"; done\n"
-                                "  echo partial > \"$last\"; exec sleep 30;;\n"
-                                "esac\n"
-                                "exec '%1' \"$@\"\n").arg(TestMedia::ffmpegProgram()).toUtf8());
-    script.close();
-    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-    const auto removeFake = qScopeGuard([&fake] { QFile::remove(fake); });
+    QTest::addColumn<QString>("source");   // "tone" or "no samples"
+    QTest::addColumn<QString>("filter");   // shell commands run while deep-filter works
+    QTest::addColumn<QString>("encoding"); // the fake encoder's; empty: real ffmpeg
+    QTest::addColumn<QString>("reason");   // what the row says
 
+    // ffmpeg ends well writing into a folder that is gone: the file went with it.
+    QTest::newRow("output folder removed while ffmpeg writes")
+        << "tone" << QString() << "cp \"$in\" \"$last\"; rm -rf \"$(dirname \"$last\")\"; exit 0"
+        << "No output file was produced.";
+    QTest::newRow("output folder removed before encoding")
+        << "tone" << "rm -rf OUTPUT" << QString() << "A file or folder that the job needs no longer exists.";
+    QTest::newRow("encoding leaves bytes ffprobe cannot read")
+        << "tone" << QString() << "head -c 862 /dev/urandom > \"$last\"; exit 0"
+        << "The output file holds no audio that can be read.";
+    QTest::newRow("header-only source")
+        << "no samples" << QString() << QString()
+        << "Preparing audio failed: The source file holds no audio to enhance.";
+}
+
+// A file is "Done" only when its output holds readable audio; a batch of such files is no
+// success.
+void tst_EnhancerPresenter::noResultIsNoSuccess()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, filter);
+    QFETCH(QString, encoding);
+    QFETCH(QString, reason);
     Fixture f;
-    const QString source = media.sine(QStringLiteral("cut.wav"), 44100, 1, 0.6);
-    QVERIFY(f.add({source}));
+    const QString folder = QDir(f.output.path()).filePath(QStringLiteral("out"));
+    f.page->setDefaultOutputFolder(folder);
+    if (!filter.isEmpty())
+        QVERIFY(FakeDeepFilter::installRunning(QString(filter).replace(QStringLiteral("OUTPUT"), folder)));
+    QString input = tone;
+    if (source == QLatin1String("no samples")) {
+        // Only the real ffmpeg shows what decoding nothing gives.
+        input = media.filePath(QStringLiteral("no-samples.wav"));
+        QVERIFY(writeHeaderOnlyWav(input));
+        useEncoder(encoding, FakeEncoder::Preparing::Real);
+    } else {
+        useEncoder(encoding);
+    }
+    QVERIFY(f.add({input}));
+    QVERIFY2(f.item(input).info.valid, qPrintable(f.item(input).message));
+    f.choose(QStringLiteral("MP3"), false, false);
+    QVERIFY(f.enhance());
+
+    const EnhancerQueueItem item = f.item(input);
+    QCOMPARE(item.status, QStringLiteral("Failed"));
+    QVERIFY(item.outputPath.isEmpty());
+    QCOMPARE(f.task().status, TaskStatus::Failed);
+    QCOMPARE(f.task().message, QStringLiteral("Completed with 1 failed file(s)"));
+    QVERIFY(f.task().outputPath.isEmpty());
+    QCOMPARE(f.detailLabel(input)->text(), reason);
+    QCOMPARE(entriesOf(folder), QStringList());
+}
+
+void tst_EnhancerPresenter::unfinishedOutputsAreRemoved_data()
+{
+    QTest::addColumn<QString>("encoding"); // the fake encoder's shell commands
+    QTest::addColumn<int>("ending");       // 0 ends by itself, 1 the user cancels, 2 the program quits
+    QTest::addColumn<bool>("existing");    // a file is at the output path (overwrite on)
+    QTest::addColumn<QString>("reason");   // what the row says; empty for a cancel
+
+    static const struct
+    {
+        const char* name;
+        const char* encoding;
+        int ending;
+        const char* reason;
+    } cases[] = {
+        // ffmpeg's log has several lines: what it read, then what went wrong.
+        {"encoding fails", "printf '1234567' > \"$last\"; printf 'Input #0, wav\\nConversion failed!\\n' >&2; exit 1",
+         0, "FFmpeg could not finish the job."},
+        {"disk full",
+         "head -c 2097152 /dev/zero > \"$last\"; printf 'Input #0, wav\\n%s: No space left on device\\n' \"$last\" >&2; "
+         "exit 1",
+         0, "The disk is full."},
+        {"ffmpeg killed", ": > \"$last\"; kill -9 $$", 0,
+         "Encoding enhanced audio failed: The processing tool exited unexpectedly."},
+        {"cancelled", "head -c 262144 /dev/zero > \"$last\"; exec sleep 30", 1, ""},
+        {"program quits", ": > \"$last\"; exec sleep 30", 2, ""},
+    };
+    for (const auto& c : cases) {
+        // An existing file's fate is decided the same way for every failure: one row of them.
+        for (const bool existing : {false, true}) {
+            if (existing && c.ending == 0 && QByteArray(c.name) != "encoding fails")
+                continue;
+            QTest::addRow("%s, %s", c.name, existing ? "existing file" : "new file")
+                << QString::fromLatin1(c.encoding) << c.ending << existing << QString::fromLatin1(c.reason);
+        }
+    }
+}
+
+// Whatever stops an encoding, nothing is left under the output's name: a new file goes, an
+// existing one stays byte for byte, no temporary sibling remains.
+void tst_EnhancerPresenter::unfinishedOutputsAreRemoved()
+{
+    QFETCH(QString, encoding);
+    QFETCH(int, ending);
+    QFETCH(bool, existing);
+    QFETCH(QString, reason);
+    useEncoder(encoding);
+    Fixture f;
+    f.services.settings->setOverwriteExisting(existing);
+    const QString output = QDir(f.output.path()).filePath(QStringLiteral("tone_enhanced.wav"));
+    const QByteArray before("an earlier result the user keeps");
+    if (existing)
+        QVERIFY(writeFile(output, before));
+    QVERIFY(f.add({tone}));
     f.choose(QStringLiteral("WAV"), false, false);
-    const QString before = f.latestTaskId;
+    const QString taskBefore = f.latestTaskId;
     emit f.page->startRequested();
-    QTRY_COMPARE_WITH_TIMEOUT(f.item(source).status, QStringLiteral("Encoding"), 20000);
-    const QString partial = QDir(f.output.path()).filePath(QStringLiteral("cut_enhanced.wav"));
-    QTRY_VERIFY(QFileInfo::exists(partial));
-    emit f.page->cancelRequested();
-    QVERIFY(f.waitForTaskEnd(before));
-    QCOMPARE(f.task().status, TaskStatus::Cancelled);
-    QVERIFY2(f.task().message.contains(partial), qPrintable(f.task().message));
-    QVERIFY(f.item(source).message.contains(partial));
-    QVERIFY(QFileInfo::exists(partial));
+
+    if (ending > 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(FakeEncoder::encoderPid() > 0, 20000);
+        QTRY_VERIFY(QFileInfo::exists(FakeEncoder::encodedTo()));
+        if (ending == 1) {
+            QTRY_VERIFY(QFileInfo(FakeEncoder::encodedTo()).size() == 262144);
+            emit f.page->cancelRequested();
+        } else {
+            f.presenter.reset();
+            // ffmpeg was stopped, not left to write on.
+            QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(FakeEncoder::encoderPid())));
+        }
+    }
+    QVERIFY(QTest::qWaitFor([&] { return f.latestTaskId != taskBefore && isFinal(f.task().status); }, 30000));
+    // ffmpeg was given a hidden sibling when a file was to be replaced.
+    QCOMPARE(FakeEncoder::encodedTo() != output, existing);
+
+    QCOMPARE(f.task().status, ending == 0 ? TaskStatus::Failed : TaskStatus::Cancelled);
+    if (existing) {
+        QCOMPARE(entriesOf(f.output.path()), QStringList{QStringLiteral("tone_enhanced.wav")});
+        QCOMPARE(contentOf(output), before);
+    } else {
+        QCOMPARE(entriesOf(f.output.path()), QStringList());
+    }
+    if (ending == 2)
+        return; // the presenter is gone
+    QVERIFY(!f.presenter->isRunning());
+    const EnhancerQueueItem item = f.item(tone);
+    if (ending == 1) {
+        QCOMPARE(item.status, QStringLiteral("Cancelled"));
+        QCOMPARE(item.message, QStringLiteral("Cancelled by user"));
+        QCOMPARE(f.task().message, QStringLiteral("Batch cancelled"));
+    } else {
+        QCOMPARE(item.status, QStringLiteral("Failed"));
+        QCOMPARE(f.detailLabel(tone)->text(), reason);
+        QVERIFY(item.message.startsWith(QLatin1String("Encoding enhanced audio failed: ")));
+    }
+    QVERIFY(item.outputPath.isEmpty());
+}
+
+void tst_EnhancerPresenter::overwriteReplacesOnlyAfterSuccess()
+{
+    Fixture f;
+    f.services.settings->setOverwriteExisting(true);
+    const QString output = QDir(f.output.path()).filePath(QStringLiteral("tone_enhanced.wav"));
+    QVERIFY(writeFile(output, "old"));
+    QVERIFY(f.add({tone}));
+    f.choose(QStringLiteral("WAV"), false, false);
+    QVERIFY(f.enhance());
+    QCOMPARE(f.task().status, TaskStatus::Succeeded);
+    QCOMPARE(f.item(tone).outputPath, output);
+    // Written beside it under a hidden name, then moved over it.
+    QVERIFY(FakeEncoder::encodedTo() != output);
+    QCOMPARE(QFileInfo(FakeEncoder::encodedTo()).absolutePath(), f.output.path());
+    QCOMPARE(contentOf(output), contentOf(tone));
+    QCOMPARE(entriesOf(f.output.path()), QStringList{QStringLiteral("tone_enhanced.wav")});
+}
+
+void tst_EnhancerPresenter::outputNeverLandsOnAnotherSource()
+{
+    // With overwrite on, the first file's output would be the second file of the batch.
+    QTemporaryDir folder;
+    const QString first = folder.filePath(QStringLiteral("voice.wav"));
+    const QString second = folder.filePath(QStringLiteral("voice_enhanced.wav"));
+    QVERIFY(QFile::copy(tone, first));
+    QVERIFY(QFile::copy(tone, second));
+    const QByteArray before = contentOf(second);
+    Fixture f;
+    f.services.settings->setOverwriteExisting(true);
+    f.page->setDefaultOutputFolder(folder.path());
+    QVERIFY(f.add({first, second}));
+    f.choose(QStringLiteral("WAV"), false, false);
+    QVERIFY(f.enhance());
+    QCOMPARE(f.item(first).status, QStringLiteral("Failed"));
+    QCOMPARE(f.item(first).message, QStringLiteral("The output file would replace the source file."));
+    QCOMPARE(f.item(second).status, QStringLiteral("Done"));
+    QCOMPARE(f.item(second).outputPath, folder.filePath(QStringLiteral("voice_enhanced_enhanced.wav")));
+    QCOMPARE(contentOf(second), before);
+    QCOMPARE(f.task().status, TaskStatus::Failed);
 }
 
 void tst_EnhancerPresenter::invalidFolderStartsNothing()
 {
     Fixture f;
-    QVERIFY(f.add({clean}));
+    QVERIFY(f.add({tone}));
     f.page->setDefaultOutputFolder(QStringLiteral("relative/folder"));
     emit f.page->startRequested();
-    QCOMPARE(f.warnings.size(), 1);
-    QVERIFY(f.warnings.first().startsWith(QLatin1String("Invalid output folder: Unable to create output folder")));
+    QCOMPARE(f.services.prompts->warnings.size(), 1);
+    QCOMPARE(f.services.prompts->warnings.first().title, QStringLiteral("Invalid output folder"));
+    QCOMPARE(f.services.prompts->warnings.first().text,
+             QStringLiteral("Unable to create output folder: relative/folder"));
     QVERIFY(f.latestTaskId.isEmpty());
     QVERIFY(!f.presenter->isRunning());
-    QCOMPARE(f.item(clean).status, QStringLiteral("Ready"));
+    QCOMPARE(f.item(tone).status, QStringLiteral("Ready"));
+    QVERIFY(!QDir(QStringLiteral("relative")).exists());
 }
 
 void tst_EnhancerPresenter::startWithNothingTickedDoesNothing()
 {
     Fixture f;
-    QVERIFY(f.add({clean}));
+    QVERIFY(f.add({tone}));
     f.presenter->beginBatch({});
     f.presenter->beginBatch({QStringLiteral("/not/queued.wav")});
     QVERIFY(f.latestTaskId.isEmpty());
-    QVERIFY(f.warnings.isEmpty());
+    QVERIFY(f.warnings().isEmpty());
 }
 
 void tst_EnhancerPresenter::retryOfADoneItemGetsTheNextName()
 {
     Fixture f;
-    const QString source = media.sine(QStringLiteral("retry.wav"), 44100, 1, 0.6);
+    const QString source = copyOf(tone, QStringLiteral("retry.wav"));
     QVERIFY(f.add({source}));
     f.choose(QStringLiteral("OPUS"), false, false);
     QVERIFY(f.enhance());
@@ -432,18 +806,112 @@ void tst_EnhancerPresenter::retryOfADoneItemGetsTheNextName()
     QVERIFY(QFileInfo::exists(firstOutput));
 }
 
+void tst_EnhancerPresenter::failedRowsSayWhy_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");  // the row's plain words
+    QTest::addColumn<QString>("details"); // part of what sits behind them
+
+    QTest::newRow("not audio") << "text file" << "The source file is damaged or holds no audio that can be read."
+                               << "Invalid data found when processing input";
+    QTest::newRow("no audio stream") << "video" << "No supported audio stream was found." << "";
+    QTest::newRow("read-only output folder")
+        << "read-only folder" << "A file or folder could not be opened: permission denied." << "Permission denied";
+    QTest::newRow("input deleted after it was probed")
+        << "deleted before" << "A file or folder that the job needs no longer exists." << "No such file or directory";
+    QTest::newRow("input deleted while deep-filter works")
+        << "deleted during" << "A file or folder that the job needs no longer exists." << "No such file or directory";
+}
+
+// Every failed row says why in plain words, with the tools' own text behind them; before,
+// bad files read "Analyzing audio..." and failures of the encoding showed nothing but the
+// red word (the text was only in ffmpeg's raw log, as the status word's tool tip).
+void tst_EnhancerPresenter::failedRowsSayWhy()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    QFETCH(QString, details);
+    useRealEncoding(); // ffmpeg's own words are the point
+    Fixture f;
+    QTemporaryDir sources;
+    QString input = sources.filePath(QStringLiteral("voice.wav"));
+    QVERIFY(QFile::copy(tone, input));
+    std::unique_ptr<ov::test::ReadOnlyFolder> readOnly;
+    if (fault == QLatin1String("text file")) {
+        QVERIFY(writeFile(input, "not media\n"));
+    } else if (fault == QLatin1String("video")) {
+        input = noAudio;
+    } else if (fault == QLatin1String("read-only folder")) {
+        readOnly = std::make_unique<ov::test::ReadOnlyFolder>(f.output.path());
+        QVERIFY(readOnly->isReady());
+    } else if (fault == QLatin1String("deleted during")) {
+        QVERIFY(FakeDeepFilter::installRunning(QStringLiteral("rm -f '%1'").arg(input)));
+    }
+    QVERIFY(f.add({input}));
+    if (fault == QLatin1String("deleted before"))
+        QVERIFY(QFile::remove(input));
+    if (f.item(input).info.valid) {
+        f.choose(QStringLiteral("MP3"), false, false);
+        QVERIFY(f.enhance());
+        if (fault != QLatin1String("deleted before")) // the encoding step failed: at 85 %
+            QCOMPARE(f.item(input).progress, 0.85);
+    }
+    const EnhancerQueueItem item = f.item(input);
+    QCOMPARE(item.status, QStringLiteral("Failed"));
+    QLabel* detail = f.detailLabel(input);
+    QVERIFY(detail);
+    QCOMPARE(detail->text(), reason);
+    QVERIFY2(detail->toolTip().contains(details), qPrintable(detail->toolTip()));
+    // The status word keeps the whole message as its tool tip.
+    QCOMPARE(f.statusLabel(input)->toolTip(), item.message);
+    QVERIFY(f.warnings().isEmpty());
+    QCOMPARE(entriesOf(f.output.path()), QStringList());
+
+    // The preview of the failed file says it too.
+    f.presenter->selectPath(input);
+    QCOMPARE(f.presenter->selected(), input);
+    auto* engine = f.page->findChild<QLabel*>(QStringLiteral("EngineLabel"));
+    QCOMPARE(engine->text(), reason);
+    QVERIFY(engine->toolTip().contains(details));
+}
+
+void tst_EnhancerPresenter::selectingAFailedRowClearsThePreview()
+{
+    useEncoder(QString(), FakeEncoder::Preparing::Copies, true);
+    Fixture f;
+    const QString bad = media.textFile(QStringLiteral("broken.wav"));
+    QVERIFY(f.add({tone, bad}));
+    QCOMPARE(f.presenter->selected(), tone);
+    QTRY_VERIFY_WITH_TIMEOUT(f.strips().at(0)->waveform().maximums.size() > 0, 20000);
+    f.presenter->selectPath(bad);
+    QCOMPARE(f.presenter->selected(), bad);
+    for (EnhanceWaveformWidget* strip : f.strips()) {
+        QVERIFY(strip->waveform().maximums.isEmpty());
+        QCOMPARE(strip->durationMs(), qint64(0));
+    }
+    // A late waveform of the file shown before does not come back.
+    QTest::qWait(300);
+    QVERIFY(f.strips().at(0)->waveform().maximums.isEmpty());
+    f.presenter->selectPath(tone);
+    QTRY_VERIFY_WITH_TIMEOUT(f.strips().at(0)->waveform().maximums.size() > 0, 20000);
+}
+
 void tst_EnhancerPresenter::removingTheSelectedSelectsTheFirstValid()
 {
     Fixture f;
     const QString text = media.textFile(QStringLiteral("bad.wav"));
-    QVERIFY(f.add({text, clean, noisy}));
-    f.presenter->selectPath(noisy);
-    QCOMPARE(f.presenter->selected(), noisy);
-    f.presenter->selectPath(text); // not analysed: nothing changes
-    QCOMPARE(f.presenter->selected(), noisy);
-    emit f.page->removePathsRequested({noisy});
-    QCOMPARE(f.presenter->selected(), clean);
-    QCOMPARE(f.presenter->itemList().size(), 2);
+    const QString other = copyOf(tone, QStringLiteral("second.wav"));
+    QVERIFY(f.add({text, tone, other}));
+    f.presenter->selectPath(other);
+    QCOMPARE(f.presenter->selected(), other);
+    // Still being analysed: nothing changes.
+    const QString pending = copyOf(tone, QStringLiteral("pending.wav"));
+    f.presenter->addPaths({pending});
+    f.presenter->selectPath(pending);
+    QCOMPARE(f.presenter->selected(), other);
+    emit f.page->removePathsRequested({other});
+    QCOMPARE(f.presenter->selected(), tone);
+    QCOMPARE(f.presenter->itemList().size(), 3);
 }
 
 QTEST_MAIN(tst_EnhancerPresenter)

@@ -1,7 +1,9 @@
 #include "EnhancerWorker.h"
 #include "FakeDeepFilter.h"
+#include "FakeEncoder.h"
 #include "FfmpegLocator.h"
 #include "ProcessWarnings.h"
+#include "ReadOnlyFolder.h"
 #include "TestMedia.h"
 
 #include <QDir>
@@ -12,8 +14,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 using namespace ov;
 using ov::test::FakeDeepFilter;
+using ov::test::FakeEncoder;
 using ov::test::TestMedia;
 
 namespace {
@@ -87,49 +92,32 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A WAV file with its header and not a single sample.
+bool writeHeaderOnlyWav(const QString& path)
+{
+    QByteArray header("RIFF");
+    const auto le32 = [&header](quint32 v) { for (int i = 0; i < 4; ++i) header.append(char((v >> (8 * i)) & 0xff)); };
+    const auto le16 = [&header](quint16 v) { header.append(char(v & 0xff)).append(char(v >> 8)); };
+    le32(36);
+    header.append("WAVEfmt ");
+    le32(16);
+    le16(1);          // PCM
+    le16(1);          // mono
+    le32(44100);
+    le32(44100 * 2);
+    le16(2);
+    le16(16);
+    header.append("data");
+    le32(0);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(header) == header.size();
+}
+
 // Everything in a folder, hidden files included.
 QStringList entriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
-
-// An ffmpeg beside the test (the locator looks there first) that runs `encoding` for the
-// encoding step, after noting its output path in a log; preparing goes to the real one.
-class FakeEncoder
-{
-public:
-    static QString path() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tools/ffmpeg")); }
-    static QString outputLog()
-    {
-        return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ffmpeg-encoding-output.txt"));
-    }
-
-    explicit FakeEncoder(const QString& encoding)
-    {
-        QFile::remove(outputLog());
-        QFile script(path());
-        installed = script.open(QIODevice::WriteOnly)
-            && script.write(QStringLiteral("#!/bin/sh\n"
-                                           "case \" $* \" in *\" -map_metadata \"*)\n"
-                                           "  for a in \"$@\"; do last=\"$a\"; done\n"
-                                           "  printf '%s\\n' \"$last\" > '%1'\n"
-                                           "  %2;;\n"
-                                           "esac\n"
-                                           "exec '%3' \"$@\"\n")
-                                .arg(outputLog(), encoding, TestMedia::ffmpegProgram())
-                                .toUtf8())
-                > 0;
-        script.close();
-        installed = installed
-            && script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    ~FakeEncoder() { QFile::remove(path()); }
-
-    // The path the encoding step was given; empty before it ran.
-    static QString encodedTo() { return QString::fromUtf8(contentOf(outputLog())).trimmed(); }
-
-    bool installed = false;
-};
 
 } // namespace
 
@@ -141,6 +129,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void init();
+    void cleanup();
 
     void preparingCommandLine();
     void filteringCommandLines_data();
@@ -156,15 +145,18 @@ private slots:
     void failures_data();
     void failures();
     void missingProgramsFailInsideStart();
-    void outputNeverLandsOnASource();
-    void cancelWhileFiltering();
-    void cancelWhileEncodingKeepsAndNamesThePartialFile();
+    void writesOnlyTheGivenPath();
+    void cancel_data();
+    void cancel();
     void cancelWhenIdleAndSecondStartAreIgnored();
-    void existingOutputIsReplacedOnlyAfterSuccess_data();
-    void existingOutputIsReplacedOnlyAfterSuccess();
-    void nextFreeNameWithoutOverwrite();
 
 private:
+    // ffmpeg's two steps as the test wants them (copies by default: the real ffmpeg only
+    // where it is the point).
+    void useEncoder(const QString& encoding, FakeEncoder::Preparing preparing = FakeEncoder::Preparing::Copies);
+    void useRealFfmpeg() { ffmpeg.reset(); }
+
+    std::unique_ptr<FakeEncoder> ffmpeg;
     EnhancerJob jobFor(const QString& source, qint64 durationMs, const QString& format = QStringLiteral("WAV"));
 
     TestMedia media;
@@ -191,6 +183,19 @@ void tst_EnhancerWorker::cleanupTestCase()
 void tst_EnhancerWorker::init()
 {
     QVERIFY(FakeDeepFilter::install(FakeDeepFilter::Copies));
+    useEncoder(QString());
+}
+
+void tst_EnhancerWorker::cleanup()
+{
+    ffmpeg.reset();
+}
+
+void tst_EnhancerWorker::useEncoder(const QString& encoding, FakeEncoder::Preparing preparing)
+{
+    ffmpeg.reset(); // the old one takes its program with it
+    ffmpeg = std::make_unique<FakeEncoder>(encoding, preparing);
+    QVERIFY(ffmpeg->installed);
 }
 
 EnhancerJob tst_EnhancerWorker::jobFor(const QString& source, qint64 durationMs, const QString& format)
@@ -202,6 +207,7 @@ EnhancerJob tst_EnhancerWorker::jobFor(const QString& source, qint64 durationMs,
     job.outputFolder = output.path();
     job.normalize = false;
     job.overwrite = true;
+    job.outputPath = QDir(output.path()).filePath(job.baseName + QLatin1Char('.') + format.toLower());
     return job;
 }
 
@@ -375,6 +381,7 @@ void tst_EnhancerWorker::stageNames()
 
 void tst_EnhancerWorker::runsTheThreeStepsWithStagedProgress()
 {
+    useRealFfmpeg(); // its progress lines are the point
     QVERIFY(FakeDeepFilter::install(FakeDeepFilter::SlowCopies));
     EnhancerWorker worker(&locator);
     WorkerLog log(&worker);
@@ -436,10 +443,12 @@ void tst_EnhancerWorker::runsTheThreeStepsWithStagedProgress()
 
 void tst_EnhancerWorker::keepsTagsAndEncodesHighRatesAt48k()
 {
-    const QString hires = media.sine(QStringLiteral("hires.flac"), 96000, 2, 1.0);
-    QVERIFY(media.runFfmpeg({QStringLiteral("-i"), hires, QStringLiteral("-metadata"), QStringLiteral("title=Talk"),
-                             QStringLiteral("-metadata"), QStringLiteral("album_artist=Voices"), QStringLiteral("-c"),
-                             QStringLiteral("copy"), media.filePath(QStringLiteral("tagged.flac"))}));
+    useRealFfmpeg();
+    QVERIFY(media.runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                             QStringLiteral("sine=sample_rate=96000:duration=1"), QStringLiteral("-ac"),
+                             QStringLiteral("2"), QStringLiteral("-metadata"), QStringLiteral("title=Talk"),
+                             QStringLiteral("-metadata"), QStringLiteral("album_artist=Voices"),
+                             media.filePath(QStringLiteral("tagged.flac"))}));
     EnhancerWorker worker(&locator);
     WorkerLog log(&worker);
     EnhancerJob job = jobFor(media.filePath(QStringLiteral("tagged.flac")), 1000, QStringLiteral("MP3"));
@@ -447,38 +456,68 @@ void tst_EnhancerWorker::keepsTagsAndEncodesHighRatesAt48k()
     job.info.audioStreams[0].codecName = QStringLiteral("flac");
     job.info.tags.insert(QStringLiteral("album_artist"), QStringLiteral("Voices"));
     job.sampleRate = 96000;
-    job.normalize = true;
     worker.start(job);
     QVERIFY(log.waitForEnd());
     QVERIFY2(log.completed.count() == 1, qPrintable(log.failure()));
     const QString out = log.completed.first().first().value<EnhancerResult>().outputPath;
-    QCOMPARE(probeValue(out, QStringLiteral("stream=sample_rate")), QStringLiteral("48000"));
-    QCOMPARE(probeValue(out, QStringLiteral("format_tags=title")), QStringLiteral("Talk"));
-    QCOMPARE(probeValue(out, QStringLiteral("format_tags=album_artist")), QStringLiteral("Voices"));
+    QProcess probe;
+    probe.start(TestMedia::ffprobeProgram(),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                 QStringLiteral("stream=sample_rate:format_tags=title,album_artist"), QStringLiteral("-of"),
+                 QStringLiteral("default=nw=1"), out});
+    QVERIFY(probe.waitForFinished(30000));
+    QStringList found = QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    found.sort();
+    QCOMPARE(found, (QStringList{QStringLiteral("TAG:album_artist=Voices"), QStringLiteral("TAG:title=Talk"),
+                                 QStringLiteral("sample_rate=48000")}));
 }
 
 void tst_EnhancerWorker::failures_data()
 {
-    QTest::addColumn<int>("fake"); // -1: not executable
-    QTest::addColumn<bool>("corruptSource");
+    QTest::addColumn<int>("fake");          // deep-filter stand-in; -1: not executable
+    QTest::addColumn<QString>("source");    // "wav", "corrupt", "no samples"
+    // The fake encoder's shell commands; "real": the real ffmpeg. Preparing is the real
+    // ffmpeg only where the source is the point.
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<bool>("readOnlyFolder");
     QTest::addColumn<QString>("messageStart");
     QTest::addColumn<QString>("messagePart");
+
+    const int copies = int(FakeDeepFilter::Copies);
     QTest::newRow("deep-filter exits 1 with text")
-        << int(FakeDeepFilter::FailsWithText) << false << QStringLiteral("Removing background noise failed: ")
-        << QStringLiteral("model could not be loaded");
+        << int(FakeDeepFilter::FailsWithText) << "wav" << "real" << false
+        << "Removing background noise failed: " << "model could not be loaded";
     QTest::newRow("deep-filter exits 0 without output")
-        << int(FakeDeepFilter::WritesNothing) << false << QStringLiteral("Audio enhancement failed: ")
-        << QStringLiteral("DeepFilterNet finished without creating enhanced audio.");
-    QTest::newRow("deep-filter not executable") << -1 << false << QStringLiteral("Removing background noise failed: ")
-                                                << QString();
-    QTest::newRow("source ffmpeg cannot read") << int(FakeDeepFilter::Copies) << true
-                                               << QStringLiteral("Preparing audio failed: ") << QString();
+        << int(FakeDeepFilter::WritesNothing) << "wav" << "real" << false
+        << "Audio enhancement failed: " << "DeepFilterNet finished without creating enhanced audio.";
+    QTest::newRow("deep-filter not executable")
+        << -1 << "wav" << "real" << false << "Removing background noise failed: " << QString();
+    QTest::newRow("source ffmpeg cannot read")
+        << copies << "corrupt" << "real" << false << "Preparing audio failed: " << "Invalid data";
+    // A header-only WAV decodes to nothing; ffmpeg exits 0 all the same.
+    QTest::newRow("source without a sample")
+        << copies << "no samples" << "real" << false
+        << "Preparing audio failed: " << "The source file holds no audio to enhance.";
+    QTest::newRow("encoding says nothing was encoded")
+        << copies << "wav" << "printf 'x' > \"$last\"; echo 'Output file is empty, nothing was encoded' >&2; exit 0"
+        << false << "Encoding enhanced audio failed: " << "nothing was encoded";
+    QTest::newRow("encoding ends at output time 0")
+        << copies << "wav" << "printf 'x' > \"$last\"; printf 'out_time_us=0\\nprogress=end\\n'; exit 0"
+        << false << "Encoding enhanced audio failed: " << "nothing was encoded";
+    QTest::newRow("encoding fails with text")
+        << copies << "wav" << "echo stub > \"$last\"; echo 'Conversion failed!' >&2; exit 1"
+        << false << "Encoding enhanced audio failed: " << "Conversion failed!";
+    // ffmpeg's own words reach the message: they are what tells the user why.
+    QTest::newRow("read-only output folder")
+        << copies << "wav" << "real" << true << "Encoding enhanced audio failed: " << "Permission denied";
 }
 
 void tst_EnhancerWorker::failures()
 {
     QFETCH(int, fake);
-    QFETCH(bool, corruptSource);
+    QFETCH(QString, source);
+    QFETCH(QString, encoding);
+    QFETCH(bool, readOnlyFolder);
     QFETCH(QString, messageStart);
     QFETCH(QString, messagePart);
     if (fake < 0)
@@ -486,11 +525,29 @@ void tst_EnhancerWorker::failures()
     else
         QVERIFY(FakeDeepFilter::install(FakeDeepFilter::Mode(fake)));
     QFile::remove(FakeDeepFilter::argumentLog());
-    const QString source = corruptSource ? media.textFile(QStringLiteral("corrupt.wav")) : wav;
+    const bool realSource = source != QLatin1String("wav");
+    useEncoder(
+        encoding == QLatin1String("real") ? QStringLiteral("exec '%1' \"$@\"").arg(TestMedia::ffmpegProgram()) : encoding,
+        realSource ? FakeEncoder::Preparing::Real : FakeEncoder::Preparing::Copies);
+    QString input = wav;
+    if (source == QLatin1String("corrupt")) {
+        input = media.textFile(QStringLiteral("corrupt.wav"));
+    } else if (source == QLatin1String("no samples")) {
+        input = media.filePath(QStringLiteral("no-samples.wav"));
+        QVERIFY(writeHeaderOnlyWav(input));
+    }
+    QTemporaryDir folder;
+    EnhancerJob job = jobFor(input, 2000);
+    job.outputPath = folder.filePath(QStringLiteral("out.wav"));
+    std::unique_ptr<ov::test::ReadOnlyFolder> readOnly;
+    if (readOnlyFolder) {
+        readOnly = std::make_unique<ov::test::ReadOnlyFolder>(folder.path());
+        QVERIFY(readOnly->isReady());
+    }
 
     EnhancerWorker worker(&locator);
     WorkerLog log(&worker);
-    worker.start(jobFor(source, 2000));
+    worker.start(job);
     QVERIFY(log.waitForEnd());
     QTest::qWait(100); // a second terminal signal would come now
     QCOMPARE(log.terminalCount(), 1);
@@ -502,6 +559,7 @@ void tst_EnhancerWorker::failures()
     if (!lastWorkspace().isEmpty())
         QVERIFY(!QFileInfo::exists(lastWorkspace()));
     // The worker takes the next job as usual.
+    useEncoder(QString());
     QVERIFY(FakeDeepFilter::install(FakeDeepFilter::Copies));
     worker.start(jobFor(wav, 2000));
     QVERIFY(log.waitForEnd());
@@ -525,83 +583,83 @@ void tst_EnhancerWorker::missingProgramsFailInsideStart()
     withoutFfmpeg.start(jobFor(wav, 2000));
     QCOMPARE(noFfmpeg.failed.count(), 1);
     QCOMPARE(noFfmpeg.failure(), QStringLiteral("FFmpeg is required to prepare and export enhanced audio."));
+
+    EnhancerJob unnamed = jobFor(wav, 2000);
+    unnamed.outputPath = QStringLiteral("  ");
+    worker.start(unnamed);
+    QCOMPARE(log.failed.count(), 2);
+    QCOMPARE(log.failed.last().first().toString(), QStringLiteral("No output file was given."));
     QTest::qWait(50);
-    QCOMPARE(log.terminalCount() + noFfmpeg.terminalCount(), 2);
+    QCOMPARE(log.terminalCount() + noFfmpeg.terminalCount(), 3);
 }
 
-void tst_EnhancerWorker::outputNeverLandsOnASource()
+void tst_EnhancerWorker::writesOnlyTheGivenPath()
 {
-    // With overwrite on, an output named like another source of the batch (or the source
-    // itself through a symbolic link) must not be written.
-    const QString other = media.sine(QStringLiteral("other_enhanced.wav"), 44100, 2, 1.0);
-    const QByteArray before = [&] { QFile f(other); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    // The owner names the output (here a hidden sibling, as when a file is replaced) and
+    // puts it in place; the worker writes that path, with "-y" or "-n" as the job says,
+    // and nothing else in the folder.
+    QTemporaryDir folder;
+    const QString existing = folder.filePath(QStringLiteral("voice_enhanced.wav"));
+    QFile kept(existing);
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.write("kept");
+    kept.close();
     EnhancerWorker worker(&locator);
     WorkerLog log(&worker);
     EnhancerJob job = jobFor(wav, 2000);
-    job.outputFolder = media.dir();
-    job.baseName = QStringLiteral("other_enhanced");
-    job.protectedPaths = {wav, other};
+    job.overwrite = false;
+    job.outputFolder = folder.path();
+    job.outputPath = folder.filePath(QStringLiteral(".voice_enhanced.partial-1234abcd.wav"));
     worker.start(job);
-    QCOMPARE(log.failed.count(), 1);
-    QCOMPARE(log.failure(), QStringLiteral("The output file would replace the source file."));
-    QFile after(other);
-    QVERIFY(after.open(QIODevice::ReadOnly));
-    QCOMPARE(after.readAll(), before);
-
-    QTemporaryDir links;
-    QVERIFY(QFile::link(media.dir(), links.filePath(QStringLiteral("same"))));
-    EnhancerJob self = jobFor(wav, 2000);
-    self.outputFolder = links.filePath(QStringLiteral("same"));
-    self.baseName = QStringLiteral("voice");
-    worker.start(self);
-    QCOMPARE(log.failed.count(), 2);
-    QCOMPARE(log.failed.last().first().toString(), QStringLiteral("The output file would replace the source file."));
+    QVERIFY(log.waitForEnd());
+    QVERIFY2(log.completed.count() == 1, qPrintable(log.failure()));
+    QCOMPARE(log.completed.first().first().value<EnhancerResult>().outputPath, job.outputPath);
+    QCOMPARE(FakeEncoder::encodedTo(), job.outputPath);
+    QCOMPARE(entriesOf(folder.path()),
+             (QStringList{QStringLiteral(".voice_enhanced.partial-1234abcd.wav"), QStringLiteral("voice_enhanced.wav")}));
+    QCOMPARE(contentOf(existing), QByteArray("kept"));
+    QCOMPARE(contentOf(job.outputPath), contentOf(wav)); // what the stand-ins copied through
+    const QStringList arguments = FakeEncoder::encodingArguments();
+    QVERIFY(arguments.contains(QStringLiteral("-n")) && !arguments.contains(QStringLiteral("-y")));
 }
 
-void tst_EnhancerWorker::cancelWhileFiltering()
+void tst_EnhancerWorker::cancel_data()
 {
-    QVERIFY(FakeDeepFilter::install(FakeDeepFilter::Hangs));
+    QTest::addColumn<bool>("whileEncoding");
+    QTest::newRow("while deep-filter runs") << false;
+    QTest::newRow("while ffmpeg encodes") << true;
+}
+
+void tst_EnhancerWorker::cancel()
+{
+    QFETCH(bool, whileEncoding);
+    QVERIFY(FakeDeepFilter::install(whileEncoding ? FakeDeepFilter::Copies : FakeDeepFilter::Hangs));
+    // An encoding that starts its output and then hangs.
+    if (whileEncoding)
+        useEncoder(QStringLiteral("echo partial > \"$last\"; exec sleep 30"));
     EnhancerWorker worker(&locator);
     WorkerLog log(&worker);
-    worker.start(jobFor(wav, 2000));
+    const EnhancerJob job = jobFor(wav, 2000);
+    worker.start(job);
+    const QString stage = whileEncoding ? QStringLiteral("Encoding") : QStringLiteral("Loading");
     QTRY_VERIFY_WITH_TIMEOUT(
         std::any_of(log.progress.cbegin(), log.progress.cend(),
-                    [](const QList<QVariant>& s) { return s.at(1).toString().startsWith(QLatin1String("Loading")); }),
+                    [&stage](const QList<QVariant>& s) { return s.at(1).toString().startsWith(stage); }),
         20000);
+    if (whileEncoding)
+        QTRY_VERIFY(QFileInfo::exists(job.outputPath));
     QTRY_COMPARE(worker.childProcess().state(), QProcess::Running);
+    // deep-filter has noted all six arguments: the last names the workspace.
+    QTRY_COMPARE(loggedArguments().size(), 6);
     const QString workspace = lastWorkspace();
     worker.cancel();
     QVERIFY(log.waitForEnd());
     QTest::qWait(100);
     QCOMPARE(log.cancelled.count(), 1);
     QCOMPARE(log.terminalCount(), 1);
-    QVERIFY(worker.partialOutputPath().isEmpty());
+    QCOMPARE(worker.childProcess().state(), QProcess::NotRunning);
+    QVERIFY(!worker.isBusy());
     QTRY_VERIFY(!workspace.isEmpty() && !QFileInfo::exists(workspace));
-}
-
-void tst_EnhancerWorker::cancelWhileEncodingKeepsAndNamesThePartialFile()
-{
-    // An encoding that starts its output and then hangs.
-    FakeEncoder fake(QStringLiteral("echo partial > \"$last\"; exec sleep 30"));
-    QVERIFY(fake.installed);
-
-    EnhancerWorker worker(&locator);
-    WorkerLog log(&worker);
-    EnhancerJob job = jobFor(wav, 2000);
-    job.baseName = QStringLiteral("partial");
-    worker.start(job);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        std::any_of(log.progress.cbegin(), log.progress.cend(),
-                    [](const QList<QVariant>& s) { return s.at(1).toString().startsWith(QLatin1String("Encoding")); }),
-        20000);
-    const QString partial = QDir(output.path()).filePath(QStringLiteral("partial.wav"));
-    QTRY_VERIFY(QFileInfo::exists(partial));
-    worker.cancel();
-    QVERIFY(log.waitForEnd());
-    QCOMPARE(log.cancelled.count(), 1);
-    QCOMPARE(log.terminalCount(), 1);
-    QCOMPARE(worker.partialOutputPath(), partial);
-    QVERIFY(QFileInfo::exists(partial)); // never deleted
 }
 
 void tst_EnhancerWorker::cancelWhenIdleAndSecondStartAreIgnored()
@@ -619,107 +677,6 @@ void tst_EnhancerWorker::cancelWhenIdleAndSecondStartAreIgnored()
     QCOMPARE(log.terminalCount(), 1);
     QVERIFY2(log.completed.count() == 1, qPrintable(log.failure()));
     QVERIFY(log.completed.first().first().value<EnhancerResult>().outputPath.endsWith(QLatin1String(".wav")));
-}
-
-void tst_EnhancerWorker::existingOutputIsReplacedOnlyAfterSuccess_data()
-{
-    QTest::addColumn<QString>("encoding"); // the fake encoder's shell commands
-    QTest::addColumn<bool>("cancelWhileEncoding");
-    QTest::addColumn<int>("expected"); // 0 completed, 1 failed, 2 cancelled
-    QTest::addColumn<bool>("existingIsFolder"); // a folder no file can be moved over
-    const QString realEncoding = QStringLiteral("exec '%1' \"$@\"").arg(TestMedia::ffmpegProgram());
-    // ffmpeg truncates its output before it can fail: the fakes write a stub first.
-    QTest::newRow("success") << realEncoding << false << 0 << false;
-    QTest::newRow("encoding fails") << QStringLiteral("echo stub > \"$last\"; echo 'Conversion failed!' >&2; exit 1")
-                                    << false << 1 << false;
-    QTest::newRow("cancelled while encoding") << QStringLiteral("echo stub > \"$last\"; exec sleep 30") << true << 2
-                                              << false;
-    QTest::newRow("replacing fails") << realEncoding << false << 1 << true;
-}
-
-void tst_EnhancerWorker::existingOutputIsReplacedOnlyAfterSuccess()
-{
-    QFETCH(QString, encoding);
-    QFETCH(bool, cancelWhileEncoding);
-    QFETCH(int, expected);
-    QFETCH(bool, existingIsFolder);
-    FakeEncoder fake(encoding);
-    QVERIFY(fake.installed);
-
-    QTemporaryDir folder;
-    const QString existing = folder.filePath(QStringLiteral("voice_enhanced.wav"));
-    const QByteArray before("an earlier result the user keeps");
-    // In the folder case, the kept content is a file inside it.
-    const QString kept = existingIsFolder ? existing + QStringLiteral("/kept.txt") : existing;
-    QVERIFY(!existingIsFolder || QDir().mkpath(existing));
-    {
-        QFile file(kept);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(before);
-    }
-    EnhancerWorker worker(&locator);
-    WorkerLog log(&worker);
-    EnhancerJob job = jobFor(wav, 2000);
-    job.outputFolder = folder.path();
-    worker.start(job);
-    if (cancelWhileEncoding) {
-        QTRY_VERIFY_WITH_TIMEOUT(!FakeEncoder::encodedTo().isEmpty(), 20000);
-        QTRY_VERIFY(QFileInfo::exists(FakeEncoder::encodedTo()));
-        worker.cancel();
-    }
-    QVERIFY(log.waitForEnd());
-    QCOMPARE(log.terminalCount(), 1);
-
-    // ffmpeg wrote to a hidden sibling that keeps the extension, never to the file itself.
-    const QString written = FakeEncoder::encodedTo();
-    QCOMPARE(QFileInfo(written).absolutePath(), folder.path());
-    QVERIFY2(written != existing && QFileInfo(written).fileName().startsWith(QLatin1Char('.'))
-                 && written.endsWith(QLatin1String(".wav")),
-             qPrintable(written));
-    // Only the final name is left in the folder.
-    QCOMPARE(entriesOf(folder.path()), QStringList{QStringLiteral("voice_enhanced.wav")});
-    switch (expected) {
-    case 0:
-        QVERIFY2(log.completed.count() == 1, qPrintable(log.failure()));
-        QCOMPARE(log.completed.first().first().value<EnhancerResult>().outputPath, existing);
-        QVERIFY(contentOf(existing) != before);
-        QCOMPARE(probeValue(existing, QStringLiteral("stream=codec_name")), QStringLiteral("pcm_s16le"));
-        break;
-    case 1:
-        QCOMPARE(log.failed.count(), 1);
-        QVERIFY2(log.failure().startsWith(QLatin1String("Encoding enhanced audio failed: ")), qPrintable(log.failure()));
-        QVERIFY2(log.failure().contains(existingIsFolder ? QStringLiteral("Unable to replace ") + existing
-                                                         : QStringLiteral("Conversion failed!")),
-                 qPrintable(log.failure()));
-        QCOMPARE(contentOf(kept), before);
-        break;
-    default:
-        QCOMPARE(log.cancelled.count(), 1);
-        QVERIFY(worker.partialOutputPath().isEmpty()); // nothing unfinished to name
-        QCOMPARE(contentOf(existing), before);
-        break;
-    }
-}
-
-void tst_EnhancerWorker::nextFreeNameWithoutOverwrite()
-{
-    QTemporaryDir folder;
-    QFile taken(folder.filePath(QStringLiteral("voice_enhanced.wav")));
-    QVERIFY(taken.open(QIODevice::WriteOnly));
-    taken.write("keep");
-    taken.close();
-    EnhancerWorker worker(&locator);
-    WorkerLog log(&worker);
-    EnhancerJob job = jobFor(wav, 2000);
-    job.outputFolder = folder.path();
-    job.overwrite = false;
-    worker.start(job);
-    QVERIFY(log.waitForEnd());
-    QVERIFY2(log.completed.count() == 1, qPrintable(log.failure()));
-    QCOMPARE(log.completed.first().first().value<EnhancerResult>().outputPath,
-             folder.filePath(QStringLiteral("voice_enhanced (2).wav")));
-    QVERIFY(taken.open(QIODevice::ReadOnly));
-    QCOMPARE(taken.readAll(), QByteArray("keep"));
 }
 
 QTEST_GUILESS_MAIN(tst_EnhancerWorker)

@@ -1,8 +1,10 @@
+#include "ExtractorCommandBuilder.h"
 #include "ExtractorPage.h"
 #include "FileDropArea.h"
 #include "MediaPlayerService.h"
 #include "OtherWordsTranslator.h"
 #include "PathSelector.h"
+#include "TimeField.h"
 #include "UiUtils.h"
 #include "VideoPreviewWidget.h"
 #include "WaveformWidget.h"
@@ -18,7 +20,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QTimeEdit>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -49,9 +51,9 @@ ov::MediaInfo videoInfo(qint64 durationMs)
     return info;
 }
 
-qint64 ms(const QTimeEdit* edit)
+qint64 ms(const ov::TimeField* field)
 {
-    return QTime(0, 0).msecsTo(edit->time());
+    return field->valueMs();
 }
 
 } // namespace
@@ -74,6 +76,7 @@ private slots:
     void importStagesAndReady();
     void showLoadedFillsCardAndRange();
     void timesReadLeftToRightInRightToLeft();
+    void seekSliderRunsLeftToRightInRightToLeft();
     void longAndEmptyFiles();
     void rangeEditsAndWaveformStayInStep();
     void entireFileLocksTheRange();
@@ -210,15 +213,15 @@ void tst_ExtractorPage::optionsFromControls()
 
     loadAndReady(60000);
     child<QComboBox>("ExtractorTrackBox")->setCurrentIndex(1);
-    child<QTimeEdit>("ExtractorStartEdit")->setTime(QTime(0, 0, 5));
-    child<QTimeEdit>("ExtractorEndEdit")->setTime(QTime(0, 0, 20, 500));
+    child<ov::TimeField>("ExtractorStartEdit")->setValueMs(5000);
+    child<ov::TimeField>("ExtractorEndEdit")->setValueMs(20500);
     options = page->options();
     QCOMPARE(options.audioTrack, 1);
     QCOMPARE(options.startMs, qint64(5000));
     QCOMPARE(options.endMs, qint64(20500));
 
     child<QRadioButton>("ExtractorEntireFile")->setChecked(true);
-    child<QTimeEdit>("ExtractorStartEdit")->setTime(QTime(0, 0, 7));
+    child<ov::TimeField>("ExtractorStartEdit")->setValueMs(7000);
     options = page->options();
     QCOMPARE(options.startMs, qint64(0));
     QCOMPARE(options.endMs, qint64(60000));
@@ -352,9 +355,44 @@ void tst_ExtractorPage::timesReadLeftToRightInRightToLeft()
     page->resize(1000, 720);
     loadAndReady(8023);
 
-    QCOMPARE(child<QTimeEdit>("ExtractorStartEdit")->text(), QStringLiteral("00:00:00.000"));
-    QCOMPARE(child<QTimeEdit>("ExtractorEndEdit")->text(), QStringLiteral("00:00:08.023"));
+    QCOMPARE(child<ov::TimeField>("ExtractorStartEdit")->text(), QStringLiteral("00:00:00.000"));
+    QCOMPARE(child<ov::TimeField>("ExtractorEndEdit")->text(), QStringLiteral("00:00:08.023"));
     QCOMPARE(child<QWidget>("ExtractorRangeSection")->layoutDirection(), Qt::LeftToRight);
+}
+
+// The seek slider sits above a waveform drawn left to right: in Arabic too its start is on
+// the left, and Play before it, or the handle would move against the playhead.
+void tst_ExtractorPage::seekSliderRunsLeftToRightInRightToLeft()
+{
+    delete page;
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    page = new ExtractorPage(player);
+    page->resize(1000, 720);
+    loadAndReady(60000);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QCOMPARE(page->layoutDirection(), Qt::RightToLeft);
+
+    auto* slider = child<QSlider>("ExtractorSeekSlider");
+    QCOMPARE(slider->layoutDirection(), Qt::LeftToRight);
+    const auto leftOf = [this](const QWidget* widget) { return widget->mapTo(page, QPoint()).x(); };
+    QVERIFY(leftOf(button(QStringLiteral("Play video"))) < leftOf(slider));
+    QVERIFY(leftOf(slider) < leftOf(button(QStringLiteral("Volume"))));
+
+    // The handle at the end of the file stands at the right end of the groove.
+    slider->setValue(slider->maximum());
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.upsideDown = slider->layoutDirection() == Qt::RightToLeft;
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                         QStyle::SC_SliderHandle, slider);
+    QVERIFY2(handle.center().x() > slider->width() / 2, "the handle of the end stands left");
 }
 
 void tst_ExtractorPage::showLoadedFillsCardAndRange()
@@ -382,24 +420,47 @@ void tst_ExtractorPage::showLoadedFillsCardAndRange()
     QCOMPARE(tracks->itemText(1), QStringLiteral("Track 2 (AC3, 6 ch)"));
     QCOMPARE(tracks->itemData(1).toInt(), 1);
 
-    QCOMPARE(ms(child<QTimeEdit>("ExtractorStartEdit")), qint64(0));
-    QCOMPARE(ms(child<QTimeEdit>("ExtractorEndEdit")), qint64(3723456));
-    QCOMPARE(ms(child<QTimeEdit>("ExtractorLengthEdit")), qint64(3723456));
+    QCOMPARE(ms(child<ov::TimeField>("ExtractorStartEdit")), qint64(0));
+    QCOMPARE(ms(child<ov::TimeField>("ExtractorEndEdit")), qint64(3723456));
+    QCOMPARE(ms(child<ov::TimeField>("ExtractorLengthEdit")), qint64(3723456));
     auto* waveform = child<ov::WaveformWidget>("ExtractorWaveform");
     QCOMPARE(waveform->duration(), qint64(3723456));
     QCOMPARE(waveform->selectionEnd(), qint64(3723456));
     QCOMPARE(range.count(), 0); // setters never emit requests
 }
 
+// A recording longer than a day: the range fields hold every time the waveform shows, and
+// the command line asks for exactly that range.
 void tst_ExtractorPage::longAndEmptyFiles()
 {
-    const qint64 day = 26LL * 3600 * 1000;
-    loadAndReady(day);
-    QCOMPARE(ms(child<QTimeEdit>("ExtractorEndEdit")), qint64(86399999));
+    const qint64 hour = 3600 * 1000;
+    const qint64 duration = 26 * hour;
+    loadAndReady(duration);
+    auto* start = child<ov::TimeField>("ExtractorStartEdit");
+    auto* end = child<ov::TimeField>("ExtractorEndEdit");
+    QCOMPARE(ms(end), duration);
+    QCOMPARE(end->text(), QStringLiteral("26:00:00.000"));
     QCOMPARE(page->findChildren<QLabel*>(QStringLiteral("ExtractorTimelineLabel")).last()->text(),
              QStringLiteral("26:00:00"));
+    start->setValueMs(24 * hour + 30 * 60000);
+    end->setValueMs(25 * hour);
+    QCOMPARE(ms(child<ov::TimeField>("ExtractorLengthEdit")), 30 * 60000);
+    QCOMPARE(child<ov::WaveformWidget>("ExtractorWaveform")->selectionStart(), 24 * hour + 30 * 60000);
+    const ov::ExtractorOptions options = page->options();
+    QCOMPARE(options.startMs, 24 * hour + 30 * 60000);
+    QCOMPARE(options.endMs, 25 * hour);
+    ov::ExtractorJob job;
+    job.info = videoInfo(duration);
+    job.startMs = options.startMs;
+    job.endMs = options.endMs;
+    job.outputPath = QStringLiteral("/out/holiday.mp3");
+    const QStringList arguments = ov::ExtractorCommandBuilder::build(job);
+    QCOMPARE(arguments.at(arguments.indexOf(QStringLiteral("-ss")) + 1), QStringLiteral("24:30:00.000"));
+    QCOMPARE(arguments.at(arguments.indexOf(QStringLiteral("-t")) + 1), QStringLiteral("1800.000"));
+
     child<QRadioButton>("ExtractorEntireFile")->setChecked(true);
-    QCOMPARE(page->options().endMs, day);
+    QCOMPARE(page->options().endMs, duration);
+    QCOMPARE(ms(end), duration);
 
     page->clear();
     loadAndReady(0);
@@ -412,22 +473,22 @@ void tst_ExtractorPage::rangeEditsAndWaveformStayInStep()
 {
     loadAndReady(60000);
     page->show();
-    auto* start = child<QTimeEdit>("ExtractorStartEdit");
-    auto* end = child<QTimeEdit>("ExtractorEndEdit");
-    auto* length = child<QTimeEdit>("ExtractorLengthEdit");
+    auto* start = child<ov::TimeField>("ExtractorStartEdit");
+    auto* end = child<ov::TimeField>("ExtractorEndEdit");
+    auto* length = child<ov::TimeField>("ExtractorLengthEdit");
     auto* waveform = child<ov::WaveformWidget>("ExtractorWaveform");
     QSignalSpy range(page, &ExtractorPage::rangeChanged);
 
-    start->setTime(QTime(0, 0, 30));
+    start->setValueMs(30000);
     QCOMPARE(waveform->selectionStart(), qint64(30000));
-    end->setTime(QTime(0, 0, 10)); // before the start
+    end->setValueMs(10000); // before the start
     QCOMPARE(ms(end), qint64(30000));
     QCOMPARE(ms(length), qint64(0));
     QCOMPARE(range.last().at(0).toLongLong(), qint64(30000));
     QCOMPARE(range.last().at(1).toLongLong(), qint64(30000));
 
     // Dragging the end handle fills the edits without running their handler again.
-    start->setTime(QTime(0, 0, 0));
+    start->setValueMs(0);
     range.clear();
     const int endX = waveform->timeToX(waveform->selectionEnd());
     QTest::mousePress(waveform, Qt::LeftButton, {}, QPoint(endX, 40));
@@ -449,7 +510,7 @@ void tst_ExtractorPage::rangeEditsAndWaveformStayInStep()
 void tst_ExtractorPage::entireFileLocksTheRange()
 {
     loadAndReady(60000);
-    child<QTimeEdit>("ExtractorStartEdit")->setTime(QTime(0, 0, 12));
+    child<ov::TimeField>("ExtractorStartEdit")->setValueMs(12000);
     QSignalSpy range(page, &ExtractorPage::rangeChanged);
 
     child<QRadioButton>("ExtractorEntireFile")->setChecked(true);
@@ -459,8 +520,8 @@ void tst_ExtractorPage::entireFileLocksTheRange()
 
     child<QRadioButton>("ExtractorCustomRange")->setChecked(true);
     QVERIFY(child<QWidget>("ExtractorRangeSection")->isEnabled());
-    QCOMPARE(ms(child<QTimeEdit>("ExtractorStartEdit")), qint64(0));
-    QCOMPARE(ms(child<QTimeEdit>("ExtractorEndEdit")), qint64(60000));
+    QCOMPARE(ms(child<ov::TimeField>("ExtractorStartEdit")), qint64(0));
+    QCOMPARE(ms(child<ov::TimeField>("ExtractorEndEdit")), qint64(60000));
 }
 
 void tst_ExtractorPage::seekSliderDebouncesAndFollowsPlayer()

@@ -1,10 +1,12 @@
 #include "ExtractorPage.h"
 #include "ProcessWarnings.h"
+#include "ScriptedFfmpegOnPath.h"
 #include "ExtractorPresenter.h"
 #include "FfmpegProcess.h"
 #include "FakeFfmpegOnPath.h"
 #include "TestMedia.h"
 #include "TestServices.h"
+#include "TimeField.h"
 #include "VideoPreviewWidget.h"
 #include "WaveformWidget.h"
 
@@ -18,7 +20,6 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTimeEdit>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -31,13 +32,6 @@ using ov::ExtractorPresenter;
 using ov::TaskStatus;
 
 namespace {
-
-struct Warning
-{
-    QString title;
-    QString text;
-    QString details;
-};
 
 // Decoded length of an audio file in milliseconds, counted in samples.
 qint64 decodedMs(const QString& path)
@@ -91,6 +85,7 @@ private slots:
     void extractsChosenTrackAndRange();
     void emptyEncodeFailsAndCleansUp_data();
     void emptyEncodeFailsAndCleansUp();
+    void emptyAudioTrackIsNoSuccess();
     void existingOutputSurvivesFailure();
     void outputOnSourceNeverRuns();
     void invalidOutputFolderIsRefused_data();
@@ -101,10 +96,17 @@ private slots:
     void secondStartWhileRunningIsIgnored();
     void hardLinkedOutputIsTheSource();
     void successWithoutOutputFileFails();
+    void failureIsToldInPlainWords();
+    void unfinishedOutputIsRemoved_data();
+    void unfinishedOutputIsRemoved();
+    void stoppedRunDoesNotReachTheNext();
     void quitDuringRunCleansUpLikeCancel();
 
 private:
     void loadAndWait(const QString& path);
+    // The same import, with a stand-in for the thumbnail's and the waveform's ffmpeg that ends
+    // at once without a picture or a waveform: for cases about the extraction only.
+    void loadQuickly(const QString& path);
     void setRange(qint64 startMs, qint64 endMs);
     void setFormat(const QString& format);
     QString outputFolder() const;
@@ -121,13 +123,15 @@ private:
     QString otherClip;   // 2 s, two audio tracks, another name
     QString shortClip;   // 0.3 s
     QString tone;        // exactly 2 s of WAV: nothing is left after 2 s
+    QString written;     // what the stand-in ffmpeg writes as its output: a short, real WAV
 
     std::unique_ptr<ov::test::TestServices> services;
     std::unique_ptr<QTemporaryDir> root;
     ExtractorPage* page = nullptr;
     ExtractorPresenter* presenter = nullptr;
-    QList<Warning> warnings;
-    QStringList openedFolders;
+    // What the presenter showed and opened.
+    const QList<ov::test::RecordingPrompts::Warning>& warnings() const { return services->prompts->warnings; }
+    const QStringList& openedFolders() const { return services->prompts->openedFolders; }
 };
 
 void tst_ExtractorPresenter::initTestCase()
@@ -137,10 +141,20 @@ void tst_ExtractorPresenter::initTestCase()
     // The set-up installs ffmpeg: without it the suite fails, it never skips.
     QVERIFY2(!(ov::test::TestMedia::ffmpegProgram().isEmpty()), "ffmpeg is not installed");
     clip = media.videoWithTwoAudioTracks(QStringLiteral("clip.mp4"), 2.0);
-    otherClip = media.videoWithTwoAudioTracks(QStringLiteral("other.mp4"), 2.0);
+    otherClip = media.filePath(QStringLiteral("other.mp4"));
+    QVERIFY(QFile::copy(clip, otherClip));
     shortClip = media.videoWithTwoAudioTracks(QStringLiteral("short.mp4"), 0.3);
-    tone = media.sine(QStringLiteral("tone.wav"), 44100, 2, 2.0);
-    QVERIFY2(!clip.isEmpty() && !otherClip.isEmpty() && !shortClip.isEmpty() && !tone.isEmpty(),
+    // Both sines in one run of ffmpeg.
+    tone = media.filePath(QStringLiteral("tone.wav"));
+    written = media.filePath(QStringLiteral("written.wav"));
+    QVERIFY2(media.runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                              QStringLiteral("sine=frequency=440:sample_rate=44100:duration=2"),
+                              QStringLiteral("-ac"), QStringLiteral("2"), tone, QStringLiteral("-t"),
+                              QStringLiteral("0.5"), QStringLiteral("-ar"), QStringLiteral("8000"),
+                              QStringLiteral("-ac"), QStringLiteral("1"), written}),
+             qPrintable(media.lastError()));
+    QVERIFY2(!clip.isEmpty() && !otherClip.isEmpty() && !shortClip.isEmpty() && !tone.isEmpty()
+                 && !written.isEmpty(),
              qPrintable(media.lastError()));
 }
 
@@ -159,12 +173,6 @@ void tst_ExtractorPresenter::init()
     services->settings->setOpenFolderAfterFinish(true);
     page = new ExtractorPage(services->mediaPlayer.get());
     presenter = new ExtractorPresenter(page, services->bundle());
-    warnings.clear();
-    openedFolders.clear();
-    presenter->setWarningHandler([this](const QString& title, const QString& text, const QString& details) {
-        warnings.append({title, text, details});
-    });
-    presenter->setFolderOpener([this](const QString& folder) { openedFolders.append(folder); });
 }
 
 void tst_ExtractorPresenter::cleanup()
@@ -198,10 +206,17 @@ void tst_ExtractorPresenter::loadAndWait(const QString& path)
     QTRY_VERIFY_WITH_TIMEOUT(!presenter->isImporting(), 20000);
 }
 
+void tst_ExtractorPresenter::loadQuickly(const QString& path)
+{
+    ov::test::FakeFfmpegOnPath fake(QStringLiteral(FAKE_FFMPEG), QByteArray());
+    QVERIFY(fake.isReady());
+    loadAndWait(path);
+}
+
 void tst_ExtractorPresenter::setRange(qint64 startMs, qint64 endMs)
 {
-    page->findChild<QTimeEdit*>(QStringLiteral("ExtractorStartEdit"))->setTime(QTime(0, 0).addMSecs(int(startMs)));
-    page->findChild<QTimeEdit*>(QStringLiteral("ExtractorEndEdit"))->setTime(QTime(0, 0).addMSecs(int(endMs)));
+    page->findChild<ov::TimeField*>(QStringLiteral("ExtractorStartEdit"))->setValueMs(startMs);
+    page->findChild<ov::TimeField*>(QStringLiteral("ExtractorEndEdit"))->setValueMs(endMs);
 }
 
 void tst_ExtractorPresenter::setFormat(const QString& format)
@@ -230,7 +245,7 @@ QString tst_ExtractorPresenter::loadBlockingClip()
     const QString path = QDir(root->path()).filePath(QStringLiteral("blocking-%1.mp4").arg(++serial));
     if (!QFile::copy(clip, path))
         return QString();
-    loadAndWait(path);
+    loadQuickly(path);
     QFile::remove(path);
     if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
         return QString();
@@ -293,7 +308,7 @@ void tst_ExtractorPresenter::importsVideoThroughAllStages()
 
     loadAndWait(clip);
     watcher.stop();
-    QVERIFY(warnings.isEmpty());
+    QVERIFY(warnings().isEmpty());
     QCOMPARE(status->text(), QStringLiteral("Ready"));
     QVERIFY2(stages.contains(QStringLiteral("Generating preview and waveform...")), qPrintable(stages.join(QLatin1Char('|'))));
 
@@ -315,7 +330,7 @@ void tst_ExtractorPresenter::importsVideoThroughAllStages()
 void tst_ExtractorPresenter::shortVideoBecomesReadyWithoutThumbnail()
 {
     loadAndWait(shortClip);
-    QVERIFY(warnings.isEmpty());
+    QVERIFY(warnings().isEmpty());
     auto* preview = page->findChild<ov::VideoPreviewWidget*>(QStringLiteral("ExtractorPreview"));
     QVERIFY(preview->currentThumbnail().isNull());
     QVERIFY(extractButton()->isEnabled());
@@ -340,7 +355,7 @@ void tst_ExtractorPresenter::refusedFilesKeepTheCurrentOne()
     QFETCH(QString, kind);
     QFETCH(QString, title);
     QFETCH(QString, text);
-    loadAndWait(clip);
+    loadQuickly(clip);
 
     QString path = media.filePath(QStringLiteral("gone.mp4"));
     if (kind == QLatin1String("folder"))
@@ -349,9 +364,9 @@ void tst_ExtractorPresenter::refusedFilesKeepTheCurrentOne()
         path = media.textFile(QStringLiteral("empty.mp4"), QByteArray());
     presenter->load(path);
 
-    QCOMPARE(warnings.size(), 1);
-    QCOMPARE(warnings.first().title, title);
-    QCOMPARE(warnings.first().text, text);
+    QCOMPARE(warnings().size(), 1);
+    QCOMPARE(warnings().first().title, title);
+    QCOMPARE(warnings().first().text, text);
     QVERIFY(!presenter->isImporting());
     QCOMPARE(page->findChild<QLabel*>(QStringLiteral("ExtractorFileName"))->text(), QStringLiteral("clip.mp4"));
     QVERIFY(extractButton()->isEnabled());
@@ -387,11 +402,11 @@ void tst_ExtractorPresenter::probeFailureClearsAndExplains()
     QVERIFY(!path.isEmpty());
 
     presenter->load(path);
-    QTRY_VERIFY_WITH_TIMEOUT(!warnings.isEmpty(), 20000);
-    QCOMPARE(warnings.first().title, QStringLiteral("Unable to open video"));
-    QCOMPARE(warnings.first().text, text);
-    QVERIFY(!warnings.first().details.isEmpty());
-    QCOMPARE(warnings.first().details, warnings.first().details.trimmed());
+    QTRY_VERIFY_WITH_TIMEOUT(!warnings().isEmpty(), 20000);
+    QCOMPARE(warnings().first().title, QStringLiteral("Unable to open video"));
+    QCOMPARE(warnings().first().text, text);
+    QVERIFY(!warnings().first().details.isEmpty());
+    QCOMPARE(warnings().first().details, warnings().first().details.trimmed());
     QVERIFY(!presenter->isImporting());
     QCOMPARE(page->findChild<QStackedWidget*>(QStringLiteral("ExtractorStack"))->currentIndex(), 0);
 
@@ -408,7 +423,8 @@ void tst_ExtractorPresenter::newerLoadWins()
     QTRY_VERIFY_WITH_TIMEOUT(!presenter->isImporting(), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(probes.count(), 2, 20000);
     QCOMPARE(page->findChild<QLabel*>(QStringLiteral("ExtractorFileName"))->text(), QStringLiteral("other.mp4"));
-    QVERIFY(warnings.isEmpty());
+    QVERIFY(warnings().isEmpty());
+    ov::test::FakeFfmpegOnPath stand(QStringLiteral(FAKE_FFMPEG), "--write-output " + written.toUtf8());
     emit page->startRequested();
     QVERIFY(waitForTask(TaskStatus::Succeeded));
     QVERIFY(QFileInfo::exists(QDir(outputFolder()).filePath(QStringLiteral("other_audio.mp3"))));
@@ -423,7 +439,7 @@ void tst_ExtractorPresenter::clearDropsLateProbeAnswer()
     emit page->clearRequested();
     QTRY_COMPARE_WITH_TIMEOUT(finished.count() + failed.count(), 2, 20000);
     QCoreApplication::processEvents();
-    QVERIFY(warnings.isEmpty());
+    QVERIFY(warnings().isEmpty());
     QCOMPARE(page->findChild<QStackedWidget*>(QStringLiteral("ExtractorStack"))->currentIndex(), 0);
     QVERIFY(!presenter->isImporting());
 }
@@ -448,7 +464,7 @@ void tst_ExtractorPresenter::extractsChosenTrackAndRange()
     QCOMPARE(task.message, QStringLiteral("Completed"));
     QCOMPARE(task.progress, 1.0);
     QVERIFY(!presenter->isExtracting());
-    QCOMPARE(openedFolders, QStringList{outputFolder()});
+    QCOMPARE(openedFolders(), QStringList{outputFolder()});
     QCOMPARE(page->findChild<QProgressBar*>(QStringLiteral("ExtractorProgressBar"))->value(), 1000);
 
     // The second track is the 48 kHz one; the range is one second long.
@@ -460,7 +476,7 @@ void tst_ExtractorPresenter::extractsChosenTrackAndRange()
     extractButton()->click();
     QVERIFY(waitForTask(TaskStatus::Succeeded));
     QCOMPARE(lastTask().outputPath, QDir(outputFolder()).filePath(QStringLiteral("clip_audio (2).wav")));
-    QCOMPARE(openedFolders.size(), 1);
+    QCOMPARE(openedFolders().size(), 1);
 }
 
 void tst_ExtractorPresenter::emptyEncodeFailsAndCleansUp_data()
@@ -480,16 +496,42 @@ void tst_ExtractorPresenter::emptyEncodeFailsAndCleansUp()
     extractButton()->click();
     QVERIFY(waitForTask(TaskStatus::Failed));
 
-    QCOMPARE(warnings.size(), 1);
-    QCOMPARE(warnings.first().title, QStringLiteral("Extraction failed"));
-    QVERIFY2(warnings.first().text.contains(QLatin1String("Output file is empty")), qPrintable(warnings.first().text));
-    QCOMPARE(lastTask().message, warnings.first().text);
+    QCOMPARE(warnings().size(), 1);
+    QCOMPARE(warnings().first().title, QStringLiteral("Extraction failed"));
+    QVERIFY2(warnings().first().text.contains(QLatin1String("Output file is empty")), qPrintable(warnings().first().text));
+    QCOMPARE(lastTask().message, warnings().first().text);
     QVERIFY(lastTask().outputPath.isEmpty());
     QVERIFY(!QFileInfo::exists(presenter->currentJob().outputPath));
     QVERIFY(presenter->currentJob().outputPath.endsWith(format.toLower()));
-    QVERIFY(openedFolders.isEmpty());
+    QVERIFY(openedFolders().isEmpty());
     QVERIFY(!presenter->isExtracting());
     QVERIFY(extractButton()->isEnabled());
+}
+
+void tst_ExtractorPresenter::emptyAudioTrackIsNoSuccess()
+{
+    // A video whose audio track holds not one sample: ffmpeg ends well and writes a file
+    // without audio.
+    const QString video = media.filePath(QStringLiteral("empty-track.mkv"));
+    QVERIFY(media.runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                             QStringLiteral("testsrc=size=160x120:rate=10:duration=1"),
+                             QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                             QStringLiteral("anullsrc=r=8000:cl=mono"), QStringLiteral("-map"),
+                             QStringLiteral("0:v"), QStringLiteral("-map"), QStringLiteral("1:a"),
+                             QStringLiteral("-af"), QStringLiteral("atrim=end_sample=0"),
+                             QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+                             QStringLiteral("ultrafast"), QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"),
+                             QStringLiteral("-t"), QStringLiteral("1"), video}));
+    loadQuickly(video);
+    QVERIFY(warnings().isEmpty());
+    extractButton()->click();
+    QVERIFY(waitForTask(TaskStatus::Failed));
+    QCOMPARE(warnings().size(), 1);
+    QCOMPARE(warnings().first().title, QStringLiteral("Extraction failed"));
+    QVERIFY2(warnings().first().text.contains(QLatin1String("nothing was encoded"), Qt::CaseInsensitive),
+             qPrintable(warnings().first().text));
+    QVERIFY(openedFolders().isEmpty());
+    QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void tst_ExtractorPresenter::existingOutputSurvivesFailure()
@@ -527,13 +569,13 @@ void tst_ExtractorPresenter::outputOnSourceNeverRuns()
     QVERIFY(QFile::link(source, QDir(folder).filePath(QStringLiteral("holiday_audio.mp3"))));
     const qint64 size = QFileInfo(source).size();
 
-    loadAndWait(source);
+    loadQuickly(source);
     page->setDefaultOutputFolder(folder);
     extractButton()->click();
 
-    QCOMPARE(warnings.size(), 1);
-    QCOMPARE(warnings.first().title, QStringLiteral("Extraction failed"));
-    QCOMPARE(warnings.first().text, QStringLiteral("The output file would replace the source file."));
+    QCOMPARE(warnings().size(), 1);
+    QCOMPARE(warnings().first().title, QStringLiteral("Extraction failed"));
+    QCOMPARE(warnings().first().text, QStringLiteral("The output file would replace the source file."));
     QCOMPARE(lastTask().status, TaskStatus::Failed);
     QVERIFY(!presenter->isExtracting());
     QTest::qWait(100);
@@ -553,13 +595,13 @@ void tst_ExtractorPresenter::invalidOutputFolderIsRefused()
 {
     QFETCH(QString, folder);
     folder.replace(QLatin1String("{file}"), clip);
-    loadAndWait(clip);
+    loadQuickly(clip);
     page->setDefaultOutputFolder(folder);
     extractButton()->click();
 
-    QCOMPARE(warnings.size(), 1);
-    QCOMPARE(warnings.first().title, QStringLiteral("Invalid output folder"));
-    QCOMPARE(warnings.first().text, QStringLiteral("Unable to create output folder: %1").arg(folder.trimmed()));
+    QCOMPARE(warnings().size(), 1);
+    QCOMPARE(warnings().first().title, QStringLiteral("Invalid output folder"));
+    QCOMPARE(warnings().first().text, QStringLiteral("Unable to create output folder: %1").arg(folder.trimmed()));
     QCOMPARE(services->taskManager->snapshots().size(), 0);
     QVERIFY(!presenter->isExtracting());
     QVERIFY(!QDir(QStringLiteral("music")).exists());
@@ -567,8 +609,10 @@ void tst_ExtractorPresenter::invalidOutputFolderIsRefused()
 
 void tst_ExtractorPresenter::cancelEndsTheRun()
 {
-    const QString blocking = loadBlockingClip();
-    QVERIFY(!blocking.isEmpty());
+    loadQuickly(clip);
+    // A run that goes on until it is told to stop.
+    ov::test::FakeFfmpegOnPath stand(QStringLiteral(FAKE_FFMPEG), "--quit-on-q");
+    QVERIFY(stand.isReady());
     extractButton()->click();
     QVERIFY(presenter->isExtracting());
     QCOMPARE(lastTask().status, TaskStatus::Queued);
@@ -576,8 +620,8 @@ void tst_ExtractorPresenter::cancelEndsTheRun()
     emit page->cancelRequested();
     QVERIFY(waitForTask(TaskStatus::Cancelled));
     QCOMPARE(lastTask().message, QStringLiteral("Cancelled"));
-    QVERIFY(warnings.isEmpty());
-    QVERIFY(openedFolders.isEmpty());
+    QVERIFY(warnings().isEmpty());
+    QVERIFY(openedFolders().isEmpty());
     QVERIFY(!presenter->isExtracting());
     QVERIFY(extractButton()->isEnabled());
     QVERIFY(!QFileInfo::exists(presenter->currentJob().outputPath));
@@ -599,13 +643,14 @@ void tst_ExtractorPresenter::clearingOrReplacingCancelsTheRun()
     QVERIFY(presenter->isExtracting());
 
     // The page forgets the file and with it the Cancel button: the run must not go on unseen.
+    ov::test::FakeFfmpegOnPath quickImport(QStringLiteral(FAKE_FFMPEG), QByteArray());
     if (replace)
         presenter->load(otherClip);
     else
         emit page->clearRequested();
     QVERIFY(waitForTask(TaskStatus::Cancelled));
     QVERIFY(!presenter->isExtracting());
-    QVERIFY(warnings.isEmpty());
+    QVERIFY(warnings().isEmpty());
 
     if (replace) {
         QTRY_VERIFY_WITH_TIMEOUT(!presenter->isImporting(), 20000);
@@ -619,8 +664,9 @@ void tst_ExtractorPresenter::clearingOrReplacingCancelsTheRun()
 
 void tst_ExtractorPresenter::secondStartWhileRunningIsIgnored()
 {
-    const QString blocking = loadBlockingClip();
-    QVERIFY(!blocking.isEmpty());
+    loadQuickly(clip);
+    ov::test::FakeFfmpegOnPath stand(QStringLiteral(FAKE_FFMPEG), "--quit-on-q");
+    QVERIFY(stand.isReady());
     emit page->startRequested();
     emit page->startRequested();
     QCOMPARE(services->taskManager->snapshots().size(), 1);
@@ -639,10 +685,10 @@ void tst_ExtractorPresenter::hardLinkedOutputIsTheSource()
     QCOMPARE(::link(QFile::encodeName(source).constData(), QFile::encodeName(link).constData()), 0);
     const qint64 size = QFileInfo(source).size();
 
-    loadAndWait(source);
+    loadQuickly(source);
     extractButton()->click();
-    QCOMPARE(warnings.size(), 1);
-    QCOMPARE(warnings.first().text, QStringLiteral("The output file would replace the source file."));
+    QCOMPARE(warnings().size(), 1);
+    QCOMPARE(warnings().first().text, QStringLiteral("The output file would replace the source file."));
     QCOMPARE(lastTask().status, TaskStatus::Failed);
     QVERIFY(!presenter->isExtracting());
     QCOMPARE(QFileInfo(source).size(), size);
@@ -652,7 +698,7 @@ void tst_ExtractorPresenter::successWithoutOutputFileFails()
 {
     // A run can end well while its output is gone (its folder was deleted meanwhile); the
     // stand-in ffmpeg ends well without writing anything.
-    loadAndWait(clip);
+    loadQuickly(clip);
     {
         ov::test::FakeFfmpegOnPath fake(QStringLiteral(FAKE_FFMPEG), QByteArray());
         QVERIFY(fake.isReady());
@@ -660,12 +706,156 @@ void tst_ExtractorPresenter::successWithoutOutputFileFails()
         QVERIFY(waitForTask(TaskStatus::Failed));
     }
 
-    QCOMPARE(warnings.size(), 1);
-    QCOMPARE(warnings.first().title, QStringLiteral("Extraction failed"));
-    QCOMPARE(warnings.first().text, QStringLiteral("No output file was produced."));
+    QCOMPARE(warnings().size(), 1);
+    QCOMPARE(warnings().first().title, QStringLiteral("Extraction failed"));
+    QCOMPARE(warnings().first().text, QStringLiteral("No output file was produced."));
     QVERIFY(lastTask().outputPath.isEmpty());
-    QVERIFY(openedFolders.isEmpty());
+    QVERIFY(openedFolders().isEmpty());
     QVERIFY(!presenter->isExtracting());
+}
+
+void tst_ExtractorPresenter::failureIsToldInPlainWords()
+{
+    // ffmpeg's log goes behind the details button; the box says what it means.
+    loadQuickly(clip);
+    {
+        ov::test::ScriptedFfmpegOnPath fake(
+            "[aist#0:0/aac @ 0x55d1c2f4a8c0] Guessed Channel Layout: stereo\n"
+            "[out#0/mp3 @ 0x55d1c2f51a40] Error writing trailer: No space left on device\n",
+            1);
+        QVERIFY(fake.isReady());
+        extractButton()->click();
+        QVERIFY(waitForTask(TaskStatus::Failed));
+    }
+    QCOMPARE(warnings().size(), 1);
+    QCOMPARE(warnings().first().title, QStringLiteral("Extraction failed"));
+    QCOMPARE(warnings().first().text, QStringLiteral("The disk is full."));
+    QVERIFY(warnings().first().details.contains(QStringLiteral("Error writing trailer: No space left on device")));
+    QCOMPARE(lastTask().message, warnings().first().details);
+    QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void tst_ExtractorPresenter::unfinishedOutputIsRemoved_data()
+{
+    QTest::addColumn<QByteArray>("fake");   // what the stand-in does after writing its output
+    QTest::addColumn<QString>("ending");    // "ends", "cancel" or "quit"
+    QTest::addColumn<bool>("existing");     // overwrite on, over a file that was there
+    QTest::addColumn<TaskStatus>("status");
+
+    static const struct
+    {
+        const char* name;
+        const char* fake;
+        const char* ending;
+        TaskStatus status;
+    } cases[] = {
+        {"ffmpeg fails", "--exit 1", "ends", TaskStatus::Failed},
+        {"ffmpeg is killed", "--crash", "ends", TaskStatus::Failed},
+        {"user cancels", "--quit-on-q", "cancel", TaskStatus::Cancelled},
+        {"program quits", "--quit-on-q", "quit", TaskStatus::Cancelled},
+    };
+    for (const auto& c : cases) {
+        for (const bool existing : {false, true}) {
+            QTest::addRow("%s, %s", c.name, existing ? "over an existing file" : "new file")
+                << QByteArray(c.fake) << QString::fromLatin1(c.ending) << existing << c.status;
+        }
+    }
+}
+
+void tst_ExtractorPresenter::unfinishedOutputIsRemoved()
+{
+    QFETCH(QByteArray, fake);
+    QFETCH(QString, ending);
+    QFETCH(bool, existing);
+    QFETCH(TaskStatus, status);
+
+    services->settings->setOverwriteExisting(existing);
+    QVERIFY(QDir().mkpath(outputFolder()));
+    const QString output = QDir(outputFolder()).filePath(QStringLiteral("clip_audio.mp3"));
+    if (existing) {
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the user's own file");
+    }
+    loadQuickly(clip);
+    const auto entries = [this] {
+        return QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    };
+
+    ov::test::FakeFfmpegOnPath stand(QStringLiteral(FAKE_FFMPEG), "--write-output " + written.toUtf8() + ' ' + fake);
+    QVERIFY(stand.isReady());
+    extractButton()->click();
+    const QString taskId = presenter->currentTaskId();
+    QList<TaskStatus> seen;
+    connect(services->taskManager.get(), &ov::TaskManager::taskChanged, this,
+            [&seen, taskId](const ov::TaskSnapshot& task) {
+                if (task.id == taskId && task.status != TaskStatus::Running)
+                    seen.append(task.status);
+            });
+    if (ending != QLatin1String("ends")) {
+        // The stand-in has written its whole output and waits.
+        QTRY_COMPARE_WITH_TIMEOUT(entries().size(), existing ? 2 : 1, 20000);
+        if (ending == QLatin1String("cancel")) {
+            emit page->cancelRequested();
+        } else {
+            delete page;
+            page = nullptr;
+            delete presenter;
+            presenter = nullptr;
+        }
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(seen, QList<TaskStatus>{status}, 20000);
+    QCOMPARE(ov::FfmpegProcess::runningProcessCount(), 0);
+    QVERIFY(openedFolders().isEmpty());
+    QCOMPARE(warnings().size(), status == TaskStatus::Failed ? 1 : 0);
+    if (existing) {
+        QCOMPARE(entries(), QStringList{QStringLiteral("clip_audio.mp3")});
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("the user's own file"));
+    } else {
+        QCOMPARE(entries(), QStringList());
+    }
+}
+
+void tst_ExtractorPresenter::stoppedRunDoesNotReachTheNext()
+{
+    // Another file is loaded while an extraction runs: that one stops at once, and the
+    // extraction of the new file is the new file's alone.
+    loadQuickly(clip);
+    QString first;
+    {
+        ov::test::FakeFfmpegOnPath stand(QStringLiteral(FAKE_FFMPEG),
+                                         "--write-output " + written.toUtf8() + " --quit-on-q");
+        extractButton()->click();
+        first = presenter->currentTaskId();
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(outputFolder()).entryList(QDir::Files).size(), 1, 20000);
+    }
+    QList<TaskStatus> firstSeen;
+    connect(services->taskManager.get(), &ov::TaskManager::taskChanged, this,
+            [&firstSeen, first](const ov::TaskSnapshot& task) {
+                if (task.id == first)
+                    firstSeen.append(task.status);
+            });
+    {
+        ov::test::FakeFfmpegOnPath quickImport(QStringLiteral(FAKE_FFMPEG), QByteArray());
+        presenter->load(otherClip);
+        QCOMPARE(lastTask().status, TaskStatus::Cancelled);
+        QCOMPARE(firstSeen, QList<TaskStatus>{TaskStatus::Cancelled});
+        QVERIFY(!presenter->isExtracting());
+        QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(!presenter->isImporting(), 20000);
+    }
+
+    {
+        ov::test::FakeFfmpegOnPath stand(QStringLiteral(FAKE_FFMPEG), "--write-output " + written.toUtf8());
+        extractButton()->click();
+        QVERIFY(presenter->currentTaskId() != first);
+        QVERIFY(waitForTask(TaskStatus::Succeeded));
+    }
+    QCOMPARE(lastTask().outputPath, QDir(outputFolder()).filePath(QStringLiteral("other_audio.mp3")));
+    QCOMPARE(firstSeen, QList<TaskStatus>{TaskStatus::Cancelled});
+    QVERIFY(warnings().isEmpty());
 }
 
 void tst_ExtractorPresenter::quitDuringRunCleansUpLikeCancel()

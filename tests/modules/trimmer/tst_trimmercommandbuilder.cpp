@@ -1,7 +1,13 @@
+#include "FfmpegProcess.h"
 #include "MediaInfo.h"
+#include "ProcessWarnings.h"
+#include "TestMedia.h"
 #include "TrimmerCommandBuilder.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(ov::TrimmerJob)
@@ -35,12 +41,33 @@ class tst_TrimmerCommandBuilder : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void build_data();
     void build();
     void expectedDuration_data();
     void expectedDuration();
     void pathsAreAbsolute();
+    void oneMillisecondTrims_data();
+    void oneMillisecondTrims();
+
+private:
+    ov::test::TestMedia media;
+    QString sourcePath; // one second of a tone
 };
+
+void tst_TrimmerCommandBuilder::initTestCase()
+{
+    ov::test::ProcessWarnings::install();
+    sourcePath = media.sine(QStringLiteral("source.wav"), 44100, 2, 1.0);
+    QVERIFY2(!sourcePath.isEmpty(), qPrintable(media.lastError()));
+}
+
+void tst_TrimmerCommandBuilder::cleanupTestCase()
+{
+    QCOMPARE(ov::test::ProcessWarnings::destroyedWhileRunning(), 0);
+    ov::test::ProcessWarnings::uninstall();
+}
 
 void tst_TrimmerCommandBuilder::build_data()
 {
@@ -69,6 +96,8 @@ void tst_TrimmerCommandBuilder::build_data()
          "-ss 00:00:00.000 -t 1.000 -vn -c:a libmp3lame -b:a 128k -ac 2"},
         {"hours and milliseconds", "mp3", 44100, 2, 192000, "MP3", 128, 0, 2, 3723004, 3723504,
          "-ss 01:02:03.004 -t 0.500 -vn -c:a libmp3lame -b:a 128k -ac 2"},
+        {"past a day", "mp3", 44100, 2, 192000, "MP3", 128, 0, 2, 88200000, 90000000,
+         "-ss 24:30:00.000 -t 1800.000 -vn -c:a libmp3lame -b:a 128k -ac 2"},
         {"one millisecond", "mp3", 44100, 2, 192000, "MP3", 128, 0, 2, 1000, 1001,
          "-ss 00:00:01.000 -t 0.001 -vn -c:a libmp3lame -b:a 128k -ac 2"},
         {"empty range asks for 1 ms", "mp3", 44100, 2, 192000, "MP3", 128, 0, 2, 1000, 1000,
@@ -186,6 +215,53 @@ void tst_TrimmerCommandBuilder::pathsAreAbsolute()
 
     job.info.path = QStringLiteral("/music/./a/../song.mp3");
     QCOMPARE(TrimmerCommandBuilder::build(job).at(4), QStringLiteral("/music/song.mp3"));
+}
+
+void tst_TrimmerCommandBuilder::oneMillisecondTrims_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("probeable");
+    for (const char* format : {"WAV", "FLAC", "MP3", "M4A", "OGG", "OPUS"})
+        QTest::newRow(format) << QString::fromLatin1(format) << true;
+    // Raw ADTS holds no length of its own, and ffmpeg's format probe does not recognise a
+    // stream of two frames: the file is written, but only "-f aac" reads it back.
+    QTest::newRow("AAC") << QStringLiteral("AAC") << false;
+}
+
+// The shortest range the page lets the user choose is 1 ms. WAV and FLAC then end at 998 us,
+// which must count as output, not as "nothing was encoded".
+void tst_TrimmerCommandBuilder::oneMillisecondTrims()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, probeable);
+
+    TrimmerJob job;
+    job.info = source(QStringLiteral("pcm_s16le"), 44100, 2, 1411200);
+    job.info.path = sourcePath;
+    job.format = format;
+    job.startMs = 500;
+    job.endMs = 501;
+    job.overwrite = true;
+    job.outputPath = media.filePath(QStringLiteral("cut.") + format.toLower());
+
+    ov::FfmpegProcess process(ov::test::TestMedia::ffmpegProgram());
+    QSignalSpy succeeded(&process, &ov::FfmpegProcess::succeeded);
+    QSignalSpy failed(&process, &ov::FfmpegProcess::failed);
+    process.start(TrimmerCommandBuilder::build(job), TrimmerCommandBuilder::expectedDurationMs(job));
+    QTRY_VERIFY_WITH_TIMEOUT(succeeded.count() + failed.count() > 0, 20000);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.value(0).value(0).toString()));
+    QCOMPARE(succeeded.count(), 1);
+    QVERIFY(QFileInfo(job.outputPath).size() > 0);
+
+    QProcess probe;
+    probe.start(ov::test::TestMedia::ffprobeProgram(),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                 QStringLiteral("format=duration"), QStringLiteral("-of"),
+                 QStringLiteral("default=nw=1:nk=1"), job.outputPath});
+    QVERIFY(probe.waitForFinished(20000));
+    const double seconds = QString::fromLatin1(probe.readAllStandardOutput()).trimmed().toDouble();
+    if (probeable)
+        QVERIFY2(seconds > 0.0, qPrintable(QString::number(seconds)));
 }
 
 QTEST_GUILESS_MAIN(tst_TrimmerCommandBuilder)

@@ -1,6 +1,8 @@
 #include "FileDropArea.h"
 #include "MediaPlayerService.h"
 #include "TestMedia.h"
+#include "TimeField.h"
+#include "TrimmerCommandBuilder.h"
 #include "TrimmerPage.h"
 #include "WaveformWidget.h"
 
@@ -12,25 +14,21 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QTimeEdit>
 #include <QtTest>
 
 #include <memory>
 
+using ov::TimeField;
 using ov::TrimmerPage;
 
 namespace {
 
 constexpr qint64 kDurationMs = 75000;
+constexpr qint64 kHourMs = 3600000;
 
-QTime at(qint64 ms)
+qint64 ms(const TimeField* field)
 {
-    return QTime(0, 0).addMSecs(int(ms));
-}
-
-qint64 msOf(const QTimeEdit* edit)
-{
-    return QTime(0, 0).msecsTo(edit->time());
+    return field->valueMs();
 }
 
 ov::MediaInfo loadedInfo(qint64 durationMs, const QString& path = QStringLiteral("/music/song.mp3"))
@@ -66,10 +64,13 @@ private slots:
     void showLoadedFillsTheView();
     void editsKeepTheRangeWhole_data();
     void editsKeepTheRangeWhole();
-    void lengthMovesTheEnd();
+    void lengthIsReadOnly();
+    void typedTimePastTheEndIsClampedVisibly();
     void draggedHandlesUpdateTheEditsWithoutEcho();
     void resetRangeSelectsEverything();
-    void emptyAndOverlongFiles();
+    void unknownLengthCannotBeTrimmed();
+    void rangesPastADayReachTheCommandLine_data();
+    void rangesPastADayReachTheCommandLine();
     void formatRule();
     void optionsReadTheControls();
     void runningLocksTheSettings();
@@ -143,8 +144,8 @@ void tst_TrimmerPage::startsOnTheDropArea()
     QCOMPARE(stack->currentIndex(), 0);
     QVERIFY(!button(QStringLiteral("Trim Audio"))->isEnabled());
     QVERIFY(button(QStringLiteral("Cancel"))->isHidden());
-    QCOMPARE(msOf(child<QTimeEdit>("TrimmerEndEdit")), 0);
-    QCOMPARE(child<QTimeEdit>("TrimmerEndEdit")->maximumTime(), QTime(23, 59, 59, 999));
+    QCOMPARE(ms(child<TimeField>("TrimmerEndEdit")), 0);
+    QCOMPARE(child<TimeField>("TrimmerEndEdit")->maximumMs(), 0);
 }
 
 void tst_TrimmerPage::showLoadedFillsTheView()
@@ -156,10 +157,11 @@ void tst_TrimmerPage::showLoadedFillsTheView()
     auto* loadedView = page->findChild<QWidget*>(QStringLiteral("TrimmerLoadedView"));
     QCOMPARE(loadedView->findChild<QLabel*>(QStringLiteral("Muted"))->text(),
              QStringLiteral("00:01:15 · 44100 · 1.5 MB"));
-    QCOMPARE(msOf(child<QTimeEdit>("TrimmerStartEdit")), 0);
-    QCOMPARE(msOf(child<QTimeEdit>("TrimmerEndEdit")), kDurationMs);
-    QCOMPARE(msOf(child<QTimeEdit>("TrimmerLengthEdit")), kDurationMs);
-    QCOMPARE(child<QTimeEdit>("TrimmerEndEdit")->maximumTime(), at(kDurationMs));
+    QCOMPARE(ms(child<TimeField>("TrimmerStartEdit")), 0);
+    QCOMPARE(ms(child<TimeField>("TrimmerEndEdit")), kDurationMs);
+    QCOMPARE(ms(child<TimeField>("TrimmerLengthEdit")), kDurationMs);
+    QCOMPARE(child<TimeField>("TrimmerEndEdit")->maximumMs(), kDurationMs);
+    QVERIFY(child<QLabel>("TrimmerRangeNote")->isHidden());
     QCOMPARE(child<QLabel>("TrimmerDurationLabel")->text(), QStringLiteral("00:01:15.000"));
     QCOMPARE(child<QLineEdit>("TrimmerFileNameEdit")->text(), QStringLiteral("song_trimmed"));
     QVERIFY(button(QStringLiteral("Trim Audio"))->isEnabled());
@@ -183,74 +185,139 @@ void tst_TrimmerPage::editsKeepTheRangeWhole_data()
 {
     QTest::addColumn<qint64>("typedStart");
     QTest::addColumn<qint64>("typedEnd");
-    QTest::addColumn<qint64>("start");
-    QTest::addColumn<qint64>("end");
+    QTest::addColumn<qint64>("end");          // what the End field holds afterwards
+    QTest::addColumn<QString>("flagged");     // the field marked as wrong, if any
+    QTest::addColumn<bool>("trimmable");
 
-    // The start is typed first, then the end.
+    // The start is typed first, then the end; the end was 40 s before.
     static const struct
     {
         const char* name;
         qint64 typedStart;
         qint64 typedEnd;
-        qint64 start;
         qint64 end;
+        const char* flagged;
+        bool trimmable;
     } cases[] = {
-        {"inside the file", 10000, 20500, 10000, 20500},
-        {"end before start moves the end to the start", 30000, 20000, 30000, 30000},
-        {"start after the end drags the end along", 80000, 80000, kDurationMs, kDurationMs},
-        {"end beyond the file stops at its end", 5000, 99000, 5000, kDurationMs},
+        {"inside the file", 10000, 20500, 20500, "", true},
+        {"the shortest range, 1 ms", 10000, 10001, 10001, "", true},
+        {"an end before the start stays as typed", 30000, 20000, 20000, "TrimmerEndEdit", false},
+        {"an end at the start is an empty range", 30000, 30000, 30000, "TrimmerEndEdit", false},
+        {"a start past the end is marked, not moved", 60000, 40000, 40000, "TrimmerStartEdit", false},
     };
     for (const auto& c : cases)
-        QTest::newRow(c.name) << c.typedStart << c.typedEnd << c.start << c.end;
+        QTest::newRow(c.name) << c.typedStart << c.typedEnd << c.end << QString::fromLatin1(c.flagged)
+                              << c.trimmable;
 }
 
+// A time the user typed stays in its field; a range that cannot be trimmed is marked, its
+// reason is shown and Trim stays off, so the start request never goes out for it.
 void tst_TrimmerPage::editsKeepTheRangeWhole()
 {
     QFETCH(qint64, typedStart);
     QFETCH(qint64, typedEnd);
-    QFETCH(qint64, start);
     QFETCH(qint64, end);
+    QFETCH(QString, flagged);
+    QFETCH(bool, trimmable);
 
     page->showLoaded(loadedInfo(kDurationMs));
-    auto* startEdit = child<QTimeEdit>("TrimmerStartEdit");
-    auto* endEdit = child<QTimeEdit>("TrimmerEndEdit");
-    endEdit->setTime(at(40000));
-    startEdit->setTime(at(typedStart));
-    if (typedStart > 40000)
-        QCOMPARE(msOf(endEdit), msOf(startEdit)); // the start is never moved by the rule
-    endEdit->setTime(at(typedEnd));
+    auto* startEdit = child<TimeField>("TrimmerStartEdit");
+    auto* endEdit = child<TimeField>("TrimmerEndEdit");
+    auto* note = child<QLabel>("TrimmerRangeNote");
+    endEdit->setValueMs(40000);
+    startEdit->setValueMs(typedStart);
+    if (typedStart > 40000) {
+        // The start went past the end: the start is marked, neither is moved.
+        QCOMPARE(ms(endEdit), 40000);
+        QVERIFY(startEdit->isFlagged());
+        QVERIFY(!note->isHidden());
+    }
+    endEdit->setValueMs(typedEnd);
 
-    QCOMPARE(msOf(startEdit), start);
-    QCOMPARE(msOf(endEdit), end);
-    QCOMPARE(msOf(child<QTimeEdit>("TrimmerLengthEdit")), end - start);
+    QCOMPARE(ms(startEdit), typedStart);
+    QCOMPARE(ms(endEdit), end);
+    QCOMPARE(ms(child<TimeField>("TrimmerLengthEdit")), std::max<qint64>(end - typedStart, 0));
+    QCOMPARE(startEdit->isFlagged(), flagged == QLatin1String("TrimmerStartEdit"));
+    QCOMPARE(endEdit->isFlagged(), flagged == QLatin1String("TrimmerEndEdit"));
     auto* waveform = child<ov::WaveformWidget>("TrimmerWaveform");
-    QCOMPARE(waveform->selectionStart(), start);
-    QCOMPARE(waveform->selectionEnd(), end);
-    QCOMPARE(page->options().startMs, start);
+    QCOMPARE(waveform->selectionStart(), typedStart);
+    QCOMPARE(waveform->selectionEnd(), std::max(typedStart, end));
+    QCOMPARE(page->options().startMs, typedStart);
     QCOMPARE(page->options().endMs, end);
+
+    QPushButton* trim = button(QStringLiteral("Trim Audio"));
+    QCOMPARE(trim->isEnabled(), trimmable);
+    QCOMPARE(note->isHidden(), trimmable);
+    QCOMPARE(trim->toolTip().isEmpty(), trimmable);
+    if (!trimmable)
+        QCOMPARE(trim->toolTip(), note->text());
+    QSignalSpy starts(page.get(), &TrimmerPage::startRequested);
+    emit trim->clicked(); // as a click that came through anyway
+    QCOMPARE(starts.count(), trimmable ? 1 : 0);
+
+    // Mending the range takes the mark and the note away.
+    startEdit->setValueMs(0);
+    endEdit->setValueMs(kDurationMs);
+    QVERIFY(!startEdit->isFlagged() && !endEdit->isFlagged());
+    QVERIFY(note->isHidden());
+    QVERIFY(trim->isEnabled());
 }
 
-void tst_TrimmerPage::lengthMovesTheEnd()
+void tst_TrimmerPage::lengthIsReadOnly()
 {
+    page->show();
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
     page->showLoaded(loadedInfo(kDurationMs));
-    auto* startEdit = child<QTimeEdit>("TrimmerStartEdit");
-    auto* endEdit = child<QTimeEdit>("TrimmerEndEdit");
-    auto* lengthEdit = child<QTimeEdit>("TrimmerLengthEdit");
-    QVERIFY(!lengthEdit->isReadOnly());
-    auto* waveform = child<ov::WaveformWidget>("TrimmerWaveform");
+    auto* startEdit = child<TimeField>("TrimmerStartEdit");
+    auto* lengthEdit = child<TimeField>("TrimmerLengthEdit");
+    QVERIFY(lengthEdit->isReadOnly());
+    startEdit->setValueMs(12000);
+    QCOMPARE(ms(lengthEdit), kDurationMs - 12000);
 
-    startEdit->setTime(at(12000));
-    lengthEdit->setTime(at(15250));
-    QCOMPARE(msOf(endEdit), 27250);
-    QCOMPARE(msOf(startEdit), 12000);
-    QCOMPARE(waveform->selectionEnd(), 27250);
+    lengthEdit->setFocus();
+    lengthEdit->selectAll();
+    QTest::keyClicks(lengthEdit, QStringLiteral("00:00:05"));
+    QTest::keyClick(lengthEdit, Qt::Key_Up);
+    QTest::keyClick(lengthEdit, Qt::Key_Return);
+    QCOMPARE(ms(lengthEdit), kDurationMs - 12000);
+    QCOMPARE(ms(child<TimeField>("TrimmerEndEdit")), kDurationMs);
+}
 
-    // More than the file holds after the start: the end stops at the file's end and the
-    // length says what is really selected.
-    lengthEdit->setTime(at(70000));
-    QCOMPARE(msOf(endEdit), kDurationMs);
-    QCOMPARE(msOf(lengthEdit), kDurationMs - 12000);
+// Typing a time past the file's end: the field turns to the end and the page says so.
+void tst_TrimmerPage::typedTimePastTheEndIsClampedVisibly()
+{
+    page->show();
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    page->showLoaded(loadedInfo(kDurationMs));
+    auto* startEdit = child<TimeField>("TrimmerStartEdit");
+    auto* endEdit = child<TimeField>("TrimmerEndEdit");
+    auto* note = child<QLabel>("TrimmerRangeNote");
+    startEdit->setValueMs(5000);
+    endEdit->setValueMs(20000);
+
+    endEdit->setFocus();
+    endEdit->selectAll();
+    QTest::keyClicks(endEdit, QStringLiteral("00:02:00.000"));
+    QTest::keyClick(endEdit, Qt::Key_Return);
+    QCOMPARE(ms(endEdit), kDurationMs);
+    QCOMPARE(endEdit->text(), QStringLiteral("00:01:15.000"));
+    QVERIFY(!note->isHidden());
+    QVERIFY2(note->text().contains(QLatin1String("00:01:15.000")), qPrintable(note->text()));
+    QVERIFY(button(QStringLiteral("Trim Audio"))->isEnabled()); // a remark, not a refusal
     QCOMPARE(page->options().endMs, kDurationMs);
+
+    // The next change of the range takes the remark away.
+    startEdit->setValueMs(6000);
+    QVERIFY(note->isHidden());
+
+    // A start typed past the end lands on the end: then nothing is left to trim.
+    startEdit->setFocus();
+    startEdit->selectAll();
+    QTest::keyClicks(startEdit, QStringLiteral("1:00:00"));
+    QTest::keyClick(startEdit, Qt::Key_Return);
+    QCOMPARE(ms(startEdit), kDurationMs);
+    QVERIFY(startEdit->isFlagged());
+    QVERIFY(!button(QStringLiteral("Trim Audio"))->isEnabled());
 }
 
 void tst_TrimmerPage::dragHandle(qint64 fromMs, qint64 toMs)
@@ -269,20 +336,20 @@ void tst_TrimmerPage::draggedHandlesUpdateTheEditsWithoutEcho()
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     page->showLoaded(loadedInfo(kDurationMs));
     auto* waveform = child<ov::WaveformWidget>("TrimmerWaveform");
-    auto* startEdit = child<QTimeEdit>("TrimmerStartEdit");
-    auto* endEdit = child<QTimeEdit>("TrimmerEndEdit");
+    auto* startEdit = child<TimeField>("TrimmerStartEdit");
+    auto* endEdit = child<TimeField>("TrimmerEndEdit");
     QSignalSpy dragged(waveform, &ov::WaveformWidget::selectionChanged);
-    QSignalSpy startChanges(startEdit, &QTimeEdit::timeChanged);
-    QSignalSpy endChanges(endEdit, &QTimeEdit::timeChanged);
+    QSignalSpy startChanges(startEdit, &TimeField::valueChanged);
+    QSignalSpy endChanges(endEdit, &TimeField::valueChanged);
 
     dragHandle(0, 20000);
     dragHandle(kDurationMs, 50000);
     QVERIFY(dragged.count() >= 2);
-    QCOMPARE(msOf(startEdit), waveform->selectionStart());
-    QCOMPARE(msOf(endEdit), waveform->selectionEnd());
+    QCOMPARE(ms(startEdit), waveform->selectionStart());
+    QCOMPARE(ms(endEdit), waveform->selectionEnd());
     QVERIFY(qAbs(waveform->selectionStart() - 20000) < 500);
     QVERIFY(qAbs(waveform->selectionEnd() - 50000) < 500);
-    QCOMPARE(msOf(child<QTimeEdit>("TrimmerLengthEdit")),
+    QCOMPARE(ms(child<TimeField>("TrimmerLengthEdit")),
              waveform->selectionEnd() - waveform->selectionStart());
     // The edits were written with their signals held back: nothing came back to the view.
     QCOMPARE(startChanges.count(), 0);
@@ -290,7 +357,7 @@ void tst_TrimmerPage::draggedHandlesUpdateTheEditsWithoutEcho()
 
     // And the other way: a typed time moves the handle without a drag signal.
     const int dragsBefore = int(dragged.count());
-    startEdit->setTime(at(10000));
+    startEdit->setValueMs(10000);
     QCOMPARE(waveform->selectionStart(), 10000);
     QCOMPARE(int(dragged.count()), dragsBefore);
 }
@@ -298,29 +365,108 @@ void tst_TrimmerPage::draggedHandlesUpdateTheEditsWithoutEcho()
 void tst_TrimmerPage::resetRangeSelectsEverything()
 {
     page->showLoaded(loadedInfo(kDurationMs));
-    child<QTimeEdit>("TrimmerStartEdit")->setTime(at(10000));
-    child<QTimeEdit>("TrimmerEndEdit")->setTime(at(20000));
+    child<TimeField>("TrimmerStartEdit")->setValueMs(10000);
+    child<TimeField>("TrimmerEndEdit")->setValueMs(20000);
     child<QPushButton>("TrimmerResetRange")->click();
-    QCOMPARE(msOf(child<QTimeEdit>("TrimmerStartEdit")), 0);
-    QCOMPARE(msOf(child<QTimeEdit>("TrimmerEndEdit")), kDurationMs);
-    QCOMPARE(msOf(child<QTimeEdit>("TrimmerLengthEdit")), kDurationMs);
+    QCOMPARE(ms(child<TimeField>("TrimmerStartEdit")), 0);
+    QCOMPARE(ms(child<TimeField>("TrimmerEndEdit")), kDurationMs);
+    QCOMPARE(ms(child<TimeField>("TrimmerLengthEdit")), kDurationMs);
     QCOMPARE(child<ov::WaveformWidget>("TrimmerWaveform")->selectionEnd(), kDurationMs);
 }
 
-void tst_TrimmerPage::emptyAndOverlongFiles()
+// ffprobe gave no length: no range can be chosen, and the page says why Trim is off.
+void tst_TrimmerPage::unknownLengthCannotBeTrimmed()
 {
     page->showLoaded(loadedInfo(0));
-    QCOMPARE(child<QTimeEdit>("TrimmerEndEdit")->maximumTime(), QTime(0, 0));
-    child<QTimeEdit>("TrimmerEndEdit")->setTime(at(5000));
+    auto* startEdit = child<TimeField>("TrimmerStartEdit");
+    auto* endEdit = child<TimeField>("TrimmerEndEdit");
+    QCOMPARE(endEdit->maximumMs(), 0);
+    QVERIFY(!startEdit->isEnabled());
+    QVERIFY(!endEdit->isEnabled());
+    QVERIFY(!child<QPushButton>("TrimmerResetRange")->isEnabled());
+    QPushButton* trim = button(QStringLiteral("Trim Audio"));
+    QVERIFY(!trim->isEnabled());
+    auto* note = child<QLabel>("TrimmerRangeNote");
+    QVERIFY(!note->isHidden());
+    QVERIFY2(note->text().contains(QLatin1String("unknown")), qPrintable(note->text()));
+    endEdit->setValueMs(5000);
     QCOMPARE(page->options().endMs, 0);
-    QCOMPARE(page->options().startMs, 0);
 
-    const qint64 day = 25LL * 3600 * 1000;
-    page->showLoaded(loadedInfo(day));
-    QCOMPARE(msOf(child<QTimeEdit>("TrimmerEndEdit")), 86399999);
+    QSignalSpy starts(page.get(), &TrimmerPage::startRequested);
+    emit trim->clicked();
+    page->setRunning(true);
+    page->setRunning(false);
+    QVERIFY(!trim->isEnabled());
+    emit trim->clicked();
+    QCOMPARE(starts.count(), 0);
+
+    // A file with a length makes the fields usable again.
+    page->showLoaded(loadedInfo(kDurationMs));
+    QVERIFY(startEdit->isEnabled() && endEdit->isEnabled());
+    QVERIFY(note->isHidden());
+    QVERIFY(trim->isEnabled());
+}
+
+// A recording of 25 hours: the waveform shows 0..25 h, and every range it shows is one the
+// fields hold, the options carry and the command line asks for.
+void tst_TrimmerPage::rangesPastADayReachTheCommandLine_data()
+{
+    QTest::addColumn<qint64>("startMs");
+    QTest::addColumn<qint64>("endMs");
+    QTest::addColumn<QString>("ss");
+    QTest::addColumn<QString>("t");
+    QTest::newRow("across the day") << 23 * kHourMs + 30 * 60000 << 25 * kHourMs << "23:30:00.000"
+                                    << "5400.000";
+    QTest::newRow("after the day") << 24 * kHourMs + 30 * 60000 << 25 * kHourMs << "24:30:00.000"
+                                   << "1800.000";
+    QTest::newRow("one ms at the end") << 25 * kHourMs - 1 << 25 * kHourMs << "24:59:59.999"
+                                       << "0.001";
+}
+
+void tst_TrimmerPage::rangesPastADayReachTheCommandLine()
+{
+    QFETCH(qint64, startMs);
+    QFETCH(qint64, endMs);
+    QFETCH(QString, ss);
+    QFETCH(QString, t);
+
+    const qint64 duration = 25 * kHourMs;
+    page->showLoaded(loadedInfo(duration));
+    auto* startEdit = child<TimeField>("TrimmerStartEdit");
+    auto* endEdit = child<TimeField>("TrimmerEndEdit");
+    QCOMPARE(ms(endEdit), duration);
+    QCOMPARE(endEdit->text(), QStringLiteral("25:00:00.000"));
+    startEdit->setValueMs(startMs);
+    endEdit->setValueMs(endMs);
+    QCOMPARE(ms(startEdit), startMs);
+    QCOMPARE(startEdit->text(), ss);
+    QCOMPARE(ms(child<TimeField>("TrimmerLengthEdit")), endMs - startMs);
+    auto* waveform = child<ov::WaveformWidget>("TrimmerWaveform");
+    QCOMPARE(waveform->selectionStart(), startMs);
+    QCOMPARE(waveform->selectionEnd(), endMs);
+    QVERIFY(button(QStringLiteral("Trim Audio"))->isEnabled());
+
+    const ov::TrimmerOptions options = page->options();
+    QCOMPARE(options.startMs, startMs);
+    QCOMPARE(options.endMs, endMs);
+    ov::TrimmerJob job;
+    job.info = loadedInfo(duration);
+    job.startMs = options.startMs;
+    job.endMs = options.endMs;
+    job.outputPath = QStringLiteral("/out/cut.mp3");
+    const QStringList arguments = ov::TrimmerCommandBuilder::build(job);
+    QCOMPARE(arguments.at(arguments.indexOf(QStringLiteral("-ss")) + 1), ss);
+    QCOMPARE(arguments.at(arguments.indexOf(QStringLiteral("-t")) + 1), t);
+    QCOMPARE(ov::TrimmerCommandBuilder::expectedDurationMs(job), endMs - startMs);
+
+    // A dragged selection past the day lands in the fields unchanged, and Reset Range
+    // selects the whole file in the fields as on the waveform.
+    emit waveform->selectionChanged(24 * kHourMs + 1, duration - 1);
+    QCOMPARE(ms(startEdit), 24 * kHourMs + 1);
+    QCOMPARE(ms(endEdit), duration - 1);
     child<QPushButton>("TrimmerResetRange")->click();
-    QCOMPARE(child<ov::WaveformWidget>("TrimmerWaveform")->selectionEnd(), day);
-    QCOMPARE(page->options().endMs, 86399999);
+    QCOMPARE(page->options().endMs, duration);
+    QCOMPARE(waveform->selectionEnd(), duration);
 }
 
 void tst_TrimmerPage::formatRule()
@@ -503,7 +649,7 @@ void tst_TrimmerPage::playStartsAtTheSelectionOnceTheFileIsOpen()
     const QString other = media.sine(QStringLiteral("other.wav"), 44100, 2, 6.0, 880);
     QVERIFY2(!ours.isEmpty() && !other.isEmpty(), qPrintable(media.lastError()));
     page->showLoaded(loadedInfo(6000, ours));
-    child<QTimeEdit>("TrimmerStartEdit")->setTime(at(3000));
+    child<TimeField>("TrimmerStartEdit")->setValueMs(3000);
     player->load(other);
 
     QSignalSpy positions(player.get(), &ov::MediaPlayerService::positionChanged);
@@ -530,7 +676,7 @@ void tst_TrimmerPage::narrowPageStacksTheRangeAndTheClock()
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     page->showLoaded(loadedInfo(kDurationMs));
     auto* reset = child<QPushButton>("TrimmerResetRange");
-    auto* start = child<QTimeEdit>("TrimmerStartEdit");
+    auto* start = child<TimeField>("TrimmerStartEdit");
     QTRY_COMPARE(reset->y(), start->y()); // wide: one line
 
     page->resize(690, 800);
@@ -539,7 +685,7 @@ void tst_TrimmerPage::narrowPageStacksTheRangeAndTheClock()
     const QPoint clock = position->mapTo(page.get(), QPoint(0, 0));
     const QPoint play = child<QPushButton>("TrimmerPlayButton")->mapTo(page.get(), QPoint(0, 0));
     QVERIFY(clock.y() > play.y());
-    QVERIFY(child<QTimeEdit>("TrimmerLengthEdit")->width() >= start->minimumSizeHint().width());
+    QVERIFY(child<TimeField>("TrimmerLengthEdit")->width() >= start->minimumSizeHint().width());
 
     page->resize(1200, 800);
     QTRY_COMPARE(reset->y(), start->y());

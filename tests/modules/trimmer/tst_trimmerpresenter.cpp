@@ -2,6 +2,7 @@
 #include "ProcessWarnings.h"
 #include "TestMedia.h"
 #include "TestServices.h"
+#include "TimeField.h"
 #include "TrimmerPage.h"
 #include "TrimmerPresenter.h"
 #include "WaveformWidget.h"
@@ -19,7 +20,6 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTimeEdit>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -214,8 +214,8 @@ void tst_TrimmerPresenter::loadAndWait(const QString& path)
 
 void tst_TrimmerPresenter::setRange(qint64 startMs, qint64 endMs)
 {
-    page->findChild<QTimeEdit*>(QStringLiteral("TrimmerStartEdit"))->setTime(QTime(0, 0).addMSecs(int(startMs)));
-    page->findChild<QTimeEdit*>(QStringLiteral("TrimmerEndEdit"))->setTime(QTime(0, 0).addMSecs(int(endMs)));
+    page->findChild<ov::TimeField*>(QStringLiteral("TrimmerStartEdit"))->setValueMs(startMs);
+    page->findChild<ov::TimeField*>(QStringLiteral("TrimmerEndEdit"))->setValueMs(endMs);
 }
 
 void tst_TrimmerPresenter::choose(const char* boxName, const QVariant& data)
@@ -528,9 +528,12 @@ void tst_TrimmerPresenter::emptyEncodeFailsAndCleansUp()
 
     QCOMPARE(services->prompts->warnings.size(), 1);
     QCOMPARE(services->prompts->warnings.first().title, QStringLiteral("Trim failed"));
-    QVERIFY2(services->prompts->warnings.first().text.contains(QStringLiteral("nothing was encoded")),
-             qPrintable(services->prompts->warnings.first().text));
-    QCOMPARE(lastTask().message, services->prompts->warnings.first().text);
+    // Plain words in the box, ffmpeg's (or the runner's) own line behind it, kept in the task.
+    QCOMPARE(services->prompts->warnings.first().text,
+             QStringLiteral("Nothing was encoded: there is no audio to write."));
+    QVERIFY2(lastTask().message.contains(QStringLiteral("nothing was encoded")),
+             qPrintable(lastTask().message));
+    QCOMPARE(services->prompts->warnings.first().details, lastTask().message);
     QVERIFY(services->prompts->openedFolders.isEmpty());
     QVERIFY(trimButton()->isEnabled());
     if (existing) {

@@ -1,0 +1,22 @@
+#include "ChildProcess.h"
+
+#include <QProcess>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace ov {
+
+void dieWithProgram(QProcess& process)
+{
+    const pid_t program = ::getpid();
+    // Runs in the child between fork and exec: only async-signal-safe calls.
+    process.setChildProcessModifier([program] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != program)
+            ::_exit(127);
+    });
+}
+
+} // namespace ov
