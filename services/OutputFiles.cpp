@@ -7,7 +7,10 @@
 #include <QRegularExpression>
 #include <QUuid>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 namespace ov {
@@ -118,8 +121,6 @@ OutputTarget::OutputTarget(const QString& finalPath)
     , m_writePath(finalPath)
     , m_existedBefore(OutputFiles::isTaken(finalPath))
 {
-    if (!m_existedBefore)
-        return;
     const QFileInfo info(finalPath);
     const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
     const QDir folder = info.dir();
@@ -141,23 +142,39 @@ bool OutputTarget::commit(QString* error)
 {
     if (m_writePath == m_finalPath)
         return true;
-    if (std::rename(QFile::encodeName(m_writePath).constData(),
-                    QFile::encodeName(m_finalPath).constData())
-        == 0) {
+    const QByteArray from = QFile::encodeName(m_writePath);
+    const QByteArray to = QFile::encodeName(m_finalPath);
+    bool moved = false;
+    if (m_existedBefore) {
+        moved = std::rename(from.constData(), to.constData()) == 0;
+    } else {
+        // A name that was free must not take the place of a file that appeared meanwhile.
+        moved = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
+        if (!moved && errno == EINVAL) {
+            // A file system without that kind of rename: a hard link fails the same way.
+            moved = ::link(from.constData(), to.constData()) == 0;
+            if (moved)
+                ::unlink(from.constData());
+        }
+    }
+    if (moved) {
         m_writePath = m_finalPath;
         return true;
     }
-    if (error)
-        *error = QObject::tr("Unable to replace %1.").arg(m_finalPath);
+    if (error) {
+        *error = errno == EEXIST
+            ? QObject::tr("Another file took the name %1 while the job ran.").arg(m_finalPath)
+            : QObject::tr("Unable to replace %1.").arg(m_finalPath);
+    }
     QFile::remove(m_writePath);
     return false;
 }
 
 void OutputTarget::discard()
 {
-    if (m_writePath.isEmpty())
-        return;
-    if (m_writePath != m_finalPath || !m_existedBefore)
+    // Before commit the run wrote only under the temporary name; after it, the file is the
+    // user's.
+    if (!m_writePath.isEmpty() && m_writePath != m_finalPath)
         QFile::remove(m_writePath);
 }
 

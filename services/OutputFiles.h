@@ -38,9 +38,12 @@ QStringList temporarySiblings(const QString& finalPath);
 
 } // namespace OutputFiles
 
-// One output file of one run. With overwrite on and a file already at the final path,
-// ffmpeg writes to a temporary name beside it that keeps the extension, and the existing
-// file is replaced only by commit(): ffmpeg truncates its output before it can fail.
+// One output file of one run. ffmpeg always writes to a hidden temporary name beside the
+// final one that keeps the extension (".<base>.partial-<8 hex>.<ext>"), and only commit()
+// puts the result in place: ffmpeg truncates its output before it can fail, and a program
+// that is killed mid-job leaves no cut-off file under a real name. An existing file (with
+// overwrite on) is replaced only by commit(); a name that was free is never taken from a
+// file that appeared meanwhile.
 class OutputTarget
 {
 public:
@@ -53,8 +56,8 @@ public:
     QString writePath() const { return m_writePath; }
     bool existedBefore() const { return m_existedBefore; }
 
-    // Moves a temporary result over the final path (atomically); nothing to do otherwise.
-    // False with *error when the move fails; the temporary file is then removed.
+    // Moves the temporary result to the final path (atomically). False with *error when the
+    // move fails; the temporary file is then removed.
     bool commit(QString* error = nullptr);
     // After a failure or a cancel: removes what this run wrote, never a file that was there
     // before it started.

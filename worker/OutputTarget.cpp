@@ -7,7 +7,10 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ovworker {
 
@@ -41,8 +44,6 @@ OutputTarget::OutputTarget(const QString& finalPath)
     , m_writePath(finalPath)
     , m_existedBefore(isTaken(finalPath))
 {
-    if (!m_existedBefore)
-        return;
     const QFileInfo info(finalPath);
     const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
     const QDir folder = info.dir();
@@ -56,9 +57,21 @@ bool OutputTarget::commit()
 {
     if (m_writePath == m_finalPath)
         return true;
-    if (std::rename(QFile::encodeName(m_writePath).constData(),
-                    QFile::encodeName(m_finalPath).constData())
-        == 0) {
+    const QByteArray from = QFile::encodeName(m_writePath);
+    const QByteArray to = QFile::encodeName(m_finalPath);
+    bool moved = false;
+    if (m_existedBefore) {
+        moved = std::rename(from.constData(), to.constData()) == 0;
+    } else {
+        // A name that was free must not take the place of a file that appeared meanwhile.
+        moved = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
+        if (!moved && errno == EINVAL) {
+            moved = ::link(from.constData(), to.constData()) == 0;
+            if (moved)
+                ::unlink(from.constData());
+        }
+    }
+    if (moved) {
         m_writePath = m_finalPath;
         return true;
     }
@@ -68,9 +81,8 @@ bool OutputTarget::commit()
 
 void OutputTarget::discard()
 {
-    if (m_writePath.isEmpty())
-        return;
-    if (m_writePath != m_finalPath || !m_existedBefore)
+    // Before commit the job wrote only under the temporary name.
+    if (!m_writePath.isEmpty() && m_writePath != m_finalPath)
         QFile::remove(m_writePath);
 }
 

@@ -4,12 +4,14 @@
 
 namespace ovworker {
 
-// One output file of the job. With overwrite on and a file already at the final path when
-// its encoding starts, ffmpeg writes to a temporary name beside it that keeps the extension
-// (ffmpeg truncates its output before it can fail), and the existing file is replaced only
-// by commit(). The temporary name has the shape ".<base>.partial-<8 hex digits>.<extension>"
-// (the main program recognises it to clean up after a killed worker). The main program's equivalent lives in its services, which the worker does
-// not link.
+// One output file of the job. ffmpeg always writes to a temporary name beside the final one
+// that keeps the extension, and only commit() puts the result in place: ffmpeg truncates its
+// output before it can fail, and a killed worker leaves no cut-off file under a real name.
+// An existing file (overwrite on) is replaced only by commit(); a free name is never taken
+// from a file that appeared meanwhile. The temporary name has the shape
+// ".<base>.partial-<8 hex digits>.<extension>" (the main program recognises it to clean up
+// after a killed worker). The main program's equivalent lives in its services, which the
+// worker does not link.
 class OutputTarget
 {
 public:
@@ -22,8 +24,8 @@ public:
     QString writePath() const { return m_writePath; }
     bool existedBefore() const { return m_existedBefore; }
 
-    // Moves a temporary result over the final path (atomically); nothing to do otherwise.
-    // The temporary file is removed when the move fails.
+    // Moves the temporary result to the final path (atomically). The temporary file is
+    // removed when the move fails.
     bool commit();
     // After a failure: removes what this job wrote, never a file that was there before.
     void discard();

@@ -3,19 +3,16 @@
 #include "CompressorLimits.h"
 #include "CompressorPage.h"
 #include "CompressorWorker.h"
+#include "FailureText.h"
 #include "FfprobeService.h"
 #include "FileUtils.h"
-#include "OutputFiles.h"
 #include "SettingsStore.h"
-#include "TaskManager.h"
+#include "UserPrompts.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -30,6 +27,7 @@ const QString kQueued = QStringLiteral("Queued");
 const QString kCompressing = QStringLiteral("Compressing");
 const QString kDone = QStringLiteral("Done");
 const QString kFailed = QStringLiteral("Failed");
+const QString kToolId = QStringLiteral("compressor");
 
 // The output's duration may differ from the source's by this share, or by the floor below,
 // before the source counts as only partly decoded.
@@ -52,11 +50,9 @@ CompressorPresenter::CompressorPresenter(CompressorPage* page, AppServices servi
     , page(page)
     , services(services)
     , worker(new CompressorWorker(services.locator, this))
+    , run(services, kToolId)
 {
-    warningHandler = [page](const QString& title, const QString& text) {
-        QMessageBox::warning(page, title, text, QMessageBox::Ok);
-    };
-    folderOpener = [](const QString& folder) { FileUtils::openFolder(folder); };
+    run.attach(worker);
 
     page->setDefaultOutputFolder(services.settings->outputFolderFor(QStringLiteral("Compressed")));
     page->setOverwriteDefault(services.settings->overwriteExisting());
@@ -77,33 +73,13 @@ CompressorPresenter::CompressorPresenter(CompressorPage* page, AppServices servi
     connect(services.ffprobe, &FfprobeService::probeFailed, this, &CompressorPresenter::onProbeFailed);
     connect(page, &CompressorPage::startRequested, this,
             [this] { QTimer::singleShot(0, this, &CompressorPresenter::requestStart); });
-    connect(page, &CompressorPage::cancelRequested, worker, &CompressorWorker::cancel);
+    connect(page, &CompressorPage::cancelRequested, this, &CompressorPresenter::onCancelRequested);
     connect(worker, &CompressorWorker::progressChanged, this, &CompressorPresenter::onProgress);
     connect(worker, &CompressorWorker::completed, this, &CompressorPresenter::onCompleted);
     connect(worker, &CompressorWorker::failed, this, &CompressorPresenter::onFailed);
     connect(worker, &CompressorWorker::cancelled, this, &CompressorPresenter::onCancelled);
-}
-
-CompressorPresenter::~CompressorPresenter()
-{
-    shutdown();
-}
-
-void CompressorPresenter::shutdown()
-{
-    if (!isCurrentValid())
-        return;
-    // Closing the program mid-batch ends like a cancel: no truncated file passes for a
-    // finished one, and a file that was there before stays as it was. Deleting the worker
-    // kills ffmpeg and waits for it. The page may be gone already.
-    worker->disconnect(this);
-    delete worker;
-    worker = nullptr;
-    removeCurrentOutput();
-    outputProbeId.clear();
-    currentIndex = -1;
-    services.taskManager->update(taskId, TaskStatus::Cancelled, 0.0, tr("Cancelled"),
-                                 options.outputFolder);
+    connect(&run, &OutputRun::outputAccepted, this, &CompressorPresenter::onOutputAccepted);
+    connect(&run, &OutputRun::outputRejected, this, &CompressorPresenter::onOutputRejected);
 }
 
 const QList<CompressorItem>& CompressorPresenter::itemList() const
@@ -111,28 +87,19 @@ const QList<CompressorItem>& CompressorPresenter::itemList() const
     return items;
 }
 
-void CompressorPresenter::setWarningHandler(WarningHandler handler)
+QString CompressorPresenter::currentTaskId() const
 {
-    warningHandler = std::move(handler);
-}
-
-void CompressorPresenter::setFolderOpener(FolderOpener opener)
-{
-    folderOpener = std::move(opener);
+    return run.isActive() ? run.taskId() : QString();
 }
 
 void CompressorPresenter::onAddFilesRequested()
 {
-    const QStringList files = QFileDialog::getOpenFileNames(
-        page, tr("Add audio files"), QString(),
-        FileUtils::audioNameFilters().join(QStringLiteral(";;")));
-    addPaths(files);
+    addPaths(services.prompts->chooseFiles(tr("Add audio files"), FileUtils::audioNameFilters()));
 }
 
 void CompressorPresenter::onAddFolderRequested()
 {
-    const QString folder = QFileDialog::getExistingDirectory(page, tr("Add audio folder"), QString(),
-                                                             QFileDialog::ShowDirsOnly);
+    const QString folder = services.prompts->chooseFolder(tr("Add audio folder"));
     if (folder.isEmpty())
         return;
     addPaths(audioFilesIn(folder));
@@ -176,10 +143,6 @@ void CompressorPresenter::addPaths(const QList<QString>& paths)
 
 void CompressorPresenter::onProbeFinished(const QString& requestId, const MediaInfo& info)
 {
-    if (!outputProbeId.isEmpty() && requestId == outputProbeId) {
-        onOutputProbed(info.durationMs);
-        return;
-    }
     if (!pendingProbes.contains(requestId))
         return;
     const int index = indexOf(pendingProbes.take(requestId));
@@ -194,10 +157,6 @@ void CompressorPresenter::onProbeFinished(const QString& requestId, const MediaI
 
 void CompressorPresenter::onProbeFailed(const QString& requestId, const QString&, const QString& message)
 {
-    if (!outputProbeId.isEmpty() && requestId == outputProbeId) {
-        onOutputProbed(0);
-        return;
-    }
     if (!pendingProbes.contains(requestId))
         return;
     const int index = indexOf(pendingProbes.take(requestId));
@@ -248,39 +207,36 @@ void CompressorPresenter::recalc(CompressorItem& item)
 
 void CompressorPresenter::beginCompression(int count)
 {
-    if (items.isEmpty() || !pendingProbes.isEmpty() || count <= 0)
+    if (items.isEmpty() || !pendingProbes.isEmpty() || count <= 0 || run.isActive())
         return;
 
     options = page->options();
     notRemoved.clear();
+    keptAsShorter.clear();
     failures.clear();
 
-    QString folder;
+    // Every listed source is an input of every job: no output may land on any of them.
+    QStringList inputs;
+    inputs.reserve(items.size());
+    for (const CompressorItem& item : std::as_const(items))
+        inputs.append(item.path);
     QString error;
-    if (!OutputFiles::prepareFolder(options.outputFolder, &folder, &error)) {
-        warn(tr("Invalid output folder"), error);
+    if (!run.plan(options.outputFolder, inputs, &error)) {
+        services.prompts->warn(tr("Invalid output folder"), error);
         return;
     }
-    options.outputFolder = folder;
-
-    // Every listed source is an input of every job: no output may land on any of them.
-    batchInputs.clear();
-    for (const CompressorItem& item : std::as_const(items))
-        batchInputs.append(item.path);
+    options.outputFolder = run.folder();
 
     const QList<QString> selected = page->selectedPaths();
     queue.clear();
     // Each planned name is reserved before the first job starts.
-    QSet<QString> reserved;
     for (CompressorItem& item : items) {
         if (!item.info.valid || !selected.contains(item.path))
             continue;
         if (queue.size() < count) {
             recalc(item);
             const QString baseName = QFileInfo(item.path).completeBaseName() + QStringLiteral("_compressed");
-            item.outputPath = FileUtils::uniqueOutputPath(options.outputFolder, baseName, options.format,
-                                                          options.overwrite, reserved);
-            reserved.insert(item.outputPath);
+            item.outputPath = run.reserve(baseName, options.format, options.overwrite);
             queue.append(item.path);
             item.status = kQueued;
         } else {
@@ -295,8 +251,8 @@ void CompressorPresenter::beginCompression(int count)
 
     currentIndex = -1;
     queuePosition = -1;
-    taskId = services.taskManager->create(QStringLiteral("compressor"),
-                                          tr("Compress %1 files").arg(queue.size()), QString());
+    cancelling = false;
+    run.begin(tr("Compress %1 files").arg(queue.size()));
     page->setRunning(true);
     beginNext();
 }
@@ -314,16 +270,32 @@ void CompressorPresenter::beginNext()
             break;
     }
     const CompressorItem& item = items.at(currentIndex);
-    target = OutputTarget();
-    if (OutputFiles::landsOnAny(item.outputPath, batchInputs)) {
+    if (run.landsOnInput(item.outputPath)) {
         onFailed(tr("The output file would replace the source file."));
         return;
     }
-    // With overwrite on, an existing file is replaced only by a finished result.
-    target = OutputTarget(item.outputPath);
-    CompressorItem run = item;
-    run.outputPath = target.writePath();
-    worker->start(run, options);
+    // With overwrite on, an existing file is replaced only by a finished, readable result.
+    CompressorItem job = item;
+    job.outputPath = run.open(item.outputPath);
+    worker->start(job, options);
+}
+
+void CompressorPresenter::onCancelRequested()
+{
+    if (currentIndex < 0)
+        return;
+    cancelling = true;
+    // A run still going reports cancelled(); one whose output is being checked ends the
+    // batch when the check answers.
+    worker->cancel();
+}
+
+void CompressorPresenter::continueBatch()
+{
+    if (cancelling)
+        finish(true);
+    else
+        beginNext();
 }
 
 void CompressorPresenter::onProgress(double fraction)
@@ -334,64 +306,54 @@ void CompressorPresenter::onProgress(double fraction)
     item.progress = fraction;
     item.status = kCompressing;
     page->updateProgress(item.path, fraction, kCompressing);
-    services.taskManager->update(taskId, TaskStatus::Running,
-                                 (fraction + queuePosition) / double(queue.size()), QString(), QString());
+    run.setProgress((fraction + queuePosition) / double(queue.size()));
 }
 
 void CompressorPresenter::onCompleted()
 {
-    if (!isCurrentValid())
-        return;
-    CompressorItem& item = items[currentIndex];
-    const QFileInfo output(target.writePath());
-    const QFileInfo source(item.path);
-
-    QString error;
-    if (!output.isFile() || output.size() <= 0) {
-        target.discard();
-        failures.append(tr("%1: no output file was produced").arg(source.fileName()));
-        item.status = kFailed;
-        page->updateProgress(item.path, 1.0, kFailed);
-    } else if (!target.commit(&error)) {
-        failures.append(tr("%1: %2").arg(source.fileName(), error));
-        item.status = kFailed;
-        page->updateProgress(item.path, 1.0, kFailed);
-    } else {
-        // Committed: the file is the user's result now, never cleanup's to remove.
-        target = OutputTarget();
-        if (!options.keepOriginals) {
-            // The original goes only once the output's own duration shows a whole decode.
-            outputProbeId = services.ffprobe->probe(item.outputPath);
-            return;
-        }
-        markDone(item);
-    }
-    beginNext();
+    // ffmpeg ending well is not yet a result: the output must hold audio that can be read.
+    if (isCurrentValid())
+        run.verify(items.at(currentIndex).outputPath);
 }
 
-void CompressorPresenter::onOutputProbed(qint64 outputDurationMs)
+void CompressorPresenter::onOutputAccepted(const QString& outputPath, const MediaInfo& output)
 {
-    outputProbeId.clear();
-    if (!isCurrentValid())
+    if (!isCurrentValid() || items.at(currentIndex).outputPath != outputPath)
         return;
     CompressorItem& item = items[currentIndex];
-    const QFileInfo output(item.outputPath);
+    markDone(item);
+    if (!options.keepOriginals)
+        removeOriginal(item, output.durationMs);
+    continueBatch();
+}
+
+void CompressorPresenter::onOutputRejected(const QString& outputPath, const QString& message)
+{
+    if (!isCurrentValid() || items.at(currentIndex).outputPath != outputPath)
+        return;
+    markFailed(message);
+    continueBatch();
+}
+
+void CompressorPresenter::removeOriginal(CompressorItem& item, qint64 outputDurationMs)
+{
     const QFileInfo source(item.path);
-    // The original goes only once a real, separate output of the same length stands in
-    // for it: a source that decodes only in part keeps its original.
-    const bool removable = output.isFile() && output.size() > 0
-        && !OutputFiles::isSameFile(item.path, item.outputPath)
-        && durationsAgree(item.info.durationMs, outputDurationMs);
-    if (removable && QFile::remove(source.absoluteFilePath())) {
-        markDone(item);
-        // Its source is gone, so the item can never be queued again.
-        item.info.valid = false;
-        page->upsertItem(item);
-    } else {
-        notRemoved.append(source.fileName());
-        markDone(item);
+    // The original goes only once a separate output of the same length stands in for it:
+    // a source that decodes only in part keeps its original.
+    if (!durationsAgree(item.info.durationMs, outputDurationMs)) {
+        if (outputDurationMs > 0 && outputDurationMs < item.info.durationMs)
+            keptAsShorter.append(source.fileName());
+        else
+            notRemoved.append(source.fileName());
+        return;
     }
-    beginNext();
+    if (run.landsOnInput(item.outputPath) || !QFile::remove(source.absoluteFilePath())) {
+        notRemoved.append(source.fileName());
+        return;
+    }
+    // Its source is gone, so the item can never be queued again.
+    item.info.valid = false;
+    page->upsertItem(item);
 }
 
 void CompressorPresenter::markDone(CompressorItem& item)
@@ -401,22 +363,25 @@ void CompressorPresenter::markDone(CompressorItem& item)
     page->updateProgress(item.path, 1.0, kDone);
 }
 
+void CompressorPresenter::markFailed(const QString& message)
+{
+    CompressorItem& item = items[currentIndex];
+    failures.append({QFileInfo(item.path).fileName(), message});
+    item.status = kFailed;
+    page->updateProgress(item.path, item.progress, kFailed);
+}
+
 void CompressorPresenter::onFailed(const QString& message)
 {
     if (!isCurrentValid())
         return;
-    removeCurrentOutput();
-    CompressorItem& item = items[currentIndex];
-    failures.append(tr("%1: %2").arg(QFileInfo(item.path).fileName(), message));
-    item.status = kFailed;
-    page->updateProgress(item.path, item.progress, kFailed);
-    beginNext();
+    run.discard(items.at(currentIndex).outputPath);
+    markFailed(message);
+    continueBatch();
 }
 
 void CompressorPresenter::onCancelled()
 {
-    if (isCurrentValid())
-        removeCurrentOutput();
     finish(true);
 }
 
@@ -425,32 +390,70 @@ void CompressorPresenter::finish(bool cancelled)
     currentIndex = -1;
     queuePosition = -1;
     queue.clear();
+    cancelling = false;
     page->setRunning(false);
 
-    QString message;
+    // What happened to the originals comes first: the user asked for them to go.
+    QStringList kept;
     if (!notRemoved.isEmpty())
-        message = tr("%1 original file(s) could not be removed").arg(notRemoved.size());
-    else if (cancelled)
-        message = tr("Cancelled");
-    else if (!failures.isEmpty())
-        message = tr("%1 file(s) failed").arg(failures.size());
-    else
-        message = tr("Completed");
+        kept.append(tr("%1 original file(s) could not be removed").arg(notRemoved.size()));
+    if (!keptAsShorter.isEmpty())
+        kept.append(tr("%1 original file(s) kept: the output is shorter than the source")
+                        .arg(keptAsShorter.size()));
+    const QString keptMessage = kept.size() > 1 ? tr("%1; %2").arg(kept.at(0), kept.at(1))
+                                                : kept.value(0);
 
-    const TaskStatus status = cancelled ? TaskStatus::Cancelled
-        : (!failures.isEmpty() ? TaskStatus::Failed : TaskStatus::Succeeded);
-    services.taskManager->update(taskId, status, cancelled ? 0.0 : 1.0, message, options.outputFolder);
-
-    if (!notRemoved.isEmpty()) {
-        warn(tr("Original files were kept"),
-             tr("Compression succeeded, but these original files could not be removed:\n%1")
-                 .arg(notRemoved.join(QLatin1Char('\n'))));
+    // Outputs not accepted by now are removed by the run's ending.
+    if (cancelled) {
+        if (!keptMessage.isEmpty())
+            run.setCancelledText(keptMessage);
+        run.cancel(options.outputFolder);
+        run.setCancelledText(tr("Cancelled"));
+    } else {
+        if (!failures.isEmpty()) {
+            // Every item of the batch has had its turn.
+            run.setProgress(1.0);
+            run.fail(keptMessage.isEmpty() ? tr("%1 file(s) failed").arg(failures.size()) : keptMessage,
+                     options.outputFolder);
+        } else {
+            run.succeed(keptMessage.isEmpty() ? tr("Completed") : keptMessage, options.outputFolder);
+        }
     }
-    if (!failures.isEmpty())
-        warn(tr("Some files could not be compressed"), failures.join(QLatin1Char('\n')));
+
+    showEndWarnings();
 
     if (!cancelled && services.settings->openFolderAfterFinish())
-        folderOpener(options.outputFolder);
+        services.prompts->openFolder(options.outputFolder);
+}
+
+void CompressorPresenter::showEndWarnings()
+{
+    QStringList kept;
+    if (!notRemoved.isEmpty()) {
+        kept.append(tr("Compression succeeded, but these original files could not be removed:\n%1")
+                        .arg(notRemoved.join(QLatin1Char('\n'))));
+    }
+    if (!keptAsShorter.isEmpty()) {
+        kept.append(tr("The output is shorter than the source, so part of the source could not "
+                       "be read. These original files were kept:\n%1")
+                        .arg(keptAsShorter.join(QLatin1Char('\n'))));
+    }
+    if (!kept.isEmpty())
+        services.prompts->warn(tr("Original files were kept"), kept.join(QStringLiteral("\n\n")));
+
+    if (failures.isEmpty())
+        return;
+    // One line per file in plain words; what ffmpeg said goes behind the details button.
+    QStringList lines;
+    QStringList details;
+    for (const Failure& failure : std::as_const(failures)) {
+        const FailureText text = FailureText::explain(failure.message);
+        lines.append(tr("%1: %2").arg(failure.fileName, text.text));
+        if (!text.details.isEmpty())
+            details.append(tr("%1: %2").arg(failure.fileName, text.details));
+    }
+    services.prompts->warn(tr("Some files could not be compressed"), lines.join(QLatin1Char('\n')),
+                           details.join(QStringLiteral("\n\n")));
 }
 
 int CompressorPresenter::indexOf(const QString& path) const
@@ -465,18 +468,6 @@ int CompressorPresenter::indexOf(const QString& path) const
 bool CompressorPresenter::isCurrentValid() const
 {
     return currentIndex >= 0 && currentIndex < items.size();
-}
-
-void CompressorPresenter::removeCurrentOutput()
-{
-    target.discard();
-    target = OutputTarget();
-}
-
-void CompressorPresenter::warn(const QString& title, const QString& text)
-{
-    if (warningHandler)
-        warningHandler(title, text);
 }
 
 } // namespace ov

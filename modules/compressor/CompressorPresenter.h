@@ -3,15 +3,13 @@
 #include "AppServices.h"
 #include "CompressorItem.h"
 #include "CompressorOptions.h"
-#include "OutputFiles.h"
+#include "OutputRun.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
-#include <functional>
 
 namespace ov {
 
@@ -21,21 +19,16 @@ struct MediaInfo;
 
 // The Audio Compressor's logic: the file list, probing, and batches that compress the
 // selected files one after another, recorded as one task and closed with up to two
-// message boxes.
+// warnings. A batch is one output run: no output lands on any listed source, an item is
+// "Done" only once its output holds readable audio, and an original is removed only when
+// that output is as long as the source. A failed, cancelled or unfinished run (the program
+// quitting included) leaves nothing behind but what was there before.
 class CompressorPresenter : public QObject
 {
     Q_OBJECT
 
 public:
-    // Shows a modal warning; tests replace it.
-    using WarningHandler = std::function<void(const QString& title, const QString& text)>;
-    // Shows a folder in the file browser; tests replace it.
-    using FolderOpener = std::function<void(const QString& folder)>;
-
     CompressorPresenter(CompressorPage* page, AppServices services, QObject* parent = nullptr);
-    // Ends a running batch as a cancel would (see shutdown()).
-    ~CompressorPresenter() override;
-
 
     // Files only, each once (compared ignoring case); every new file is probed.
     void addPaths(const QList<QString>& paths);
@@ -50,31 +43,39 @@ public:
     static QList<QString> audioFilesIn(const QString& folder);
 
     const QList<CompressorItem>& itemList() const;
-    void setWarningHandler(WarningHandler handler);
-    void setFolderOpener(FolderOpener opener);
+    // The running batch's task; empty when no batch runs.
+    QString currentTaskId() const;
 
 private:
-    // At quit: ends a running ffmpeg and removes what the run wrote, leaving a file that was
-    // there before as it was; records the batch as cancelled. Touches no page.
-    void shutdown();
+    struct Failure
+    {
+        QString fileName;
+        QString message;
+    };
+
     void onAddFilesRequested();
     void onAddFolderRequested();
     void onRemovePathsRequested(const QList<QString>& paths);
     void onClearRequested();
     void onProbeFinished(const QString& requestId, const ov::MediaInfo& info);
     void onProbeFailed(const QString& requestId, const QString& path, const QString& message);
+    void onCancelRequested();
     void onProgress(double fraction);
     void onCompleted();
     void onFailed(const QString& message);
     void onCancelled();
-    // The output of the current item has been probed (0: unknown duration).
-    void onOutputProbed(qint64 outputDurationMs);
+    void onOutputAccepted(const QString& outputPath, const ov::MediaInfo& output);
+    void onOutputRejected(const QString& outputPath, const QString& message);
+    // With "Keep original files" off: removes the current item's source once its output
+    // (of `outputDurationMs`) shows that the whole source was read.
+    void removeOriginal(ov::CompressorItem& item, qint64 outputDurationMs);
     void markDone(ov::CompressorItem& item);
+    void markFailed(const QString& message);
+    // The next item, or the end when the user cancelled meanwhile.
+    void continueBatch();
+    void showEndWarnings();
     int indexOf(const QString& path) const;
     bool isCurrentValid() const;
-    // Removes the current output unless it was there before the run began.
-    void removeCurrentOutput();
-    void warn(const QString& title, const QString& text);
 
     CompressorPage* page = nullptr;
     AppServices services;
@@ -85,17 +86,13 @@ private:
     int currentIndex = -1; // 0 or more while a batch runs
     QStringList queue;
     int queuePosition = -1;
-    QString taskId;
-    QStringList notRemoved;
-    QStringList failures;
-    // Where the current item's ffmpeg writes; cleanup removes only what the run wrote.
-    OutputTarget target;
-    // Every listed source when the batch began.
-    QStringList batchInputs;
-    // The probe of the current output before its original is removed.
-    QString outputProbeId;
-    WarningHandler warningHandler;
-    FolderOpener folderOpener;
+    // Cancel was asked for; it also ends a batch whose current output was still being
+    // checked when it came.
+    bool cancelling = false;
+    QStringList notRemoved;     // file names of originals that could not be deleted
+    QStringList keptAsShorter;  // file names of originals kept: their output is shorter
+    QList<Failure> failures;
+    OutputRun run;
 };
 
 } // namespace ov

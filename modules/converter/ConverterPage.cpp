@@ -5,6 +5,7 @@
 #include "FileDropArea.h"
 #include "FileUtils.h"
 #include "OptionCombos.h"
+#include "OutputFormats.h"
 #include "PageHeader.h"
 #include "PathSelector.h"
 #include "UiUtils.h"
@@ -273,10 +274,7 @@ QWidget* ConverterPage::buildSettingsCard()
 
     formatCombo = new QComboBox;
     formatCombo->setObjectName(QStringLiteral("ConverterFormatCombo"));
-    OptionCombos::addFormats(formatCombo, {QStringLiteral("MP3"), QStringLiteral("WAV"),
-                                           QStringLiteral("M4A"), QStringLiteral("AAC"),
-                                           QStringLiteral("FLAC"), QStringLiteral("OGG"),
-                                           QStringLiteral("OPUS")});
+    OptionCombos::addFormats(formatCombo, OutputFormats::pageWords());
     // Each choice carries its value; 0 keeps the source's.
     qualityCombo = new QComboBox;
     qualityCombo->setObjectName(QStringLiteral("ConverterQualityCombo"));

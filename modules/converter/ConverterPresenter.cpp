@@ -7,12 +7,10 @@
 #include "MediaInfo.h"
 #include "OutputFiles.h"
 #include "SettingsStore.h"
-#include "TaskManager.h"
+#include "UserPrompts.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -35,6 +33,7 @@ const QString kConverting = QStringLiteral("Converting");
 const QString kDone = QStringLiteral("Done");
 const QString kFailed = QStringLiteral("Failed");
 const QString kCancelled = QStringLiteral("Cancelled");
+const QString kToolId = QStringLiteral("converter");
 
 QString itemPathFor(const QString& path)
 {
@@ -58,7 +57,7 @@ ConverterPresenter::ConverterPresenter(ConverterPage* page, AppServices services
     : QObject(parent)
     , page(page)
     , services(services)
-    , folderOpener(&FileUtils::openFolder)
+    , run(services, kToolId)
 {
     page->setDefaultOutputFolder(services.settings->outputFolderFor(QStringLiteral("Converted")));
 
@@ -81,29 +80,8 @@ ConverterPresenter::ConverterPresenter(ConverterPage* page, AppServices services
             &ConverterPresenter::onProbeFinished);
     connect(services.ffprobe, &FfprobeService::probeFailed, this,
             &ConverterPresenter::onProbeFailed);
-}
-
-ConverterPresenter::~ConverterPresenter()
-{
-    shutdown();
-}
-
-void ConverterPresenter::shutdown()
-{
-    // Quitting mid-batch ends like a cancel: no run goes on, and no cut-off file stays
-    // under an output name. The page may be gone already, so it is not touched.
-    cancelling = true;
-    const QStringList paths = workers.keys();
-    for (const QString& path : paths) {
-        ConverterWorker* worker = workers.take(path);
-        worker->disconnect(this);
-        delete worker; // ends its ffmpeg and waits for it
-        targets.take(path).discard();
-    }
-    if (running && !taskId.isEmpty())
-        services.taskManager->update(taskId, TaskStatus::Cancelled, 0.0, tr("Cancelled"),
-                                     options.outputFolder);
-    running = false;
+    connect(&run, &OutputRun::outputAccepted, this, &ConverterPresenter::onOutputAccepted);
+    connect(&run, &OutputRun::outputRejected, this, &ConverterPresenter::onOutputRejected);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -123,18 +101,14 @@ void ConverterPresenter::onAddFilesRequested()
 {
     if (refuseWhileBusy())
         return;
-    const QStringList paths = QFileDialog::getOpenFileNames(
-        page, tr("Add audio files"), QString(),
-        FileUtils::audioNameFilters().join(QStringLiteral(";;")));
-    addPaths(paths);
+    addPaths(services.prompts->chooseFiles(tr("Add audio files"), FileUtils::audioNameFilters()));
 }
 
 void ConverterPresenter::onAddFolderRequested()
 {
     if (refuseWhileBusy())
         return;
-    const QString folder = QFileDialog::getExistingDirectory(
-        page, tr("Add audio folder"), QString(), QFileDialog::ShowDirsOnly);
+    const QString folder = services.prompts->chooseFolder(tr("Add audio folder"));
     if (!folder.isEmpty())
         addFolder(folder);
 }
@@ -367,30 +341,29 @@ void ConverterPresenter::beginBatch(int count)
     ConverterOptions batchOptions = page->options();
     batchOptions.overwrite = services.settings->overwriteExisting();
 
-    QString folder;
+    // Every listed source is an input of every job: no output may land on any of them.
+    QStringList inputs;
+    inputs.reserve(items.size());
+    for (const ConverterItem& item : std::as_const(items))
+        inputs.append(item.path);
     QString error;
-    if (!OutputFiles::prepareFolder(batchOptions.outputFolder, &folder, &error)) {
+    if (!run.plan(batchOptions.outputFolder, inputs, &error)) {
         page->showMessage(error, true);
         updateCanStart();
         return;
     }
-    batchOptions.outputFolder = folder;
+    batchOptions.outputFolder = run.folder();
     options = batchOptions;
 
-    // Every listed source is an input of every job: no output may land on any of them.
-    batchInputs.clear();
-    for (const ConverterItem& item : std::as_const(items))
-        batchInputs.append(item.path);
-
-    // Each planned name is reserved before the first job starts, so two items never share
-    // an output.
-    QSet<QString> reserved;
     batchPaths.clear();
     batchCount = 0;
     failures.clear();
     cancelling = false;
-    targets.clear();
+    outputs.clear();
+    checking.clear();
 
+    // Each planned name is reserved before the first job starts, so two items never share
+    // an output.
     for (ConverterItem& item : items) {
         if (item.info.drmProtected) {
             item.status = kProtected;
@@ -403,15 +376,10 @@ void ConverterPresenter::beginBatch(int count)
             batchPaths.insert(item.path);
             // Without overwrite a new name is due anyway; the source counts as taken, so a
             // name that differs from it only in letter case is not handed out either.
-            const bool reserveSource = !options.overwrite && !reserved.contains(item.path);
-            if (reserveSource)
-                reserved.insert(item.path);
-            item.outputPath = FileUtils::uniqueOutputPath(
-                options.outputFolder, QFileInfo(item.path).completeBaseName(), options.format,
-                options.overwrite, reserved);
-            if (reserveSource)
-                reserved.remove(item.path);
-            reserved.insert(item.outputPath);
+            if (!options.overwrite)
+                run.holdPath(item.path);
+            item.outputPath = run.reserve(QFileInfo(item.path).completeBaseName(),
+                                          options.format, options.overwrite);
             item.status = kQueued;
             item.progress = 0.0;
             page->upsertItem(item);
@@ -435,9 +403,7 @@ void ConverterPresenter::beginBatch(int count)
     running = true;
     page->setRunning(true);
     page->setOverallProgress(0.0);
-    taskId = services.taskManager->create(QStringLiteral("converter"),
-                                          tr("Convert %1 audio files").arg(batchCount),
-                                          QString());
+    run.begin(tr("Convert %1 audio files").arg(batchCount));
     for (int i = 0; i < items.size(); ++i) {
         if (items.at(i).status == kQueued)
             startWorker(i);
@@ -469,21 +435,20 @@ void ConverterPresenter::startWorker(int index)
         page->updateProgress(item.path, 0.0, kFailed);
         return;
     }
-    if (OutputFiles::landsOnAny(item.outputPath, batchInputs)) {
+    if (run.landsOnInput(item.outputPath)) {
         const QString message = tr("The output file would replace the source file.");
         failItem(index, message);
         page->showMessage(message, true);
         return;
     }
 
-    // With overwrite on, an existing file is replaced only by a finished result.
-    const OutputTarget target(item.outputPath);
-    targets.insert(item.path, target);
-    ConverterItem run = item;
-    run.outputPath = target.writePath();
-
     const QString path = item.path;
+    outputs.insert(path, item.outputPath);
+    ConverterItem job = item;
+    job.outputPath = run.open(item.outputPath);
+
     auto* worker = new ConverterWorker(services.locator, this);
+    run.attach(worker);
     workers.insert(path, worker);
     connect(worker, &ConverterWorker::started, this, [this, path] { onWorkerStarted(path); });
     connect(worker, &ConverterWorker::progressChanged, this,
@@ -494,7 +459,7 @@ void ConverterPresenter::startWorker(int index)
             [this, path](const QString& message) { onWorkerFailed(path, message); });
     connect(worker, &ConverterWorker::cancelled, this,
             [this, path] { onWorkerCancelled(path); });
-    worker->start(run, options);
+    worker->start(job, options);
 }
 
 void ConverterPresenter::onWorkerStarted(const QString& path)
@@ -521,33 +486,51 @@ void ConverterPresenter::onWorkerProgress(const QString& path, double progress)
 
 void ConverterPresenter::onWorkerCompleted(const QString& path)
 {
+    // ffmpeg ending well is not yet a result: the item is done once its output holds
+    // audio that can be read, and its worker is released then.
+    const QString outputPath = outputs.value(path);
+    if (outputPath.isEmpty()) {
+        finishWorker(path);
+        return;
+    }
+    checking.insert(outputPath, path);
+    run.verify(outputPath);
+}
+
+void ConverterPresenter::onOutputAccepted(const QString& outputPath)
+{
+    const QString path = checking.take(outputPath);
+    if (path.isEmpty())
+        return;
     const int index = itemIndexForPath(path);
-    OutputTarget target = targets.take(path);
     if (index >= 0) {
         ConverterItem& item = items[index];
-        const QFileInfo output(target.writePath());
-        QString error;
-        if (!output.isFile() || output.size() <= 0) {
-            target.discard();
-            failItem(index, tr("no output file was produced"));
-        } else if (!target.commit(&error)) {
-            failItem(index, error);
-        } else {
-            item.progress = 1.0;
-            item.status = kDone;
-            page->updateProgress(path, 1.0, kDone);
-        }
+        item.progress = 1.0;
+        item.status = kDone;
+        page->updateProgress(path, 1.0, kDone);
     }
+    finishWorker(path);
+}
+
+void ConverterPresenter::onOutputRejected(const QString& outputPath, const QString& message)
+{
+    const QString path = checking.take(outputPath);
+    if (path.isEmpty())
+        return;
+    const int index = itemIndexForPath(path);
+    if (index >= 0)
+        failItem(index, message);
+    if (!cancelling)
+        page->showMessage(message, true);
     finishWorker(path);
 }
 
 void ConverterPresenter::onWorkerFailed(const QString& path, const QString& message)
 {
+    run.discard(outputs.value(path));
     const int index = itemIndexForPath(path);
-    if (index >= 0) {
-        removePartialOutput(path);
+    if (index >= 0)
         failItem(index, message);
-    }
     if (!cancelling)
         page->showMessage(message, true);
     finishWorker(path);
@@ -555,19 +538,14 @@ void ConverterPresenter::onWorkerFailed(const QString& path, const QString& mess
 
 void ConverterPresenter::onWorkerCancelled(const QString& path)
 {
+    run.discard(outputs.value(path));
     const int index = itemIndexForPath(path);
     if (index >= 0) {
-        removePartialOutput(path);
         ConverterItem& item = items[index];
         item.status = kCancelled;
         page->updateProgress(path, item.progress, kCancelled);
     }
     finishWorker(path);
-}
-
-void ConverterPresenter::removePartialOutput(const QString& path)
-{
-    targets.take(path).discard();
 }
 
 void ConverterPresenter::finishWorker(const QString& path)
@@ -592,8 +570,8 @@ void ConverterPresenter::updateBatchProgress()
     }
     const double fraction = batchCount > 0 ? sum / batchCount : 0.0;
     page->setOverallProgress(fraction);
-    if (running && !cancelling && !taskId.isEmpty())
-        services.taskManager->update(taskId, TaskStatus::Running, fraction, QString(), QString());
+    if (running && !cancelling)
+        run.setProgress(fraction);
 }
 
 void ConverterPresenter::finishBatch(bool cancelled)
@@ -603,27 +581,23 @@ void ConverterPresenter::finishBatch(bool cancelled)
     running = false;
     page->setRunning(false);
 
-    TaskStatus status = TaskStatus::Succeeded;
-    double progress = 1.0;
-    QString message = tr("Completed");
-    if (cancelled) {
-        status = TaskStatus::Cancelled;
-        progress = 0.0;
-        message = tr("Cancelled");
-    } else if (!failures.isEmpty()) {
-        status = TaskStatus::Failed;
-        message = tr("%1 file(s) failed").arg(failures.size());
-    }
-    services.taskManager->update(taskId, status, progress, message, options.outputFolder);
+    // What is not "Done" by now is removed by the run's ending; what was there before stays.
+    if (cancelled)
+        run.cancel(options.outputFolder);
+    else if (!failures.isEmpty())
+        run.fail(tr("%1 file(s) failed").arg(failures.size()), options.outputFolder);
+    else
+        run.succeed(tr("Completed"), options.outputFolder);
 
     if (!cancelled) {
-        if (services.settings->openFolderAfterFinish() && folderOpener)
-            folderOpener(options.outputFolder);
+        if (services.settings->openFolderAfterFinish())
+            services.prompts->openFolder(options.outputFolder);
         page->setOverallProgress(1.0);
     }
 
     batchPaths.clear();
-    taskId.clear();
+    outputs.clear();
+    checking.clear();
     cancelling = false;
     updateCanStart();
 }
@@ -660,17 +634,12 @@ bool ConverterPresenter::isImporting() const
 
 QString ConverterPresenter::currentTaskId() const
 {
-    return taskId;
+    return run.isActive() ? run.taskId() : QString();
 }
 
 QStringList ConverterPresenter::batchFailures() const
 {
     return failures;
-}
-
-void ConverterPresenter::setFolderOpener(std::function<void(const QString&)> opener)
-{
-    folderOpener = std::move(opener);
 }
 
 } // namespace ov

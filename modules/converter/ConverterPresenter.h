@@ -3,7 +3,7 @@
 #include "AppServices.h"
 #include "ConverterItem.h"
 #include "ConverterOptions.h"
-#include "OutputFiles.h"
+#include "OutputRun.h"
 
 #include <QHash>
 #include <QList>
@@ -12,8 +12,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 namespace ov {
 
 class ConverterPage;
@@ -21,7 +19,10 @@ class ConverterWorker;
 struct MediaInfo;
 
 // The Audio Converter's logic: owns the items, imports and probes files, runs batches
-// through one worker per item and drives the page and the task list.
+// through one worker per item and drives the page and the task list. A batch is one output
+// run: no output lands on any listed source, an item is "Done" only once its output holds
+// readable audio, and a failed, cancelled or unfinished conversion (the program quitting
+// included) leaves nothing behind but what was there before.
 class ConverterPresenter : public QObject
 {
     Q_OBJECT
@@ -29,9 +30,6 @@ class ConverterPresenter : public QObject
 public:
     // `page` is not owned; the services' objects must outlive the presenter.
     ConverterPresenter(ConverterPage* page, AppServices services, QObject* parent = nullptr);
-    // Ends a running batch as a cancel would (see shutdown()).
-    ~ConverterPresenter() override;
-
 
     // Import.
     void addPaths(const QStringList& paths);
@@ -55,16 +53,11 @@ public:
     QList<ConverterItem> itemList() const;
     bool isRunning() const;
     bool isImporting() const;
+    // The running batch's task; empty when no batch runs.
     QString currentTaskId() const;
     QStringList batchFailures() const;
 
-    // Replaces the file browser that shows the output folder after a batch (tests).
-    void setFolderOpener(std::function<void(const QString&)> opener);
-
 private:
-    // At quit: stops every ffmpeg of the batch and removes what the runs wrote, leaving a
-    // file that was there before as it was. Touches no page. Safe to call more than once.
-    void shutdown();
     void onAddFilesRequested();
     void onAddFolderRequested();
     bool refuseWhileBusy();
@@ -79,9 +72,9 @@ private:
     void onWorkerCompleted(const QString& path);
     void onWorkerFailed(const QString& path, const QString& message);
     void onWorkerCancelled(const QString& path);
+    void onOutputAccepted(const QString& outputPath);
+    void onOutputRejected(const QString& outputPath, const QString& message);
     void failItem(int index, const QString& message);
-    // Removes what the item's run wrote, never a file that was there before it.
-    void removePartialOutput(const QString& path);
 
     ConverterPage* page = nullptr;
     AppServices services;
@@ -99,16 +92,16 @@ private:
     bool importing = false;
     bool importAllQueued = false;
     ConverterOptions options;
-    QString taskId;
     int batchCount = 0;
     QStringList failures;
     bool running = false;
     bool cancelling = false;
-    // Where each running item's ffmpeg writes, by item path.
-    QHash<QString, OutputTarget> targets;
-    // Every listed source when the batch began.
-    QStringList batchInputs;
-    std::function<void(const QString&)> folderOpener;
+    // The output each started item writes, by item path; and the item of each output whose
+    // check is pending, by output path. An item's worker is released once its output has
+    // been judged.
+    QHash<QString, QString> outputs;
+    QHash<QString, QString> checking;
+    OutputRun run;
 };
 
 } // namespace ov

@@ -155,6 +155,10 @@ Please visit this link manually:
             <source>FFmpeg could not finish the job.</source>
             <translation>تعذّر على FFmpeg إنهاء المهمة.</translation>
         </message>
+        <message>
+            <source>Another file took the name %1 while the job ran.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>QWidget</name>
@@ -436,6 +440,20 @@ Please visit this link manually:
         <message>
             <source>The output file would replace the source file.</source>
             <translation>سيحلّ ملف الإخراج محلّ الملف المصدر.</translation>
+        </message>
+        <message>
+            <source>%1 original file(s) kept: the output is shorter than the source</source>
+            <translation>تم الاحتفاظ بـ %1 من الملفات الأصلية: ملف الإخراج أقصر من المصدر</translation>
+        </message>
+        <message>
+            <source>%1; %2</source>
+            <translation>%1؛ %2</translation>
+        </message>
+        <message>
+            <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
+%1</source>
+            <translation>ملف الإخراج أقصر من المصدر، لذا تعذّرت قراءة جزء من المصدر. تم الاحتفاظ بالملفات الأصلية التالية:
+%1</translation>
         </message>
     </context>
     <context>

@@ -155,6 +155,10 @@ Bitte öffnen Sie diesen Link manuell:
             <source>FFmpeg could not finish the job.</source>
             <translation>FFmpeg konnte den Auftrag nicht abschließen.</translation>
         </message>
+        <message>
+            <source>Another file took the name %1 while the job ran.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>QWidget</name>
@@ -436,6 +440,20 @@ Bitte öffnen Sie diesen Link manuell:
         <message>
             <source>The output file would replace the source file.</source>
             <translation>Die Ausgabedatei würde die Quelldatei ersetzen.</translation>
+        </message>
+        <message>
+            <source>%1 original file(s) kept: the output is shorter than the source</source>
+            <translation>%1 Originaldatei(en) beibehalten: Die Ausgabe ist kürzer als die Quelle</translation>
+        </message>
+        <message>
+            <source>%1; %2</source>
+            <translation>%1; %2</translation>
+        </message>
+        <message>
+            <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
+%1</source>
+            <translation>Die Ausgabe ist kürzer als die Quelle, ein Teil der Quelle konnte also nicht gelesen werden. Diese Originaldateien wurden beibehalten:
+%1</translation>
         </message>
     </context>
     <context>

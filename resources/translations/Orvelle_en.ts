@@ -152,6 +152,10 @@ Please visit this link manually:
         <source>FFmpeg could not finish the job.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Another file took the name %1 while the job ran.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -393,10 +397,6 @@ Please visit this link manually:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: no output file was produced</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -433,11 +433,17 @@ Please visit this link manually:
         <source>The output file would replace the source file.</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>ov::CompressorWorker</name>
     <message>
-        <source>The output file would replace the source file.</source>
+        <source>%1 original file(s) kept: the output is shorter than the source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -651,15 +657,7 @@ Please visit this link manually:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 file(s) failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no output file was produced</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

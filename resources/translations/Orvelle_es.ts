@@ -155,6 +155,10 @@ Visite este enlace manualmente:
             <source>FFmpeg could not finish the job.</source>
             <translation>FFmpeg no pudo terminar el trabajo.</translation>
         </message>
+        <message>
+            <source>Another file took the name %1 while the job ran.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>QWidget</name>
@@ -436,6 +440,20 @@ Visite este enlace manualmente:
         <message>
             <source>The output file would replace the source file.</source>
             <translation>El archivo de salida reemplazaría al archivo de origen.</translation>
+        </message>
+        <message>
+            <source>%1 original file(s) kept: the output is shorter than the source</source>
+            <translation>Se conservaron %1 archivo(s) original(es): la salida es más corta que el origen</translation>
+        </message>
+        <message>
+            <source>%1; %2</source>
+            <translation>%1; %2</translation>
+        </message>
+        <message>
+            <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
+%1</source>
+            <translation>La salida es más corta que el origen, así que parte del origen no se pudo leer. Se conservaron estos archivos originales:
+%1</translation>
         </message>
     </context>
     <context>

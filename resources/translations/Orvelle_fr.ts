@@ -155,6 +155,10 @@ Veuillez ouvrir ce lien manuellement :
             <source>FFmpeg could not finish the job.</source>
             <translation>FFmpeg n’a pas pu terminer la tâche.</translation>
         </message>
+        <message>
+            <source>Another file took the name %1 while the job ran.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>QWidget</name>
@@ -436,6 +440,20 @@ Veuillez ouvrir ce lien manuellement :
         <message>
             <source>The output file would replace the source file.</source>
             <translation>Le fichier de sortie remplacerait le fichier source.</translation>
+        </message>
+        <message>
+            <source>%1 original file(s) kept: the output is shorter than the source</source>
+            <translation>%1 fichier(s) d’origine conservé(s) : la sortie est plus courte que la source</translation>
+        </message>
+        <message>
+            <source>%1; %2</source>
+            <translation>%1 ; %2</translation>
+        </message>
+        <message>
+            <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
+%1</source>
+            <translation>La sortie est plus courte que la source : une partie de la source n’a pas pu être lue. Les fichiers d’origine suivants ont été conservés :
+%1</translation>
         </message>
     </context>
     <context>

@@ -155,6 +155,10 @@ Apri manualmente questo link:
             <source>FFmpeg could not finish the job.</source>
             <translation>FFmpeg non è riuscito a completare il lavoro.</translation>
         </message>
+        <message>
+            <source>Another file took the name %1 while the job ran.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>QWidget</name>
@@ -436,6 +440,20 @@ Apri manualmente questo link:
         <message>
             <source>The output file would replace the source file.</source>
             <translation>Il file di uscita sostituirebbe il file di origine.</translation>
+        </message>
+        <message>
+            <source>%1 original file(s) kept: the output is shorter than the source</source>
+            <translation>%1 file originali mantenuti: l’uscita è più corta dell’origine</translation>
+        </message>
+        <message>
+            <source>%1; %2</source>
+            <translation>%1; %2</translation>
+        </message>
+        <message>
+            <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
+%1</source>
+            <translation>L’uscita è più corta dell’origine, quindi una parte dell’origine non è stata letta. Questi file originali sono stati mantenuti:
+%1</translation>
         </message>
     </context>
     <context>

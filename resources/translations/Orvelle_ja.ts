@@ -155,6 +155,10 @@ Please visit this link manually:
             <source>FFmpeg could not finish the job.</source>
             <translation>FFmpeg はジョブを完了できませんでした。</translation>
         </message>
+        <message>
+            <source>Another file took the name %1 while the job ran.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>QWidget</name>
@@ -436,6 +440,20 @@ Please visit this link manually:
         <message>
             <source>The output file would replace the source file.</source>
             <translation>出力ファイルが元のファイルを置き換えてしまいます。</translation>
+        </message>
+        <message>
+            <source>%1 original file(s) kept: the output is shorter than the source</source>
+            <translation>%1 個の元のファイルを保持しました: 出力が元のファイルより短くなっています</translation>
+        </message>
+        <message>
+            <source>%1; %2</source>
+            <translation>%1; %2</translation>
+        </message>
+        <message>
+            <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
+%1</source>
+            <translation>出力が元のファイルより短いため、元のファイルの一部を読み取れませんでした。次の元のファイルを保持しました:
+%1</translation>
         </message>
     </context>
     <context>

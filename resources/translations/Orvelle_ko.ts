@@ -155,6 +155,10 @@ Please visit this link manually:
             <source>FFmpeg could not finish the job.</source>
             <translation>FFmpeg가 작업을 완료하지 못했습니다.</translation>
         </message>
+        <message>
+            <source>Another file took the name %1 while the job ran.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>QWidget</name>
@@ -436,6 +440,20 @@ Please visit this link manually:
         <message>
             <source>The output file would replace the source file.</source>
             <translation>출력 파일이 원본 파일을 덮어쓰게 됩니다.</translation>
+        </message>
+        <message>
+            <source>%1 original file(s) kept: the output is shorter than the source</source>
+            <translation>원본 파일 %1개를 유지했습니다: 출력이 원본보다 짧습니다</translation>
+        </message>
+        <message>
+            <source>%1; %2</source>
+            <translation>%1; %2</translation>
+        </message>
+        <message>
+            <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
+%1</source>
+            <translation>출력이 원본보다 짧아 원본의 일부를 읽지 못했습니다. 다음 원본 파일을 유지했습니다:
+%1</translation>
         </message>
     </context>
     <context>

@@ -155,6 +155,10 @@ Open deze link handmatig:
         <source>FFmpeg could not finish the job.</source>
         <translation>FFmpeg kon de taak niet voltooien.</translation>
     </message>
+    <message>
+        <source>Another file took the name %1 while the job ran.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -396,10 +400,6 @@ Open deze link handmatig:
         <translation>%1 bestanden comprimeren</translation>
     </message>
     <message>
-        <source>%1: no output file was produced</source>
-        <translation>%1: er is geen uitvoerbestand gemaakt</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -437,12 +437,19 @@ Open deze link handmatig:
         <source>The output file would replace the source file.</source>
         <translation>Het uitvoerbestand zou het bronbestand vervangen.</translation>
     </message>
-</context>
-<context>
-    <name>ov::CompressorWorker</name>
     <message>
-        <source>The output file would replace the source file.</source>
-        <translation>Het uitvoerbestand zou het bronbestand vervangen.</translation>
+        <source>%1 original file(s) kept: the output is shorter than the source</source>
+        <translation>%1 originele bestand(en) behouden: de uitvoer is korter dan de bron</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
+%1</source>
+        <translation>De uitvoer is korter dan de bron, dus een deel van de bron kon niet worden gelezen. Deze originele bestanden zijn behouden:
+%1</translation>
     </message>
 </context>
 <context>
@@ -655,16 +662,8 @@ Open deze link handmatig:
         <translation>Voltooid</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Geannuleerd</translation>
-    </message>
-    <message>
         <source>%1 file(s) failed</source>
         <translation>%1 bestand(en) mislukt</translation>
-    </message>
-    <message>
-        <source>no output file was produced</source>
-        <translation>er is geen uitvoerbestand gemaakt</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,10 @@ Visite manualmente este link:
             <source>FFmpeg could not finish the job.</source>
             <translation>O FFmpeg não conseguiu concluir a tarefa.</translation>
         </message>
+        <message>
+            <source>Another file took the name %1 while the job ran.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>QWidget</name>
@@ -436,6 +440,20 @@ Visite manualmente este link:
         <message>
             <source>The output file would replace the source file.</source>
             <translation>O ficheiro de saída substituiria o ficheiro de origem.</translation>
+        </message>
+        <message>
+            <source>%1 original file(s) kept: the output is shorter than the source</source>
+            <translation>%1 ficheiro(s) original(is) mantido(s): a saída é mais curta do que a origem</translation>
+        </message>
+        <message>
+            <source>%1; %2</source>
+            <translation>%1; %2</translation>
+        </message>
+        <message>
+            <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
+%1</source>
+            <translation>A saída é mais curta do que a origem, pelo que parte da origem não pôde ser lida. Estes ficheiros originais foram mantidos:
+%1</translation>
         </message>
     </context>
     <context>

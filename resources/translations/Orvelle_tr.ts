@@ -155,6 +155,10 @@ Lütfen bu bağlantıyı elle ziyaret edin:
             <source>FFmpeg could not finish the job.</source>
             <translation>FFmpeg işi tamamlayamadı.</translation>
         </message>
+        <message>
+            <source>Another file took the name %1 while the job ran.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>QWidget</name>
@@ -436,6 +440,20 @@ Lütfen bu bağlantıyı elle ziyaret edin:
         <message>
             <source>The output file would replace the source file.</source>
             <translation>Çıktı dosyası kaynak dosyanın üzerine yazılacaktı.</translation>
+        </message>
+        <message>
+            <source>%1 original file(s) kept: the output is shorter than the source</source>
+            <translation>%1 orijinal dosya korundu: çıktı kaynaktan daha kısa</translation>
+        </message>
+        <message>
+            <source>%1; %2</source>
+            <translation>%1; %2</translation>
+        </message>
+        <message>
+            <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
+%1</source>
+            <translation>Çıktı kaynaktan daha kısa, yani kaynağın bir kısmı okunamadı. Şu orijinal dosyalar korundu:
+%1</translation>
         </message>
     </context>
     <context>

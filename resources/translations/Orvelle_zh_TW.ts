@@ -155,6 +155,10 @@ Please visit this link manually:
             <source>FFmpeg could not finish the job.</source>
             <translation>FFmpeg 無法完成工作。</translation>
         </message>
+        <message>
+            <source>Another file took the name %1 while the job ran.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>QWidget</name>
@@ -436,6 +440,20 @@ Please visit this link manually:
         <message>
             <source>The output file would replace the source file.</source>
             <translation>輸出檔案將會取代來源檔案。</translation>
+        </message>
+        <message>
+            <source>%1 original file(s) kept: the output is shorter than the source</source>
+            <translation>已保留 %1 個原始檔案：輸出比來源短</translation>
+        </message>
+        <message>
+            <source>%1; %2</source>
+            <translation>%1；%2</translation>
+        </message>
+        <message>
+            <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
+%1</source>
+            <translation>輸出比來源短，表示來源有一部分無法讀取。已保留下列原始檔案：
+%1</translation>
         </message>
     </context>
     <context>

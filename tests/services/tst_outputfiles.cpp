@@ -48,7 +48,7 @@ private slots:
     void prepareFolder_data();
     void prepareFolder();
 
-    void targetForNewFileWritesInPlace();
+    void targetForNewFileAppearsOnlyAtCommit();
     void targetCommitReplacesExistingOnlyAtTheEnd();
     void targetDiscardKeepsExistingFile();
     void targetDiscardRemovesNewFile();
@@ -240,18 +240,32 @@ void tst_OutputFiles::prepareFolder()
     QCOMPARE(OutputFiles::prepareFolder(typed, nullptr, nullptr), accepted);
 }
 
-void tst_OutputFiles::targetForNewFileWritesInPlace()
+void tst_OutputFiles::targetForNewFileAppearsOnlyAtCommit()
 {
+    // A program killed mid-job leaves at most a hidden temporary file, never a cut-off file
+    // under the real name.
     const QString final = path(QStringLiteral("out.mp3"));
     OutputTarget target(final);
     QVERIFY(!target.existedBefore());
-    QCOMPARE(target.writePath(), final);
+    QVERIFY(QFileInfo(target.writePath()).fileName().startsWith(QStringLiteral(".out.partial-")));
+    QCOMPARE(QFileInfo(target.writePath()).suffix(), QStringLiteral("mp3"));
     QCOMPARE(target.finalPath(), final);
     QVERIFY(writeFile(target.writePath(), "new"));
+    QVERIFY(!QFileInfo::exists(final));
     QString error;
     QVERIFY(target.commit(&error));
     QCOMPARE(contents(final), QByteArray("new"));
     QCOMPARE(entries(m_dir->path()), QStringList{QStringLiteral("out.mp3")});
+
+    // A file that took the free name while the job ran is not replaced.
+    const QString raced = path(QStringLiteral("raced.wav"));
+    OutputTarget late(raced);
+    QVERIFY(writeFile(late.writePath(), "ours"));
+    QVERIFY(writeFile(raced, "someone else's"));
+    QVERIFY(!late.commit(&error));
+    QVERIFY(error.contains(raced));
+    QCOMPARE(contents(raced), QByteArray("someone else's"));
+    QVERIFY(!QFileInfo::exists(late.writePath()));
 }
 
 void tst_OutputFiles::targetCommitReplacesExistingOnlyAtTheEnd()

@@ -271,7 +271,7 @@ void tst_OutputRun::verifyAcceptsOnlyReadableAudio()
     const QString output = run->reserve(QStringLiteral("out"), QStringLiteral("WAV"), false);
     run->begin(QStringLiteral("Trim audio"), tone);
     const QString writePath = run->open(output);
-    QCOMPARE(writePath, output);
+    QVERIFY(QFileInfo(writePath).fileName().startsWith(QStringLiteral(".out.partial-")));
     if (written == QLatin1String("audio"))
         QVERIFY(QFile::copy(tone, writePath));
     else if (written == QLatin1String("empty"))
@@ -385,18 +385,20 @@ void tst_OutputRun::quitStopsTheChildBeforeCleanup()
 {
     const QString output = run->reserve(QStringLiteral("growing"), QStringLiteral("WAV"), false);
     run->begin(QStringLiteral("Trim audio"), tone);
-    auto* child = new AppendingChild(run->open(output));
+    const QString writePath = run->open(output);
+    auto* child = new AppendingChild(writePath);
     QPointer<QObject> watched(child);
     run->attach(child);
     const qint64 pid = child->pid();
     QVERIFY(pid > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(output).size() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(writePath).size() > 0, 10000);
 
     run.reset();
     // The child was gone before the file was removed, so nothing could write it again.
     QVERIFY(watched.isNull());
     QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
     QVERIFY(!QFileInfo::exists(output));
+    QCOMPARE(entries(folder), QStringList());
     QCOMPARE(seen.last(), TaskStatus::Cancelled);
 }
 

@@ -61,7 +61,8 @@ void tst_CompressorCommandBuilder::build_data()
          "-vn -map 0:a:0 -c:a aac -b:a 192k -ar 48000 -ac 2 -map_metadata 0"},
         {"the slider alone changes nothing", "MP3", 96, 320, 44100, 1, true, false, 44100, 2, "/o/a.mp3",
          "-vn -map 0:a:0 -c:a libmp3lame -b:a 96k -ar 44100 -ac 1 -map_metadata 0"},
-        {"unknown word gives aac", "WMA", 128, 128, 44100, 0, true, false, 44100, 2, "/o/a.wma",
+        // A word the format table does not know ("WMA" it knows, for "Same as Source").
+        {"unknown word gives aac", "AMR", 128, 128, 44100, 0, true, false, 44100, 2, "/o/a.amr",
          "-vn -map 0:a:0 -c:a aac -b:a 128k -ar 44100 -map_metadata 0"},
 
         // Rates the encoder would refuse or change are clamped here.

@@ -1,9 +1,11 @@
 #include "CompressorFileRow.h"
-#include "ProcessWarnings.h"
 #include "CompressorPage.h"
 #include "CompressorPresenter.h"
+#include "CompressorWorker.h"
+#include "FakeFfmpegOnPath.h"
 #include "FfmpegProcess.h"
 #include "OutputProbe.h"
+#include "ProcessWarnings.h"
 #include "TestMedia.h"
 #include "TestServices.h"
 
@@ -15,23 +17,20 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QtTest>
 
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace ov;
 
 namespace {
-
-struct Warning
-{
-    QString title;
-    QString text;
-};
 
 bool isFinal(TaskStatus status)
 {
@@ -44,6 +43,40 @@ void writeFile(const QString& path, const QByteArray& content)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(content);
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The container's duration as ffprobe reads it, in ms; 0 when it cannot.
+qint64 durationMs(const QString& path)
+{
+    QProcess probe;
+    probe.start(test::TestMedia::ffprobeProgram(),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                 QStringLiteral("format=duration"), QStringLiteral("-of"),
+                 QStringLiteral("default=noprint_wrappers=1:nokey=1"), path});
+    if (!probe.waitForFinished(30000))
+        return 0;
+    return qRound64(QString::fromLatin1(probe.readAllStandardOutput()).trimmed().toDouble() * 1000);
+}
+
+// The fake ffmpeg stands in while the object lives: it copies `writes` to the output path,
+// then does what `then` says (fakeffmpeg.cpp's options).
+std::unique_ptr<test::FakeFfmpegOnPath> fakeFfmpeg(const QString& writes, const QByteArray& then = {})
+{
+    QByteArray options = "--write-output " + QFile::encodeName(writes);
+    if (!then.isEmpty())
+        options += ' ' + then;
+    return std::make_unique<test::FakeFfmpegOnPath>(QStringLiteral(FAKE_FFMPEG), options);
 }
 
 // Makes a file that this process cannot delete: immutable when running as root, else in a
@@ -65,18 +98,16 @@ void makeDeletable(const QString& path)
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-// One Compressor as the module builds it, on real services, with the modal boxes and the
-// file browser replaced by recorders.
+// One Compressor as the module builds it, on real services, with the dialogs and the file
+// browser replaced by recorders (services.prompts).
 struct Fixture
 {
     Fixture()
         : page(std::make_unique<CompressorPage>())
         , presenter(std::make_unique<CompressorPresenter>(page.get(), services.bundle()))
+        , warnings(services.prompts->warnings)
+        , openedFolders(services.prompts->openedFolders)
     {
-        presenter->setWarningHandler([this](const QString& title, const QString& text) {
-            warnings.append({title, text});
-        });
-        presenter->setFolderOpener([this](const QString& folder) { openedFolders.append(folder); });
         page->setDefaultOutputFolder(output.path());
         QObject::connect(services.taskManager.get(), &TaskManager::taskChanged, page.get(),
                          [this](const TaskSnapshot& snapshot) { latestTaskId = snapshot.id; });
@@ -156,8 +187,8 @@ struct Fixture
     QTemporaryDir output;
     std::unique_ptr<CompressorPage> page;
     std::unique_ptr<CompressorPresenter> presenter;
-    QList<Warning> warnings;
-    QStringList openedFolders;
+    const QList<test::RecordingPrompts::Warning>& warnings;
+    const QStringList& openedFolders;
     QString latestTaskId;
 };
 
@@ -185,23 +216,39 @@ private slots:
     void outputOnSourceIsRefused();
     void failureKeepsFileThatWasThere();
     void cancelDuringSecondOfThree();
+    void cancelWhileAnOutputIsChecked();
     void listIsFrozenWhileRunning();
-    void closingMidRunLeavesNoPartialOutput();
     void outputNeverLandsOnAnotherSource();
     void hardLinkedOutputIsTheSource();
     void partialDecodeKeepsOriginal();
     void emptySourceFails_data();
     void emptySourceFails();
-    void cancelKeepsFileThatWasThere();
-    void quitKeepsFileThatWasThere();
+    void outputFolderRemovedMidJob();
+    void unfinishedRunsLeaveNothing_data();
+    void unfinishedRunsLeaveNothing();
+    void secondStartDuringABatchStartsNothing();
+    void choosersGoThroughPrompts();
     void invalidOutputFolder_data();
     void invalidOutputFolder();
     void followsSettings();
 
 private:
+    // A copy of one of the fixtures under `relativePath` in the media folder.
+    QString copyOf(const QString& fixture, const QString& relativePath);
+
     QTemporaryDir settingsDir;
+    test::TestMedia fixtures;
     test::TestMedia media;
+    QString small; // 1 s: what the fake ffmpeg leaves as a finished output
 };
+
+QString tst_CompressorPresenter::copyOf(const QString& fixture, const QString& relativePath)
+{
+    const QString target = media.filePath(relativePath);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile::remove(target);
+    return QFile::copy(fixtures.filePath(fixture), target) ? target : QString();
+}
 
 void tst_CompressorPresenter::initTestCase()
 {
@@ -209,6 +256,25 @@ void tst_CompressorPresenter::initTestCase()
     QVERIFY(test::isolateSettings(settingsDir));
     // The set-up installs ffmpeg: without it the suite fails, it never skips.
     QVERIFY2(!(test::TestMedia::ffmpegProgram().isEmpty() || test::TestMedia::ffprobeProgram().isEmpty()), "ffmpeg and ffprobe are needed");
+    // Sources that tests copy under their own names: made once, as every ffmpeg run costs.
+    const struct
+    {
+        const char* name;
+        int sampleRate;
+        int channels;
+        double seconds;
+    } made[] = {
+        {"stereo.wav", 44100, 2, 1.0}, {"mono.wav", 44100, 1, 1.0}, {"mono.flac", 44100, 1, 1.0},
+        {"quality.flac", 44100, 2, 2.0}, {"small.wav", 8000, 1, 1.0}, {"empty.wav", 44100, 2, 0.0},
+    };
+    for (const auto& each : made) {
+        const QString name = QString::fromLatin1(each.name);
+        const QString path = each.seconds > 0
+            ? fixtures.sine(name, each.sampleRate, each.channels, each.seconds)
+            : fixtures.silence(name, each.sampleRate, each.channels, 0.0);
+        QVERIFY2(!path.isEmpty(), qPrintable(fixtures.lastError()));
+    }
+    small = fixtures.filePath(QStringLiteral("small.wav"));
 }
 
 void tst_CompressorPresenter::cleanupTestCase()
@@ -219,7 +285,7 @@ void tst_CompressorPresenter::cleanupTestCase()
 void tst_CompressorPresenter::addsEachFileOnce()
 {
     Fixture f;
-    const QString wav = media.sine(QStringLiteral("Once.wav"), 44100, 2, 1.0);
+    const QString wav = copyOf(QStringLiteral("stereo.wav"), QStringLiteral("Once.wav"));
     const QString text = media.textFile(QStringLiteral("notes.mp3"));
     QVERIFY(!wav.isEmpty());
     QVERIFY(f.add({wav, wav, media.filePath(QStringLiteral("ONCE.wav")), media.dir(),
@@ -264,7 +330,7 @@ void tst_CompressorPresenter::folderWalkKeepsAudioPatterns()
 void tst_CompressorPresenter::startWaitsForProbes()
 {
     Fixture f;
-    const QString wav = media.sine(QStringLiteral("wait.wav"), 44100, 1, 1.0);
+    const QString wav = copyOf(QStringLiteral("mono.wav"), QStringLiteral("wait.wav"));
     f.presenter->addPaths({wav});
     QCOMPARE(f.presenter->itemList().first().status, QStringLiteral("Analyzing"));
     f.presenter->requestStart();
@@ -319,7 +385,7 @@ void tst_CompressorPresenter::compressesByQuality()
     QFETCH(int, bitRate);
 
     Fixture f;
-    const QString source = media.sine(QStringLiteral("quality.flac"), 44100, 2, 2.0);
+    const QString source = copyOf(QStringLiteral("quality.flac"), QStringLiteral("quality.flac"));
     QVERIFY(!source.isEmpty());
     QVERIFY(f.add({source}));
     const QList<QComboBox*> combos = f.page->findChildren<QComboBox*>();
@@ -361,9 +427,11 @@ void tst_CompressorPresenter::namesStayDistinct()
     Fixture f;
     QVERIFY(QDir(media.dir()).mkpath(QStringLiteral("a")));
     QVERIFY(QDir(media.dir()).mkpath(QStringLiteral("b")));
-    const QString first = media.sine(QStringLiteral("a/x.wav"), 44100, 1, 1.0);
-    const QString second = media.sine(QStringLiteral("b/x.flac"), 44100, 1, 1.0);
+    const QString first = copyOf(QStringLiteral("mono.wav"), QStringLiteral("a/x.wav"));
+    const QString second = copyOf(QStringLiteral("mono.flac"), QStringLiteral("b/x.flac"));
     QVERIFY(f.add({first, second}));
+    const auto fake = fakeFfmpeg(small);
+    QVERIFY(fake->isReady());
     QVERIFY(f.compress());
     QCOMPARE(f.item(first).outputPath, f.outputFile(QStringLiteral("x_compressed.mp3")));
     QCOMPARE(f.item(second).outputPath, f.outputFile(QStringLiteral("x_compressed (2).mp3")));
@@ -428,9 +496,11 @@ void tst_CompressorPresenter::removesOriginalsAfterOutput()
 {
     Fixture f;
     QVERIFY(QDir(media.dir()).mkpath(QStringLiteral("originals")));
-    const QString first = media.sine(QStringLiteral("originals/one.wav"), 44100, 2, 1.0);
-    const QString second = media.sine(QStringLiteral("originals/two.flac"), 44100, 1, 1.0);
+    const QString first = copyOf(QStringLiteral("stereo.wav"), QStringLiteral("originals/one.wav"));
+    const QString second = copyOf(QStringLiteral("mono.flac"), QStringLiteral("originals/two.flac"));
     QVERIFY(f.add({first, second}));
+    const auto fake = fakeFfmpeg(small);
+    QVERIFY(fake->isReady());
     f.box(QStringLiteral("Keep original files"))->click();
     QVERIFY(f.compress());
 
@@ -456,14 +526,16 @@ void tst_CompressorPresenter::originalThatCannotBeRemoved()
 {
     Fixture f;
     QVERIFY(QDir(media.dir()).mkpath(QStringLiteral("locked")));
-    const QString source = media.sine(QStringLiteral("locked/stuck.wav"), 44100, 2, 1.0);
+    const QString source = copyOf(QStringLiteral("stereo.wav"), QStringLiteral("locked/stuck.wav"));
     QVERIFY(f.add({source}));
     if (!makeUndeletable(source))
         QSKIP("this system lets the test delete any file");
+    // Made before the fake, so it runs after the fake has given the search path back.
+    const auto unlock = qScopeGuard([&source] { makeDeletable(source); });
+    const auto fake = fakeFfmpeg(small);
+    QVERIFY(fake->isReady());
     f.box(QStringLiteral("Keep original files"))->click();
-    const bool ended = f.compress();
-    makeDeletable(source);
-    QVERIFY(ended);
+    QVERIFY(f.compress());
 
     QCOMPARE(f.item(source).status, QStringLiteral("Done"));
     QVERIFY(f.item(source).info.valid);
@@ -480,17 +552,16 @@ void tst_CompressorPresenter::failureAndKeptOriginalTogether()
 {
     Fixture f;
     QVERIFY(QDir(media.dir()).mkpath(QStringLiteral("mixed")));
-    const QString broken = media.sine(QStringLiteral("mixed/broken.wav"), 44100, 2, 1.0);
-    const QString stuck = media.sine(QStringLiteral("mixed/stuck.wav"), 44100, 2, 1.0);
+    const QString broken = copyOf(QStringLiteral("stereo.wav"), QStringLiteral("mixed/broken.wav"));
+    const QString stuck = copyOf(QStringLiteral("stereo.wav"), QStringLiteral("mixed/stuck.wav"));
     QVERIFY(f.add({broken, stuck}));
     // Probed fine, unreadable by the time it runs.
     writeFile(broken, "not audio any more\n");
     if (!makeUndeletable(stuck))
         QSKIP("this system lets the test delete any file");
+    const auto unlock = qScopeGuard([&stuck] { makeDeletable(stuck); });
     f.box(QStringLiteral("Keep original files"))->click();
-    const bool ended = f.compress();
-    makeDeletable(stuck);
-    QVERIFY(ended);
+    QVERIFY(f.compress());
 
     QCOMPARE(f.item(broken).status, QStringLiteral("Failed"));
     QVERIFY(QFileInfo::exists(broken)); // a failed item's source stays
@@ -508,7 +579,7 @@ void tst_CompressorPresenter::failureAndKeptOriginalTogether()
 void tst_CompressorPresenter::outputOnSourceIsRefused()
 {
     Fixture f;
-    const QString source = media.sine(QStringLiteral("linked.wav"), 44100, 2, 1.0);
+    const QString source = copyOf(QStringLiteral("stereo.wav"), QStringLiteral("linked.wav"));
     QVERIFY(f.add({source}));
     const QByteArray before = [&source] {
         QFile file(source);
@@ -537,7 +608,7 @@ void tst_CompressorPresenter::outputOnSourceIsRefused()
 void tst_CompressorPresenter::failureKeepsFileThatWasThere()
 {
     Fixture f;
-    const QString source = media.sine(QStringLiteral("spoiled.wav"), 44100, 2, 1.0);
+    const QString source = copyOf(QStringLiteral("stereo.wav"), QStringLiteral("spoiled.wav"));
     QVERIFY(f.add({source}));
     writeFile(source, "not audio any more\n");
     const QString existing = f.outputFile(QStringLiteral("spoiled_compressed.mp3"));
@@ -555,17 +626,28 @@ void tst_CompressorPresenter::failureKeepsFileThatWasThere()
 void tst_CompressorPresenter::cancelDuringSecondOfThree()
 {
     Fixture f;
-    const QString first = media.sine(QStringLiteral("c1.wav"), 44100, 2, 1.0);
-    const QString second = media.sine(QStringLiteral("c2.wav"), 44100, 2, 20.0);
-    const QString third = media.sine(QStringLiteral("c3.wav"), 44100, 2, 1.0);
+    const QString first = copyOf(QStringLiteral("stereo.wav"), QStringLiteral("c1.wav"));
+    const QString second = copyOf(QStringLiteral("stereo.wav"), QStringLiteral("c2.wav"));
+    const QString third = copyOf(QStringLiteral("stereo.wav"), QStringLiteral("c3.wav"));
     QVERIFY(f.add({first, second, third}));
 
-    // Cancel on the first progress report of the second file, as it arrives.
+    // The first run ends well; every later one writes its output, reports progress and
+    // waits until it is stopped. A run reads its orders when it starts.
+    const auto fake = fakeFfmpeg(small, "--progress 3");
+    QVERIFY(fake->isReady());
+    auto* worker = f.presenter->findChild<CompressorWorker*>();
+    QVERIFY(worker);
+    connect(worker, &CompressorWorker::started, f.page.get(), [this] {
+        qputenv("FAKE_FFMPEG_OPTIONS", "--write-output " + QFile::encodeName(small) + " --progress 3 --hang");
+    });
+
+    // Cancel once the second file's output is there and it reports progress.
     bool cancelSent = false;
     connect(f.services.taskManager.get(), &TaskManager::taskChanged, f.page.get(),
             [&f, &cancelSent, second](const TaskSnapshot& snapshot) {
                 if (cancelSent || snapshot.status != TaskStatus::Running
-                    || f.item(second).status != QLatin1String("Compressing"))
+                    || f.item(second).status != QLatin1String("Compressing")
+                    || !QFileInfo::exists(f.item(second).outputPath))
                     return;
                 cancelSent = true;
                 f.button(QStringLiteral("Cancel"))->click();
@@ -581,10 +663,12 @@ void tst_CompressorPresenter::cancelDuringSecondOfThree()
     QVERIFY(!QFileInfo::exists(f.item(third).outputPath));
     QCOMPARE(f.page->item(second).status, QStringLiteral("Compressing"));
     QCOMPARE(f.page->item(third).status, QStringLiteral("Queued"));
+    QCOMPARE(entries(f.output.path()), QStringList{QStringLiteral("c1_compressed.mp3")});
 
     const TaskSnapshot task = f.task();
     QCOMPARE(task.status, TaskStatus::Cancelled);
-    QCOMPARE(task.progress, 0.0);
+    // Where it stopped: the first file whole, the second partly.
+    QVERIFY2(task.progress > 1.0 / 3 && task.progress < 2.0 / 3, qPrintable(QString::number(task.progress)));
     QCOMPARE(task.message, QStringLiteral("Cancelled"));
     QCOMPARE(task.title, QStringLiteral("Compress 3 files"));
     QVERIFY(f.openedFolders.isEmpty());
@@ -592,12 +676,38 @@ void tst_CompressorPresenter::cancelDuringSecondOfThree()
     QVERIFY(f.button(QStringLiteral("Cancel"))->isHidden());
 }
 
+// ffmpeg has ended and the output is being read back when the user cancels: the batch
+// ends there, the finished output stays, and the next file never starts.
+void tst_CompressorPresenter::cancelWhileAnOutputIsChecked()
+{
+    Fixture f;
+    const QString first = copyOf(QStringLiteral("small.wav"), QStringLiteral("checked1.wav"));
+    const QString second = copyOf(QStringLiteral("small.wav"), QStringLiteral("checked2.wav"));
+    QVERIFY(f.add({first, second}));
+    const auto fake = fakeFfmpeg(small);
+    QVERIFY(fake->isReady());
+    auto* worker = f.presenter->findChild<CompressorWorker*>();
+    // Connected after the presenter, so its check has begun when the click comes.
+    connect(worker, &CompressorWorker::completed, f.page.get(),
+            [&f] { f.button(QStringLiteral("Cancel"))->click(); });
+    QVERIFY(f.compress());
+
+    QCOMPARE(f.task().status, TaskStatus::Cancelled);
+    QCOMPARE(f.item(first).status, QStringLiteral("Done"));
+    QVERIFY(QFileInfo(f.item(first).outputPath).size() > 0);
+    QCOMPARE(f.item(second).status, QStringLiteral("Queued"));
+    QCOMPARE(entries(f.output.path()), QStringList{QStringLiteral("checked1_compressed.mp3")});
+    QVERIFY(f.openedFolders.isEmpty());
+}
+
 void tst_CompressorPresenter::listIsFrozenWhileRunning()
 {
     Fixture f;
-    const QString first = media.sine(QStringLiteral("frozen1.wav"), 44100, 2, 5.0);
-    const QString second = media.sine(QStringLiteral("frozen2.wav"), 44100, 2, 1.0);
+    const QString first = copyOf(QStringLiteral("stereo.wav"), QStringLiteral("frozen1.wav"));
+    const QString second = copyOf(QStringLiteral("stereo.wav"), QStringLiteral("frozen2.wav"));
     QVERIFY(f.add({first, second}));
+    const auto fake = fakeFfmpeg(small);
+    QVERIFY(fake->isReady());
     f.presenter->beginCompression(2);
     QVERIFY(!f.task().id.isEmpty());
 
@@ -612,21 +722,6 @@ void tst_CompressorPresenter::listIsFrozenWhileRunning()
     QCOMPARE(f.presenter->itemList().size(), 1);
     emit f.page->clearRequested();
     QVERIFY(f.presenter->itemList().isEmpty());
-}
-
-void tst_CompressorPresenter::closingMidRunLeavesNoPartialOutput()
-{
-    Fixture f;
-    const QString source = media.sine(QStringLiteral("closing.wav"), 44100, 2, 20.0);
-    QVERIFY(f.add({source}));
-    f.button(QStringLiteral("Compress All"))->click();
-    QVERIFY(QTest::qWaitFor(
-        [&f, &source] { return f.item(source).status == QLatin1String("Compressing"); }, 30000));
-    const QString output = f.item(source).outputPath;
-
-    f.presenter.reset();
-    QVERIFY(!QFileInfo::exists(output));
-    QVERIFY(QFileInfo::exists(source));
 }
 
 void tst_CompressorPresenter::outputNeverLandsOnAnotherSource()
@@ -663,7 +758,7 @@ void tst_CompressorPresenter::outputNeverLandsOnAnotherSource()
 void tst_CompressorPresenter::hardLinkedOutputIsTheSource()
 {
     Fixture f;
-    const QString source = media.sine(QStringLiteral("hard.wav"), 44100, 2, 1.0);
+    const QString source = copyOf(QStringLiteral("stereo.wav"), QStringLiteral("hard.wav"));
     QVERIFY(f.add({source}));
     const QString link = f.outputFile(QStringLiteral("hard_compressed.mp3"));
     QCOMPARE(::link(QFile::encodeName(source).constData(), QFile::encodeName(link).constData()), 0);
@@ -681,24 +776,42 @@ void tst_CompressorPresenter::hardLinkedOutputIsTheSource()
 
 void tst_CompressorPresenter::partialDecodeKeepsOriginal()
 {
-    // The file decodes to far less than its probed length, as a source corrupt in the
-    // middle does: the output is shorter and the original must stay.
+    // An MP3 whose second half is overwritten: ffprobe reads its full length from the
+    // header, but decoding stops where the damage begins, so the output is about half as
+    // long. The original must stay, and the user must hear why.
     Fixture f;
     QVERIFY(QDir(media.dir()).mkpath(QStringLiteral("partial")));
-    const QString source = media.sine(QStringLiteral("partial/cut.wav"), 8000, 1, 6.0);
-    const QString whole = media.sine(QStringLiteral("partial/whole.wav"), 8000, 1, 1.0);
+    const QString source = media.sine(QStringLiteral("partial/cut.mp3"), 8000, 1, 8.0);
+    const QString whole = copyOf(QStringLiteral("small.wav"), QStringLiteral("partial/whole.wav"));
+    QVERIFY(!source.isEmpty() && !whole.isEmpty());
+    {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qint64 half = file.size() / 2;
+        QVERIFY(file.seek(half));
+        QCOMPARE(file.write(QByteArray(int(file.size() - half), '\0')), file.size() - half);
+    }
+    const QByteArray damaged = contents(source);
     QVERIFY(f.add({source, whole}));
-    QVERIFY(!media.sine(QStringLiteral("partial/cut.wav"), 8000, 1, 1.0).isEmpty());
+    QVERIFY2(qAbs(f.item(source).info.durationMs - 8000) < 300, qPrintable(QString::number(f.item(source).info.durationMs)));
     f.box(QStringLiteral("Keep original files"))->click();
     QVERIFY(f.compress());
 
     QCOMPARE(f.item(source).status, QStringLiteral("Done"));
-    QVERIFY(QFileInfo::exists(source));
-    QVERIFY(QFileInfo(f.item(source).outputPath).size() > 0);
+    QCOMPARE(contents(source), damaged);
+    // The fixture does what it should: about half of the source decodes.
+    const qint64 outputMs = durationMs(f.item(source).outputPath);
+    QVERIFY2(outputMs > 3000 && outputMs < 5500, qPrintable(QString::number(outputMs)));
     QVERIFY(!QFileInfo::exists(whole)); // a whole decode lets its original go
-    QCOMPARE(f.task().message, QStringLiteral("1 original file(s) could not be removed"));
+    QCOMPARE(f.task().status, TaskStatus::Succeeded);
+    QCOMPARE(f.task().message,
+             QStringLiteral("1 original file(s) kept: the output is shorter than the source"));
     QCOMPARE(f.warnings.size(), 1);
     QCOMPARE(f.warnings.at(0).title, QStringLiteral("Original files were kept"));
+    QCOMPARE(f.warnings.at(0).text,
+             QStringLiteral("The output is shorter than the source, so part of the source could not "
+                            "be read. These original files were kept:\ncut.mp3"));
+    QVERIFY(!f.warnings.at(0).text.contains(QLatin1String("could not be removed")));
 }
 
 void tst_CompressorPresenter::emptySourceFails_data()
@@ -714,7 +827,7 @@ void tst_CompressorPresenter::emptySourceFails()
     QFETCH(QString, format);
     Fixture f;
     QVERIFY(QDir(media.dir()).mkpath(QStringLiteral("empty")));
-    const QString source = media.silence(QStringLiteral("empty/nothing.wav"), 44100, 2, 0.0);
+    const QString source = copyOf(QStringLiteral("empty.wav"), QStringLiteral("empty/nothing.wav"));
     QVERIFY(f.add({source}));
     QCOMPARE(f.item(source).status, QStringLiteral("Ready"));
     f.page->findChildren<QComboBox*>().at(0)->setCurrentText(format);
@@ -727,52 +840,180 @@ void tst_CompressorPresenter::emptySourceFails()
     QCOMPARE(QDir(f.output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
-void tst_CompressorPresenter::cancelKeepsFileThatWasThere()
+// The output folder goes away while ffmpeg writes into it: ffmpeg ends well, yet there is
+// no file, and the original must stay.
+void tst_CompressorPresenter::outputFolderRemovedMidJob()
 {
     Fixture f;
-    const QString source = media.sine(QStringLiteral("keep-on-cancel.wav"), 44100, 2, 20.0);
+    QVERIFY(QDir(media.dir()).mkpath(QStringLiteral("vanish")));
+    const QString source = copyOf(QStringLiteral("small.wav"), QStringLiteral("vanish/song.wav"));
     QVERIFY(f.add({source}));
-    const QString existing = f.outputFile(QStringLiteral("keep-on-cancel_compressed.mp3"));
-    writeFile(existing, "the user's file");
-    f.box(QStringLiteral("Overwrite if exists"))->click();
-    connect(f.services.taskManager.get(), &TaskManager::taskChanged, f.page.get(),
-            [&f](const TaskSnapshot& snapshot) {
-                if (snapshot.status == TaskStatus::Running && snapshot.progress > 0.0)
-                    f.button(QStringLiteral("Cancel"))->click();
-            });
-    QVERIFY(f.compress());
+    // The fake opens its output only once something writes into this pipe, and ends only
+    // when the writer closes it.
+    const QString pipe = media.filePath(QStringLiteral("vanish/feed"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const auto fake = fakeFfmpeg(pipe);
+    QVERIFY(fake->isReady());
+    const QString folder = QDir(f.output.path()).filePath(QStringLiteral("vanishing"));
+    f.page->setDefaultOutputFolder(folder);
+    f.box(QStringLiteral("Keep original files"))->click();
 
-    QCOMPARE(f.task().status, TaskStatus::Cancelled);
-    QFile file(existing);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("the user's file"));
-    QCOMPARE(QDir(f.output.path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("keep-on-cancel_compressed.mp3")});
+    f.button(QStringLiteral("Compress All"))->click();
+    // Opening the pipe for writing succeeds once the fake has opened it for reading.
+    int writer = -1;
+    QVERIFY(QTest::qWaitFor(
+        [&writer, &pipe] {
+            writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            return writer >= 0;
+        },
+        20000));
+    const QString output = QDir(folder).filePath(QStringLiteral("song_compressed.mp3"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(output), 20000);
+    QVERIFY(QDir(folder).removeRecursively());
+    const QByteArray audio = contents(small);
+    ::fcntl(writer, F_SETFL, ::fcntl(writer, F_GETFL) & ~O_NONBLOCK);
+    QCOMPARE(::write(writer, audio.constData(), size_t(audio.size())), ssize_t(audio.size()));
+    ::close(writer);
+
+    QVERIFY(QTest::qWaitFor([&f] { return isFinal(f.task().status); }, 20000));
+    QCOMPARE(f.item(source).status, QStringLiteral("Failed"));
+    QVERIFY(QFileInfo::exists(source));
+    QVERIFY(!QFileInfo::exists(folder));
+    QCOMPARE(f.task().status, TaskStatus::Failed);
+    QCOMPARE(f.task().message, QStringLiteral("1 file(s) failed"));
+    QCOMPARE(f.warnings.size(), 1);
+    QCOMPARE(f.warnings.at(0).title, QStringLiteral("Some files could not be compressed"));
+    QCOMPARE(f.warnings.at(0).text, QStringLiteral("song.wav: No output file was produced."));
 }
 
-void tst_CompressorPresenter::quitKeepsFileThatWasThere()
+void tst_CompressorPresenter::unfinishedRunsLeaveNothing_data()
+{
+    QTest::addColumn<QByteArray>("fakeEnd"); // what the fake does after writing
+    QTest::addColumn<QString>("stop");       // "cancel", "quit" or nothing
+    QTest::addColumn<bool>("existing");      // a file is at the output path before
+    QTest::addColumn<int>("taskStatus");
+
+    static const struct
+    {
+        const char* name;
+        const char* fakeEnd;
+        const char* stop;
+        bool existing;
+        TaskStatus taskStatus;
+    } cases[] = {
+        {"failure, new file", "--exit 1", "", false, TaskStatus::Failed},
+        {"failure, existing file", "--exit 1", "", true, TaskStatus::Failed},
+        {"ffmpeg killed, new file", "--crash", "", false, TaskStatus::Failed},
+        {"ffmpeg killed, existing file", "--crash", "", true, TaskStatus::Failed},
+        // ffmpeg stops on "q" here; the other row has it killed.
+        {"cancel, new file", "--quit-on-q", "cancel", false, TaskStatus::Cancelled},
+        {"cancel, existing file", "--hang", "cancel", true, TaskStatus::Cancelled},
+        {"quit, new file", "--hang", "quit", false, TaskStatus::Cancelled},
+        {"quit, existing file", "--hang", "quit", true, TaskStatus::Cancelled},
+    };
+    for (const auto& c : cases) {
+        QTest::newRow(c.name) << QByteArray(c.fakeEnd) << QString::fromLatin1(c.stop)
+                              << c.existing << int(c.taskStatus);
+    }
+}
+
+// The run has written a whole output before it ends badly: none of it may stay, a file
+// that was there before stays byte for byte, and the original is kept.
+void tst_CompressorPresenter::unfinishedRunsLeaveNothing()
+{
+    QFETCH(QByteArray, fakeEnd);
+    QFETCH(QString, stop);
+    QFETCH(bool, existing);
+    QFETCH(int, taskStatus);
+
+    Fixture f;
+    const QString source = copyOf(QStringLiteral("small.wav"), QStringLiteral("unfinished.wav"));
+    QVERIFY(f.add({source}));
+    const QByteArray original = contents(source);
+    const QString output = f.outputFile(QStringLiteral("unfinished_compressed.mp3"));
+    if (existing) {
+        writeFile(output, "the user's file");
+        f.box(QStringLiteral("Overwrite if exists"))->click();
+    }
+    f.box(QStringLiteral("Keep original files"))->click();
+    const QStringList before = entries(f.output.path());
+    const auto fake = fakeFfmpeg(small, fakeEnd);
+    QVERIFY(fake->isReady());
+
+    f.button(QStringLiteral("Compress All"))->click();
+    if (stop.isEmpty()) {
+        QVERIFY(QTest::qWaitFor([&f] { return isFinal(f.task().status); }, 20000));
+        QCOMPARE(f.item(source).status, QStringLiteral("Failed"));
+    } else {
+        QVERIFY(QTest::qWaitFor([&] { return entries(f.output.path()).size() == before.size() + 1; },
+                                20000));
+        QVERIFY(!f.presenter->currentTaskId().isEmpty());
+        if (stop == QLatin1String("cancel")) {
+            f.button(QStringLiteral("Cancel"))->click();
+            QVERIFY(QTest::qWaitFor([&f] { return isFinal(f.task().status); }, 20000));
+        } else {
+            // The application quits: the page goes first, then the module with its presenter.
+            f.page.reset();
+            f.presenter.reset();
+            QCOMPARE(FfmpegProcess::runningProcessCount(), 0);
+        }
+    }
+
+    QCOMPARE(f.task().status, TaskStatus(taskStatus));
+    QCOMPARE(entries(f.output.path()), before);
+    if (existing)
+        QCOMPARE(contents(output), QByteArray("the user's file"));
+    QCOMPARE(contents(source), original);
+}
+
+void tst_CompressorPresenter::secondStartDuringABatchStartsNothing()
 {
     Fixture f;
-    const QString source = media.sine(QStringLiteral("keep-on-quit.wav"), 44100, 2, 20.0);
-    QVERIFY(f.add({source}));
-    const QString existing = f.outputFile(QStringLiteral("keep-on-quit_compressed.mp3"));
-    writeFile(existing, "the user's file");
-    f.box(QStringLiteral("Overwrite if exists"))->click();
-    f.button(QStringLiteral("Compress All"))->click();
-    QVERIFY(QTest::qWaitFor(
-        [&f] { return QDir(f.output.path()).entryList(QDir::Files | QDir::Hidden).size() == 2; },
-        30000));
+    const QString first = copyOf(QStringLiteral("small.wav"), QStringLiteral("again1.wav"));
+    const QString second = copyOf(QStringLiteral("small.wav"), QStringLiteral("again2.wav"));
+    QVERIFY(f.add({first, second}));
+    const auto fake = fakeFfmpeg(small, "--quit-on-q");
+    QVERIFY(fake->isReady());
+    f.presenter->requestStart();
+    const QString taskId = f.presenter->currentTaskId();
+    QVERIFY(!taskId.isEmpty());
+    const QString output = f.item(first).outputPath;
 
-    // The application quits: the page goes first, then the module with its presenter.
-    f.page.reset();
-    f.presenter.reset();
-    QFile file(existing);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("the user's file"));
-    QCOMPARE(QDir(f.output.path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("keep-on-quit_compressed.mp3")});
+    f.presenter->requestStart();
+    f.presenter->beginCompression(2);
+    QCOMPARE(f.presenter->currentTaskId(), taskId);
+    QCOMPARE(f.services.taskManager->snapshots().size(), 1);
+    QCOMPARE(f.item(first).outputPath, output);
+    QCOMPARE(f.presenter->findChildren<FfmpegProcess*>().size(), 1);
+
+    f.button(QStringLiteral("Cancel"))->click();
+    QVERIFY(QTest::qWaitFor([&f] { return isFinal(f.task().status); }, 20000));
     QCOMPARE(f.task().status, TaskStatus::Cancelled);
-    QCOMPARE(FfmpegProcess::runningProcessCount(), 0);
+    QCOMPARE(entries(f.output.path()), QStringList());
+}
+
+void tst_CompressorPresenter::choosersGoThroughPrompts()
+{
+    Fixture f;
+    QVERIFY(QDir(media.dir()).mkpath(QStringLiteral("chosen/deep")));
+    const QString picked = copyOf(QStringLiteral("small.wav"), QStringLiteral("chosen/picked.wav"));
+    const QString walked = copyOf(QStringLiteral("mono.flac"), QStringLiteral("chosen/deep/walked.flac"));
+    f.services.prompts->fileLists.append(QStringList{picked});
+    f.services.prompts->folders.append(media.filePath(QStringLiteral("chosen/deep")));
+
+    emit f.page->addFilesRequested();
+    emit f.page->addFolderRequested();
+    // Cancelled choosers change nothing.
+    emit f.page->addFilesRequested();
+    emit f.page->addFolderRequested();
+    QCOMPARE(f.services.prompts->chooserTitles,
+             (QStringList{QStringLiteral("Add audio files"), QStringLiteral("Add audio folder"),
+                          QStringLiteral("Add audio files"), QStringLiteral("Add audio folder")}));
+    QVERIFY(f.services.prompts->lastNameFilters.size() > 1);
+    const QList<CompressorItem>& items = f.presenter->itemList();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.at(0).path, picked);
+    QCOMPARE(items.at(1).path, walked);
 }
 
 void tst_CompressorPresenter::invalidOutputFolder_data()
@@ -793,7 +1034,7 @@ void tst_CompressorPresenter::invalidOutputFolder()
     QFETCH(QString, shown);
 
     Fixture f;
-    const QString source = media.sine(QStringLiteral("nowhere.wav"), 44100, 2, 1.0);
+    const QString source = copyOf(QStringLiteral("stereo.wav"), QStringLiteral("nowhere.wav"));
     QVERIFY(f.add({source}));
     f.page->setDefaultOutputFolder(folder);
     f.presenter->requestStart();

@@ -76,11 +76,11 @@ private slots:
     void encodes();
     void encodesFirstAudioStreamOnly();
     void failurePassesMessageOn();
-    void refusesOutputOnSource();
     void cancelWhileRunning();
     void cancelWhileQueued();
     void eachStartHasItsOwnProcess();
     void killedFfmpegSaysSo();
+    void secondStartIsRefusedWhileRunning();
 
 private:
     test::TestMedia media;
@@ -204,29 +204,6 @@ void tst_CompressorWorker::failurePassesMessageOn()
     QVERIFY(!log.failed.first().at(0).toString().trimmed().isEmpty());
 }
 
-void tst_CompressorWorker::refusesOutputOnSource()
-{
-    // The output reaches the source through a linked folder, a spelling ffmpeg cannot see
-    // through; with overwrite on it would truncate the source.
-    const QString linkedFolder = media.filePath(QStringLiteral("linked"));
-    QVERIFY(QFile::link(media.dir(), linkedFolder));
-    const QString source = media.sine(QStringLiteral("keep.mp3"), 44100, 2, 1.0);
-    QVERIFY(!source.isEmpty());
-    const qint64 sizeBefore = QFileInfo(source).size();
-
-    CompressorOptions options;
-    options.overwrite = true;
-    CompressorWorker worker(&locator);
-    WorkerLog log(&worker);
-    worker.start(itemFor(source, QDir(linkedFolder).filePath(QStringLiteral("keep.mp3")), 1000), options);
-    QCOMPARE(log.terminalCount(), 0); // reported from the event loop, like any run's end
-    QVERIFY(log.waitForEnd());
-    QCOMPARE(log.failed.count(), 1);
-    QCOMPARE(log.failed.first().at(0).toString(),
-             QStringLiteral("The output file would replace the source file."));
-    QCOMPARE(QFileInfo(source).size(), sizeBefore);
-}
-
 void tst_CompressorWorker::cancelWhileRunning()
 {
     const QString fifo = makeFifo(media.filePath(QStringLiteral("stalled.wav")));
@@ -310,6 +287,29 @@ void tst_CompressorWorker::killedFfmpegSaysSo()
     QCOMPARE(log.failed.count(), 1);
     QCOMPARE(log.failed.first().at(0).toString(),
              QStringLiteral("FFmpeg was stopped by a signal (SIGABRT)."));
+}
+
+void tst_CompressorWorker::secondStartIsRefusedWhileRunning()
+{
+    const QString fifo = makeFifo(media.filePath(QStringLiteral("busy.wav")));
+    QVERIFY(!fifo.isEmpty());
+    CompressorWorker worker(&locator);
+    WorkerLog log(&worker);
+    worker.start(itemFor(fifo, media.filePath(QStringLiteral("busy.mp3")), 1000), CompressorOptions());
+    QVERIFY(worker.isRunning());
+    auto* first = worker.findChild<FfmpegProcess*>();
+    QVERIFY(first);
+
+    // A second run would take the first one's process away before its end is reported.
+    const QString second = media.filePath(QStringLiteral("refused.mp3"));
+    worker.start(itemFor(sourceWav, second, 2000), CompressorOptions());
+    QCOMPARE(worker.findChildren<FfmpegProcess*>(), QList<FfmpegProcess*>{first});
+
+    worker.cancel();
+    QVERIFY(log.waitForEnd());
+    QCOMPARE(log.cancelled.count(), 1);
+    QCOMPARE(log.terminalCount(), 1);
+    QVERIFY(!QFileInfo::exists(second));
 }
 
 QTEST_GUILESS_MAIN(tst_CompressorWorker)

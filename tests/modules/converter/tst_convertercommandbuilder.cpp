@@ -382,7 +382,8 @@ void tst_ConverterCommandBuilder::arguments_data()
          44100, 2, "album_artist=Band",
          "-hide_banner -nostdin -n -i IN -vn -map 0:a:0 -c:a libmp3lame -b:a 128k -ac 2 "
          "-map_metadata -1 -id3v2_version 3 -write_id3v1 1 -progress pipe:1 -nostats OUT"},
-        {"unknown word is AAC without ID3", "WMA", 128, 0, 2, true, false, "flac", 44100, 2,
+        // A word the format table does not know ("WMA" it knows, for "Same as Source").
+        {"unknown word is AAC without ID3", "AMR", 128, 0, 2, true, false, "flac", 44100, 2,
          "album_artist=Band",
          "-hide_banner -nostdin -n -i IN -vn -map 0:a:0 -c:a aac -b:a 128k -ac 2 "
          "-map_metadata 0 -progress pipe:1 -nostats OUT"},

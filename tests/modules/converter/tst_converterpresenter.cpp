@@ -1,19 +1,17 @@
-#include "AppServices.h"
-#include "TestSettings.h"
-#include "ProcessWarnings.h"
 #include "ConverterPage.h"
 #include "ConverterPresenter.h"
+#include "ConverterWorker.h"
 #include "DialogAnswer.h"
-#include "FfmpegLocator.h"
+#include "FakeFfmpegOnPath.h"
 #include "FfmpegProcess.h"
-#include "FfprobeService.h"
-#include "SettingsStore.h"
-#include "TaskManager.h"
+#include "ProcessWarnings.h"
 #include "TestMedia.h"
+#include "TestServices.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -27,6 +25,8 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace ov;
@@ -34,26 +34,6 @@ using namespace ov;
 namespace {
 
 const QString kProtectedTitle = QStringLiteral("Protected audio is not supported");
-
-// The services the application would hand to the module; no media player, which this tool
-// does not use.
-struct Services
-{
-    FfmpegLocator locator;
-    SettingsStore settings;
-    TaskManager tasks;
-    FfprobeService ffprobe{&locator};
-
-    AppServices bundle()
-    {
-        AppServices services;
-        services.locator = &locator;
-        services.ffprobe = &ffprobe;
-        services.settings = &settings;
-        services.taskManager = &tasks;
-        return services;
-    }
-};
 
 bool isTerminal(TaskStatus status)
 {
@@ -65,6 +45,28 @@ QByteArray contents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(content) == content.size();
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Every file below `folder` that matches `patterns`, at any depth.
+QStringList filesBelow(const QString& folder, const QStringList& patterns)
+{
+    QStringList found;
+    QDirIterator it(folder, patterns, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found.append(it.next());
+    return found;
 }
 
 } // namespace
@@ -100,7 +102,11 @@ private slots:
     void failedRunKeepsTheExistingOutput();
     void emptySourceFailsInEveryFormat_data();
     void emptySourceFailsInEveryFormat();
-    void quitDuringBatchCleansUpLikeCancel();
+    void choosersGoThroughPrompts();
+    void outputFolderRemovedMidJob();
+    void unfinishedRunsLeaveNothing_data();
+    void unfinishedRunsLeaveNothing();
+    void secondStartDuringABatchStartsNothing();
 
 private:
     QString copyFixture(const QString& fixture, const QString& relativePath) const;
@@ -112,16 +118,20 @@ private:
     QPushButton* pageButton(const QString& text) const;
     QLabel* messageLabel() const;
 
+    // The fake ffmpeg stands in while the object lives: it copies `writes` to the output
+    // path, then does what `then` says (fakeffmpeg.cpp's options).
+    std::unique_ptr<test::FakeFfmpegOnPath> fakeFfmpeg(const QString& writes, const QByteArray& then = {}) const;
+    test::RecordingPrompts& prompts() const { return *m_services->prompts; }
+
     QTemporaryDir m_settingsDir;
     test::TestMedia m_media;
     QHash<QString, QString> m_fixtures;
 
     std::unique_ptr<QTemporaryDir> m_work;
-    std::unique_ptr<Services> m_services;
+    std::unique_ptr<test::TestServices> m_services;
     std::unique_ptr<ConverterPage> m_page;
     std::unique_ptr<ConverterPresenter> m_presenter;
     QList<TaskSnapshot> m_taskLog;
-    QStringList m_openedFolders;
 };
 
 void tst_ConverterPresenter::initTestCase()
@@ -144,8 +154,8 @@ void tst_ConverterPresenter::initTestCase()
         {QStringLiteral("text"), m_media.textFile(QStringLiteral("notes.txt"))},
         // A stream without a single sample: ffmpeg exits 0 but encodes nothing.
         {QStringLiteral("empty"), m_media.silence(QStringLiteral("empty.wav"), 44100, 2, 0.0)},
-        // Long to convert at 48 kHz, cheap to make.
-        {QStringLiteral("long"), m_media.sine(QStringLiteral("long.wav"), 8000, 1, 300.0)},
+        // What the fake ffmpeg leaves as a finished output.
+        {QStringLiteral("small"), m_media.sine(QStringLiteral("small.wav"), 8000, 1, 0.5)},
     };
     for (auto it = m_fixtures.cbegin(); it != m_fixtures.cend(); ++it)
         QVERIFY2(!it.value().isEmpty(), qPrintable(it.key() + QLatin1String(": ") + m_media.lastError()));
@@ -162,19 +172,17 @@ void tst_ConverterPresenter::init()
     FfmpegProcess::setMaximumParallelProcesses(3);
     m_work = std::make_unique<QTemporaryDir>();
     QVERIFY(m_work->isValid());
-    m_services = std::make_unique<Services>();
-    m_services->settings.setDefaultOutputRoot(QDir(m_work->path()).filePath(QStringLiteral("root")));
-    m_services->settings.setOpenFolderAfterFinish(true);
-    m_services->settings.setOverwriteExisting(false);
+    m_services = std::make_unique<test::TestServices>();
+    m_services->settings->setDefaultOutputRoot(QDir(m_work->path()).filePath(QStringLiteral("root")));
+    m_services->settings->setOpenFolderAfterFinish(true);
+    m_services->settings->setOverwriteExisting(false);
     m_taskLog.clear();
-    m_openedFolders.clear();
-    connect(&m_services->tasks, &TaskManager::taskChanged, this,
+    connect(m_services->taskManager.get(), &TaskManager::taskChanged, this,
             [this](const TaskSnapshot& snapshot) { m_taskLog.append(snapshot); });
 
     m_page = std::make_unique<ConverterPage>();
     m_page->resize(1100, 760);
     m_presenter = std::make_unique<ConverterPresenter>(m_page.get(), m_services->bundle());
-    m_presenter->setFolderOpener([this](const QString& folder) { m_openedFolders.append(folder); });
 }
 
 void tst_ConverterPresenter::cleanup()
@@ -183,6 +191,15 @@ void tst_ConverterPresenter::cleanup()
     m_page.reset();
     m_services.reset();
     m_work.reset();
+}
+
+std::unique_ptr<test::FakeFfmpegOnPath> tst_ConverterPresenter::fakeFfmpeg(const QString& writes,
+                                                                           const QByteArray& then) const
+{
+    QByteArray options = "--write-output " + QFile::encodeName(writes);
+    if (!then.isEmpty())
+        options += ' ' + then;
+    return std::make_unique<test::FakeFfmpegOnPath>(QStringLiteral(FAKE_FFMPEG), options);
 }
 
 QString tst_ConverterPresenter::copyFixture(const QString& fixture, const QString& relativePath) const
@@ -416,7 +433,7 @@ void tst_ConverterPresenter::batchWithFailures()
 
     // Additions and clearing are refused while the batch runs.
     bool checkedWhileRunning = false;
-    connect(&m_services->tasks, &TaskManager::taskChanged, this,
+    connect(m_services->taskManager.get(), &TaskManager::taskChanged, this,
             [this, &checkedWhileRunning, good1](const TaskSnapshot& snapshot) {
                 if (checkedWhileRunning || snapshot.status != TaskStatus::Running)
                     return;
@@ -471,18 +488,21 @@ void tst_ConverterPresenter::batchWithFailures()
     QCOMPARE(last.outputPath, outputFolder());
     QCOMPARE(m_page->findChild<QProgressBar*>(QStringLiteral("ConverterOverallProgress"))->value(),
              1000);
-    QCOMPARE(m_openedFolders, QStringList{outputFolder()});
+    QCOMPARE(prompts().openedFolders, QStringList{outputFolder()});
 }
 
 void tst_ConverterPresenter::laterBatchLeavesDoneItemsAlone()
 {
-    m_services->settings.setOpenFolderAfterFinish(false);
+    m_services->settings->setOpenFolderAfterFinish(false);
+    // Naming is the point here, not the encoder.
+    const auto fake = fakeFfmpeg(m_fixtures.value(QStringLiteral("small")));
+    QVERIFY(fake->isReady());
     const QString first = copyFixture(QStringLiteral("wav"), QStringLiteral("in/first.wav"));
     addAndWait({first});
     QVERIFY(startAndWait());
     QCOMPARE(m_taskLog.last().status, TaskStatus::Succeeded);
     QCOMPARE(m_taskLog.last().message, QStringLiteral("Completed"));
-    QVERIFY(m_openedFolders.isEmpty());
+    QVERIFY(prompts().openedFolders.isEmpty());
 
     // Two sources with one base name, from different folders.
     const QString a1 = copyFixture(QStringLiteral("flac"), QStringLiteral("one/a.flac"));
@@ -529,6 +549,8 @@ void tst_ConverterPresenter::outputFolderChecks()
     addAndWait({source});
     folder.replace(QStringLiteral("WORK"), m_work->path());
     m_page->setDefaultOutputFolder(folder);
+    const auto fake = fakeFfmpeg(m_fixtures.value(QStringLiteral("small")));
+    QVERIFY(fake->isReady());
 
     QCOMPARE(startAndWait(), accepted);
     if (accepted) {
@@ -565,11 +587,13 @@ void tst_ConverterPresenter::outputNeverReplacesSource()
     QFETCH(bool, overwrite);
     QFETCH(QString, outputName);
 
-    m_services->settings.setOverwriteExisting(overwrite);
+    m_services->settings->setOverwriteExisting(overwrite);
     const QString source = copyFixture(QStringLiteral("mp3"), QStringLiteral("music/") + sourceName);
     const QByteArray original = contents(source);
     addAndWait({source});
     m_page->setDefaultOutputFolder(QFileInfo(source).absolutePath());
+    const auto fake = fakeFfmpeg(m_fixtures.value(QStringLiteral("small")));
+    QVERIFY(fake->isReady());
 
     QVERIFY(startAndWait());
     QCOMPARE(contents(source), original);
@@ -592,27 +616,27 @@ void tst_ConverterPresenter::outputNeverReplacesSource()
 void tst_ConverterPresenter::cancelInTheMiddle()
 {
     FfmpegProcess::setMaximumParallelProcesses(2);
-    m_services->settings.setOverwriteExisting(true);
+    m_services->settings->setOverwriteExisting(true);
     QStringList sources;
     for (int i = 1; i <= 5; ++i)
-        sources.append(copyFixture(QStringLiteral("long"), QStringLiteral("in/c%1.wav").arg(i)));
+        sources.append(copyFixture(QStringLiteral("wav"), QStringLiteral("in/c%1.wav").arg(i)));
     addAndWait(sources);
-    m_page->findChild<QComboBox*>(QStringLiteral("ConverterSampleRateCombo"))->setCurrentIndex(2);
+    // Each run writes its output, then waits until it is stopped.
+    const auto fake = fakeFfmpeg(m_fixtures.value(QStringLiteral("small")), "--hang");
+    QVERIFY(fake->isReady());
 
-    // An output that is there before the batch is never cleaned up, even though ffmpeg
-    // rewrites it under "overwrite".
+    // An output that is there before the batch is never cleaned up, even though the run
+    // would replace it under "overwrite".
     const QDir out(outputFolder());
     QVERIFY(QDir().mkpath(out.path()));
-    {
-        QFile existing(out.filePath(QStringLiteral("c1.mp3")));
-        QVERIFY(existing.open(QIODevice::WriteOnly));
-        existing.write("older file");
-    }
+    QVERIFY(writeFile(out.filePath(QStringLiteral("c1.mp3")), "older file"));
 
     pageButton(QStringLiteral("Convert All"))->click();
+    // c1 writes beside its existing file, c2 under its own name; the other three wait.
     QTRY_VERIFY_WITH_TIMEOUT(itemNamed(QStringLiteral("c1.wav")).status == QLatin1String("Converting")
                                  && itemNamed(QStringLiteral("c2.wav")).status == QLatin1String("Converting")
-                                 && out.exists(QStringLiteral("c2.mp3")),
+                                 && out.exists(QStringLiteral("c2.mp3"))
+                                 && entries(out.path()).size() == 3,
                              20000);
     QCOMPARE(itemNamed(QStringLiteral("c3.wav")).status, QStringLiteral("Queued"));
     const int overallBefore =
@@ -629,47 +653,48 @@ void tst_ConverterPresenter::cancelInTheMiddle()
         QCOMPARE(itemNamed(name).status, QStringLiteral("Cancelled"));
         QCOMPARE(rowStatus(sources.at(i - 1)), QStringLiteral("Cancelled"));
     }
-    QVERIFY(out.exists(QStringLiteral("c1.mp3")));  // existed before: kept, as it was
+    // Existed before: kept, byte for byte. Made by the run: removed.
+    QCOMPARE(entries(out.path()), QStringList{QStringLiteral("c1.mp3")});
     QCOMPARE(contents(out.filePath(QStringLiteral("c1.mp3"))), QByteArray("older file"));
-    QCOMPARE(out.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("c1.mp3")});
-    QVERIFY(!out.exists(QStringLiteral("c2.mp3"))); // made by the run: removed
-    for (int i = 3; i <= 5; ++i)
-        QVERIFY(!out.exists(QStringLiteral("c%1.mp3").arg(i)));
 
     QVERIFY(messageLabel()->isHidden());
     QCOMPARE(m_taskLog.last().status, TaskStatus::Cancelled);
-    QCOMPARE(m_taskLog.last().progress, 0.0);
     QCOMPARE(m_taskLog.last().message, QStringLiteral("Cancelled"));
+    // The task keeps the progress it had reached.
+    QCOMPARE(m_taskLog.last().progress, m_taskLog.at(m_taskLog.size() - 2).progress);
     QVERIFY(m_page->findChild<QProgressBar*>(QStringLiteral("ConverterOverallProgress"))->value()
             >= overallBefore);
     QVERIFY(m_page->findChild<QProgressBar*>(QStringLiteral("ConverterOverallProgress"))->value()
             < 1000);
-    QVERIFY(m_openedFolders.isEmpty());
+    QVERIFY(prompts().openedFolders.isEmpty());
+    QVERIFY(prompts().warnings.isEmpty());
     QVERIFY(pageButton(QStringLiteral("Convert All"))->isEnabled()); // cancelled items may go again
 
     // Nothing runs any more: a cancel now does nothing.
     const qsizetype logSize = m_taskLog.size();
     cancel->click();
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     QCOMPARE(m_taskLog.size(), logSize);
 }
 
 void tst_ConverterPresenter::followsTheOutputRoot()
 {
     const QString root = QDir(m_work->path()).filePath(QStringLiteral("newroot"));
-    m_services->settings.setDefaultOutputRoot(root);
+    m_services->settings->setDefaultOutputRoot(root);
     QCOMPARE(m_page->options().outputFolder, QDir(root).filePath(QStringLiteral("Converted")));
 }
 
 void tst_ConverterPresenter::outputNeverLandsOnAnotherSource()
 {
     // a.wav's MP3 would land on the source a.mp3 while item a.mp3 reads it.
-    m_services->settings.setOverwriteExisting(true);
+    m_services->settings->setOverwriteExisting(true);
     const QString wav = copyFixture(QStringLiteral("wav"), QStringLiteral("music/a.wav"));
     const QString mp3 = copyFixture(QStringLiteral("mp3"), QStringLiteral("music/a.mp3"));
     const QByteArray original = contents(mp3);
     addAndWait({wav, mp3});
     m_page->setDefaultOutputFolder(QFileInfo(mp3).absolutePath());
+    const auto fake = fakeFfmpeg(m_fixtures.value(QStringLiteral("small")));
+    QVERIFY(fake->isReady());
 
     QVERIFY(startAndWait());
     QCOMPARE(contents(mp3), original);
@@ -687,7 +712,7 @@ void tst_ConverterPresenter::outputNeverLandsOnAnotherSource()
 
 void tst_ConverterPresenter::hardLinkedOutputIsTheSource()
 {
-    m_services->settings.setOverwriteExisting(true);
+    m_services->settings->setOverwriteExisting(true);
     const QString source = copyFixture(QStringLiteral("mp3"), QStringLiteral("in/song.mp3"));
     const QByteArray original = contents(source);
     addAndWait({source});
@@ -704,7 +729,7 @@ void tst_ConverterPresenter::hardLinkedOutputIsTheSource()
 void tst_ConverterPresenter::failedRunKeepsTheExistingOutput()
 {
     // ffmpeg truncates its output before it finds that the input is gone.
-    m_services->settings.setOverwriteExisting(true);
+    m_services->settings->setOverwriteExisting(true);
     const QString source = copyFixture(QStringLiteral("wav"), QStringLiteral("in/gone.wav"));
     addAndWait({source});
     QVERIFY(QFile::remove(source));
@@ -747,39 +772,171 @@ void tst_ConverterPresenter::emptySourceFailsInEveryFormat()
     QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
-void tst_ConverterPresenter::quitDuringBatchCleansUpLikeCancel()
+void tst_ConverterPresenter::choosersGoThroughPrompts()
 {
-    FfmpegProcess::setMaximumParallelProcesses(2);
-    m_services->settings.setOverwriteExisting(true);
-    const QStringList sources{copyFixture(QStringLiteral("long"), QStringLiteral("in/q1.wav")),
-                              copyFixture(QStringLiteral("long"), QStringLiteral("in/q2.wav"))};
-    addAndWait(sources);
-    m_page->findChild<QComboBox*>(QStringLiteral("ConverterSampleRateCombo"))->setCurrentIndex(2);
-    const QDir out(outputFolder());
-    QVERIFY(QDir().mkpath(out.path()));
-    {
-        QFile existing(out.filePath(QStringLiteral("q1.mp3")));
-        QVERIFY(existing.open(QIODevice::WriteOnly));
-        existing.write("older file");
-    }
+    const QString picked = copyFixture(QStringLiteral("wav"), QStringLiteral("picked/one.wav"));
+    const QString walked = copyFixture(QStringLiteral("mp3"), QStringLiteral("walked/deep/two.mp3"));
+    prompts().fileLists.append(QStringList{picked});
+    prompts().folders.append(QDir(m_work->path()).filePath(QStringLiteral("walked")));
+
+    emit m_page->addFilesRequested();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_presenter->isImporting(), 30000);
+    emit m_page->addFolderRequested();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_presenter->isImporting(), 30000);
+    // Cancelled choosers change nothing.
+    emit m_page->addFilesRequested();
+    emit m_page->addFolderRequested();
+
+    QCOMPARE(prompts().chooserTitles,
+             (QStringList{QStringLiteral("Add audio files"), QStringLiteral("Add audio folder"),
+                          QStringLiteral("Add audio files"), QStringLiteral("Add audio folder")}));
+    QVERIFY(prompts().lastNameFilters.size() > 1);
+    const QList<ConverterItem> items = m_presenter->itemList();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.at(0).path, picked);
+    QCOMPARE(items.at(1).path, walked);
+}
+
+// The output folder goes away while ffmpeg writes into it: ffmpeg ends well, yet there is
+// no file.
+void tst_ConverterPresenter::outputFolderRemovedMidJob()
+{
+    const QString source = copyFixture(QStringLiteral("wav"), QStringLiteral("in/vanish.wav"));
+    addAndWait({source});
+    // The fake opens its output only once something writes into this pipe, and ends only
+    // when the writer closes it.
+    const QString pipe = QDir(m_work->path()).filePath(QStringLiteral("feed"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const auto fake = fakeFfmpeg(pipe);
+    QVERIFY(fake->isReady());
+    const QString folder = QDir(m_work->path()).filePath(QStringLiteral("vanishing"));
+    m_page->setDefaultOutputFolder(folder);
 
     pageButton(QStringLiteral("Convert All"))->click();
-    QTRY_VERIFY_WITH_TIMEOUT(itemNamed(QStringLiteral("q1.wav")).status == QLatin1String("Converting")
-                                 && itemNamed(QStringLiteral("q2.wav")).status == QLatin1String("Converting")
-                                 && out.exists(QStringLiteral("q2.mp3"))
-                                 && out.entryList(QDir::Files | QDir::Hidden).size() == 3,
+    QTRY_COMPARE_WITH_TIMEOUT(itemNamed(QStringLiteral("vanish.wav")).status,
+                              QStringLiteral("Converting"), 20000);
+    // Opening the pipe for writing succeeds once the fake has opened it for reading.
+    int writer = -1;
+    QVERIFY(QTest::qWaitFor(
+        [&writer, &pipe] {
+            writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            return writer >= 0;
+        },
+        20000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("vanish.mp3"))),
                              20000);
+    QVERIFY(QDir(folder).removeRecursively());
+    const QByteArray audio = contents(m_fixtures.value(QStringLiteral("small")));
+    ::fcntl(writer, F_SETFL, ::fcntl(writer, F_GETFL) & ~O_NONBLOCK);
+    QCOMPARE(::write(writer, audio.constData(), size_t(audio.size())), ssize_t(audio.size()));
+    ::close(writer);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!m_presenter->isRunning(), 20000);
+    QCOMPARE(itemNamed(QStringLiteral("vanish.wav")).status, QStringLiteral("Failed"));
+    QCOMPARE(m_presenter->batchFailures(),
+             QStringList{QStringLiteral("vanish.wav: No output file was produced.")});
+    QCOMPARE(messageLabel()->text(), QStringLiteral("Conversion error: No output file was produced."));
+    QCOMPARE(m_taskLog.last().status, TaskStatus::Failed);
+    QCOMPARE(m_taskLog.last().message, QStringLiteral("1 file(s) failed"));
+    QVERIFY(!QFileInfo::exists(folder));
+    QCOMPARE(filesBelow(m_work->path(), {QStringLiteral("*.mp3")}), QStringList());
+}
+
+void tst_ConverterPresenter::unfinishedRunsLeaveNothing_data()
+{
+    QTest::addColumn<QByteArray>("fakeEnd"); // what the fake does after writing
+    QTest::addColumn<QString>("stop");       // "cancel", "quit" or nothing
+    QTest::addColumn<int>("taskStatus");
+
+    static const struct
+    {
+        const char* name;
+        const char* fakeEnd;
+        const char* stop;
+        TaskStatus taskStatus;
+    } cases[] = {
+        {"failure", "--exit 1", "", TaskStatus::Failed},
+        {"ffmpeg killed", "--crash", "", TaskStatus::Failed},
+        {"cancel, ffmpeg stops on q", "--quit-on-q", "cancel", TaskStatus::Cancelled},
+        {"cancel, ffmpeg has to be killed", "--hang", "cancel", TaskStatus::Cancelled},
+        {"quit", "--hang", "quit", TaskStatus::Cancelled},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.name) << QByteArray(c.fakeEnd) << QString::fromLatin1(c.stop) << int(c.taskStatus);
+}
+
+// Every run has written a whole output before it ends badly: none of it may stay, and a
+// file that was there before stays byte for byte. With overwrite on, u1 writes beside its
+// existing file and u2 under its own new name.
+void tst_ConverterPresenter::unfinishedRunsLeaveNothing()
+{
+    QFETCH(QByteArray, fakeEnd);
+    QFETCH(QString, stop);
+    QFETCH(int, taskStatus);
+
+    m_services->settings->setOverwriteExisting(true);
+    const QStringList sources{copyFixture(QStringLiteral("wav"), QStringLiteral("in/u1.wav")),
+                              copyFixture(QStringLiteral("wav"), QStringLiteral("in/u2.wav"))};
+    addAndWait(sources);
+    const QDir out(outputFolder());
+    QVERIFY(QDir().mkpath(out.path()));
+    const QByteArray older(1800, 'o');
+    QVERIFY(writeFile(out.filePath(QStringLiteral("u1.mp3")), older));
+    const auto fake = fakeFfmpeg(m_fixtures.value(QStringLiteral("small")), fakeEnd);
+    QVERIFY(fake->isReady());
+
+    if (!stop.isEmpty()) {
+        pageButton(QStringLiteral("Convert All"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(entries(out.path()).size() == 3, 20000);
+        const QString taskId = m_presenter->currentTaskId();
+        QVERIFY(!taskId.isEmpty());
+        if (stop == QLatin1String("cancel")) {
+            pageButton(QStringLiteral("Cancel"))->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!m_presenter->isRunning(), 20000);
+        } else {
+            // The application quits: the page goes first, then the module with its presenter.
+            m_page.reset();
+            m_presenter.reset();
+            QCOMPARE(FfmpegProcess::runningProcessCount(), 0);
+        }
+        QCOMPARE(m_taskLog.last().id, taskId);
+    } else {
+        QVERIFY(startAndWait());
+        QCOMPARE(itemNamed(QStringLiteral("u1.wav")).status, QStringLiteral("Failed"));
+        QCOMPARE(itemNamed(QStringLiteral("u2.wav")).status, QStringLiteral("Failed"));
+    }
+
+    QCOMPARE(m_taskLog.last().status, TaskStatus(taskStatus));
+    QCOMPARE(entries(out.path()), QStringList{QStringLiteral("u1.mp3")});
+    QCOMPARE(contents(out.filePath(QStringLiteral("u1.mp3"))), older);
+    // A failed batch still shows its folder; a cancelled one does not.
+    QCOMPARE(prompts().openedFolders.isEmpty(), TaskStatus(taskStatus) == TaskStatus::Cancelled);
+}
+
+void tst_ConverterPresenter::secondStartDuringABatchStartsNothing()
+{
+    addAndWait({copyFixture(QStringLiteral("wav"), QStringLiteral("in/again.wav"))});
+    const auto fake = fakeFfmpeg(m_fixtures.value(QStringLiteral("small")), "--quit-on-q");
+    QVERIFY(fake->isReady());
+    m_presenter->requestStart();
+    QVERIFY(m_presenter->isRunning());
     const QString taskId = m_presenter->currentTaskId();
+    const QList<ConverterWorker*> workers = m_presenter->findChildren<ConverterWorker*>();
+    QCOMPARE(workers.size(), 1);
 
-    // The application quits: the module and its presenter go after the page.
-    m_page.reset();
-    m_presenter.reset();
+    m_presenter->requestStart();
+    m_presenter->beginBatch(1);
+    m_presenter->startWorker(0);
+    QCOMPARE(m_presenter->findChildren<ConverterWorker*>(), workers);
+    QCOMPARE(m_presenter->currentTaskId(), taskId);
+    int tasks = 0;
+    for (const TaskSnapshot& task : m_services->taskManager->snapshots())
+        tasks += task.toolId == QLatin1String("converter") ? 1 : 0;
+    QCOMPARE(tasks, 1);
 
-    QCOMPARE(out.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("q1.mp3")});
-    QCOMPARE(contents(out.filePath(QStringLiteral("q1.mp3"))), QByteArray("older file"));
-    QCOMPARE(m_taskLog.last().id, taskId);
+    pageButton(QStringLiteral("Cancel"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_presenter->isRunning(), 20000);
     QCOMPARE(m_taskLog.last().status, TaskStatus::Cancelled);
-    QCOMPARE(FfmpegProcess::runningProcessCount(), 0);
 }
 
 QTEST_MAIN(tst_ConverterPresenter)

@@ -7,6 +7,7 @@
 #include "FakeFfmpegOnPath.h"
 #include "TestMedia.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QtTest>
@@ -64,6 +65,8 @@ private slots:
     void relaysFailureUnchanged();
     void cancelWhileQueued();
     void killedFfmpegSaysSo();
+    void secondStartIsRefusedWhileRunning();
+    void stoppedRunStaysSilentAfterANewStart();
 
 private:
     ConverterItem itemFor(const QString& source, const QString& outputName, qint64 durationMs);
@@ -71,16 +74,13 @@ private:
     test::TestMedia m_media;
     FfmpegLocator m_locator;
     QString m_short;
-    QString m_long;
 };
 
 void tst_ConverterWorker::initTestCase()
 {
     ov::test::ProcessWarnings::install();
     m_short = m_media.sine(QStringLiteral("short.wav"), 44100, 2, 2.0);
-    // Long but cheap to make: converting it to 48 kHz stereo MP3 takes a few seconds.
-    m_long = m_media.sine(QStringLiteral("long.wav"), 8000, 1, 300.0);
-    QVERIFY2(!m_short.isEmpty() && !m_long.isEmpty(), qPrintable(m_media.lastError()));
+    QVERIFY2(!m_short.isEmpty(), qPrintable(m_media.lastError()));
 }
 
 void tst_ConverterWorker::killedFfmpegSaysSo()
@@ -178,16 +178,16 @@ void tst_ConverterWorker::relaysFailureUnchanged()
 void tst_ConverterWorker::cancelWhileQueued()
 {
     FfmpegProcess::setMaximumParallelProcesses(1);
-    ConverterOptions options;
-    options.overwrite = true;
-    options.sampleRate = 48000;
+    // Every run waits until it is stopped.
+    test::FakeFfmpegOnPath fake(QStringLiteral(FAKE_FFMPEG), "--hang");
+    QVERIFY(fake.isReady());
 
     ConverterWorker running(&m_locator);
     WorkerLog runningLog(&running);
-    running.start(itemFor(m_long, QStringLiteral("running.mp3"), 300000), options);
+    running.start(itemFor(m_short, QStringLiteral("running.mp3"), 2000), ConverterOptions());
     ConverterWorker waiting(&m_locator);
     WorkerLog waitingLog(&waiting);
-    waiting.start(itemFor(m_short, QStringLiteral("waiting.mp3"), 2000), options);
+    waiting.start(itemFor(m_short, QStringLiteral("waiting.mp3"), 2000), ConverterOptions());
     QTRY_VERIFY_WITH_TIMEOUT(runningLog.events.contains(QStringLiteral("started")), 10000);
 
     waiting.cancel();
@@ -197,8 +197,53 @@ void tst_ConverterWorker::cancelWhileQueued()
     running.cancel();
     QTRY_COMPARE_WITH_TIMEOUT(runningLog.terminalCount(), 1, 10000);
     QCOMPARE(runningLog.events.last(), QStringLiteral("cancelled"));
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QCOMPARE(waitingLog.events.size(), 1);
+}
+
+void tst_ConverterWorker::secondStartIsRefusedWhileRunning()
+{
+    test::FakeFfmpegOnPath fake(QStringLiteral(FAKE_FFMPEG), "--hang");
+    QVERIFY(fake.isReady());
+    ConverterWorker worker(&m_locator);
+    WorkerLog log(&worker);
+    worker.start(itemFor(m_short, QStringLiteral("first.mp3"), 2000), ConverterOptions());
+    QVERIFY(worker.isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(log.events.contains(QStringLiteral("started")), 10000);
+    auto* first = worker.findChild<FfmpegProcess*>();
+
+    // A second run would take the first one's process away before its end is reported.
+    worker.start(itemFor(m_short, QStringLiteral("second.mp3"), 2000), ConverterOptions());
+    QCOMPARE(worker.findChildren<FfmpegProcess*>(), QList<FfmpegProcess*>{first});
+    QVERIFY(first->isRunning());
+
+    worker.cancel();
+    QTRY_COMPARE_WITH_TIMEOUT(log.terminalCount(), 1, 10000);
+    QCOMPARE(log.events, (QStringList{QStringLiteral("started"), QStringLiteral("cancelled")}));
+}
+
+void tst_ConverterWorker::stoppedRunStaysSilentAfterANewStart()
+{
+    ConverterWorker worker(&m_locator);
+    WorkerLog log(&worker);
+    {
+        test::FakeFfmpegOnPath fake(QStringLiteral(FAKE_FFMPEG), "--hang");
+        QVERIFY(fake.isReady());
+        worker.start(itemFor(m_short, QStringLiteral("stopped.mp3"), 2000), ConverterOptions());
+        QTRY_VERIFY_WITH_TIMEOUT(log.events.contains(QStringLiteral("started")), 10000);
+        worker.stopNow(); // kills the child; its end must never reach the next run
+        QCOMPARE(log.events, (QStringList{QStringLiteral("started"), QStringLiteral("cancelled")}));
+    }
+    test::FakeFfmpegOnPath fake(QStringLiteral(FAKE_FFMPEG), "--write-output " + QFile::encodeName(m_short));
+    QVERIFY(fake.isReady());
+    const ConverterItem next = itemFor(m_short, QStringLiteral("next.mp3"), 2000);
+    worker.start(next, ConverterOptions());
+    QTRY_COMPARE_WITH_TIMEOUT(log.terminalCount(), 2, 10000);
+    QCoreApplication::processEvents();
+    QCOMPARE(log.terminalCount(), 2);
+    QCOMPARE(log.events.last(), QStringLiteral("completed"));
+    QCOMPARE(log.events.count(QStringLiteral("started")), 2);
+    QVERIFY(QFileInfo(next.outputPath).size() > 0);
 }
 
 QTEST_GUILESS_MAIN(tst_ConverterWorker)

@@ -1,0 +1,164 @@
+#include "ProcessTree.h"
+#include "TestMedia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <functional>
+
+namespace ProcessTree = ov::test::ProcessTree;
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+QString commandName(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/comm").arg(pid));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()).trimmed() : QString();
+}
+
+// Every live process below `pid`, children first.
+QList<qint64> descendantsOf(qint64 pid)
+{
+    QList<qint64> found;
+    for (qint64 child : ProcessTree::childrenOf(pid)) {
+        found.append(child);
+        found += descendantsOf(child);
+    }
+    return found;
+}
+
+} // namespace
+
+// The program ended from outside while a job runs, as a desktop logout (SIGTERM) or a kill
+// does it: no child goes on, nothing half-written stays under an output name, and a file the
+// job was to replace is as it was.
+class tst_QuitMidJob : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void signalDuringAJob_data();
+    void signalDuringAJob();
+
+private:
+    ov::test::TestMedia media;
+    QString music;  // stereo, a minute: the vocal separation takes a while
+    QString speech; // mono, long enough that deep-filter is still at work
+    QString longWav;
+};
+
+void tst_QuitMidJob::initTestCase()
+{
+    QVERIFY2(!ov::test::TestMedia::ffmpegProgram().isEmpty(), "ffmpeg is not installed");
+    music = media.sine(QStringLiteral("song.wav"), 44100, 2, 60.0);
+    speech = media.sine(QStringLiteral("talk.wav"), 48000, 1, 240.0);
+    longWav = media.sine(QStringLiteral("long.wav"), 44100, 2, 600.0);
+    QVERIFY2(!music.isEmpty() && !speech.isEmpty() && !longWav.isEmpty(), qPrintable(media.lastError()));
+}
+
+void tst_QuitMidJob::signalDuringAJob_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("existing"); // outputs that are there before, overwrite on
+    QTest::addColumn<QString>("busyChild");    // the process to wait for before the signal
+    QTest::addColumn<int>("signalNumber");
+
+    QTest::newRow("converter, SIGTERM") << QStringLiteral("converter") << longWav
+                                        << QStringList{QStringLiteral("long.mp3")}
+                                        << QStringLiteral("ffmpeg") << int(SIGTERM);
+    QTest::newRow("enhancer while denoising, SIGTERM")
+        << QStringLiteral("enhancer") << speech << QStringList{QStringLiteral("talk_enhanced.mp3")}
+        << QStringLiteral("deep-filter") << int(SIGTERM);
+    QTest::newRow("enhancer while denoising, SIGHUP")
+        << QStringLiteral("enhancer") << speech << QStringList() << QStringLiteral("deep-filter")
+        << int(SIGHUP);
+    QTest::newRow("vocals while separating, SIGTERM")
+        << QStringLiteral("vocals") << music
+        << QStringList{QStringLiteral("song_vocals.mp3"), QStringLiteral("song_instrumental.mp3")}
+        << QStringLiteral("OrvelleSeparati") << int(SIGTERM);
+    QTest::newRow("vocals while separating, SIGKILL")
+        << QStringLiteral("vocals") << music << QStringList() << QStringLiteral("OrvelleSeparati")
+        << int(SIGKILL);
+}
+
+void tst_QuitMidJob::signalDuringAJob()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, source);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, busyChild);
+    QFETCH(int, signalNumber);
+
+    QTemporaryDir config;
+    QTemporaryDir out;
+    QVERIFY(config.isValid() && out.isValid());
+    for (const QString& name : existing)
+        QVERIFY(writeFile(QDir(out.path()).filePath(name), "the user's file " + name.toUtf8()));
+
+    QProcess driver;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    driver.setProcessEnvironment(environment);
+    driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    driver.start(QStringLiteral(QUIT_DRIVER), {tool, source, out.path()});
+    QVERIFY(driver.waitForStarted(10000));
+    const qint64 pid = driver.processId();
+
+    // The job is under way once the child doing its work runs.
+    const auto busy = [&] {
+        for (qint64 child : descendantsOf(pid)) {
+            if (commandName(child) == busyChild)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(busy(), 60000);
+    const QList<qint64> children = descendantsOf(pid);
+    QVERIFY(!children.isEmpty());
+
+    ::kill(pid_t(pid), signalNumber);
+    QVERIFY(driver.waitForFinished(30000));
+    if (signalNumber == SIGKILL) {
+        QCOMPARE(driver.exitStatus(), QProcess::CrashExit);
+    } else {
+        // An ordinary quit: the event loop ended and everything was taken down in order.
+        QCOMPARE(driver.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(driver.exitCode(), 0);
+    }
+
+    for (qint64 child : children)
+        QTRY_VERIFY2_WITH_TIMEOUT(!ProcessTree::isAlive(child),
+                                  qPrintable(commandName(child) + QStringLiteral(" still runs")), 10000);
+
+    // A killed program cannot clean up its files; the others leave only what was there.
+    const QStringList left = QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& name : existing)
+        QCOMPARE(contents(QDir(out.path()).filePath(name)), "the user's file " + name.toUtf8());
+    if (signalNumber != SIGKILL) {
+        QStringList expected = existing;
+        expected.sort();
+        QCOMPARE(left, expected);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_QuitMidJob)
+#include "tst_quitmidjob.moc"
