@@ -922,6 +922,11 @@ void EditorPage::applySegments(bool resetSelection)
     exportButton->setEnabled(!exportRunning && total >= 1 && isEditorShown());
 }
 
+bool EditorPage::hasUnsavedChanges() const
+{
+    return !unsavedLabel->isHidden();
+}
+
 void EditorPage::markDirty()
 {
     if (isEditorShown())

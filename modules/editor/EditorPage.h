@@ -83,6 +83,8 @@ public:
     const EditList& currentSegments() const { return segments; }
     const EditList& currentClipboard() const { return clipboard; }
     const EditHistory& editHistory() const { return history; }
+    // The "Unsaved changes" mark is shown: edits made since the file was loaded.
+    bool hasUnsavedChanges() const;
     qint64 currentPlayheadMs() const { return playheadMs; }
     bool needsPreviewRender() const { return needsRender; }
     bool playsWhenPreviewLoads() const { return playWhenPreviewLoads; }

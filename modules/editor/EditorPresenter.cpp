@@ -43,7 +43,7 @@ EditorPresenter::EditorPresenter(EditorPage* page, AppServices services, QObject
             [page](const QString& root) { page->setDefaultOutputFolder(QDir(root).filePath(kOutputSubFolder)); });
     connect(page, &EditorPage::addFileRequested, this, &EditorPresenter::open);
     connect(page, &EditorPage::pathDropped, this, &EditorPresenter::load);
-    connect(page, &EditorPage::clearRequested, this, &EditorPresenter::discardCurrentTask);
+    connect(page, &EditorPage::clearRequested, this, &EditorPresenter::deleteRequested);
     connect(services.ffprobe, &FfprobeService::probeFinished, this, &EditorPresenter::onProbeFinished);
     connect(services.ffprobe, &FfprobeService::probeFailed, this, &EditorPresenter::onProbeFailed);
     connect(waveformGenerator, &WaveformGenerator::generated, this, [this](const WaveformData& data) {
@@ -77,9 +77,27 @@ QString EditorPresenter::previewFolder() const
     return previewDir ? previewDir->path() : QString();
 }
 
+bool EditorPresenter::hasUnsavedChanges() const
+{
+    return page && page->hasUnsavedChanges();
+}
+
+bool EditorPresenter::mayDiscardEdits()
+{
+    return !hasUnsavedChanges()
+           || services.prompts->confirm(tr("Unsaved changes"), tr("Discard the unsaved changes?"),
+                                        tr("Discard"));
+}
+
+void EditorPresenter::deleteRequested()
+{
+    if (mayDiscardEdits())
+        discardCurrentTask();
+}
+
 void EditorPresenter::open()
 {
-    if (!page)
+    if (!page || !mayDiscardEdits())
         return;
     const QString path =
         services.prompts->chooseFile(tr("Open audio"), FileUtils::audioNameFilters());

@@ -43,6 +43,8 @@ public:
 
     void load(const QString& path);
     void discardCurrentTask();
+    // Edits on the page that replacing or removing the file would throw away.
+    bool hasUnsavedChanges() const;
 
     bool isExporting() const { return run.isActive(); }
     // Index of the running job in the export queue; -1 when no export runs.
@@ -63,6 +65,10 @@ public:
 
 private:
     void open();
+    // The header's Delete: the file goes, once the user agreed to lose its edits.
+    void deleteRequested();
+    // Asks before unsaved edits are thrown away; true when there are none or the user agreed.
+    bool mayDiscardEdits();
     void onProbeFinished(const QString& id, const ov::MediaInfo& info);
     void onProbeFailed(const QString& id, const QString& path, const QString& message);
     void renderPreview();

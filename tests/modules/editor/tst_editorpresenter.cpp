@@ -211,6 +211,8 @@ private slots:
     void acceptedDialogDuringExportIsNotIgnored();
     void discardingAnExportStopsItAtOnce_data();
     void discardingAnExportStopsItAtOnce();
+    void unsavedEditsAreNotDroppedUnasked_data();
+    void unsavedEditsAreNotDroppedUnasked();
     void outputNeverReplacesTheSource();
     void failedReplacementKeepsTheExistingFile();
     void invalidOutputFolderIsRefused();
@@ -512,9 +514,9 @@ void tst_EditorPresenter::endingsRemoveHalfWrittenOutputs()
     const QString taskId = presenter->currentTaskId();
 
     if (ending > 0) {
+        // Every output is written under a hidden name beside its final one.
         const auto writing = [&] {
-            return QDir(folder).filePath(existing ? entries(folder).filter(QStringLiteral(".Part_02")).value(0)
-                                                  : QStringLiteral("Part_02.wav"));
+            return QDir(folder).filePath(entries(folder).filter(QStringLiteral(".Part_02")).value(0));
         };
         QTRY_VERIFY_WITH_TIMEOUT(waitingPid() > 0, kWaitMs);
         QCOMPARE(presenter->currentJobIndex(), 1);
@@ -745,6 +747,57 @@ void tst_EditorPresenter::discardingAnExportStopsItAtOnce()
     QCOMPARE(task(oldTask).status, TaskStatus::Cancelled);
     QCOMPARE(services->taskManager->snapshots().size(), 2);
     QVERIFY2(prompts().warnings.isEmpty(), qPrintable(prompts().warningTexts().join(QLatin1Char('\n'))));
+}
+
+void tst_EditorPresenter::unsavedEditsAreNotDroppedUnasked_data()
+{
+    QTest::addColumn<bool>("replace"); // Replace File, else the header's Delete
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<bool>("answer"); // Discard, else go back
+    QTest::newRow("replace, unedited") << true << false << false;
+    QTest::newRow("replace, edited, go back") << true << true << false;
+    QTest::newRow("replace, edited, discard") << true << true << true;
+    QTest::newRow("delete, unedited") << false << false << false;
+    QTest::newRow("delete, edited, go back") << false << true << false;
+    QTest::newRow("delete, edited, discard") << false << true << true;
+}
+
+void tst_EditorPresenter::unsavedEditsAreNotDroppedUnasked()
+{
+    QFETCH(bool, replace);
+    QFETCH(bool, edited);
+    QFETCH(bool, answer);
+    loadSong();
+    if (edited)
+        splitIntoThree();
+    QCOMPARE(presenter->hasUnsavedChanges(), edited);
+    prompts().answers = {answer};
+    prompts().files.append(otherSong);
+
+    if (replace)
+        emit page->addFileRequested();
+    else
+        emit page->clearRequested();
+
+    QCOMPARE(prompts().questions.size(), edited ? 1 : 0);
+    if (edited)
+        QCOMPARE(prompts().questions.first().text, QStringLiteral("Discard the unsaved changes?"));
+    const bool proceeds = !edited || answer;
+    if (!proceeds) {
+        // Everything as it was: the file, its pieces, its undo history, and no chooser.
+        QVERIFY(prompts().chooserTitles.isEmpty());
+        QVERIFY(page->isEditorShown());
+        QCOMPARE(presenter->loadedMedia().path, song);
+        QCOMPARE(page->currentSegments().size(), 3);
+        QVERIFY(page->editHistory().canUndo());
+        QVERIFY(presenter->hasUnsavedChanges());
+    } else if (replace) {
+        QTRY_COMPARE_WITH_TIMEOUT(presenter->loadedMedia().path, otherSong, kWaitMs);
+        QVERIFY(!presenter->hasUnsavedChanges());
+    } else {
+        QVERIFY(!page->isEditorShown());
+        QVERIFY(!presenter->hasUnsavedChanges());
+    }
 }
 
 void tst_EditorPresenter::outputNeverReplacesTheSource()
