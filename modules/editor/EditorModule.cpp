@@ -32,4 +32,9 @@ QWidget* EditorModule::page() const
     return editorPage;
 }
 
+bool EditorModule::hasUnsavedChanges() const
+{
+    return presenter->hasUnsavedChanges();
+}
+
 } // namespace ov

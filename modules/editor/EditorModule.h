@@ -19,6 +19,7 @@ public:
     QString title() const override;
     QIcon icon() const override;
     QWidget* page() const override;
+    bool hasUnsavedChanges() const override;
 
 private:
     // Not owned: the main window's page stack takes it over.

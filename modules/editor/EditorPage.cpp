@@ -3,9 +3,11 @@
 #include "EditRanges.h"
 #include "EditorWaveform.h"
 #include "ElidedLabel.h"
+#include "EncoderLimits.h"
 #include "FileDropArea.h"
 #include "FileUtils.h"
 #include "MediaPlayerService.h"
+#include "OutputFormats.h"
 #include "PathSelector.h"
 #include "TimeField.h"
 #include "UiUtils.h"
@@ -705,8 +707,8 @@ void EditorPage::showLoaded(const MediaInfo& info)
     exportRange = 0;
     viewStack->setCurrentIndex(1);
     refreshSegmentList();
-    exportButton->setEnabled(true);
-    headerDeleteButton->setEnabled(true);
+    exportButton->setEnabled(!exportRunning);
+    headerDeleteButton->setEnabled(!exportRunning);
 }
 
 void EditorPage::setWaveform(const WaveformData& data)
@@ -760,6 +762,7 @@ void EditorPage::clear()
 
 void EditorPage::setRunning(bool running)
 {
+    exportRunning = running;
     const bool shown = isEditorShown();
     exportButton->setEnabled(!running && shown);
     headerDeleteButton->setEnabled(!running && shown);
@@ -916,7 +919,12 @@ void EditorPage::applySegments(bool resetSelection)
     } else {
         needsRender = true;
     }
-    exportButton->setEnabled(total >= 1 && isEditorShown());
+    exportButton->setEnabled(!exportRunning && total >= 1 && isEditorShown());
+}
+
+bool EditorPage::hasUnsavedChanges() const
+{
+    return !unsavedLabel->isHidden();
 }
 
 void EditorPage::markDirty()
@@ -1291,18 +1299,15 @@ bool EditorPage::runExportDialog()
     rangeBox->addItem(tr("Each segment (separate files)"), 2);
     rangeBox->setCurrentIndex(std::max(rangeBox->findData(exportRange), 0));
     auto* formatBox = new QComboBox;
-    for (const char* format : {"MP3", "WAV", "M4A", "AAC", "FLAC", "OGG", "OPUS"})
-        formatBox->addItem(QString::fromLatin1(format), QString::fromLatin1(format));
+    for (const QString& format : OutputFormats::pageWords())
+        formatBox->addItem(format, format);
     formatBox->setCurrentIndex(std::max(formatBox->findData(exportFormat), 0));
     auto* qualityBox = new QComboBox;
     qualityBox->addItem(tr("High (320 kbps)"), 320);
     qualityBox->addItem(tr("High (192 kbps)"), 192);
     qualityBox->addItem(tr("Balanced (128 kbps)"), 128);
     qualityBox->setCurrentIndex(std::max(qualityBox->findData(exportBitrateKbps), 0));
-    const auto lossless = [](const QString& format) {
-        return format == QLatin1String("WAV") || format == QLatin1String("FLAC");
-    };
-    qualityBox->setEnabled(!lossless(exportFormat));
+    qualityBox->setEnabled(!EncoderLimits::isLossless(exportFormat));
     auto* nameEdit = new QLineEdit(exportFileName);
     auto* folder = new PathSelector;
     folder->setBrowseButtonWidth(40);
@@ -1324,8 +1329,9 @@ bool EditorPage::runExportDialog()
     };
     updateHint();
     connect(rangeBox, &QComboBox::currentIndexChanged, &dialog, updateHint);
-    connect(formatBox, &QComboBox::currentTextChanged, &dialog,
-            [qualityBox, lossless](const QString& text) { qualityBox->setEnabled(!lossless(text)); });
+    connect(formatBox, &QComboBox::currentTextChanged, &dialog, [qualityBox](const QString& text) {
+        qualityBox->setEnabled(!EncoderLimits::isLossless(text));
+    });
     layout->addWidget(hint);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
     // The program loads only its own translations, not Qt's: the standard button's word

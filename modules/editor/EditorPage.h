@@ -83,6 +83,8 @@ public:
     const EditList& currentSegments() const { return segments; }
     const EditList& currentClipboard() const { return clipboard; }
     const EditHistory& editHistory() const { return history; }
+    // The "Unsaved changes" mark is shown: edits made since the file was loaded.
+    bool hasUnsavedChanges() const;
     qint64 currentPlayheadMs() const { return playheadMs; }
     bool needsPreviewRender() const { return needsRender; }
     bool playsWhenPreviewLoads() const { return playWhenPreviewLoads; }
@@ -161,6 +163,8 @@ private:
     QString exportFileName = QStringLiteral("Edited Audio");
     QString outputFolder;
     int exportRange = 0;
+    // An export runs (setRunning): no edit may enable Export Audio until it ends.
+    bool exportRunning = false;
 
     QStackedWidget* viewStack = nullptr;
     FileDropArea* dropArea = nullptr;

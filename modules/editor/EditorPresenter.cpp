@@ -10,15 +10,12 @@
 #include "FileUtils.h"
 #include "MediaPlayerService.h"
 #include "SettingsStore.h"
-#include "TaskManager.h"
+#include "UserPrompts.h"
 #include "WaveformGenerator.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QSet>
 #include <QTemporaryDir>
 
 namespace ov {
@@ -27,6 +24,7 @@ namespace {
 
 constexpr int kWaveformBuckets = 1800;
 const QString kOutputSubFolder = QStringLiteral("Edited");
+const QString kToolId = QStringLiteral("editor");
 
 } // namespace
 
@@ -34,16 +32,18 @@ EditorPresenter::EditorPresenter(EditorPage* page, AppServices services, QObject
     : QObject(parent)
     , page(page)
     , services(services)
+    , run(services, kToolId)
 {
     worker = new EditorWorker(services.locator, this);
     waveformGenerator = new WaveformGenerator(services.locator, this);
+    run.attach(worker);
     page->setDefaultOutputFolder(services.settings->outputFolderFor(kOutputSubFolder));
 
     connect(services.settings, &SettingsStore::defaultOutputRootChanged, page,
             [page](const QString& root) { page->setDefaultOutputFolder(QDir(root).filePath(kOutputSubFolder)); });
     connect(page, &EditorPage::addFileRequested, this, &EditorPresenter::open);
     connect(page, &EditorPage::pathDropped, this, &EditorPresenter::load);
-    connect(page, &EditorPage::clearRequested, this, &EditorPresenter::discardCurrentTask);
+    connect(page, &EditorPage::clearRequested, this, &EditorPresenter::deleteRequested);
     connect(services.ffprobe, &FfprobeService::probeFinished, this, &EditorPresenter::onProbeFinished);
     connect(services.ffprobe, &FfprobeService::probeFailed, this, &EditorPresenter::onProbeFailed);
     connect(waveformGenerator, &WaveformGenerator::generated, this, [this](const WaveformData& data) {
@@ -52,23 +52,24 @@ EditorPresenter::EditorPresenter(EditorPage* page, AppServices services, QObject
     });
     connect(page, &EditorPage::previewRequested, this, &EditorPresenter::renderPreview);
     connect(page, &EditorPage::startRequested, this, &EditorPresenter::startExport);
-    connect(page, &EditorPage::cancelRequested, worker, &EditorWorker::cancel);
+    connect(page, &EditorPage::cancelRequested, this, &EditorPresenter::cancelExport);
     connect(worker, &EditorWorker::progressChanged, this, &EditorPresenter::onProgress);
-    connect(worker, &EditorWorker::completed, this, &EditorPresenter::onCompleted);
+    connect(worker, &EditorWorker::completed, this, [this] { run.verify(currentJob.outputPath); });
     connect(worker, &EditorWorker::failed, this, &EditorPresenter::onFailed);
     connect(worker, &EditorWorker::cancelled, this, &EditorPresenter::onCancelled);
+    connect(&run, &OutputRun::outputAccepted, this, &EditorPresenter::onOutputAccepted);
+    connect(&run, &OutputRun::outputRejected, this,
+            [this](const QString&, const QString& message) { onFailed(message); });
 }
 
 EditorPresenter::~EditorPresenter()
 {
-    // Children stop their processes as they go and may report it; nothing of that may reach
-    // a half-destroyed presenter. A running export's partial file goes like a cancel's.
-    worker->disconnect(this);
-    waveformGenerator->disconnect(this);
-    if (previewProcess)
+    // A render still going is stopped before its folder goes. A running export is its run's
+    // to end: the run stops the worker's ffmpeg first, then removes what the export wrote.
+    if (previewProcess) {
         previewProcess->disconnect(this);
-    if (queueIndex >= 0)
-        target.discard();
+        delete previewProcess;
+    }
 }
 
 QString EditorPresenter::previewFolder() const
@@ -76,23 +77,30 @@ QString EditorPresenter::previewFolder() const
     return previewDir ? previewDir->path() : QString();
 }
 
-void EditorPresenter::warn(const QString& title, const QString& text)
+bool EditorPresenter::hasUnsavedChanges() const
 {
-    if (warningHandler) {
-        warningHandler(title, text);
-        return;
-    }
-    QMessageBox::warning(page, title, text);
+    return page && page->hasUnsavedChanges();
+}
+
+bool EditorPresenter::mayDiscardEdits()
+{
+    return !hasUnsavedChanges()
+           || services.prompts->confirm(tr("Unsaved changes"), tr("Discard the unsaved changes?"),
+                                        tr("Discard"));
+}
+
+void EditorPresenter::deleteRequested()
+{
+    if (mayDiscardEdits())
+        discardCurrentTask();
 }
 
 void EditorPresenter::open()
 {
-    if (!page)
+    if (!page || !mayDiscardEdits())
         return;
-    const QString path = fileChooser
-        ? fileChooser()
-        : QFileDialog::getOpenFileName(page, tr("Open audio"), QString(),
-                                       FileUtils::audioNameFilters().join(QStringLiteral(";;")));
+    const QString path =
+        services.prompts->chooseFile(tr("Open audio"), FileUtils::audioNameFilters());
     if (!path.isEmpty())
         load(path);
 }
@@ -106,11 +114,8 @@ void EditorPresenter::load(const QString& path)
 void EditorPresenter::discardCurrentTask()
 {
     // The page is about to forget the file being exported, and with it its Cancel button:
-    // the export ends now, and its cancelled() cleans up and records the task.
-    if (queueIndex >= 0) {
-        queue = queue.mid(0, queueIndex + 1);
-        worker->cancel();
-    }
+    // the export ends now, so a new one can start at once.
+    stopExport();
     services.mediaPlayer->stop();
     probeId.clear();
     waveformGenerator->cancel();
@@ -136,7 +141,11 @@ void EditorPresenter::onProbeFailed(const QString& id, const QString&, const QSt
         return;
     probeId.clear();
     page->clear();
-    warn(tr("Unable to open audio"), message);
+    // ffprobe's own words name the trouble but not what it means for the user.
+    services.prompts->warn(tr("Unable to open audio"),
+                           tr("This file could not be opened as audio. It may be damaged, or "
+                              "hold no audio that can be read."),
+                           message.trimmed());
 }
 
 void EditorPresenter::dropPreviewProcess()
@@ -197,19 +206,16 @@ void EditorPresenter::renderPreview()
 }
 
 QList<EditorJob> EditorPresenter::planExport(const MediaInfo& media, const EditorOptions& options,
-                                             const QString& folder)
+                                             const QString& folder, const NameReserver& reserve)
 {
     QList<EditorJob> jobs;
-    QSet<QString> reserved;
     const auto add = [&](EditorOptions jobOptions, const QString& fileName) {
         jobOptions.fileName = fileName;
         jobOptions.outputFolder = folder;
         EditorJob job;
         job.media = media;
         job.options = jobOptions;
-        job.outputPath = FileUtils::uniqueOutputPath(folder, fileName, options.format,
-                                                     options.overwrite, reserved);
-        reserved.insert(job.outputPath);
+        job.outputPath = reserve(fileName);
         jobs.append(job);
     };
 
@@ -243,43 +249,84 @@ QList<EditorJob> EditorPresenter::planExport(const MediaInfo& media, const Edito
 
 void EditorPresenter::startExport()
 {
-    if (!media.valid || !page || queueIndex >= 0)
+    // Only an accepted export dialog asks for this: whatever stops it here says why.
+    if (!media.valid || !page)
         return;
-    EditorOptions options = page->options();
-    options.overwrite = services.settings->overwriteExisting();
-    if (options.rangeStartMs >= options.rangeEndMs)
-        return;
-    QString folder;
-    QString error;
-    if (!OutputFiles::prepareFolder(options.outputFolder, &folder, &error)) {
-        warn(tr("Invalid output folder"), error);
+    if (run.isActive()) {
+        services.prompts->warn(tr("Export audio"),
+                               tr("An export is already running. Wait for it to finish, or "
+                                  "cancel it, before you start another."));
         return;
     }
-    queue = planExport(media, options, folder);
-    if (queue.isEmpty())
+    const QString nothingToExport = tr("There is no audio to export in the chosen range.");
+    EditorOptions options = page->options();
+    options.overwrite = services.settings->overwriteExisting();
+    if (options.rangeStartMs >= options.rangeEndMs) {
+        services.prompts->warn(tr("Export audio"), nothingToExport);
         return;
-    for (const EditorJob& job : std::as_const(queue)) {
-        if (OutputFiles::isSameFile(job.outputPath, media.path)) {
-            queue.clear();
+    }
+    if (const QString error = OutputRun::nameError(options.fileName); !error.isEmpty()) {
+        services.prompts->warn(tr("Invalid file name"), error);
+        return;
+    }
+    QString error;
+    if (!run.plan(options.outputFolder, {media.path}, &error)) {
+        services.prompts->warn(tr("Invalid output folder"), error);
+        return;
+    }
+    const QList<EditorJob> jobs =
+        planExport(media, options, run.folder(), [this, &options](const QString& fileName) {
+            return run.reserve(fileName, options.format, options.overwrite);
+        });
+    if (jobs.isEmpty()) {
+        services.prompts->warn(tr("Export audio"), nothingToExport);
+        return;
+    }
+    for (const EditorJob& job : jobs) {
+        if (run.landsOnInput(job.outputPath)) {
             const QString message = tr("The output file would replace the source file.");
-            const QString failedTask = services.taskManager->create(
-                QStringLiteral("editor"), tr("Export edited audio"), media.path);
-            services.taskManager->update(failedTask, TaskStatus::Failed, 0.0, message, QString());
-            warn(tr("Export failed"), message);
+            run.refuse(tr("Export edited audio"), media.path, message);
+            services.prompts->warn(tr("Export failed"), message);
             return;
         }
     }
+    queue = jobs;
     queueIndex = 0;
     currentJob = queue.first();
-    taskId = services.taskManager->create(QStringLiteral("editor"), tr("Export edited audio"), media.path);
+    run.begin(tr("Export edited audio"), media.path);
     page->setRunning(true);
     startCurrentJob();
 }
 
 void EditorPresenter::startCurrentJob()
 {
-    target = OutputTarget(currentJob.outputPath);
-    worker->start(currentJob, target.writePath());
+    worker->start(currentJob, run.open(currentJob.outputPath));
+}
+
+void EditorPresenter::cancelExport()
+{
+    if (!run.isActive())
+        return;
+    if (worker->isRunning()) {
+        // Its cancelled() ends the run.
+        worker->cancel();
+        return;
+    }
+    // Between jobs: the last output is still being checked, and the next job must not start.
+    onCancelled();
+}
+
+void EditorPresenter::stopExport()
+{
+    if (!run.isActive())
+        return;
+    if (worker->isRunning()) {
+        // Killed and waited for here; its cancelled() ends the run before this returns.
+        worker->stopNow();
+        return;
+    }
+    // Between jobs: the last output is still being checked.
+    onCancelled();
 }
 
 void EditorPresenter::onProgress(double fraction)
@@ -287,17 +334,14 @@ void EditorPresenter::onProgress(double fraction)
     const double overall = queue.isEmpty() ? fraction : (fraction + std::max(queueIndex, 0)) / double(queue.size());
     if (page)
         page->setProgress(overall);
-    services.taskManager->update(taskId, TaskStatus::Running, overall, QString(), QString());
+    run.setProgress(overall);
 }
 
-void EditorPresenter::onCompleted()
+void EditorPresenter::onOutputAccepted(const QString& finalPath)
 {
-    QString error;
-    if (!target.commit(&error)) {
-        onFailed(error);
+    if (!run.isActive() || finalPath != currentJob.outputPath)
         return;
-    }
-    if (queueIndex >= 0 && queueIndex + 1 < queue.size()) {
+    if (queueIndex + 1 < queue.size()) {
         ++queueIndex;
         currentJob = queue.at(queueIndex);
         startCurrentJob();
@@ -309,33 +353,31 @@ void EditorPresenter::onCompleted()
         page->setRunning(false);
         page->setProgress(1.0);
     }
-    services.taskManager->update(taskId, TaskStatus::Succeeded, 1.0, tr("Completed"),
-                                 single ? currentJob.outputPath : folder);
-    if (services.settings->openFolderAfterFinish()) {
-        if (folderOpener)
-            folderOpener(folder);
-        else
-            FileUtils::openFolder(folder);
-    }
+    run.succeed(tr("Completed"), single ? currentJob.outputPath : folder);
     finishRun();
+    if (services.settings->openFolderAfterFinish())
+        services.prompts->openFolder(folder);
 }
 
 void EditorPresenter::onFailed(const QString& message)
 {
-    target.discard();
+    if (!run.isActive())
+        return;
     if (page)
         page->setRunning(false);
-    services.taskManager->update(taskId, TaskStatus::Failed, 0.0, message, QString());
+    // Files that earlier jobs of the queue finished stay; the rest goes.
+    run.fail(message);
     finishRun();
-    warn(tr("Export failed"), message);
+    services.prompts->warnFailure(tr("Export failed"), message);
 }
 
 void EditorPresenter::onCancelled()
 {
-    target.discard();
+    if (!run.isActive())
+        return;
     if (page)
         page->setRunning(false);
-    services.taskManager->update(taskId, TaskStatus::Cancelled, 0.0, tr("Cancelled"), QString());
+    run.cancel();
     finishRun();
 }
 
@@ -343,9 +385,7 @@ void EditorPresenter::finishRun()
 {
     queue.clear();
     queueIndex = -1;
-    target = OutputTarget();
     currentJob = EditorJob();
-    taskId.clear();
 }
 
 } // namespace ov

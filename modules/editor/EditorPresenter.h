@@ -3,7 +3,7 @@
 #include "AppServices.h"
 #include "EditorJob.h"
 #include "MediaInfo.h"
-#include "OutputFiles.h"
+#include "OutputRun.h"
 
 #include <QList>
 #include <QObject>
@@ -24,18 +24,18 @@ class WaveformGenerator;
 
 // The logic of the Audio Editor: opens a file (probe, peaks), renders previews of the edit
 // list for playback into a private temporary folder, and runs an export as a queue of jobs,
-// one after another, with a task entry. Output files never replace the source, an existing
-// file is replaced only by a finished result, and cleanup removes only what a run wrote.
-// Clearing or replacing the file while an export runs cancels it first.
+// one after another, as one task of its output run: no output lands on the source, an
+// existing file is replaced only by a finished result, each job's file counts only once it
+// holds readable audio, and a failure, a cancel or the program's end removes what the export
+// wrote except the files its earlier jobs finished. Clearing or replacing the file while an
+// export runs stops it at once.
 class EditorPresenter : public QObject
 {
     Q_OBJECT
 
 public:
-    using WarningHandler = std::function<void(const QString& title, const QString& text)>;
-    using FolderOpener = std::function<void(const QString& folder)>;
-    // Returns the chosen file, or an empty string when the user cancelled.
-    using FileChooser = std::function<QString()>;
+    // Hands out the output path for a file name of the export (unique within it).
+    using NameReserver = std::function<QString(const QString& fileName)>;
 
     // The page is not owned; it may go before the presenter at shutdown.
     EditorPresenter(ov::EditorPage* page, ov::AppServices services, QObject* parent = nullptr);
@@ -43,40 +43,48 @@ public:
 
     void load(const QString& path);
     void discardCurrentTask();
+    // Edits on the page that replacing or removing the file would throw away.
+    bool hasUnsavedChanges() const;
 
-    bool isExporting() const { return queueIndex >= 0; }
+    bool isExporting() const { return run.isActive(); }
     // Index of the running job in the export queue; -1 when no export runs.
     int currentJobIndex() const { return queueIndex; }
     const QList<ov::EditorJob>& exportQueue() const { return queue; }
-    QString currentTaskId() const { return taskId; }
+    // The task of the latest export, a refused one included.
+    QString currentTaskId() const { return run.taskId(); }
     const ov::MediaInfo& loadedMedia() const { return media; }
     // The folder previews are rendered into (made on the first preview).
     QString previewFolder() const;
 
-    void setWarningHandler(WarningHandler handler) { warningHandler = std::move(handler); }
-    void setFolderOpener(FolderOpener opener) { folderOpener = std::move(opener); }
-    void setFileChooser(FileChooser chooser) { fileChooser = std::move(chooser); }
-
-    // The jobs of one export, output names reserved so that no two collide and none lands
-    // on an existing file unless `options.overwrite` is set.
+    // The jobs of one export into `folder`, their output paths from `reserve` (the export's
+    // run hands out names that never collide within it, nor with an existing file unless
+    // `options.overwrite` is set).
     static QList<ov::EditorJob> planExport(const ov::MediaInfo& media,
                                            const ov::EditorOptions& options,
-                                           const QString& folder);
+                                           const QString& folder, const NameReserver& reserve);
 
 private:
     void open();
+    // The header's Delete: the file goes, once the user agreed to lose its edits.
+    void deleteRequested();
+    // Asks before unsaved edits are thrown away; true when there are none or the user agreed.
+    bool mayDiscardEdits();
     void onProbeFinished(const QString& id, const ov::MediaInfo& info);
     void onProbeFailed(const QString& id, const QString& path, const QString& message);
     void renderPreview();
     void startExport();
     void startCurrentJob();
+    // The user's Cancel: the export ends when ffmpeg has stopped.
+    void cancelExport();
+    // Ends the export before it returns, cleanup and task included: for when the page
+    // forgets the file being exported.
+    void stopExport();
     void onProgress(double fraction);
-    void onCompleted();
+    void onOutputAccepted(const QString& finalPath);
     void onFailed(const QString& message);
     void onCancelled();
     void finishRun();
     void dropPreviewProcess();
-    void warn(const QString& title, const QString& text);
 
     QPointer<EditorPage> page;
     AppServices services;
@@ -91,12 +99,7 @@ private:
     EditorJob currentJob;
     QList<EditorJob> queue;
     int queueIndex = -1;
-    QString taskId;
-    OutputTarget target; // where the current job writes
-
-    WarningHandler warningHandler;
-    FolderOpener folderOpener;
-    FileChooser fileChooser;
+    OutputRun run;
 };
 
 } // namespace ov

@@ -1019,8 +1019,24 @@ Open deze link handmatig:
         <translation>Voltooid</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Geannuleerd</translation>
+        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
+        <translation>Dit bestand kan niet als audio worden geopend. Het is mogelijk beschadigd of bevat geen leesbare audio.</translation>
+    </message>
+    <message>
+        <source>Export audio</source>
+        <translation>Audio exporteren</translation>
+    </message>
+    <message>
+        <source>An export is already running. Wait for it to finish, or cancel it, before you start another.</source>
+        <translation>Er loopt al een export. Wacht tot die klaar is of annuleer hem voordat je een nieuwe start.</translation>
+    </message>
+    <message>
+        <source>There is no audio to export in the chosen range.</source>
+        <translation>Er is geen audio om te exporteren in het gekozen bereik.</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Ongeldige bestandsnaam</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +1870,33 @@ De app wordt nu opnieuw gestart.</translation>
     <message>
         <source>Invalid file name</source>
         <translation>Ongeldige bestandsnaam</translation>
+    </message>
+</context>
+<context>
+    <name>ov::OutputRun</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Geannuleerd</translation>
+    </message>
+    <message>
+        <source>Enter a file name.</source>
+        <translation>Voer een bestandsnaam in.</translation>
+    </message>
+    <message>
+        <source>The file name must not name a folder: %1</source>
+        <translation>De bestandsnaam mag geen map aanduiden: %1</translation>
+    </message>
+    <message>
+        <source>No output file was produced.</source>
+        <translation>Er is geen uitvoerbestand gemaakt.</translation>
+    </message>
+    <message>
+        <source>The output file is empty.</source>
+        <translation>Het uitvoerbestand is leeg.</translation>
+    </message>
+    <message>
+        <source>The output file holds no audio that can be read.</source>
+        <translation>Het uitvoerbestand bevat geen leesbare audio.</translation>
     </message>
 </context>
 <context>

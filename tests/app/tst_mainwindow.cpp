@@ -1,4 +1,5 @@
 #include "AppLanguage.h"
+#include "EditorPage.h"
 #include "LinkManager.h"
 #include "MainWindow.h"
 #include "ModuleRegistry.h"
@@ -345,22 +346,28 @@ void tst_mainwindow::doubleClickTogglesMaximized()
 void tst_mainwindow::closeAsksOnlyWhenWorkWouldBeLost_data()
 {
     QTest::addColumn<int>("taskStatus"); // -1: no task at all
+    QTest::addColumn<bool>("edited");    // the Audio Editor holds unsaved changes
     QTest::addColumn<bool>("answer");    // what the user chooses when asked
-    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("asked");  // the question, empty when none
     QTest::addColumn<bool>("closed");
-    QTest::newRow("nothing running") << -1 << false << false << true;
-    QTest::newRow("finished job") << int(TaskStatus::Succeeded) << false << false << true;
-    QTest::newRow("failed job") << int(TaskStatus::Failed) << false << false << true;
-    QTest::newRow("queued job, go back") << int(TaskStatus::Queued) << false << true << false;
-    QTest::newRow("running job, go back") << int(TaskStatus::Running) << false << true << false;
-    QTest::newRow("running job, stop") << int(TaskStatus::Running) << true << true << true;
+    const QString job = QStringLiteral("A job is running. Stop it and quit?");
+    const QString edits = QStringLiteral("Discard the unsaved changes?");
+    QTest::newRow("nothing running") << -1 << false << false << QString() << true;
+    QTest::newRow("finished job") << int(TaskStatus::Succeeded) << false << false << QString() << true;
+    QTest::newRow("failed job") << int(TaskStatus::Failed) << false << false << QString() << true;
+    QTest::newRow("queued job, go back") << int(TaskStatus::Queued) << false << false << job << false;
+    QTest::newRow("running job, go back") << int(TaskStatus::Running) << false << false << job << false;
+    QTest::newRow("running job, stop") << int(TaskStatus::Running) << false << true << job << true;
+    QTest::newRow("unsaved edits, go back") << -1 << true << false << edits << false;
+    QTest::newRow("unsaved edits, discard") << -1 << true << true << edits << true;
 }
 
 void tst_mainwindow::closeAsksOnlyWhenWorkWouldBeLost()
 {
     QFETCH(int, taskStatus);
+    QFETCH(bool, edited);
     QFETCH(bool, answer);
-    QFETCH(bool, asked);
+    QFETCH(QString, asked);
     QFETCH(bool, closed);
 
     if (taskStatus >= 0) {
@@ -369,15 +376,29 @@ void tst_mainwindow::closeAsksOnlyWhenWorkWouldBeLost()
         if (taskStatus != int(TaskStatus::Queued))
             m_services->taskManager->update(id, TaskStatus(taskStatus), 0.5, QString(), QString());
     }
+    auto* editor = qobject_cast<EditorPage*>(pageOf(QStringLiteral("editor")));
+    QVERIFY(editor);
+    if (edited) {
+        MediaInfo info;
+        info.path = QStringLiteral("/nonexistent/song.wav");
+        info.fileName = QStringLiteral("song.wav");
+        info.durationMs = 3000;
+        info.valid = true;
+        editor->showLoaded(info);
+        editor->gotoEdited(1000);
+        editor->doSplit();
+    }
+    QCOMPARE(m_registry->find(QStringLiteral("editor"))->hasUnsavedChanges(), edited);
     m_services->prompts->answers = {answer};
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QCOMPARE(m_window->close(), closed);
     QCOMPARE(m_window->isVisible(), !closed);
-    QCOMPARE(m_services->prompts->questions.size(), asked ? 1 : 0);
-    if (asked)
-        QCOMPARE(m_services->prompts->questions.first().text,
-                 QStringLiteral("A job is running. Stop it and quit?"));
+    QCOMPARE(m_services->prompts->questions.size(), asked.isEmpty() ? 0 : 1);
+    if (!asked.isEmpty())
+        QCOMPARE(m_services->prompts->questions.first().text, asked);
+    // Going back keeps the edits.
+    QCOMPARE(editor->hasUnsavedChanges(), edited);
 }
 
 void tst_mainwindow::languageRestartAsksFirst()

@@ -85,6 +85,7 @@ private slots:
     void startsEmpty();
     void loadingSetsNameAndEnablesExport();
     void progressAndRunning();
+    void exportStaysDisabledWhileRunning();
     void clearKeepsOutputFolder();
     void shortcutsWorkWithFocusInThePage_data();
     void shortcutsWorkWithFocusInThePage();
@@ -193,6 +194,34 @@ void tst_EditorPage::progressAndRunning()
     page->setExportDialogRunner([&opened] { return opened = true; });
     page->showExportDialog();
     QVERIFY(!opened);
+}
+
+// Whatever is edited while an export runs, Export Audio stays disabled until it ends: an
+// export dialog accepted then would ask for a second export the presenter cannot start.
+void tst_EditorPage::exportStaysDisabledWhileRunning()
+{
+    loadPage(song);
+    QPushButton* exportAudio = buttonNamed(page, QStringLiteral("Export Audio"));
+    page->setRunning(true);
+    page->setSecondsAsker([] { return std::optional<double>(0.5); });
+    const std::function<void()> edits[] = {
+        [this] { page->mainCanvas()->setSelection(0, 500); page->doCut(); },
+        [this] { page->doUndo(); },
+        [this] { page->doRedo(); },
+        [this] { page->gotoEdited(1000); page->doSplit(); },
+        [this] { page->doInsertSilence(); },
+        [this] { page->mainCanvas()->setSelection(0, 1000); page->doMute(); },
+        [this] { page->duplicateSelectedSegment(); },
+        [this] { page->movePiece(0, 1); },
+    };
+    const int before = page->editHistory().size();
+    for (const auto& edit : edits) {
+        edit();
+        QVERIFY(!exportAudio->isEnabled());
+    }
+    QVERIFY(page->editHistory().size() > before);
+    page->setRunning(false);
+    QVERIFY(exportAudio->isEnabled());
 }
 
 void tst_EditorPage::clearKeepsOutputFolder()
@@ -333,7 +362,8 @@ void tst_EditorPage::selectionPastADayKeepsItsTimes()
     QCOMPARE(options.selectionStartMs, 24 * hour + 30 * 60000);
     QCOMPARE(options.selectionEndMs, 24 * hour + 40 * 60000);
     options.exportRange = 1;
-    const QList<EditorJob> jobs = EditorPresenter::planExport(info, options, media.dir());
+    const QList<EditorJob> jobs = EditorPresenter::planExport(
+        info, options, media.dir(), [&](const QString& name) { return QDir(media.dir()).filePath(name); });
     QCOMPARE(jobs.size(), 1);
     QVERIFY2(EditorCommandBuilder::filterGraph(jobs.first()).contains(
                  QLatin1String("atrim=start=88200.000:end=88800.000")),

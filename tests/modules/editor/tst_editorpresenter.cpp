@@ -4,18 +4,23 @@
 #include "EditorPresenter.h"
 #include "EditorWorker.h"
 #include "EditorWaveform.h"
+#include "FfprobeService.h"
 #include "ProcessWarnings.h"
 #include "TestMedia.h"
 #include "TestServices.h"
 
+#include <QDir>
 #include <QFile>
-#include <QListWidget>
-#include <QProcess>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace ov;
 using ov::test::sil;
@@ -23,39 +28,160 @@ using ov::test::src;
 
 namespace {
 
-// Length of the decoded audio in ms (a container's duration may include encoder padding);
-// -1 on failure.
-qint64 probedDurationMs(const QString& path)
+// How long a step may take before the case fails: generous, since a machine running many
+// suites at once starts each ffmpeg slowly.
+constexpr int kWaitMs = 60000;
+
+// Length of a PCM WAV file in ms, read from its header (no decoder needed); -1 when the file
+// is no such WAV.
+qint64 wavDurationMs(const QString& path)
 {
-    QProcess ffmpeg;
-    ffmpeg.start(ov::test::TestMedia::ffmpegProgram(),
-                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-nostdin"),
-                  QStringLiteral("-i"), path, QStringLiteral("-f"), QStringLiteral("null"),
-                  QStringLiteral("-progress"), QStringLiteral("pipe:1"), QStringLiteral("-")});
-    if (!ffmpeg.waitForFinished(20000) || ffmpeg.exitCode() != 0)
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return -1;
-    const QList<QByteArray> lines = ffmpeg.readAllStandardOutput().split('\n');
-    qint64 microseconds = -1;
-    for (const QByteArray& line : lines) {
-        if (line.startsWith("out_time_us="))
-            microseconds = line.mid(12).toLongLong();
+    const QByteArray data = file.readAll();
+    const auto u32 = [&data](qsizetype at) {
+        return quint32(quint8(data[at])) | quint32(quint8(data[at + 1])) << 8
+            | quint32(quint8(data[at + 2])) << 16 | quint32(quint8(data[at + 3])) << 24;
+    };
+    if (data.size() < 12 || !data.startsWith("RIFF") || data.mid(8, 4) != "WAVE")
+        return -1;
+    quint32 bytesPerSecond = 0;
+    for (qsizetype at = 12; at + 8 <= data.size();) {
+        const QByteArray id = data.mid(at, 4);
+        const quint32 size = u32(at + 4);
+        if (id == "fmt " && at + 20 <= data.size())
+            bytesPerSecond = u32(at + 16);
+        else if (id == "data" && bytesPerSecond > 0)
+            return qint64(size) * 1000 / bytesPerSecond;
+        at += 8 + size + (size & 1);
     }
-    return microseconds < 0 ? -1 : (microseconds + 500) / 1000;
+    return -1;
 }
 
-// A stand-in found first on PATH: the real ffmpeg, except that EDITOR_FAKE makes the run
-// whose output name contains its second word fail ("fail _02") or hang ("hang _01").
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
+}
+
+// Every file of a folder, hidden temporary siblings included.
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// In which order a file's writer closed it and the file was unlinked (Linux inotify).
+class CloseAndUnlink
+{
+public:
+    explicit CloseAndUnlink(const QString& path)
+        : fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (fd >= 0)
+            watch = inotify_add_watch(fd, QFile::encodeName(path).constData(), IN_CLOSE_WRITE | IN_ATTRIB);
+    }
+    ~CloseAndUnlink()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    CloseAndUnlink(const CloseAndUnlink&) = delete;
+    CloseAndUnlink& operator=(const CloseAndUnlink&) = delete;
+
+    bool isWatching() const { return fd >= 0 && watch >= 0; }
+    // "closed, unlinked" when the writer let go before the file went.
+    QString events()
+    {
+        QStringList seen;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length;
+        while ((length = ::read(fd, buffer, sizeof buffer)) > 0) {
+            for (char* at = buffer; at < buffer + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->mask & IN_CLOSE_WRITE)
+                    seen.append(QStringLiteral("closed"));
+                if (event->mask & IN_ATTRIB)
+                    seen.append(QStringLiteral("unlinked"));
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return seen.join(QStringLiteral(", "));
+    }
+
+private:
+    int fd = -1;
+    int watch = -1;
+};
+
+bool processExists(qint64 pid)
+{
+    return pid > 0 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
+}
+
+// A WAV file that holds a header and no samples.
+QByteArray headerOnlyWav()
+{
+    QByteArray wav;
+    const auto u32 = [&wav](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            wav.append(char((v >> (8 * i)) & 0xff));
+    };
+    const auto u16 = [&wav](quint16 v) {
+        wav.append(char(v & 0xff));
+        wav.append(char(v >> 8));
+    };
+    wav.append("RIFF");
+    u32(36);
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1);         // PCM
+    u16(2);         // channels
+    u32(44100);     // sample rate
+    u32(44100 * 4); // bytes per second
+    u16(4);         // block align
+    u16(16);        // bits per sample
+    wav.append("data");
+    u32(0);
+    return wav;
+}
+
+// A stand-in found first on PATH. EDITOR_FAKE="<mode> <match>" steers the run whose output
+// (the last argument) contains <match>; every other run is the real ffmpeg, or, with
+// EDITOR_OTHERS=copy, the fake ffmpeg writing a copy of EDITOR_FIXTURE as its output. A
+// steered run that is left waiting writes its process id to EDITOR_PIDFILE first. The
+// waveform's run (to a pipe) ends at once with no peaks: no case here looks at them, and
+// each real run costs a start of ffmpeg.
 const char* const kWrapper = R"(#!/bin/sh
 for a in "$@"; do last="$a"; done
-set -- "$@"
+case "$last" in pipe:*) exit 0 ;; esac
 mode="${EDITOR_FAKE%% *}"
 match="${EDITOR_FAKE#* }"
 case "$last" in
   *"$match"*)
-    if [ "$mode" = fail ]; then echo "simulated failure" >&2; exit 1; fi
-    if [ "$mode" = hang ]; then exec sleep 30; fi
+    case "$mode" in
+      fail) echo "simulated failure" >&2; exit 1 ;;
+      # Ends at the "q" that a cancel sends, or when killed.
+      hang) echo $$ > "$EDITOR_PIDFILE"; read -r line; exit 255 ;;
+      # Ends only when killed.
+      stubborn) echo $$ > "$EDITOR_PIDFILE"; exec sleep 30 ;;
+      partial-fail) printf half > "$last"; echo "simulated failure" >&2; exit 1 ;;
+      # Holds the half-written output open, as ffmpeg does, until it ends.
+      partial-hang) printf half > "$last"; exec 3>>"$last"; echo $$ > "$EDITOR_PIDFILE"; read -r line; exit 255 ;;
+      partial-kill) printf half > "$last"; kill -9 $$ ;;
+      # The output folder goes while the job runs; the run still ends well.
+      vanish) folder=$(dirname "$last"); rm -rf "$folder"; exit 0 ;;
+      unreadable) printf "not audio at all" > "$last"; exit 0 ;;
+    esac
     ;;
 esac
+if [ "$EDITOR_OTHERS" = copy ]; then exec "$FAKE_FFMPEG_PROGRAM" --write-output "$EDITOR_FIXTURE" "$@"; fi
 exec "$REAL_FFMPEG" "$@"
 )";
 
@@ -74,9 +200,19 @@ private slots:
     void exportEachPieceInOrder();
     void exportWholeTimelineAvoidsExistingNames();
     void exportSelection();
-    void failureInTheMiddleOfAQueue();
-    void cancelInTheMiddleOfAQueue();
-    void clearDuringExportCancelsIt();
+    void endingsRemoveHalfWrittenOutputs_data();
+    void endingsRemoveHalfWrittenOutputs();
+    void cancelWhileAnOutputIsCheckedEndsTheQueue();
+    void finishedJobWithoutAudioFails_data();
+    void finishedJobWithoutAudioFails();
+    void emptySourceEncodesNothing();
+    void typedNameNamingAFolderIsRefused_data();
+    void typedNameNamingAFolderIsRefused();
+    void acceptedDialogDuringExportIsNotIgnored();
+    void discardingAnExportStopsItAtOnce_data();
+    void discardingAnExportStopsItAtOnce();
+    void unsavedEditsAreNotDroppedUnasked_data();
+    void unsavedEditsAreNotDroppedUnasked();
     void outputNeverReplacesTheSource();
     void failedReplacementKeepsTheExistingFile();
     void invalidOutputFolderIsRefused();
@@ -84,45 +220,56 @@ private slots:
     void quickPreviewsUseFreshFiles();
     void playLoadsOwnFileFirst();
     void lateProbeAnswerIsIgnored();
+    void unreadableFileIsExplained();
     void failedPreviewIsReported();
     void emptyEncodeIsAFailure();
 
 private:
     void loadSong();
+    void splitIntoThree();
     bool waitForTaskEnd(TaskStatus* status);
+    TaskSnapshot task(const QString& id) const;
     void startExport(int range, const QString& format, const QString& name, const QString& folder);
+    qint64 waitingPid() const;
+    QPushButton* exportButton() const;
+    ov::test::RecordingPrompts& prompts() const { return *services->prompts; }
 
     ov::test::TestMedia media;
     QTemporaryDir settingsDir;
     QTemporaryDir binDir;
     QString song;
     QString otherSong;
+    QString fixture;
+    QString pidFile;
     std::unique_ptr<ov::test::TestServices> services;
     std::unique_ptr<QTemporaryDir> root;
     EditorPage* page = nullptr;
     EditorPresenter* presenter = nullptr;
-    QStringList warnings;
-    QStringList openedFolders;
 };
 
 void tst_EditorPresenter::initTestCase()
 {
     ov::test::ProcessWarnings::install();
     QVERIFY(ov::test::isolateSettings(settingsDir));
-    const QString ffmpeg = ov::test::TestMedia::ffmpegProgram();
-    QVERIFY2(!ffmpeg.isEmpty(), "ffmpeg is required");
+    const QString realFfmpeg = ov::test::TestMedia::ffmpegProgram();
+    QVERIFY2(!realFfmpeg.isEmpty(), "ffmpeg is required");
     song = media.sine(QStringLiteral("song.final.wav"), 44100, 2, 3.0);
     otherSong = media.sine(QStringLiteral("other.wav"), 44100, 2, 2.0, 660);
-    QVERIFY2(!song.isEmpty() && !otherSong.isEmpty(), qPrintable(media.lastError()));
+    // What a stand-in run leaves as its output: small, but audio that ffprobe reads.
+    fixture = media.sine(QStringLiteral("fixture.wav"), 8000, 1, 0.5);
+    QVERIFY2(!song.isEmpty() && !otherSong.isEmpty() && !fixture.isEmpty(), qPrintable(media.lastError()));
 
     QFile wrapper(binDir.filePath(QStringLiteral("ffmpeg")));
     QVERIFY(wrapper.open(QIODevice::WriteOnly));
     wrapper.write(kWrapper);
     wrapper.close();
     wrapper.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("REAL_FFMPEG", ffmpeg.toLocal8Bit());
-    qputenv("PATH", binDir.path().toLocal8Bit() + ':' + qgetenv("PATH"));
-    qputenv("EDITOR_FAKE", "none _none_");
+    pidFile = binDir.filePath(QStringLiteral("steered.pid"));
+    qputenv("REAL_FFMPEG", QFile::encodeName(realFfmpeg));
+    qputenv("FAKE_FFMPEG_PROGRAM", QByteArrayLiteral(FAKE_FFMPEG));
+    qputenv("EDITOR_FIXTURE", QFile::encodeName(fixture));
+    qputenv("EDITOR_PIDFILE", QFile::encodeName(pidFile));
+    qputenv("PATH", QFile::encodeName(binDir.path()) + ':' + qgetenv("PATH"));
 }
 
 void tst_EditorPresenter::cleanupTestCase()
@@ -134,6 +281,8 @@ void tst_EditorPresenter::cleanupTestCase()
 void tst_EditorPresenter::init()
 {
     qputenv("EDITOR_FAKE", "none _none_");
+    qputenv("EDITOR_OTHERS", "real");
+    QFile::remove(pidFile);
     services = std::make_unique<ov::test::TestServices>();
     root = std::make_unique<QTemporaryDir>();
     services->settings->setDefaultOutputRoot(root->path());
@@ -142,15 +291,10 @@ void tst_EditorPresenter::init()
     services->mediaPlayer->setVolume(0.0f);
     page = new EditorPage(services->mediaPlayer.get());
     presenter = new EditorPresenter(page, services->bundle());
-    warnings.clear();
-    openedFolders.clear();
-    presenter->setWarningHandler([this](const QString& title, const QString& text) {
-        warnings.append(title + QStringLiteral(": ") + text);
-    });
+    // The preview's warning is the page's own box.
     page->setWarningHandler([this](const QString& title, const QString& text) {
-        warnings.append(title + QStringLiteral(": ") + text);
+        prompts().warnings.append({title, text, QString()});
     });
-    presenter->setFolderOpener([this](const QString& folder) { openedFolders.append(folder); });
     page->setExportDialogRunner([] { return true; });
 }
 
@@ -161,27 +305,43 @@ void tst_EditorPresenter::cleanup()
     presenter = nullptr;
     page = nullptr;
     services.reset();
+    root.reset();
 }
 
 void tst_EditorPresenter::loadSong()
 {
     presenter->load(song);
-    QTRY_VERIFY_WITH_TIMEOUT(page->isEditorShown(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(page->isEditorShown(), kWaitMs);
     QCOMPARE(page->exportFileNameSetting(), QStringLiteral("song.final_edited"));
+}
+
+// Three pieces: 0-1 s, 1-2 s and 2-3 s.
+void tst_EditorPresenter::splitIntoThree()
+{
+    page->gotoEdited(1000);
+    page->doSplit();
+    page->gotoEdited(2000);
+    page->doSplit();
+    QCOMPARE(page->currentSegments().size(), 3);
+}
+
+TaskSnapshot tst_EditorPresenter::task(const QString& id) const
+{
+    for (const TaskSnapshot& snapshot : services->taskManager->snapshots()) {
+        if (snapshot.id == id)
+            return snapshot;
+    }
+    return TaskSnapshot();
 }
 
 bool tst_EditorPresenter::waitForTaskEnd(TaskStatus* status)
 {
     const auto ended = [this, status] {
-        for (const TaskSnapshot& task : services->taskManager->snapshots()) {
-            if (task.status >= TaskStatus::Succeeded) {
-                *status = task.status;
-                return true;
-            }
-        }
-        return false;
+        const TaskSnapshot latest = task(presenter->currentTaskId());
+        *status = latest.status;
+        return !latest.id.isEmpty() && latest.status >= TaskStatus::Succeeded && !presenter->isExporting();
     };
-    return QTest::qWaitFor(ended, 20000) && QTest::qWaitFor([this] { return !presenter->isExporting(); }, 5000);
+    return QTest::qWaitFor(ended, kWaitMs);
 }
 
 void tst_EditorPresenter::startExport(int range, const QString& format, const QString& name,
@@ -189,6 +349,21 @@ void tst_EditorPresenter::startExport(int range, const QString& format, const QS
 {
     page->setExportSettings(range, format, 320, name, folder);
     page->showExportDialog();
+}
+
+// The process id a steered run wrote once it waits; 0 while it has not.
+qint64 tst_EditorPresenter::waitingPid() const
+{
+    return contents(pidFile).trimmed().toLongLong();
+}
+
+QPushButton* tst_EditorPresenter::exportButton() const
+{
+    for (QPushButton* button : page->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Export Audio"))
+            return button;
+    }
+    return nullptr;
 }
 
 void tst_EditorPresenter::exportEachPieceInOrder()
@@ -210,14 +385,15 @@ void tst_EditorPresenter::exportEachPieceInOrder()
     TaskStatus status = TaskStatus::Queued;
     QVERIFY(waitForTaskEnd(&status));
     QCOMPARE(status, TaskStatus::Succeeded);
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    QVERIFY2(prompts().warnings.isEmpty(), qPrintable(prompts().warningTexts().join(QLatin1Char('\n'))));
 
     const qint64 lengths[] = {1000, 2000, 2000};
     for (int i = 0; i < 3; ++i) {
         const QString path = QDir(folder).filePath(QStringLiteral("Part_0%1.wav").arg(i + 1));
         QVERIFY2(QFile::exists(path), qPrintable(path));
-        QVERIFY(qAbs(probedDurationMs(path) - lengths[i]) <= 30);
+        QVERIFY(qAbs(wavDurationMs(path) - lengths[i]) <= 30);
     }
+    QCOMPARE(entries(folder).size(), 3);
     // Progress runs over the whole queue and never goes back; a batch reports its folder.
     double last = 0.0;
     for (const QList<QVariant>& args : tasks) {
@@ -230,7 +406,8 @@ void tst_EditorPresenter::exportEachPieceInOrder()
     QVERIFY(last > 0.66);
     const TaskSnapshot final = tasks.last().at(0).value<TaskSnapshot>();
     QCOMPARE(final.outputPath, folder);
-    QCOMPARE(openedFolders, QStringList{folder});
+    QCOMPARE(final.message, QStringLiteral("Completed"));
+    QCOMPARE(prompts().openedFolders, QStringList{folder});
 }
 
 void tst_EditorPresenter::exportWholeTimelineAvoidsExistingNames()
@@ -240,96 +417,387 @@ void tst_EditorPresenter::exportWholeTimelineAvoidsExistingNames()
     page->doCut();
     const QString folder = root->filePath(QStringLiteral("whole"));
     QDir().mkpath(folder);
-    QFile existing(QDir(folder).filePath(QStringLiteral("Song_edited.mp3")));
-    QVERIFY(existing.open(QIODevice::WriteOnly));
-    existing.write("keep me");
-    existing.close();
+    const QString existing = QDir(folder).filePath(QStringLiteral("Song_edited.mp3"));
+    QVERIFY(writeFile(existing, "keep me"));
 
+    // What is rendered is the point of exportEachPieceInOrder; here, the plan and the names.
+    qputenv("EDITOR_OTHERS", "copy");
     startExport(0, QStringLiteral("MP3"), QStringLiteral("Song_edited"), folder);
+    const QString written = QDir(folder).filePath(QStringLiteral("Song_edited (2).mp3"));
+    QCOMPARE(presenter->exportQueue().size(), 1);
+    QCOMPARE(presenter->exportQueue().first().outputPath, written);
+    QVERIFY2(presenter->exportQueue().first().options.segments == (EditList{src(0, 1000), src(1500, 3000)}),
+             qPrintable(ov::test::describe(presenter->exportQueue().first().options.segments)));
     TaskStatus status = TaskStatus::Queued;
     QVERIFY(waitForTaskEnd(&status));
     QCOMPARE(status, TaskStatus::Succeeded);
-    const QString written = QDir(folder).filePath(QStringLiteral("Song_edited (2).mp3"));
-    QVERIFY(QFile::exists(written));
-    QVERIFY(qAbs(probedDurationMs(written) - 2500) <= 30);
-    QVERIFY(existing.open(QIODevice::ReadOnly));
-    QCOMPARE(existing.readAll(), QByteArray("keep me"));
-    QCOMPARE(services->taskManager->snapshots().first().outputPath, written);
+    QCOMPARE(contents(written), contents(fixture));
+    QCOMPARE(contents(existing), QByteArray("keep me"));
+    QCOMPARE(task(presenter->currentTaskId()).outputPath, written);
 }
 
 void tst_EditorPresenter::exportSelection()
 {
     loadSong();
+    page->gotoEdited(1000);
+    page->doSplit();
     page->mainCanvas()->setSelection(500, 1700);
+    qputenv("EDITOR_OTHERS", "copy");
     startExport(1, QStringLiteral("FLAC"), QStringLiteral("Cut"), root->path());
+    QCOMPARE(presenter->exportQueue().size(), 1);
+    const EditorJob job = presenter->exportQueue().first();
+    QCOMPARE(job.outputPath, root->filePath(QStringLiteral("Cut.flac")));
+    QVERIFY2(job.options.segments == (EditList{src(500, 1000), src(1000, 1700)}),
+             qPrintable(ov::test::describe(job.options.segments)));
+    QCOMPARE(job.options.rangeEndMs, 1200);
     TaskStatus status = TaskStatus::Queued;
     QVERIFY(waitForTaskEnd(&status));
     QCOMPARE(status, TaskStatus::Succeeded);
-    QVERIFY(qAbs(probedDurationMs(root->filePath(QStringLiteral("Cut.flac"))) - 1200) <= 30);
+    QCOMPARE(entries(root->path()), QStringList{QStringLiteral("Cut.flac")});
 }
 
-void tst_EditorPresenter::failureInTheMiddleOfAQueue()
+void tst_EditorPresenter::endingsRemoveHalfWrittenOutputs_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("ending"); // 0 by itself, 1 the user's cancel, 2 the program quits
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<TaskStatus>("status");
+    QTest::addColumn<QString>("warning");
+
+    // A failure over an existing file: failedReplacementKeepsTheExistingFile.
+    static const struct
+    {
+        const char* name;
+        const char* mode;
+        int ending;
+        bool existing;
+        TaskStatus status;
+        const char* warning;
+    } cases[] = {
+        {"ffmpeg fails", "partial-fail", 0, false, TaskStatus::Failed, "simulated failure"},
+        {"ffmpeg killed", "partial-kill", 0, false, TaskStatus::Failed, "SIGKILL"},
+        {"cancelled", "partial-hang", 1, false, TaskStatus::Cancelled, ""},
+        {"cancelled over an existing file", "partial-hang", 1, true, TaskStatus::Cancelled, ""},
+        {"program quits", "partial-hang", 2, false, TaskStatus::Cancelled, ""},
+        {"program quits over an existing file", "partial-hang", 2, true, TaskStatus::Cancelled, ""},
+    };
+    for (const auto& c : cases) {
+        QTest::newRow(c.name) << QString::fromLatin1(c.mode) << c.ending << c.existing << c.status
+                              << QString::fromLatin1(c.warning);
+    }
+}
+
+// The second of three jobs ends half-written: the first job's file stays, the second leaves
+// nothing (an existing file it was to replace is as it was), the third never starts. A file
+// is removed only once its ffmpeg has closed it, the program's end included: a child still
+// running could write it again after the cleanup.
+void tst_EditorPresenter::endingsRemoveHalfWrittenOutputs()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, ending);
+    QFETCH(bool, existing);
+    QFETCH(TaskStatus, status);
+    QFETCH(QString, warning);
+
+    services->settings->setOverwriteExisting(existing);
+    const QString folder = root->filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString second = QDir(folder).filePath(QStringLiteral("Part_02.wav"));
+    if (existing)
+        QVERIFY(writeFile(second, "earlier result"));
+    loadSong();
+    splitIntoThree();
+    qputenv("EDITOR_OTHERS", "copy");
+    qputenv("EDITOR_FAKE", (mode + QStringLiteral(" Part_02")).toUtf8());
+    startExport(2, QStringLiteral("WAV"), QStringLiteral("Part"), folder);
+    QVERIFY(presenter->isExporting());
+    const QString taskId = presenter->currentTaskId();
+
+    if (ending > 0) {
+        // Every output is written under a hidden name beside its final one.
+        const auto writing = [&] {
+            return QDir(folder).filePath(entries(folder).filter(QStringLiteral(".Part_02")).value(0));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(waitingPid() > 0, kWaitMs);
+        QCOMPARE(presenter->currentJobIndex(), 1);
+        const qint64 pid = waitingPid();
+        const QString written = writing();
+        QCOMPARE(contents(written), QByteArray("half"));
+        CloseAndUnlink order(written);
+        QVERIFY(order.isWatching());
+        if (ending == 1) {
+            emit page->cancelRequested();
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(written), kWaitMs);
+        } else {
+            delete presenter;
+            presenter = nullptr;
+            // All of it happened in the presenter's end: nothing is left to wait for.
+            QVERIFY(!processExists(pid));
+        }
+        QCOMPARE(order.events(), QStringLiteral("closed, unlinked"));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(task(taskId).status >= TaskStatus::Succeeded, kWaitMs);
+    QCOMPARE(task(taskId).status, status);
+    if (presenter)
+        QVERIFY(!presenter->isExporting());
+
+    QStringList expected{QStringLiteral("Part_01.wav")};
+    if (existing)
+        expected.append(QStringLiteral("Part_02.wav"));
+    QCOMPARE(entries(folder), expected);
+    QCOMPARE(contents(QDir(folder).filePath(QStringLiteral("Part_01.wav"))), contents(fixture));
+    if (existing)
+        QCOMPARE(contents(second), QByteArray("earlier result"));
+
+    if (warning.isEmpty()) {
+        QVERIFY2(prompts().warnings.isEmpty(), qPrintable(prompts().warningTexts().join(QLatin1Char('\n'))));
+    } else {
+        QCOMPARE(prompts().warnings.size(), 1);
+        QCOMPARE(prompts().warnings.first().title, QStringLiteral("Export failed"));
+        QVERIFY2(prompts().warnings.first().text.contains(warning), qPrintable(prompts().warnings.first().text));
+        QVERIFY(task(taskId).message.contains(warning));
+    }
+    QVERIFY(prompts().openedFolders.isEmpty());
+    if (presenter)
+        QVERIFY(exportButton()->isEnabled());
+}
+
+// Between two jobs, while the first one's file is being checked, no ffmpeg runs: Cancel still
+// ends the export there, and the check's late answer starts nothing.
+void tst_EditorPresenter::cancelWhileAnOutputIsCheckedEndsTheQueue()
 {
     loadSong();
-    page->gotoEdited(1000);
-    page->doSplit();
-    page->gotoEdited(2000);
-    page->doSplit();
-    qputenv("EDITOR_FAKE", "fail _02");
-    startExport(2, QStringLiteral("WAV"), QStringLiteral("Part"), root->path());
+    splitIntoThree();
+    qputenv("EDITOR_OTHERS", "copy");
+    auto* worker = presenter->findChild<EditorWorker*>();
+    QVERIFY(worker);
+    // Runs after the presenter's own handler, which has asked for the check.
+    connect(worker, &EditorWorker::completed, page, [this] { emit page->cancelRequested(); });
+    QSignalSpy probed(services->ffprobe.get(), &FfprobeService::probeFinished);
+    // The file it checks may be gone by then.
+    QSignalSpy notProbed(services->ffprobe.get(), &FfprobeService::probeFailed);
+    const QString folder = root->filePath(QStringLiteral("out"));
+    startExport(2, QStringLiteral("WAV"), QStringLiteral("Part"), folder);
+    const QString taskId = presenter->currentTaskId();
+    QTRY_COMPARE_WITH_TIMEOUT(task(taskId).status, TaskStatus::Cancelled, kWaitMs);
+    QVERIFY(!presenter->isExporting());
+    QVERIFY(exportButton()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(probed.size() + notProbed.size() == 1, kWaitMs);
+    QVERIFY(!presenter->isExporting());
+    QCOMPARE(task(taskId).status, TaskStatus::Cancelled);
+    QCOMPARE(entries(folder), QStringList());
+}
+
+void tst_EditorPresenter::finishedJobWithoutAudioFails_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("output folder removed") << QStringLiteral("vanish") << QStringLiteral("No output file was produced.");
+    QTest::newRow("output not audio") << QStringLiteral("unreadable") << QStringLiteral("The output file holds no audio that can be read.");
+}
+
+// ffmpeg ends well, yet what it leaves is no audio file.
+void tst_EditorPresenter::finishedJobWithoutAudioFails()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, message);
+    loadSong();
+    const QString folder = root->filePath(QStringLiteral("out"));
+    qputenv("EDITOR_FAKE", (mode + QStringLiteral(" Result")).toUtf8());
+    startExport(0, QStringLiteral("WAV"), QStringLiteral("Result"), folder);
     TaskStatus status = TaskStatus::Queued;
     QVERIFY(waitForTaskEnd(&status));
     QCOMPARE(status, TaskStatus::Failed);
-    QVERIFY(QFile::exists(root->filePath(QStringLiteral("Part_01.wav"))));
-    QVERIFY(!QFile::exists(root->filePath(QStringLiteral("Part_02.wav"))));
-    QVERIFY(!QFile::exists(root->filePath(QStringLiteral("Part_03.wav"))));
-    QCOMPARE(warnings.size(), 1);
-    QVERIFY(warnings.first().contains(QLatin1String("simulated failure")));
-    QVERIFY(services->taskManager->snapshots().first().message.contains(QLatin1String("simulated failure")));
+    QCOMPARE(task(presenter->currentTaskId()).message, message);
+    QCOMPARE(prompts().warnings.size(), 1);
+    QCOMPARE(prompts().warnings.first().title, QStringLiteral("Export failed"));
+    QCOMPARE(prompts().warnings.first().text, message);
+    QVERIFY(prompts().openedFolders.isEmpty());
+    QCOMPARE(entries(folder), QStringList());
+    QVERIFY(exportButton()->isEnabled());
 }
 
-void tst_EditorPresenter::cancelInTheMiddleOfAQueue()
+// The source lost its samples after it was opened (only its header is left): the export
+// encodes nothing and must say so, leaving no file behind. FLAC, since ffmpeg then ends well
+// without a word (the worker's table covers the other formats).
+void tst_EditorPresenter::emptySourceEncodesNothing()
+{
+    const QString source = root->filePath(QStringLiteral("shrinks.wav"));
+    QVERIFY(QFile::copy(song, source));
+    presenter->load(source);
+    QTRY_VERIFY_WITH_TIMEOUT(page->isEditorShown(), kWaitMs);
+    QVERIFY(writeFile(source, headerOnlyWav()));
+
+    const QString folder = root->filePath(QStringLiteral("out"));
+    startExport(0, QStringLiteral("FLAC"), QStringLiteral("Nothing"), folder);
+    TaskStatus status = TaskStatus::Queued;
+    QVERIFY(waitForTaskEnd(&status));
+    QCOMPARE(status, TaskStatus::Failed);
+    QCOMPARE(prompts().warnings.size(), 1);
+    QCOMPARE(prompts().warnings.first().title, QStringLiteral("Export failed"));
+    QCOMPARE(entries(folder), QStringList());
+}
+
+void tst_EditorPresenter::typedNameNamingAFolderIsRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    // Every spelling the rule refuses: tst_outputrun. Here: the Editor asks it.
+    QTest::newRow("parent") << QStringLiteral("../escaped");
+    QTest::newRow("dot dot") << QStringLiteral("..");
+}
+
+void tst_EditorPresenter::typedNameNamingAFolderIsRefused()
+{
+    QFETCH(QString, name);
+    loadSong();
+    const QString folder = root->filePath(QStringLiteral("out"));
+    startExport(0, QStringLiteral("MP3"), name, folder);
+    QVERIFY(!presenter->isExporting());
+    QCOMPARE(prompts().warnings.size(), 1);
+    QCOMPARE(prompts().warnings.first().title, QStringLiteral("Invalid file name"));
+    QVERIFY(prompts().warnings.first().text.contains(name));
+    QVERIFY(services->taskManager->snapshots().isEmpty());
+    // Nothing was made, neither the folder nor a file beside it.
+    QCOMPARE(QDir(root->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// An edit while an export runs leaves Export Audio disabled; an export asked for all the same
+// is refused with a message, and the running one goes on.
+void tst_EditorPresenter::acceptedDialogDuringExportIsNotIgnored()
 {
     loadSong();
-    page->gotoEdited(1000);
-    page->doSplit();
-    page->gotoEdited(2000);
-    page->doSplit();
-    qputenv("EDITOR_FAKE", "hang _02");
-    startExport(2, QStringLiteral("WAV"), QStringLiteral("Part"), root->path());
-    QTRY_COMPARE_WITH_TIMEOUT(presenter->currentJobIndex(), 1, 10000);
+    qputenv("EDITOR_OTHERS", "copy");
+    qputenv("EDITOR_FAKE", "hang Long");
+    startExport(0, QStringLiteral("WAV"), QStringLiteral("Long"), root->path());
+    QVERIFY(presenter->isExporting());
+    const QString taskId = presenter->currentTaskId();
+    QVERIFY(!exportButton()->isEnabled());
+
+    page->mainCanvas()->setSelection(0, 500);
+    page->doCut();
+    QCOMPARE(page->editedDuration(), 2500);
+    QVERIFY(!exportButton()->isEnabled());
+
+    emit page->startRequested();
+    QCOMPARE(prompts().warnings.size(), 1);
+    QCOMPARE(prompts().warnings.first().title, QStringLiteral("Export audio"));
+    QVERIFY(prompts().warnings.first().text.startsWith(QStringLiteral("An export is already running.")));
+    QVERIFY(presenter->isExporting());
+    QCOMPARE(presenter->currentTaskId(), taskId);
+    QCOMPARE(services->taskManager->snapshots().size(), 1);
+
     emit page->cancelRequested();
     TaskStatus status = TaskStatus::Queued;
     QVERIFY(waitForTaskEnd(&status));
     QCOMPARE(status, TaskStatus::Cancelled);
-    QVERIFY(QFile::exists(root->filePath(QStringLiteral("Part_01.wav"))));
-    QVERIFY(!QFile::exists(root->filePath(QStringLiteral("Part_02.wav"))));
-    QVERIFY(!QFile::exists(root->filePath(QStringLiteral("Part_03.wav"))));
-    QVERIFY(warnings.isEmpty());
+    QVERIFY(exportButton()->isEnabled());
+
+    // The next export starts at once.
+    qputenv("EDITOR_FAKE", "none _none_");
+    startExport(0, QStringLiteral("WAV"), QStringLiteral("Next"), root->path());
+    QVERIFY(presenter->isExporting());
+    QVERIFY(waitForTaskEnd(&status));
+    QCOMPARE(status, TaskStatus::Succeeded);
+    QCOMPARE(entries(root->path()), QStringList{QStringLiteral("Next.wav")});
 }
 
-void tst_EditorPresenter::clearDuringExportCancelsIt()
+void tst_EditorPresenter::discardingAnExportStopsItAtOnce_data()
 {
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("file cleared") << false;
+    QTest::newRow("file replaced") << true;
+}
+
+// The page forgets the file being exported: the export ends before the page is cleared, so
+// a new one started straight away runs, and nothing of the old one reaches it.
+void tst_EditorPresenter::discardingAnExportStopsItAtOnce()
+{
+    QFETCH(bool, replace);
     loadSong();
-    page->mainCanvas()->setSelection(0, 1000);
-    page->doDelete();
-    qputenv("EDITOR_FAKE", "hang Whole");
+    qputenv("EDITOR_OTHERS", "copy");
+    // ffmpeg's "q" does not end it: only a kill does.
+    qputenv("EDITOR_FAKE", "stubborn Whole");
     startExport(0, QStringLiteral("WAV"), QStringLiteral("Whole"), root->path());
+    const QString oldTask = presenter->currentTaskId();
+    QTRY_VERIFY_WITH_TIMEOUT(waitingPid() > 0, kWaitMs);
+    const qint64 pid = waitingPid();
+
+    if (replace) {
+        prompts().files.append(otherSong);
+        emit page->addFileRequested();
+    } else {
+        emit page->clearRequested();
+    }
+    QVERIFY(!presenter->isExporting());
+    QVERIFY(!processExists(pid));
+    QCOMPARE(task(oldTask).status, TaskStatus::Cancelled);
+    QCOMPARE(entries(root->path()), QStringList());
+
+    if (!replace)
+        presenter->load(otherSong);
+    QTRY_VERIFY_WITH_TIMEOUT(page->isEditorShown(), kWaitMs);
+    QCOMPARE(presenter->loadedMedia().path, otherSong);
+    startExport(0, QStringLiteral("WAV"), QStringLiteral("Next"), root->path());
     QVERIFY(presenter->isExporting());
-    emit page->clearRequested();
-    QVERIFY(!page->isEditorShown());
+    QVERIFY(presenter->currentTaskId() != oldTask);
     TaskStatus status = TaskStatus::Queued;
     QVERIFY(waitForTaskEnd(&status));
-    QCOMPARE(status, TaskStatus::Cancelled);
-    QVERIFY(!QFile::exists(root->filePath(QStringLiteral("Whole.wav"))));
+    QCOMPARE(status, TaskStatus::Succeeded);
+    QCOMPARE(entries(root->path()), QStringList{QStringLiteral("Next.wav")});
+    QCOMPARE(task(oldTask).status, TaskStatus::Cancelled);
+    QCOMPARE(services->taskManager->snapshots().size(), 2);
+    QVERIFY2(prompts().warnings.isEmpty(), qPrintable(prompts().warningTexts().join(QLatin1Char('\n'))));
+}
 
-    // A new file loads and exports normally afterwards.
-    qputenv("EDITOR_FAKE", "none _none_");
-    presenter->load(otherSong);
-    QTRY_VERIFY_WITH_TIMEOUT(page->isEditorShown(), 10000);
-    startExport(0, QStringLiteral("WAV"), QStringLiteral("Next"), root->path());
-    QTRY_VERIFY_WITH_TIMEOUT(!presenter->isExporting(), 20000);
-    QVERIFY(QFile::exists(root->filePath(QStringLiteral("Next.wav"))));
+void tst_EditorPresenter::unsavedEditsAreNotDroppedUnasked_data()
+{
+    QTest::addColumn<bool>("replace"); // Replace File, else the header's Delete
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<bool>("answer"); // Discard, else go back
+    QTest::newRow("replace, unedited") << true << false << false;
+    QTest::newRow("replace, edited, go back") << true << true << false;
+    QTest::newRow("replace, edited, discard") << true << true << true;
+    QTest::newRow("delete, unedited") << false << false << false;
+    QTest::newRow("delete, edited, go back") << false << true << false;
+    QTest::newRow("delete, edited, discard") << false << true << true;
+}
+
+void tst_EditorPresenter::unsavedEditsAreNotDroppedUnasked()
+{
+    QFETCH(bool, replace);
+    QFETCH(bool, edited);
+    QFETCH(bool, answer);
+    loadSong();
+    if (edited)
+        splitIntoThree();
+    QCOMPARE(presenter->hasUnsavedChanges(), edited);
+    prompts().answers = {answer};
+    prompts().files.append(otherSong);
+
+    if (replace)
+        emit page->addFileRequested();
+    else
+        emit page->clearRequested();
+
+    QCOMPARE(prompts().questions.size(), edited ? 1 : 0);
+    if (edited)
+        QCOMPARE(prompts().questions.first().text, QStringLiteral("Discard the unsaved changes?"));
+    const bool proceeds = !edited || answer;
+    if (!proceeds) {
+        // Everything as it was: the file, its pieces, its undo history, and no chooser.
+        QVERIFY(prompts().chooserTitles.isEmpty());
+        QVERIFY(page->isEditorShown());
+        QCOMPARE(presenter->loadedMedia().path, song);
+        QCOMPARE(page->currentSegments().size(), 3);
+        QVERIFY(page->editHistory().canUndo());
+        QVERIFY(presenter->hasUnsavedChanges());
+    } else if (replace) {
+        QTRY_COMPARE_WITH_TIMEOUT(presenter->loadedMedia().path, otherSong, kWaitMs);
+        QVERIFY(!presenter->hasUnsavedChanges());
+    } else {
+        QVERIFY(!page->isEditorShown());
+        QVERIFY(!presenter->hasUnsavedChanges());
+    }
 }
 
 void tst_EditorPresenter::outputNeverReplacesTheSource()
@@ -338,20 +806,16 @@ void tst_EditorPresenter::outputNeverReplacesTheSource()
     loadSong();
     page->mainCanvas()->setSelection(0, 1000);
     page->doDelete();
-    const QByteArray before = [this] {
-        QFile file(song);
-        file.open(QIODevice::ReadOnly);
-        return file.readAll();
-    }();
+    const QByteArray before = contents(song);
     // Another spelling of the source's folder.
     startExport(0, QStringLiteral("WAV"), QStringLiteral("song.final"),
                 media.dir() + QStringLiteral("/./"));
     QVERIFY(!presenter->isExporting());
-    QCOMPARE(warnings.size(), 1);
-    QVERIFY(warnings.first().contains(QLatin1String("would replace the source file")));
-    QFile file(song);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), before);
+    QCOMPARE(prompts().warnings.size(), 1);
+    QCOMPARE(prompts().warnings.first().title, QStringLiteral("Export failed"));
+    QCOMPARE(prompts().warnings.first().text, QStringLiteral("The output file would replace the source file."));
+    QCOMPARE(contents(song), before);
+    QCOMPARE(services->taskManager->snapshots().size(), 1);
     QCOMPARE(services->taskManager->snapshots().first().status, TaskStatus::Failed);
 }
 
@@ -359,10 +823,8 @@ void tst_EditorPresenter::failedReplacementKeepsTheExistingFile()
 {
     services->settings->setOverwriteExisting(true);
     loadSong();
-    QFile existing(root->filePath(QStringLiteral("Keep.wav")));
-    QVERIFY(existing.open(QIODevice::WriteOnly));
-    existing.write("earlier result");
-    existing.close();
+    const QString existing = root->filePath(QStringLiteral("Keep.wav"));
+    QVERIFY(writeFile(existing, "earlier result"));
     page->mainCanvas()->setSelection(0, 1000);
     page->doDelete();
     qputenv("EDITOR_FAKE", "fail Keep");
@@ -370,24 +832,17 @@ void tst_EditorPresenter::failedReplacementKeepsTheExistingFile()
     TaskStatus status = TaskStatus::Queued;
     QVERIFY(waitForTaskEnd(&status));
     QCOMPARE(status, TaskStatus::Failed);
-    QVERIFY(existing.open(QIODevice::ReadOnly));
-    QCOMPARE(existing.readAll(), QByteArray("earlier result"));
-    existing.close();
-    QCOMPARE(QDir(root->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Keep.wav")});
+    QCOMPARE(contents(existing), QByteArray("earlier result"));
+    QCOMPARE(entries(root->path()), QStringList{QStringLiteral("Keep.wav")});
 
     // With success the file is replaced.
     qputenv("EDITOR_FAKE", "none _none_");
-    services->taskManager = std::make_unique<TaskManager>();
-    delete presenter;
-    presenter = new EditorPresenter(page, services->bundle());
-    presenter->setFolderOpener([](const QString&) {});
-    presenter->load(song);
-    QTRY_VERIFY_WITH_TIMEOUT(page->isEditorShown(), 10000);
-    page->mainCanvas()->setSelection(0, 1000);
-    page->doDelete();
+    qputenv("EDITOR_OTHERS", "copy");
     startExport(0, QStringLiteral("WAV"), QStringLiteral("Keep"), root->path());
-    QTRY_VERIFY_WITH_TIMEOUT(!presenter->isExporting(), 20000);
-    QVERIFY(qAbs(probedDurationMs(root->filePath(QStringLiteral("Keep.wav"))) - 2000) <= 30);
+    QVERIFY(waitForTaskEnd(&status));
+    QCOMPARE(status, TaskStatus::Succeeded);
+    QCOMPARE(contents(existing), contents(fixture));
+    QCOMPARE(entries(root->path()), QStringList{QStringLiteral("Keep.wav")});
 }
 
 void tst_EditorPresenter::invalidOutputFolderIsRefused()
@@ -395,8 +850,8 @@ void tst_EditorPresenter::invalidOutputFolderIsRefused()
     loadSong();
     startExport(0, QStringLiteral("WAV"), QStringLiteral("X"), QStringLiteral("relative/folder"));
     QVERIFY(!presenter->isExporting());
-    QCOMPARE(warnings.size(), 1);
-    QVERIFY(warnings.first().startsWith(QLatin1String("Invalid output folder")));
+    QCOMPARE(prompts().warnings.size(), 1);
+    QCOMPARE(prompts().warnings.first().title, QStringLiteral("Invalid output folder"));
     QVERIFY(services->taskManager->snapshots().isEmpty());
 }
 
@@ -408,7 +863,7 @@ void tst_EditorPresenter::previewRendersAndPlays()
     QCOMPARE(player->currentPath(), song);
     QVERIFY(!page->needsPreviewRender());
     page->startPlay();
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), kWaitMs);
     QCOMPARE(player->currentPath(), song);
 
     page->mainCanvas()->setSelection(500, 1500);
@@ -422,16 +877,16 @@ void tst_EditorPresenter::previewRendersAndPlays()
     page->startPlay();
     QCOMPARE(requested.size(), 1);
     QVERIFY(page->playsWhenPreviewLoads());
-    QTRY_VERIFY_WITH_TIMEOUT(!page->needsPreviewRender(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->needsPreviewRender(), kWaitMs);
     const QString preview = player->currentPath();
     QVERIFY(preview.startsWith(presenter->previewFolder() + QLatin1Char('/')));
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), kWaitMs);
     QVERIFY(!page->playsWhenPreviewLoads());
     QVERIFY(!page->isPreviewLoadPending());
     // It started at the playhead's edited position and the playhead follows it.
     QTRY_VERIFY_WITH_TIMEOUT(page->currentPlayheadMs() > 1000, 5000);
     player->pause();
-    QVERIFY(qAbs(probedDurationMs(preview) - 2000) <= 30);
+    QVERIFY(qAbs(wavDurationMs(preview) - 2000) <= 30);
 
     // Undo back to the loaded list plays the source again without a render.
     page->doUndo();
@@ -453,13 +908,13 @@ void tst_EditorPresenter::quickPreviewsUseFreshFiles()
     QSignalSpy failures(services->taskManager.get(), &TaskManager::taskChanged);
     emit page->previewRequested();
     emit page->previewRequested();
-    QTRY_VERIFY_WITH_TIMEOUT(!page->needsPreviewRender(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->needsPreviewRender(), kWaitMs);
     const QString second = services->mediaPlayer->currentPath();
     QVERIFY(second.endsWith(QLatin1String("preview-2.wav")));
     QTRY_COMPARE_WITH_TIMEOUT(QDir(presenter->previewFolder()).entryList(QDir::Files),
                               QStringList{QStringLiteral("preview-2.wav")}, 5000);
     QVERIFY(failures.isEmpty()); // previews make no task
-    QVERIFY(warnings.isEmpty());
+    QVERIFY(prompts().warnings.isEmpty());
 }
 
 void tst_EditorPresenter::playLoadsOwnFileFirst()
@@ -469,14 +924,14 @@ void tst_EditorPresenter::playLoadsOwnFileFirst()
     // Another page takes the shared player and plays.
     player->load(otherSong);
     player->play();
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), kWaitMs);
     page->gotoEdited(1500);
     // The playhead does not follow another page's playback.
     QTest::qWait(300);
     QCOMPARE(page->currentPlayheadMs(), 1500);
     page->startPlay();
     QCOMPARE(player->currentPath(), song);
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(page->currentPlayheadMs() > 1500, 5000);
 }
 
@@ -484,10 +939,25 @@ void tst_EditorPresenter::lateProbeAnswerIsIgnored()
 {
     presenter->load(song);
     presenter->load(otherSong);
-    QTRY_VERIFY_WITH_TIMEOUT(page->isEditorShown(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(page->isEditorShown(), kWaitMs);
     QTest::qWait(200);
     QCOMPARE(presenter->loadedMedia().path, otherSong);
     QCOMPARE(page->exportFileNameSetting(), QStringLiteral("other_edited"));
+}
+
+void tst_EditorPresenter::unreadableFileIsExplained()
+{
+    const QString text = media.textFile(QStringLiteral("notes.mp3"), QByteArray(4000, '\x5a'));
+    prompts().files.append(text);
+    emit page->addFileRequested();
+    QCOMPARE(prompts().chooserTitles, QStringList{QStringLiteral("Open audio")});
+    QTRY_COMPARE_WITH_TIMEOUT(prompts().warnings.size(), 1, kWaitMs);
+    QCOMPARE(prompts().warnings.first().title, QStringLiteral("Unable to open audio"));
+    QVERIFY(prompts().warnings.first().text.startsWith(QStringLiteral("This file could not be opened as audio.")));
+    // ffprobe's own words go behind the details button.
+    QVERIFY2(prompts().warnings.first().details.contains(text), qPrintable(prompts().warnings.first().details));
+    QVERIFY(!page->isEditorShown());
+    QVERIFY(!presenter->loadedMedia().valid);
 }
 
 void tst_EditorPresenter::failedPreviewIsReported()
@@ -497,16 +967,16 @@ void tst_EditorPresenter::failedPreviewIsReported()
     page->doDelete();
     qputenv("EDITOR_FAKE", "fail preview-");
     page->startPlay();
-    QTRY_COMPARE_WITH_TIMEOUT(warnings.size(), 1, 10000);
-    QVERIFY(warnings.first().startsWith(QLatin1String("Preview failed: ")));
-    QVERIFY(warnings.first().contains(QLatin1String("simulated failure")));
+    QTRY_COMPARE_WITH_TIMEOUT(prompts().warnings.size(), 1, kWaitMs);
+    QCOMPARE(prompts().warnings.first().title, QStringLiteral("Preview failed"));
+    QVERIFY(prompts().warnings.first().text.contains(QLatin1String("simulated failure")));
     QVERIFY(page->needsPreviewRender());
     QVERIFY(!page->playsWhenPreviewLoads());
     QVERIFY(QDir(presenter->previewFolder()).entryList(QDir::Files).isEmpty());
     // The next Play tries again.
     qputenv("EDITOR_FAKE", "none _none_");
     page->startPlay();
-    QTRY_VERIFY_WITH_TIMEOUT(!page->needsPreviewRender(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->needsPreviewRender(), kWaitMs);
 }
 
 void tst_EditorPresenter::emptyEncodeIsAFailure()
@@ -524,7 +994,7 @@ void tst_EditorPresenter::emptyEncodeIsAFailure()
         job.outputPath = root->filePath(QStringLiteral("empty.") + job.options.format.toLower());
         const qsizetype before = failed.size();
         worker.start(job);
-        QTRY_VERIFY_WITH_TIMEOUT(failed.size() == before + 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(failed.size() == before + 1, kWaitMs);
         QVERIFY(completed.isEmpty());
     }
 }
