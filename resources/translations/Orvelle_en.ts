@@ -1033,6 +1033,18 @@ Please visit this link manually:
         <source>Invalid file name</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ov::EditorWaveform</name>
@@ -1862,33 +1874,6 @@ The application will restart now.</source>
     </message>
     <message>
         <source>Invalid file name</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ov::OutputRun</name>
-    <message>
-        <source>Cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter a file name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file name must not name a folder: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No output file was produced.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The output file is empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The output file holds no audio that can be read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

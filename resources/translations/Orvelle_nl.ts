@@ -1038,6 +1038,18 @@ Open deze link handmatig:
         <source>Invalid file name</source>
         <translation>Ongeldige bestandsnaam</translation>
     </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation type="unfinished">Niet-opgeslagen wijzigingen</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes?</source>
+        <translation type="unfinished">Niet-opgeslagen wijzigingen verwerpen?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished">Verwerpen</translation>
+    </message>
 </context>
 <context>
     <name>ov::EditorWaveform</name>
@@ -1870,33 +1882,6 @@ De app wordt nu opnieuw gestart.</translation>
     <message>
         <source>Invalid file name</source>
         <translation>Ongeldige bestandsnaam</translation>
-    </message>
-</context>
-<context>
-    <name>ov::OutputRun</name>
-    <message>
-        <source>Cancelled</source>
-        <translation>Geannuleerd</translation>
-    </message>
-    <message>
-        <source>Enter a file name.</source>
-        <translation>Voer een bestandsnaam in.</translation>
-    </message>
-    <message>
-        <source>The file name must not name a folder: %1</source>
-        <translation>De bestandsnaam mag geen map aanduiden: %1</translation>
-    </message>
-    <message>
-        <source>No output file was produced.</source>
-        <translation>Er is geen uitvoerbestand gemaakt.</translation>
-    </message>
-    <message>
-        <source>The output file is empty.</source>
-        <translation>Het uitvoerbestand is leeg.</translation>
-    </message>
-    <message>
-        <source>The output file holds no audio that can be read.</source>
-        <translation>Het uitvoerbestand bevat geen leesbare audio.</translation>
     </message>
 </context>
 <context>
