@@ -1040,15 +1040,15 @@ Please visit this link manually:
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished">تغييرات غير محفوظة</translation>
+        <translation>تغييرات غير محفوظة</translation>
     </message>
     <message>
         <source>Discard the unsaved changes?</source>
-        <translation type="unfinished">هل تريد تجاهل التغييرات غير المحفوظة؟</translation>
+        <translation>هل تريد تجاهل التغييرات غير المحفوظة؟</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished">تجاهل</translation>
+        <translation>تجاهل</translation>
     </message>
 </context>
 <context>

@@ -1040,15 +1040,15 @@ Bitte öffnen Sie diesen Link manuell:
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished">Nicht gespeicherte Änderungen</translation>
+        <translation>Nicht gespeicherte Änderungen</translation>
     </message>
     <message>
         <source>Discard the unsaved changes?</source>
-        <translation type="unfinished">Die ungespeicherten Änderungen verwerfen?</translation>
+        <translation>Die ungespeicherten Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished">Verwerfen</translation>
+        <translation>Verwerfen</translation>
     </message>
 </context>
 <context>

@@ -1040,15 +1040,15 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished">Modifications non enregistrées</translation>
+        <translation>Modifications non enregistrées</translation>
     </message>
     <message>
         <source>Discard the unsaved changes?</source>
-        <translation type="unfinished">Abandonner les modifications non enregistrées ?</translation>
+        <translation>Abandonner les modifications non enregistrées ?</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished">Abandonner</translation>
+        <translation>Abandonner</translation>
     </message>
 </context>
 <context>

@@ -1040,15 +1040,15 @@ Apri manualmente questo link:
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished">Modifiche non salvate</translation>
+        <translation>Modifiche non salvate</translation>
     </message>
     <message>
         <source>Discard the unsaved changes?</source>
-        <translation type="unfinished">Scartare le modifiche non salvate?</translation>
+        <translation>Scartare le modifiche non salvate?</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished">Scarta</translation>
+        <translation>Scarta</translation>
     </message>
 </context>
 <context>

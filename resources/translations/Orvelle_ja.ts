@@ -1040,15 +1040,15 @@ Please visit this link manually:
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished">未保存の変更があります</translation>
+        <translation>未保存の変更があります</translation>
     </message>
     <message>
         <source>Discard the unsaved changes?</source>
-        <translation type="unfinished">未保存の変更を破棄しますか?</translation>
+        <translation>未保存の変更を破棄しますか?</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished">破棄</translation>
+        <translation>破棄</translation>
     </message>
 </context>
 <context>

@@ -1040,15 +1040,15 @@ Please visit this link manually:
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished">저장되지 않은 변경 사항</translation>
+        <translation>저장되지 않은 변경 사항</translation>
     </message>
     <message>
         <source>Discard the unsaved changes?</source>
-        <translation type="unfinished">저장되지 않은 변경 사항을 버리시겠습니까?</translation>
+        <translation>저장되지 않은 변경 사항을 버리시겠습니까?</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished">버리기</translation>
+        <translation>버리기</translation>
     </message>
 </context>
 <context>

@@ -1040,15 +1040,15 @@ Open deze link handmatig:
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished">Niet-opgeslagen wijzigingen</translation>
+        <translation>Niet-opgeslagen wijzigingen</translation>
     </message>
     <message>
         <source>Discard the unsaved changes?</source>
-        <translation type="unfinished">Niet-opgeslagen wijzigingen verwerpen?</translation>
+        <translation>Niet-opgeslagen wijzigingen verwerpen?</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished">Verwerpen</translation>
+        <translation>Verwerpen</translation>
     </message>
 </context>
 <context>

@@ -1040,15 +1040,15 @@ Visite manualmente este link:
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished">Alterações não guardadas</translation>
+        <translation>Alterações não guardadas</translation>
     </message>
     <message>
         <source>Discard the unsaved changes?</source>
-        <translation type="unfinished">Descartar as alterações não guardadas?</translation>
+        <translation>Descartar as alterações não guardadas?</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished">Descartar</translation>
+        <translation>Descartar</translation>
     </message>
 </context>
 <context>

@@ -1040,15 +1040,15 @@ Lütfen bu bağlantıyı elle ziyaret edin:
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished">Kaydedilmemiş değişiklikler</translation>
+        <translation>Kaydedilmemiş değişiklikler</translation>
     </message>
     <message>
         <source>Discard the unsaved changes?</source>
-        <translation type="unfinished">Kaydedilmemiş değişiklikler atılsın mı?</translation>
+        <translation>Kaydedilmemiş değişiklikler atılsın mı?</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished">At</translation>
+        <translation>At</translation>
     </message>
 </context>
 <context>

@@ -1040,15 +1040,15 @@ Please visit this link manually:
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished">有未儲存的變更</translation>
+        <translation>有未儲存的變更</translation>
     </message>
     <message>
         <source>Discard the unsaved changes?</source>
-        <translation type="unfinished">要捨棄未儲存的變更嗎？</translation>
+        <translation>要捨棄未儲存的變更嗎？</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished">捨棄</translation>
+        <translation>捨棄</translation>
     </message>
 </context>
 <context>
