@@ -4,17 +4,23 @@ function(ov_place_program target)
     install(TARGETS ${target} RUNTIME DESTINATION bin)
 endfunction()
 
-# ov_add_test(name SOURCES a.cpp ... LIBS lib ... [TIMEOUT seconds])
+# ov_add_test(name SOURCES a.cpp ... LIBS lib ... [TIMEOUT seconds] [PROCESSORS n])
 # Registers a QtTest executable with CTest; it runs headless and linked to the test support library.
+# PROCESSORS tells CTest how many cores the suite keeps busy: one that encodes in child processes
+# while it runs takes two, so a parallel run does not pile other suites on top of it.
 function(ov_add_test name)
-    cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "" "TIMEOUT;PROCESSORS" "SOURCES;LIBS" ${ARGN})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
+    endif()
+    if(NOT T_PROCESSORS)
+        set(T_PROCESSORS 1)
     endif()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test orvelle_testsupport ${T_LIBS})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
+        PROCESSORS ${T_PROCESSORS}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()

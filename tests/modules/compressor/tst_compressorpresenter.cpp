@@ -641,13 +641,15 @@ void tst_CompressorPresenter::cancelDuringSecondOfThree()
         qputenv("FAKE_FFMPEG_OPTIONS", "--write-output " + QFile::encodeName(small) + " --progress 3 --hang");
     });
 
-    // Cancel once the second file's output is there and it reports progress.
+    // Cancel once the second file's output (under its hidden name) is there and it reports
+    // progress.
     bool cancelSent = false;
     connect(f.services.taskManager.get(), &TaskManager::taskChanged, f.page.get(),
             [&f, &cancelSent, second](const TaskSnapshot& snapshot) {
                 if (cancelSent || snapshot.status != TaskStatus::Running
                     || f.item(second).status != QLatin1String("Compressing")
-                    || !QFileInfo::exists(f.item(second).outputPath))
+                    || QDir(f.output.path()).entryList({QStringLiteral(".c2_compressed.partial-*")},
+                                                       QDir::Files | QDir::Hidden).isEmpty())
                     return;
                 cancelSent = true;
                 f.button(QStringLiteral("Cancel"))->click();
@@ -867,8 +869,8 @@ void tst_CompressorPresenter::outputFolderRemovedMidJob()
             return writer >= 0;
         },
         20000));
-    const QString output = QDir(folder).filePath(QStringLiteral("song_compressed.mp3"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(output), 20000);
+    // The output is written under a hidden name beside its final one.
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty(), 20000);
     QVERIFY(QDir(folder).removeRecursively());
     const QByteArray audio = contents(small);
     ::fcntl(writer, F_SETFL, ::fcntl(writer, F_GETFL) & ~O_NONBLOCK);

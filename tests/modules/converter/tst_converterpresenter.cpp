@@ -632,10 +632,10 @@ void tst_ConverterPresenter::cancelInTheMiddle()
     QVERIFY(writeFile(out.filePath(QStringLiteral("c1.mp3")), "older file"));
 
     pageButton(QStringLiteral("Convert All"))->click();
-    // c1 writes beside its existing file, c2 under its own name; the other three wait.
+    // c1 and c2 each write a hidden sibling of their final name; the other three wait.
     QTRY_VERIFY_WITH_TIMEOUT(itemNamed(QStringLiteral("c1.wav")).status == QLatin1String("Converting")
                                  && itemNamed(QStringLiteral("c2.wav")).status == QLatin1String("Converting")
-                                 && out.exists(QStringLiteral("c2.mp3"))
+                                 && !entries(out.path()).filter(QStringLiteral(".c2.partial-")).isEmpty()
                                  && entries(out.path()).size() == 3,
                              20000);
     QCOMPARE(itemNamed(QStringLiteral("c3.wav")).status, QStringLiteral("Queued"));
@@ -823,8 +823,8 @@ void tst_ConverterPresenter::outputFolderRemovedMidJob()
             return writer >= 0;
         },
         20000));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("vanish.mp3"))),
-                             20000);
+    // The output is written under a hidden name beside its final one.
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty(), 20000);
     QVERIFY(QDir(folder).removeRecursively());
     const QByteArray audio = contents(m_fixtures.value(QStringLiteral("small")));
     ::fcntl(writer, F_SETFL, ::fcntl(writer, F_GETFL) & ~O_NONBLOCK);

@@ -490,7 +490,11 @@ void tst_EnhancerPresenter::encodesWithThePageOptions()
     QCOMPARE(item.outputPath, QDir(f.output.path()).filePath(QStringLiteral("tone_enhanced.") + suffix));
     QCOMPARE(f.task().outputPath, item.outputPath);
     const QStringList arguments = FakeEncoder::encodingArguments();
-    QCOMPARE(arguments.last(), item.outputPath);
+    // ffmpeg writes a hidden sibling, renamed to the output once it is checked.
+    const QFileInfo written(arguments.last());
+    QCOMPARE(written.absolutePath(), QFileInfo(item.outputPath).absolutePath());
+    QVERIFY2(written.fileName().startsWith(QStringLiteral(".tone_enhanced.partial-")), qPrintable(written.fileName()));
+    QVERIFY(!written.exists());
     QCOMPARE(arguments.at(arguments.indexOf(QStringLiteral("-c:a")) + 1), encoder);
     QCOMPARE(arguments.at(arguments.indexOf(QStringLiteral("-ar")) + 1), sampleRate);
     QCOMPARE(arguments.contains(QStringLiteral("-af")), normalize);
@@ -696,8 +700,8 @@ void tst_EnhancerPresenter::unfinishedOutputsAreRemoved()
         }
     }
     QVERIFY(QTest::qWaitFor([&] { return f.latestTaskId != taskBefore && isFinal(f.task().status); }, 30000));
-    // ffmpeg was given a hidden sibling when a file was to be replaced.
-    QCOMPARE(FakeEncoder::encodedTo() != output, existing);
+    // ffmpeg was given a hidden sibling, never the final name.
+    QVERIFY(FakeEncoder::encodedTo() != output);
 
     QCOMPARE(f.task().status, ending == 0 ? TaskStatus::Failed : TaskStatus::Cancelled);
     if (existing) {

@@ -498,8 +498,9 @@ void tst_ExtractorPresenter::emptyEncodeFailsAndCleansUp()
 
     QCOMPARE(warnings().size(), 1);
     QCOMPARE(warnings().first().title, QStringLiteral("Extraction failed"));
-    QVERIFY2(warnings().first().text.contains(QLatin1String("Output file is empty")), qPrintable(warnings().first().text));
-    QCOMPARE(lastTask().message, warnings().first().text);
+    QCOMPARE(warnings().first().text, QStringLiteral("Nothing was encoded: there is no audio to write."));
+    // The task keeps ffmpeg's own words; the box says it plainly.
+    QVERIFY2(lastTask().message.contains(QLatin1String("Output file is empty")), qPrintable(lastTask().message));
     QVERIFY(lastTask().outputPath.isEmpty());
     QVERIFY(!QFileInfo::exists(presenter->currentJob().outputPath));
     QVERIFY(presenter->currentJob().outputPath.endsWith(format.toLower()));
@@ -829,7 +830,8 @@ void tst_ExtractorPresenter::stoppedRunDoesNotReachTheNext()
                                          "--write-output " + written.toUtf8() + " --quit-on-q");
         extractButton()->click();
         first = presenter->currentTaskId();
-        QTRY_COMPARE_WITH_TIMEOUT(QDir(outputFolder()).entryList(QDir::Files).size(), 1, 20000);
+        // Written under a hidden name beside the final one.
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1, 20000);
     }
     QList<TaskStatus> firstSeen;
     connect(services->taskManager.get(), &ov::TaskManager::taskChanged, this,
