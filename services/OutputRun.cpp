@@ -4,11 +4,43 @@
 #include "FileUtils.h"
 #include "TaskManager.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
 
 namespace ov {
+
+namespace {
+
+// A second name for the file at `path`, hidden beside it, so that the file survives when
+// another program moves its result over `path`. Empty when no such name can be made (a
+// file system without hard links, a name already at the length limit): the earlier file
+// then cannot be put back.
+QString keepByLink(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return QString();
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+        const QString kept = info.dir().filePath(
+            QStringLiteral(".%1.kept-%2%3").arg(info.completeBaseName(), token, suffix));
+        if (::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) == 0)
+            return kept;
+        if (errno != EEXIST)
+            break;
+    }
+    return QString();
+}
+
+} // namespace
 
 OutputRun::OutputRun(const AppServices& services, const QString& toolId, QObject* parent)
     : QObject(parent)
@@ -112,6 +144,8 @@ void OutputRun::watch(const QString& finalPath)
     output.watched = true;
     output.existedBefore = OutputFiles::isTaken(finalPath);
     output.siblingsBefore = OutputFiles::temporarySiblings(finalPath);
+    if (output.existedBefore)
+        output.keptPath = keepByLink(finalPath);
     m_outputs.insert(finalPath, output);
 }
 
@@ -152,6 +186,10 @@ void OutputRun::onProbeFinished(const QString& requestId, const MediaInfo& info)
             return;
         }
         it->accepted = true;
+        if (!it->keptPath.isEmpty()) {
+            QFile::remove(it->keptPath);
+            it->keptPath.clear();
+        }
         MediaInfo placed = info;
         placed.path = finalPath;
         emit outputAccepted(finalPath, placed);
@@ -203,6 +241,15 @@ void OutputRun::removeWritten(const QString& finalPath, Output& output)
     for (const QString& sibling : OutputFiles::temporarySiblings(finalPath)) {
         if (!output.siblingsBefore.contains(sibling))
             QFile::remove(sibling);
+    }
+    if (!output.keptPath.isEmpty()) {
+        // The other program may have put its result in the earlier file's place already.
+        if (OutputFiles::isSameFile(finalPath, output.keptPath))
+            QFile::remove(output.keptPath);
+        else
+            std::rename(QFile::encodeName(output.keptPath).constData(),
+                        QFile::encodeName(finalPath).constData());
+        output.keptPath.clear();
     }
 }
 

@@ -80,7 +80,10 @@ public:
     QString open(const QString& finalPath);
     // An output that another program writes itself, through hidden temporary siblings of
     // the same shape: cleanup removes the file when it was not there before, and every
-    // sibling that appeared during the run.
+    // sibling that appeared during the run. That program may move its result over a file
+    // that was there before the output is checked; a hidden hard link to the earlier file
+    // (".<base>.kept-<8 hex>.<ext>") lets cleanup put it back, and goes once the output
+    // is accepted.
     void watch(const QString& finalPath);
     // After the child ended well: checks the output and, when it holds audio, puts it in
     // place. Answers later, from the event loop, with outputAccepted() or outputRejected()
@@ -109,6 +112,7 @@ private:
         bool watched = false;
         bool existedBefore = false;
         QStringList siblingsBefore;
+        QString keptPath; // watched: a hard link to the file that was there; empty if none
         QString probeId;
         bool accepted = false;
     };

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
 
 #include <unistd.h>
@@ -91,6 +92,8 @@ private slots:
     void quitStopsTheChildBeforeCleanup();
     void quitWhenIdleChangesNothing();
     void watchedOutputsOfAnotherProgram();
+    void watchedOutputMovedOverAnEarlierFile_data();
+    void watchedOutputMovedOverAnEarlierFile();
     void refusedJobIsAFailedTask();
 
 private:
@@ -436,6 +439,56 @@ void tst_OutputRun::watchedOutputsOfAnotherProgram()
                           QStringLiteral(".unrelated.partial-12345678.wav"),
                           QStringLiteral("song_vocals.wav")}));
     QCOMPARE(contents(existing), QByteArray("before"));
+}
+
+void tst_OutputRun::watchedOutputMovedOverAnEarlierFile_data()
+{
+    QTest::addColumn<QString>("written"); // what the other program moved over the file
+    QTest::addColumn<int>("ending");      // 0 checked, 1 cancel, 2 the program quits
+    QTest::addColumn<bool>("kept");       // the earlier file is there again afterwards
+    QTest::newRow("readable, accepted") << QStringLiteral("audio") << 0 << false;
+    QTest::newRow("not audio, rejected") << QStringLiteral("text") << 0 << true;
+    QTest::newRow("cancelled before the check") << QStringLiteral("audio") << 1 << true;
+    QTest::newRow("quit before the check") << QStringLiteral("audio") << 2 << true;
+}
+
+// The vocal worker replaces an existing file itself once it has finished, before the run
+// has looked at its result: a result that is not accepted gives the earlier file back.
+void tst_OutputRun::watchedOutputMovedOverAnEarlierFile()
+{
+    QFETCH(QString, written);
+    QFETCH(int, ending);
+    QFETCH(bool, kept);
+
+    const QString existing = path(QStringLiteral("song_vocals.wav"));
+    QVERIFY(writeFile(existing, "the user's earlier file"));
+    run->begin(QStringLiteral("Separate vocals"), tone);
+    run->watch(existing);
+    const QString sibling = path(QStringLiteral(".song_vocals.partial-12345678.wav"));
+    if (written == QLatin1String("audio"))
+        QVERIFY(QFile::copy(tone, sibling));
+    else
+        QVERIFY(writeFile(sibling, "not audio at all\n"));
+    QCOMPARE(::rename(QFile::encodeName(sibling).constData(), QFile::encodeName(existing).constData()), 0);
+
+    if (ending == 0) {
+        QSignalSpy accepts(run.get(), &OutputRun::outputAccepted);
+        QSignalSpy rejects(run.get(), &OutputRun::outputRejected);
+        run->verify(existing);
+        QTRY_COMPARE_WITH_TIMEOUT(accepts.size() + rejects.size(), 1, 20000);
+        QCOMPARE(accepts.size(), kept ? 0 : 1);
+        if (kept)
+            run->fail(rejects.first().at(1).toString());
+        else
+            run->succeed(QStringLiteral("Completed"));
+    } else if (ending == 1) {
+        run->cancel();
+    } else {
+        run.reset();
+    }
+
+    QCOMPARE(entries(folder), QStringList{QStringLiteral("song_vocals.wav")});
+    QCOMPARE(contents(existing), kept ? QByteArray("the user's earlier file") : contents(tone));
 }
 
 void tst_OutputRun::refusedJobIsAFailedTask()

@@ -812,7 +812,11 @@ exec sleep 30)")));
     QSignalSpy progress(presenter->workerClient(), &ov::VocalWorkerClient::progressChanged);
     emit page->startRequested();
     QTRY_COMPARE_WITH_TIMEOUT(progress.count(), 1, 10000);
-    QCOMPARE(outputEntries().size(), 3);
+    // Beside the existing file: someone else's sibling, the worker's, and the run's hidden
+    // second name for the existing file.
+    QCOMPARE(outputEntries().size(), 4);
+    QCOMPARE(outputEntries().filter(QStringLiteral(".song_vocals.partial-")).size(), 2);
+    QCOMPARE(outputEntries().filter(QStringLiteral(".song_vocals.kept-")).size(), 1);
     emit page->cancelRequested();
     QVERIFY(waitForTask(TaskStatus::Cancelled, 10000));
     QCOMPARE(outputEntries(), (QStringList{QStringLiteral(".song_vocals.partial-00000000.mp3"),

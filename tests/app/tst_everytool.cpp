@@ -1,0 +1,1038 @@
+// The same promises about the user's files, checked in every tool that writes them: each
+// tool is driven as the program builds it (its module, page and presenter on real
+// services) and as the user drives it (a file dropped, a folder and name typed, Start,
+// Cancel, quitting). The job's child is a stand-in steered per case: ffmpeg at
+// <suite folder>/tools/ffmpeg, where the program looks first, and a stand-in for the vocal
+// worker. Only runs that write under the case's folder are steered; the waveform and
+// thumbnail runs end at once with nothing, and the Enhancer's working copy is a plain copy.
+// ffprobe is real, its answers kept per file content.
+#include "CompressorModule.h"
+#include "CompressorPage.h"
+#include "CompressorPresenter.h"
+#include "ConverterModule.h"
+#include "ConverterPage.h"
+#include "ConverterPresenter.h"
+#include "EditorModule.h"
+#include "EditorPage.h"
+#include "EditorPresenter.h"
+#include "EnhancerModule.h"
+#include "EnhancerPage.h"
+#include "EnhancerPresenter.h"
+#include "ExtractorModule.h"
+#include "ExtractorPage.h"
+#include "ExtractorPresenter.h"
+#include "FakeDeepFilter.h"
+#include "FileUtils.h"
+#include "MergerModule.h"
+#include "MergerPage.h"
+#include "MergerPresenter.h"
+#include "ProcessTree.h"
+#include "ProcessWarnings.h"
+#include "TestMedia.h"
+#include "TestServices.h"
+#include "TrimmerModule.h"
+#include "TrimmerPage.h"
+#include "TrimmerPresenter.h"
+#include "VocalWorkerClient.h"
+#include "VocalsModule.h"
+#include "VocalsPage.h"
+#include "VocalsPresenter.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using ov::TaskSnapshot;
+using ov::TaskStatus;
+
+namespace {
+
+// A step that starts children may take long on a machine running many suites at once.
+constexpr int kWaitMs = 30000;
+
+enum Tool { Converter, Merger, Extractor, Compressor, Trimmer, Editor, Enhancer, Vocals };
+
+const char* const kToolNames[] = {"Converter", "Merger",  "Extractor", "Compressor",
+                                  "Trimmer",   "Editor",  "Enhancer",  "Vocals"};
+
+// The files the cases hand to the tools, made once.
+struct Fixtures
+{
+    QString song;   // 1 s of sine
+    QString second; // another 1 s, the Merger's second file
+    QString video;  // 1 s with two audio tracks, for the Extractor
+    QString audio;  // what a finished stand-in run leaves: small, readable audio
+    QString garbage;
+    QString headerOnlyWav; // a WAV header and not a single sample
+};
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
+}
+
+bool writeScript(const QString& path, const QString& text)
+{
+    return writeFile(path, text.toUtf8())
+        && QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                           | QFileDevice::ExeOwner);
+}
+
+QByteArray headerOnlyWav()
+{
+    QByteArray wav;
+    const auto u32 = [&wav](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            wav.append(char((v >> (8 * i)) & 0xff));
+    };
+    const auto u16 = [&wav](quint16 v) {
+        wav.append(char(v & 0xff));
+        wav.append(char(v >> 8));
+    };
+    wav.append("RIFF");
+    u32(36);
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1);        // PCM
+    u16(1);        // channels
+    u32(8000);     // sample rate
+    u32(8000 * 2); // bytes per second
+    u16(2);        // block align
+    u16(16);       // bits per sample
+    wav.append("data");
+    u32(0);
+    return wav;
+}
+
+// Every file below `folder`, hidden ones included, with its bytes, by relative path.
+QMap<QString, QByteArray> filesBelow(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), contents(path));
+    }
+    return files;
+}
+
+QString describe(const QMap<QString, QByteArray>& files)
+{
+    QStringList lines;
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        lines.append(QStringLiteral("%1 (%2 bytes)").arg(it.key()).arg(it.value().size()));
+    return lines.join(QStringLiteral(", "));
+}
+
+// One tool as the program builds it: its module makes the page and the presenter; the main
+// window would own the page. The user's steps are the page's own signals and setters.
+class ToolDriver
+{
+public:
+    ToolDriver(ov::ToolModuleBase* module, ov::test::RecordingPrompts& prompts)
+        : module(module)
+        , pageWidget(module->page())
+        , prompts(prompts)
+    {
+    }
+    virtual ~ToolDriver() { quit(); }
+    ToolDriver(const ToolDriver&) = delete;
+    ToolDriver& operator=(const ToolDriver&) = delete;
+
+    // Drops the tool's source(s) from `in` on the page and waits until Start would be taken.
+    virtual bool load(const Fixtures& fixtures, const QString& in) = 0;
+    virtual void setFolder(const QString& folder) = 0;
+    // Tools without a typed output name ignore it.
+    virtual void setName(const QString&) {}
+    // The names the job's outputs get in the output folder (with overwrite on, or a folder
+    // that holds none of them yet).
+    virtual QStringList finalNames() const = 0;
+    virtual void start() = 0;
+    virtual void cancel() = 0;
+    // What the user was told of failures: warnings, and failed rows with their reason.
+    virtual QStringList failuresShown() const { return prompts.warningTexts(); }
+    // The status words of the tool's rows, for the tools that list files.
+    virtual QStringList rowStatuses() const { return {}; }
+
+    // The program's end: the main window (the page) goes first, then the module with its
+    // presenter.
+    void quit()
+    {
+        delete pageWidget.data();
+        delete module.data();
+    }
+
+protected:
+    static QString copyInto(const QString& in, const QString& fixture)
+    {
+        const QString target = QDir(in).filePath(QFileInfo(fixture).fileName());
+        return QFile::copy(fixture, target) ? target : QString();
+    }
+
+    QPointer<ov::ToolModuleBase> module;
+    QPointer<QWidget> pageWidget;
+    ov::test::RecordingPrompts& prompts;
+};
+
+template <typename Module, typename Page, typename Presenter>
+class Driver : public ToolDriver
+{
+public:
+    Driver(const ov::AppServices& services, ov::test::RecordingPrompts& prompts)
+        : ToolDriver(new Module(services), prompts)
+        , page(qobject_cast<Page*>(pageWidget.data()))
+        , presenter(module->template findChild<Presenter*>())
+    {
+    }
+
+protected:
+    QLineEdit* lineEditHolding(const QString& text) const
+    {
+        for (QLineEdit* edit : page->template findChildren<QLineEdit*>()) {
+            if (edit->text() == text)
+                return edit;
+        }
+        return nullptr;
+    }
+
+    Page* page = nullptr;
+    Presenter* presenter = nullptr;
+};
+
+QString outputName(const QString& base, const QString& format)
+{
+    return base + QLatin1Char('.') + ov::FileUtils::extensionForFormat(format);
+}
+
+class ConverterDriver : public Driver<ov::ConverterModule, ov::ConverterPage, ov::ConverterPresenter>
+{
+public:
+    using Driver::Driver;
+    bool load(const Fixtures& fixtures, const QString& in) override
+    {
+        source = copyInto(in, fixtures.song);
+        emit page->pathsDropped({source});
+        return QTest::qWaitFor(
+            [this] {
+                return !presenter->isImporting() && presenter->itemList().size() == 1
+                    && presenter->itemList().first().status == QLatin1String("Ready");
+            },
+            kWaitMs);
+    }
+    void setFolder(const QString& folder) override { page->setDefaultOutputFolder(folder); }
+    QStringList finalNames() const override
+    {
+        return {outputName(QFileInfo(source).completeBaseName(), page->options().format)};
+    }
+    void start() override { emit page->startRequested(); }
+    void cancel() override { emit page->cancelRequested(); }
+    QStringList failuresShown() const override
+    {
+        QStringList shown = presenter->batchFailures();
+        const auto* message = page->findChild<QLabel*>(QStringLiteral("ConverterMessage"));
+        if (message && !message->isHidden())
+            shown.append(message->text());
+        return shown + ToolDriver::failuresShown();
+    }
+    QStringList rowStatuses() const override
+    {
+        QStringList statuses;
+        for (const ov::ConverterItem& item : presenter->itemList())
+            statuses.append(item.status);
+        return statuses;
+    }
+
+private:
+    QString source;
+};
+
+class MergerDriver : public Driver<ov::MergerModule, ov::MergerPage, ov::MergerPresenter>
+{
+public:
+    using Driver::Driver;
+    bool load(const Fixtures& fixtures, const QString& in) override
+    {
+        emit page->pathsDropped({copyInto(in, fixtures.song), copyInto(in, fixtures.second)});
+        return QTest::qWaitFor(
+            [this] {
+                const QList<ov::MergerItem>& items = presenter->itemList();
+                return presenter->pendingProbeCount() == 0 && items.size() == 2
+                    && items.at(0).info.valid && items.at(1).info.valid;
+            },
+            kWaitMs);
+    }
+    void setFolder(const QString& folder) override { page->setDefaultOutputFolder(folder); }
+    void setName(const QString& name) override
+    {
+        QLineEdit* edit = lineEditHolding(page->options().outputName);
+        QVERIFY(edit);
+        edit->setText(name);
+    }
+    QStringList finalNames() const override
+    {
+        return {outputName(page->options().outputName, page->options().format)};
+    }
+    void start() override { emit page->startRequested(); }
+    void cancel() override { emit page->cancelRequested(); }
+};
+
+class ExtractorDriver : public Driver<ov::ExtractorModule, ov::ExtractorPage, ov::ExtractorPresenter>
+{
+public:
+    using Driver::Driver;
+    bool load(const Fixtures& fixtures, const QString& in) override
+    {
+        source = copyInto(in, fixtures.video);
+        emit page->pathDropped(source);
+        return presenter->isImporting()
+            && QTest::qWaitFor([this] { return !presenter->isImporting(); }, kWaitMs)
+            && prompts.warnings.isEmpty();
+    }
+    void setFolder(const QString& folder) override { page->setDefaultOutputFolder(folder); }
+    QStringList finalNames() const override
+    {
+        return {outputName(QFileInfo(source).completeBaseName() + QStringLiteral("_audio"),
+                           page->options().format)};
+    }
+    void start() override { emit page->startRequested(); }
+    void cancel() override { emit page->cancelRequested(); }
+
+private:
+    QString source;
+};
+
+class CompressorDriver : public Driver<ov::CompressorModule, ov::CompressorPage, ov::CompressorPresenter>
+{
+public:
+    using Driver::Driver;
+    bool load(const Fixtures& fixtures, const QString& in) override
+    {
+        // The originals go once their outputs are done: an output that is not audio, or
+        // none at all, must never cost the user a source.
+        for (QCheckBox* box : page->findChildren<QCheckBox*>()) {
+            if (box->text() == QLatin1String("Keep original files"))
+                box->setChecked(false);
+        }
+        if (page->options().keepOriginals)
+            return false;
+        source = copyInto(in, fixtures.song);
+        emit page->pathsDropped({source});
+        return QTest::qWaitFor(
+            [this] {
+                return presenter->itemList().size() == 1
+                    && presenter->itemList().first().status == QLatin1String("Ready")
+                    && page->selectedPaths() == QList<QString>{source};
+            },
+            kWaitMs);
+    }
+    void setFolder(const QString& folder) override { page->setDefaultOutputFolder(folder); }
+    QStringList finalNames() const override
+    {
+        return {outputName(QFileInfo(source).completeBaseName() + QStringLiteral("_compressed"),
+                           page->options().format)};
+    }
+    void start() override { emit page->startRequested(); }
+    void cancel() override { emit page->cancelRequested(); }
+    QStringList rowStatuses() const override
+    {
+        QStringList statuses;
+        for (const ov::CompressorItem& item : presenter->itemList())
+            statuses.append(item.status);
+        return statuses;
+    }
+
+private:
+    QString source;
+};
+
+class TrimmerDriver : public Driver<ov::TrimmerModule, ov::TrimmerPage, ov::TrimmerPresenter>
+{
+public:
+    using Driver::Driver;
+    bool load(const Fixtures& fixtures, const QString& in) override
+    {
+        const QString source = copyInto(in, fixtures.song);
+        emit page->pathDropped(source);
+        return QTest::qWaitFor([this, source] { return presenter->currentSource().path == source; },
+                               kWaitMs);
+    }
+    void setFolder(const QString& folder) override { page->setDefaultOutputFolder(folder); }
+    void setName(const QString& name) override
+    {
+        auto* edit = page->findChild<QLineEdit*>(QStringLiteral("TrimmerFileNameEdit"));
+        QVERIFY(edit);
+        edit->setText(name);
+    }
+    QStringList finalNames() const override
+    {
+        return {outputName(page->options().baseName, page->options().format)};
+    }
+    void start() override { emit page->startRequested(); }
+    void cancel() override { emit page->cancelRequested(); }
+};
+
+class EditorDriver : public Driver<ov::EditorModule, ov::EditorPage, ov::EditorPresenter>
+{
+public:
+    EditorDriver(const ov::AppServices& services, ov::test::RecordingPrompts& prompts)
+        : Driver(services, prompts)
+    {
+        // The export dialog is accepted as the settings below say; the page's own boxes
+        // are recorded with the other warnings.
+        page->setExportDialogRunner([] { return true; });
+        page->setWarningHandler([&prompts](const QString& title, const QString& text) {
+            prompts.warnings.append({title, text, QString()});
+        });
+    }
+    bool load(const Fixtures& fixtures, const QString& in) override
+    {
+        emit page->pathDropped(copyInto(in, fixtures.song));
+        const bool shown = QTest::qWaitFor(
+            [this] { return page->isEditorShown() && presenter->loadedMedia().valid; }, kWaitMs);
+        name = page->exportFileNameSetting();
+        return shown;
+    }
+    void setFolder(const QString& typed) override { folder = typed; }
+    void setName(const QString& typed) override { name = typed; }
+    QStringList finalNames() const override { return {outputName(name, QStringLiteral("WAV"))}; }
+    void start() override
+    {
+        page->setExportSettings(0, QStringLiteral("WAV"), 320, name, folder);
+        page->showExportDialog();
+    }
+    void cancel() override { emit page->cancelRequested(); }
+
+private:
+    QString folder;
+    QString name;
+};
+
+class EnhancerDriver : public Driver<ov::EnhancerModule, ov::EnhancerPage, ov::EnhancerPresenter>
+{
+public:
+    using Driver::Driver;
+    bool load(const Fixtures& fixtures, const QString& in) override
+    {
+        const QString source = copyInto(in, fixtures.song);
+        emit page->pathsDropped({source});
+        return QTest::qWaitFor(
+            [this, source] {
+                const QList<ov::EnhancerQueueItem>& items = presenter->itemList();
+                return items.size() == 1 && items.first().status == QLatin1String("Ready")
+                    && page->checkedPaths() == QList<QString>{source};
+            },
+            kWaitMs);
+    }
+    void setFolder(const QString& folder) override { page->setDefaultOutputFolder(folder); }
+    QStringList finalNames() const override
+    {
+        const ov::EnhancerOptions options = page->options(presenter->itemList().first().info);
+        return {outputName(options.baseName, options.format)};
+    }
+    void start() override { emit page->startRequested(); }
+    void cancel() override { emit page->cancelRequested(); }
+    QStringList failuresShown() const override
+    {
+        QStringList shown = ToolDriver::failuresShown();
+        for (const ov::EnhancerQueueItem& item : presenter->itemList()) {
+            if (item.status == QLatin1String("Failed"))
+                shown.append(item.message);
+        }
+        return shown;
+    }
+    QStringList rowStatuses() const override
+    {
+        QStringList statuses;
+        for (const ov::EnhancerQueueItem& item : presenter->itemList())
+            statuses.append(item.status);
+        return statuses;
+    }
+};
+
+class VocalsDriver : public Driver<ov::VocalsModule, ov::VocalsPage, ov::VocalsPresenter>
+{
+public:
+    VocalsDriver(const ov::AppServices& services, ov::test::RecordingPrompts& prompts,
+                 const QString& worker)
+        : Driver(services, prompts)
+    {
+        presenter->workerClient()->setWorkerProgram(worker);
+    }
+    bool load(const Fixtures& fixtures, const QString& in) override
+    {
+        // A loaded song gets its preview at once; Separate waits for it to end.
+        QSignalSpy previews(presenter->workerClient(), &ov::VocalWorkerClient::completed);
+        emit page->pathDropped(copyInto(in, fixtures.song));
+        return QTest::qWaitFor(
+            [&] {
+                return previews.size() == 1 && !presenter->isPreviewRunning()
+                    && !presenter->workerClient()->isActive();
+            },
+            kWaitMs);
+    }
+    void setFolder(const QString& folder) override { page->setDefaultOutputFolder(folder); }
+    void setName(const QString& name) override
+    {
+        QLineEdit* edit = lineEditHolding(page->options().baseName);
+        QVERIFY(edit);
+        edit->setText(name);
+    }
+    QStringList finalNames() const override
+    {
+        const ov::VocalsOptions options = page->options();
+        ov::VocalsJob job;
+        job.outputType = options.mode;
+        job.format = options.format;
+        job.baseName = options.baseName;
+        QStringList names;
+        for (const QString& path : ov::VocalsPresenter::plannedOutputs(job))
+            names.append(QFileInfo(path).fileName());
+        return names;
+    }
+    void start() override { emit page->startRequested(); }
+    void cancel() override { emit page->cancelRequested(); }
+};
+
+} // namespace
+
+class tst_EveryTool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void outputFolderRemovedMidJob_data();
+    void outputFolderRemovedMidJob();
+    void outputThatIsNotAudio_data();
+    void outputThatIsNotAudio();
+    void typedNameNamingAFolder_data();
+    void typedNameNamingAFolder();
+    void quitMidJob_data();
+    void quitMidJob();
+    void cancelMidJob_data();
+    void cancelMidJob();
+
+private:
+    void makeDriver(int tool);
+    void setMode(const QByteArray& mode) { qputenv("EVERYTOOL_MODE", mode); }
+    QString in() const { return QDir(work->path()).filePath(QStringLiteral("in")); }
+    QString out() const { return QDir(work->path()).filePath(QStringLiteral("out")); }
+    QStringList finalPaths() const;
+    // Puts a file the user had already under each of the job's output names.
+    bool placeEarlierFiles();
+    // The job children started so far (ffmpeg runs that write under the case's folder, or
+    // full runs of the vocal worker), by process id.
+    QList<qint64> jobPids() const;
+    // All of the job's outputs are being written: as many new files in the output folder
+    // as the job has outputs, each a whole copy of what the stand-in writes.
+    bool outputsBeingWritten(const QMap<QString, QByteArray>& before) const;
+    // The case's only task, once it has one.
+    TaskSnapshot task() const;
+    bool waitForTaskEnd();
+    // Failed, never shown as finished, and the user told why.
+    void verifyFailedAndTold();
+
+    QTemporaryDir settingsDir;
+    QTemporaryDir scratch; // the stand-ins' logs and scripts
+    ov::test::TestMedia media;
+    Fixtures fixtures;
+    QString jobLog;
+    QString vocalWorker;
+
+    std::unique_ptr<QTemporaryDir> work; // the case's sources (in/) and output folder (out/)
+    // Real services for the whole suite; each case gets a task list and dialogs of its own.
+    std::unique_ptr<ov::test::TestServices> services;
+    std::unique_ptr<ToolDriver> driver;
+    QList<TaskStatus> statuses; // every state the case's task went through
+};
+
+void tst_EveryTool::initTestCase()
+{
+    ov::test::ProcessWarnings::install();
+    QVERIFY(ov::test::isolateSettings(settingsDir));
+    QVERIFY(scratch.isValid());
+    QVERIFY2(!ov::test::TestMedia::ffmpegProgram().isEmpty() && !ov::test::TestMedia::ffprobeProgram().isEmpty(),
+             "ffmpeg and ffprobe are required");
+
+    fixtures.song = media.sine(QStringLiteral("song.wav"), 8000, 1, 1.0);
+    fixtures.second = media.sine(QStringLiteral("second.wav"), 8000, 1, 1.0, 660);
+    fixtures.video = media.videoWithTwoAudioTracks(QStringLiteral("clip.mp4"), 1.0);
+    fixtures.audio = media.sine(QStringLiteral("written.wav"), 8000, 1, 0.5, 330);
+    fixtures.garbage = media.textFile(QStringLiteral("garbage.bin"), QByteArray(3000, '\x5a'));
+    fixtures.headerOnlyWav = media.textFile(QStringLiteral("header-only.wav"), headerOnlyWav());
+    QVERIFY2(!fixtures.song.isEmpty() && !fixtures.second.isEmpty() && !fixtures.video.isEmpty()
+                 && !fixtures.audio.isEmpty() && !fixtures.garbage.isEmpty()
+                 && !fixtures.headerOnlyWav.isEmpty(),
+             qPrintable(media.lastError()));
+    jobLog = scratch.filePath(QStringLiteral("jobs.txt"));
+    services = std::make_unique<ov::test::TestServices>();
+    services->settings->setDefaultOutputRoot(scratch.filePath(QStringLiteral("default-root")));
+    services->settings->setOpenFolderAfterFinish(false);
+
+    // What each mode's job leaves: garbage / a WAV without samples, exit 0; "vanish" a
+    // finished file, then its folder goes, exit 0; "hang" a finished file, then it waits
+    // until killed (it ignores SIGTERM); "quit-on-q" a finished file, then it ends well at
+    // the "q" a cancel sends.
+    const QString modes = QStringLiteral(
+        "echo $$ >> '%1'\n"
+        "case \"$EVERYTOOL_MODE\" in\n"
+        "  garbage) written='%2' ;;\n"
+        "  header) written='%3' ;;\n"
+        "  *) written='%4' ;;\n"
+        "esac\n")
+        .arg(jobLog, fixtures.garbage, fixtures.headerOnlyWav, fixtures.audio);
+    const QString ffmpeg = QStringLiteral(
+        "#!/bin/sh\n"
+        "for a in \"$@\"; do last=\"$a\"; done\n"
+        "case \"$last\" in\n"
+        "  \"$EVERYTOOL_WORK\"/*) ;;\n"
+        "  pipe:*) exit 0 ;;\n"
+        "  *) in=''; previous=''\n"
+        "     for a in \"$@\"; do\n"
+        "       if [ \"$previous\" = -i ] && [ -z \"$in\" ]; then in=\"$a\"; fi\n"
+        "       previous=\"$a\"\n"
+        "     done\n"
+        "     exec cp \"$in\" \"$last\" ;;\n"
+        "esac\n"
+        "%1"
+        "case \"$EVERYTOOL_MODE\" in\n"
+        "  vanish) '%2' --write-output \"$written\" \"$@\" || exit 1\n"
+        "          rm -rf \"$(dirname \"$last\")\"; exit 0 ;;\n"
+        "  hang) exec '%2' --write-output \"$written\" --hang \"$@\" ;;\n"
+        "  quit-on-q) exec '%2' --write-output \"$written\" --quit-on-q \"$@\" ;;\n"
+        "  *) exec '%2' --write-output \"$written\" \"$@\" ;;\n"
+        "esac\n")
+        .arg(modes, QStringLiteral(FAKE_FFMPEG));
+    const QString tools = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tools"));
+    QVERIFY(QDir().mkpath(tools));
+    QVERIFY(writeScript(QDir(tools).filePath(QStringLiteral("ffmpeg")), ffmpeg));
+    // Every case probes copies of the same few files (its source, what its job wrote) with
+    // the probe service's one set of options: the real ffprobe answers once for each
+    // content, and the answer is kept. Starting it costs about half a second of processor
+    // time on a busy machine; the stand-in starts one small program.
+    const QString answers = scratch.filePath(QStringLiteral("probe-answers"));
+    QVERIFY(QDir().mkpath(answers));
+    const QString ffprobe = QStringLiteral(R"(#!/bin/sh
+for last; do :; done
+[ -f "$last" ] || exec '%1' "$@"
+sum=$(md5sum < "$last")
+answer='%2'/${sum%% *}-$#
+if [ ! -f "$answer.status" ]; then
+  '%1' "$@" > "$answer.out.$$" 2> "$answer.err.$$"
+  echo $? > "$answer.status.$$"
+  mv "$answer.out.$$" "$answer.out"; mv "$answer.err.$$" "$answer.err"
+  mv "$answer.status.$$" "$answer.status"
+fi
+while IFS= read -r line || [ -n "$line" ]; do printf '%s\n' "$line"; done < "$answer.out"
+while IFS= read -r line || [ -n "$line" ]; do printf '%s\n' "$line"; done < "$answer.err" >&2
+read -r status < "$answer.status"
+exit "$status"
+)")
+        .arg(ov::test::TestMedia::ffprobeProgram(), answers);
+    QVERIFY(writeScript(QDir(tools).filePath(QStringLiteral("ffprobe")), ffprobe));
+    QVERIFY(ov::test::FakeDeepFilter::install(ov::test::FakeDeepFilter::Copies));
+
+    // The vocal worker writes its stems itself: under the final names, or beside files
+    // that are there already under hidden names it moves over them when done.
+    vocalWorker = scratch.filePath(QStringLiteral("vocal-worker"));
+    QVERIFY(writeScript(vocalWorker, QStringLiteral(R"(#!/bin/sh
+IFS= read -r line
+field() { rest=${line#*\"$1\":\"}; [ "$rest" != "$line" ] && printf '%s' "${rest%%\"*}"; }
+folder=$(field outputFolder)
+base=$(field baseName)
+ext=$(field format | tr 'A-Z' 'a-z')
+case "$line" in *'"preview":true'*)
+  printf '{"type":"completed","preview":true,"vocalsPath":"%s/preview_vocals.wav","instrumentalPath":"%s/preview_instrumental.wav","durationMs":1000}\n' "$folder" "$folder"
+  exit 0 ;;
+esac
+)") + modes + QStringLiteral(R"(place() {
+  if [ -e "$folder/${base}_$1.$ext" ]; then printf '%s/.%s_%s.partial-1a2b3c4d.%s' "$folder" "$base" "$1" "$ext"
+  else printf '%s/%s_%s.%s' "$folder" "$base" "$1" "$ext"; fi
+}
+vocals=$(place vocals)
+instrumental=$(place instrumental)
+cp "$written" "$vocals"
+cp "$written" "$instrumental"
+case "$EVERYTOOL_MODE" in
+  hang|quit-on-q)
+    printf '{"type":"progress","progress":0.9,"stage":"Encoding vocals track..."}\n'
+    exec sleep 60 ;;
+esac
+mv "$vocals" "$folder/${base}_vocals.$ext" 2>/dev/null
+mv "$instrumental" "$folder/${base}_instrumental.$ext" 2>/dev/null
+[ "$EVERYTOOL_MODE" = vanish ] && rm -rf "$folder"
+printf '{"type":"completed","preview":false,"vocalsPath":"%s/%s_vocals.%s","instrumentalPath":"%s/%s_instrumental.%s","durationMs":1000}\n' "$folder" "$base" "$ext" "$folder" "$base" "$ext"
+exit 0
+)")));
+}
+
+void tst_EveryTool::cleanupTestCase()
+{
+    const QDir tools(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tools")));
+    QFile::remove(tools.filePath(QStringLiteral("ffmpeg")));
+    QFile::remove(tools.filePath(QStringLiteral("ffprobe")));
+    ov::test::FakeDeepFilter::remove();
+    services.reset();
+    ov::test::ProcessWarnings::uninstall();
+    QCOMPARE(ov::test::ProcessWarnings::destroyedWhileRunning(), 0);
+}
+
+void tst_EveryTool::init()
+{
+    work = std::make_unique<QTemporaryDir>();
+    QVERIFY(work->isValid());
+    QVERIFY(QDir().mkpath(in()));
+    qputenv("EVERYTOOL_WORK", QFile::encodeName(work->path()));
+    setMode("write");
+    QFile::remove(jobLog);
+
+    services->taskManager = std::make_unique<ov::TaskManager>();
+    services->prompts = std::make_unique<ov::test::RecordingPrompts>();
+    services->settings->setOverwriteExisting(false);
+    statuses.clear();
+    connect(services->taskManager.get(), &ov::TaskManager::taskChanged, this,
+            [this](const TaskSnapshot& snapshot) { statuses.append(snapshot.status); });
+}
+
+void tst_EveryTool::cleanup()
+{
+    driver.reset();
+    services->mediaPlayer->stop();
+    work.reset();
+}
+
+void tst_EveryTool::makeDriver(int tool)
+{
+    const ov::AppServices bundle = services->bundle();
+    ov::test::RecordingPrompts& prompts = *services->prompts;
+    switch (tool) {
+    case Converter:
+        driver = std::make_unique<ConverterDriver>(bundle, prompts);
+        break;
+    case Merger:
+        driver = std::make_unique<MergerDriver>(bundle, prompts);
+        break;
+    case Extractor:
+        driver = std::make_unique<ExtractorDriver>(bundle, prompts);
+        break;
+    case Compressor:
+        driver = std::make_unique<CompressorDriver>(bundle, prompts);
+        break;
+    case Trimmer:
+        driver = std::make_unique<TrimmerDriver>(bundle, prompts);
+        break;
+    case Editor:
+        driver = std::make_unique<EditorDriver>(bundle, prompts);
+        break;
+    case Enhancer:
+        driver = std::make_unique<EnhancerDriver>(bundle, prompts);
+        break;
+    case Vocals:
+        driver = std::make_unique<VocalsDriver>(bundle, prompts, vocalWorker);
+        break;
+    }
+}
+
+QStringList tst_EveryTool::finalPaths() const
+{
+    QStringList paths;
+    for (const QString& name : driver->finalNames())
+        paths.append(QDir(out()).filePath(name));
+    return paths;
+}
+
+bool tst_EveryTool::placeEarlierFiles()
+{
+    if (!QDir().mkpath(out()))
+        return false;
+    for (const QString& path : finalPaths()) {
+        if (!writeFile(path, "the user's earlier file " + QFile::encodeName(path)))
+            return false;
+    }
+    return true;
+}
+
+QList<qint64> tst_EveryTool::jobPids() const
+{
+    QList<qint64> pids;
+    const QList<QByteArray> lines = contents(jobLog).split('\n');
+    for (const QByteArray& line : lines) {
+        if (!line.trimmed().isEmpty())
+            pids.append(line.trimmed().toLongLong());
+    }
+    return pids;
+}
+
+bool tst_EveryTool::outputsBeingWritten(const QMap<QString, QByteArray>& before) const
+{
+    const qint64 size = QFileInfo(fixtures.audio).size();
+    int written = 0;
+    const QFileInfoList files = QDir(out()).entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo& file : files) {
+        const QString key = QStringLiteral("out/") + file.fileName();
+        if (!before.contains(key) && file.size() == size)
+            ++written;
+    }
+    return !jobPids().isEmpty() && written == driver->finalNames().size();
+}
+
+TaskSnapshot tst_EveryTool::task() const
+{
+    const QList<TaskSnapshot> tasks = services->taskManager->snapshots();
+    return tasks.size() == 1 ? tasks.first() : TaskSnapshot();
+}
+
+bool tst_EveryTool::waitForTaskEnd()
+{
+    return QTest::qWaitFor(
+        [this] {
+            const TaskStatus status = task().status;
+            return status == TaskStatus::Succeeded || status == TaskStatus::Failed
+                || status == TaskStatus::Cancelled;
+        },
+        kWaitMs);
+}
+
+void tst_EveryTool::verifyFailedAndTold()
+{
+    const TaskSnapshot last = task();
+    QCOMPARE(last.status, TaskStatus::Failed);
+    QVERIFY(!statuses.contains(TaskStatus::Succeeded));
+    QVERIFY(!last.message.isEmpty());
+    QVERIFY2(last.message != QLatin1String("Completed"), qPrintable(last.message));
+    QVERIFY2(!driver->rowStatuses().contains(QStringLiteral("Done")),
+             qPrintable(driver->rowStatuses().join(QStringLiteral(", "))));
+    const QStringList told = driver->failuresShown();
+    QVERIFY2(!told.isEmpty() && !told.first().trimmed().isEmpty(), "the user was not told");
+}
+
+namespace {
+
+void addToolRows(const QList<int>& tools)
+{
+    for (int tool : tools)
+        QTest::newRow(kToolNames[tool]) << tool;
+}
+
+const QList<int> kAllTools{Converter, Merger, Extractor, Compressor, Trimmer, Editor, Enhancer, Vocals};
+// The tools where the user types the output's file name.
+const QList<int> kTypedNameTools{Merger, Trimmer, Editor, Vocals};
+
+} // namespace
+
+void tst_EveryTool::outputFolderRemovedMidJob_data()
+{
+    QTest::addColumn<int>("tool");
+    addToolRows(kAllTools);
+}
+
+// The job writes its output, then its folder goes, then it ends well: nothing was made.
+void tst_EveryTool::outputFolderRemovedMidJob()
+{
+    QFETCH(int, tool);
+    setMode("vanish");
+    makeDriver(tool);
+    QVERIFY(driver->load(fixtures, in()));
+    driver->setFolder(out());
+    const QMap<QString, QByteArray> before = filesBelow(work->path());
+
+    driver->start();
+    QVERIFY(waitForTaskEnd());
+    QCOMPARE(jobPids().size(), 1);
+    verifyFailedAndTold();
+    QVERIFY(!QFileInfo::exists(out()));
+    const QMap<QString, QByteArray> after = filesBelow(work->path());
+    QVERIFY2(after == before, qPrintable(describe(after)));
+}
+
+void tst_EveryTool::outputThatIsNotAudio_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<bool>("existing"); // overwrite on, the user's files under the names
+    for (int tool : kAllTools) {
+        QTest::addRow("%s: garbage, new file", kToolNames[tool]) << tool << QByteArray("garbage") << false;
+        QTest::addRow("%s: WAV without samples, over an existing file", kToolNames[tool])
+            << tool << QByteArray("header") << true;
+    }
+}
+
+// The job's child ends well but leaves a file that holds no audio.
+void tst_EveryTool::outputThatIsNotAudio()
+{
+    QFETCH(int, tool);
+    QFETCH(QByteArray, mode);
+    QFETCH(bool, existing);
+    services->settings->setOverwriteExisting(existing);
+    setMode(mode);
+    makeDriver(tool);
+    QVERIFY(driver->load(fixtures, in()));
+    driver->setFolder(out());
+    if (existing)
+        QVERIFY(placeEarlierFiles());
+    const QMap<QString, QByteArray> before = filesBelow(work->path());
+
+    driver->start();
+    QVERIFY(waitForTaskEnd());
+    QCOMPARE(jobPids().size(), 1);
+    verifyFailedAndTold();
+    // Nothing under the final names but what was there, as it was; no hidden leftovers;
+    // the sources untouched.
+    const QMap<QString, QByteArray> after = filesBelow(work->path());
+    QVERIFY2(after == before, qPrintable(describe(after)));
+}
+
+void tst_EveryTool::typedNameNamingAFolder_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QString>("name");
+    for (int tool : kTypedNameTools) {
+        for (const char* name : {"../escaped", ".", "..", "a/b", "a\\b"})
+            QTest::addRow("%s: %s", kToolNames[tool], name) << tool << QString::fromLatin1(name);
+    }
+}
+
+// Refused before anything starts: no child, no folder made, no file anywhere.
+void tst_EveryTool::typedNameNamingAFolder()
+{
+    QFETCH(int, tool);
+    QFETCH(QString, name);
+    makeDriver(tool);
+    QVERIFY(driver->load(fixtures, in()));
+    driver->setFolder(out());
+    driver->setName(name);
+    if (QTest::currentTestFailed())
+        return;
+    const QMap<QString, QByteArray> before = filesBelow(work->path());
+    const qsizetype jobsBefore = jobPids().size();
+    ov::test::RecordingPrompts& prompts = *services->prompts;
+    QVERIFY(prompts.warnings.isEmpty());
+
+    driver->start();
+    QTRY_VERIFY_WITH_TIMEOUT(!prompts.warnings.isEmpty() || !services->taskManager->snapshots().isEmpty(),
+                             kWaitMs);
+    QCOMPARE(prompts.warnings.size(), 1);
+    QVERIFY2(prompts.warnings.first().text.contains(name), qPrintable(prompts.warnings.first().text));
+    for (const TaskSnapshot& each : services->taskManager->snapshots())
+        QCOMPARE(each.status, TaskStatus::Failed);
+    QCOMPARE(jobPids().size(), jobsBefore);
+    QVERIFY(!QFileInfo::exists(out()));
+    const QMap<QString, QByteArray> after = filesBelow(work->path());
+    QVERIFY2(after == before, qPrintable(describe(after)));
+}
+
+void tst_EveryTool::quitMidJob_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<bool>("existing"); // overwrite on, the user's files under the names
+    for (int tool : kAllTools) {
+        QTest::addRow("%s: new file", kToolNames[tool]) << tool << false;
+        QTest::addRow("%s: over an existing file", kToolNames[tool]) << tool << true;
+    }
+}
+
+// The program ends while the job's child writes: once the tool is gone, so is the child,
+// the task is Cancelled and nothing it wrote is left.
+void tst_EveryTool::quitMidJob()
+{
+    QFETCH(int, tool);
+    QFETCH(bool, existing);
+    services->settings->setOverwriteExisting(existing);
+    setMode("hang");
+    makeDriver(tool);
+    QVERIFY(driver->load(fixtures, in()));
+    driver->setFolder(out());
+    if (existing)
+        QVERIFY(placeEarlierFiles());
+    const QMap<QString, QByteArray> before = filesBelow(work->path());
+
+    driver->start();
+    QTRY_VERIFY_WITH_TIMEOUT(outputsBeingWritten(before), kWaitMs);
+    const QList<qint64> pids = jobPids();
+    QCOMPARE(pids.size(), 1);
+    QVERIFY(ov::test::ProcessTree::isAlive(pids.first()));
+
+    driver->quit();
+    QCOMPARE(task().status, TaskStatus::Cancelled);
+    QVERIFY(!statuses.contains(TaskStatus::Succeeded));
+    QVERIFY2(!ov::test::ProcessTree::isAlive(pids.first()), "the job's child outlived its tool");
+    const QMap<QString, QByteArray> after = filesBelow(work->path());
+    QVERIFY2(after == before, qPrintable(describe(after)));
+    QVERIFY2(services->prompts->warnings.isEmpty(),
+             qPrintable(services->prompts->warningTexts().join(QLatin1Char('\n'))));
+}
+
+void tst_EveryTool::cancelMidJob_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<bool>("existing"); // overwrite on, the user's files under the names
+    for (int tool : kAllTools) {
+        // Where a cancel asks ffmpeg to stop ("q"), the stand-in does, ends well and leaves
+        // a readable file: still no result. (One that has to be killed after a while ends
+        // the same way for every tool; the shared process runner's suite covers it.) The
+        // Enhancer and the vocal worker are killed at once.
+        const bool killed = tool == Enhancer || tool == Vocals;
+        const QByteArray mode = killed ? QByteArray("hang") : QByteArray("quit-on-q");
+        const char* child = killed ? "child killed" : "child ends well on q";
+        QTest::addRow("%s: %s, new file", kToolNames[tool], child) << tool << mode << false;
+        QTest::addRow("%s: %s, over an existing file", kToolNames[tool], child) << tool << mode << true;
+    }
+}
+
+void tst_EveryTool::cancelMidJob()
+{
+    QFETCH(int, tool);
+    QFETCH(QByteArray, mode);
+    QFETCH(bool, existing);
+    services->settings->setOverwriteExisting(existing);
+    setMode(mode);
+    makeDriver(tool);
+    QVERIFY(driver->load(fixtures, in()));
+    driver->setFolder(out());
+    if (existing)
+        QVERIFY(placeEarlierFiles());
+    const QMap<QString, QByteArray> before = filesBelow(work->path());
+
+    driver->start();
+    QTRY_VERIFY_WITH_TIMEOUT(outputsBeingWritten(before), kWaitMs);
+    const QList<qint64> pids = jobPids();
+    QCOMPARE(pids.size(), 1);
+
+    driver->cancel();
+    QVERIFY(waitForTaskEnd());
+    QCOMPARE(task().status, TaskStatus::Cancelled);
+    QVERIFY(!statuses.contains(TaskStatus::Succeeded));
+    QVERIFY2(!driver->rowStatuses().contains(QStringLiteral("Done")),
+             qPrintable(driver->rowStatuses().join(QStringLiteral(", "))));
+    QTRY_VERIFY_WITH_TIMEOUT(!ov::test::ProcessTree::isAlive(pids.first()), kWaitMs);
+    const QMap<QString, QByteArray> after = filesBelow(work->path());
+    QVERIFY2(after == before, qPrintable(describe(after)));
+    QVERIFY2(services->prompts->warnings.isEmpty(),
+             qPrintable(services->prompts->warningTexts().join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(tst_EveryTool)
+#include "tst_everytool.moc"
