@@ -7,7 +7,8 @@ endfunction()
 # ov_add_test(name SOURCES a.cpp ... LIBS lib ... [TIMEOUT seconds] [PROCESSORS n])
 # Registers a QtTest executable with CTest; it runs headless and linked to the test support library.
 # PROCESSORS tells CTest how many cores the suite keeps busy: one that encodes in child processes
-# while it runs takes two, so a parallel run does not pile other suites on top of it.
+# while it runs takes two, a presenter suite (its own event loop, ffprobe, a waveform and an
+# encode at once) three, so a parallel run does not pile other suites on top of it.
 function(ov_add_test name)
     cmake_parse_arguments(T "" "TIMEOUT;PROCESSORS" "SOURCES;LIBS" ${ARGN})
     if(NOT T_TIMEOUT)
