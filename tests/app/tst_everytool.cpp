@@ -96,32 +96,6 @@ bool writeScript(const QString& path, const QString& text)
                                            | QFileDevice::ExeOwner);
 }
 
-QByteArray headerOnlyWav()
-{
-    QByteArray wav;
-    const auto u32 = [&wav](quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            wav.append(char((v >> (8 * i)) & 0xff));
-    };
-    const auto u16 = [&wav](quint16 v) {
-        wav.append(char(v & 0xff));
-        wav.append(char(v >> 8));
-    };
-    wav.append("RIFF");
-    u32(36);
-    wav.append("WAVEfmt ");
-    u32(16);
-    u16(1);        // PCM
-    u16(1);        // channels
-    u32(8000);     // sample rate
-    u32(8000 * 2); // bytes per second
-    u16(2);        // block align
-    u16(16);       // bits per sample
-    wav.append("data");
-    u32(0);
-    return wav;
-}
-
 // Every file below `folder`, hidden ones included, with its bytes, by relative path.
 QMap<QString, QByteArray> filesBelow(const QString& folder)
 {
@@ -581,7 +555,7 @@ void tst_EveryTool::initTestCase()
     fixtures.video = media.videoWithTwoAudioTracks(QStringLiteral("clip.mp4"), 1.0);
     fixtures.audio = media.sine(QStringLiteral("written.wav"), 8000, 1, 0.5, 330);
     fixtures.garbage = media.textFile(QStringLiteral("garbage.bin"), QByteArray(3000, '\x5a'));
-    fixtures.headerOnlyWav = media.textFile(QStringLiteral("header-only.wav"), headerOnlyWav());
+    fixtures.headerOnlyWav = media.textFile(QStringLiteral("header-only.wav"), ov::test::TestMedia::wavHeaderWithoutSamples(8000, 1));
     QVERIFY2(!fixtures.song.isEmpty() && !fixtures.second.isEmpty() && !fixtures.video.isEmpty()
                  && !fixtures.audio.isEmpty() && !fixtures.garbage.isEmpty()
                  && !fixtures.headerOnlyWav.isEmpty(),

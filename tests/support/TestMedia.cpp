@@ -28,6 +28,32 @@ QString TestMedia::lastError() const
     return m_lastError;
 }
 
+QByteArray TestMedia::wavHeaderWithoutSamples(int sampleRate, int channels)
+{
+    QByteArray wav("RIFF");
+    const auto u32 = [&wav](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            wav.append(char((v >> (8 * i)) & 0xff));
+    };
+    const auto u16 = [&wav](quint16 v) {
+        wav.append(char(v & 0xff));
+        wav.append(char(v >> 8));
+    };
+    const quint16 blockAlign = quint16(channels * 2);
+    u32(36);
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1); // PCM
+    u16(quint16(channels));
+    u32(quint32(sampleRate));
+    u32(quint32(sampleRate) * blockAlign);
+    u16(blockAlign);
+    u16(16); // bits per sample
+    wav.append("data");
+    u32(0);
+    return wav;
+}
+
 QString TestMedia::ffmpegProgram()
 {
     return QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));

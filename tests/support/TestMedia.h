@@ -51,6 +51,8 @@ public:
 
     // Absolute path of the ffmpeg and ffprobe found on PATH (empty when missing).
     static QString ffmpegProgram();
+    // A 16-bit PCM WAV file's bytes: its header and not a single sample.
+    static QByteArray wavHeaderWithoutSamples(int sampleRate = 44100, int channels = 1);
     static QString ffprobeProgram();
 
 private:

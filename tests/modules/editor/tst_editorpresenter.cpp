@@ -125,33 +125,6 @@ bool processExists(qint64 pid)
     return pid > 0 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
 }
 
-// A WAV file that holds a header and no samples.
-QByteArray headerOnlyWav()
-{
-    QByteArray wav;
-    const auto u32 = [&wav](quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            wav.append(char((v >> (8 * i)) & 0xff));
-    };
-    const auto u16 = [&wav](quint16 v) {
-        wav.append(char(v & 0xff));
-        wav.append(char(v >> 8));
-    };
-    wav.append("RIFF");
-    u32(36);
-    wav.append("WAVEfmt ");
-    u32(16);
-    u16(1);         // PCM
-    u16(2);         // channels
-    u32(44100);     // sample rate
-    u32(44100 * 4); // bytes per second
-    u16(4);         // block align
-    u16(16);        // bits per sample
-    wav.append("data");
-    u32(0);
-    return wav;
-}
-
 // A stand-in found first on PATH. EDITOR_FAKE="<mode> <match>" steers the run whose output
 // (the last argument) contains <match>; every other run is the real ffmpeg, or, with
 // EDITOR_OTHERS=copy, the fake ffmpeg writing a copy of EDITOR_FIXTURE as its output. A
@@ -626,7 +599,7 @@ void tst_EditorPresenter::emptySourceEncodesNothing()
     QVERIFY(QFile::copy(song, source));
     presenter->load(source);
     QTRY_VERIFY_WITH_TIMEOUT(page->isEditorShown(), kWaitMs);
-    QVERIFY(writeFile(source, headerOnlyWav()));
+    QVERIFY(writeFile(source, ov::test::TestMedia::wavHeaderWithoutSamples(44100, 2)));
 
     const QString folder = root->filePath(QStringLiteral("out"));
     startExport(0, QStringLiteral("FLAC"), QStringLiteral("Nothing"), folder);

@@ -99,21 +99,7 @@ QStringList entriesOf(const QString& folder)
 // A WAV file with its header and not a single sample.
 bool writeHeaderOnlyWav(const QString& path)
 {
-    QByteArray header("RIFF");
-    const auto le32 = [&header](quint32 v) { for (int i = 0; i < 4; ++i) header.append(char((v >> (8 * i)) & 0xff)); };
-    const auto le16 = [&header](quint16 v) { header.append(char(v & 0xff)).append(char(v >> 8)); };
-    le32(36);
-    header.append("WAVEfmt ");
-    le32(16);
-    le16(1);
-    le16(1);
-    le32(44100);
-    le32(44100 * 2);
-    le16(2);
-    le16(16);
-    header.append("data");
-    le32(0);
-    return writeFile(path, header);
+    return writeFile(path, ov::test::TestMedia::wavHeaderWithoutSamples());
 }
 
 // One enhancer as the module builds it, on real services, with warnings recorded.

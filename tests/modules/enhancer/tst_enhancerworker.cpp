@@ -95,20 +95,7 @@ QByteArray contentOf(const QString& path)
 // A WAV file with its header and not a single sample.
 bool writeHeaderOnlyWav(const QString& path)
 {
-    QByteArray header("RIFF");
-    const auto le32 = [&header](quint32 v) { for (int i = 0; i < 4; ++i) header.append(char((v >> (8 * i)) & 0xff)); };
-    const auto le16 = [&header](quint16 v) { header.append(char(v & 0xff)).append(char(v >> 8)); };
-    le32(36);
-    header.append("WAVEfmt ");
-    le32(16);
-    le16(1);          // PCM
-    le16(1);          // mono
-    le32(44100);
-    le32(44100 * 2);
-    le16(2);
-    le16(16);
-    header.append("data");
-    le32(0);
+    const QByteArray header = TestMedia::wavHeaderWithoutSamples();
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(header) == header.size();
 }
