@@ -28,6 +28,7 @@
 #include "MergerPresenter.h"
 #include "ProcessTree.h"
 #include "ProcessWarnings.h"
+#include "TestFiles.h"
 #include "TestMedia.h"
 #include "TestServices.h"
 #include "TrimmerModule.h"
@@ -77,17 +78,8 @@ struct Fixtures
     QString headerOnlyWav; // a WAV header and not a single sample
 };
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
-}
+using ov::test::contents;
+using ov::test::writeFile;
 
 bool writeScript(const QString& path, const QString& text)
 {

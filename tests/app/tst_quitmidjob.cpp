@@ -1,4 +1,5 @@
 #include "ProcessTree.h"
+#include "TestFiles.h"
 #include "TestMedia.h"
 
 #include <QDir>
@@ -14,17 +15,8 @@ namespace ProcessTree = ov::test::ProcessTree;
 
 namespace {
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
+using ov::test::contents;
+using ov::test::writeFile;
 
 QString commandName(qint64 pid)
 {

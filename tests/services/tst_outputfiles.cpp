@@ -1,4 +1,5 @@
 #include "OutputFiles.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,17 +13,8 @@ using namespace ov;
 
 namespace {
 
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using ov::test::contents;
+using ov::test::writeFile;
 
 // Files of the folder, hidden ones included.
 QStringList entries(const QString& folder)

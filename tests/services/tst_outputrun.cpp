@@ -4,6 +4,7 @@
 #include "FfprobeService.h"
 #include "ProcessWarnings.h"
 #include "TaskManager.h"
+#include "TestFiles.h"
 #include "TestMedia.h"
 
 #include <QDir>
@@ -24,18 +25,8 @@ using ov::TaskStatus;
 
 namespace {
 
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(content) == content.size();
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using ov::test::contents;
+using ov::test::writeFile;
 
 QStringList entries(const QString& folder)
 {

@@ -6,6 +6,7 @@
 #include "FfmpegProcess.h"
 #include "OutputProbe.h"
 #include "ProcessWarnings.h"
+#include "TestFiles.h"
 #include "TestMedia.h"
 #include "TestServices.h"
 
@@ -45,11 +46,7 @@ void writeFile(const QString& path, const QByteArray& content)
     file.write(content);
 }
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using ov::test::contents;
 
 QStringList entries(const QString& folder)
 {

@@ -5,6 +5,7 @@
 #include "FakeFfmpegOnPath.h"
 #include "FfmpegProcess.h"
 #include "ProcessWarnings.h"
+#include "TestFiles.h"
 #include "TestMedia.h"
 #include "TestServices.h"
 
@@ -41,18 +42,8 @@ bool isTerminal(TaskStatus status)
            || status == TaskStatus::Cancelled;
 }
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(content) == content.size();
-}
+using ov::test::contents;
+using ov::test::writeFile;
 
 QStringList entries(const QString& folder)
 {

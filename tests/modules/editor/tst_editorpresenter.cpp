@@ -6,6 +6,7 @@
 #include "EditorWaveform.h"
 #include "FfprobeService.h"
 #include "ProcessWarnings.h"
+#include "TestFiles.h"
 #include "TestMedia.h"
 #include "TestServices.h"
 
@@ -59,17 +60,8 @@ qint64 wavDurationMs(const QString& path)
     return -1;
 }
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
-}
+using ov::test::contents;
+using ov::test::writeFile;
 
 // Every file of a folder, hidden temporary siblings included.
 QStringList entries(const QString& folder)

@@ -8,6 +8,7 @@
 #include "FakeProbe.h"
 #include "ProcessWarnings.h"
 #include "ReadOnlyFolder.h"
+#include "TestFiles.h"
 #include "TestMedia.h"
 #include "TestServices.h"
 
@@ -78,17 +79,8 @@ double levelDb(const QList<qint16>& samples, double fromSeconds, double toSecond
     return 20.0 * std::log10(std::max(rms, 1e-3) / 32768.0);
 }
 
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
-}
+using ov::test::contents;
+using ov::test::writeFile;
 
 // Everything in a folder, hidden files included.
 QStringList entriesOf(const QString& folder)
@@ -692,7 +684,7 @@ void tst_EnhancerPresenter::unfinishedOutputsAreRemoved()
     QCOMPARE(f.task().status, ending == 0 ? TaskStatus::Failed : TaskStatus::Cancelled);
     if (existing) {
         QCOMPARE(entriesOf(f.output.path()), QStringList{QStringLiteral("tone_enhanced.wav")});
-        QCOMPARE(contentOf(output), before);
+        QCOMPARE(contents(output), before);
     } else {
         QCOMPARE(entriesOf(f.output.path()), QStringList());
     }
@@ -726,7 +718,7 @@ void tst_EnhancerPresenter::overwriteReplacesOnlyAfterSuccess()
     // Written beside it under a hidden name, then moved over it.
     QVERIFY(FakeEncoder::encodedTo() != output);
     QCOMPARE(QFileInfo(FakeEncoder::encodedTo()).absolutePath(), f.output.path());
-    QCOMPARE(contentOf(output), contentOf(tone));
+    QCOMPARE(contents(output), contents(tone));
     QCOMPARE(entriesOf(f.output.path()), QStringList{QStringLiteral("tone_enhanced.wav")});
 }
 
@@ -738,7 +730,7 @@ void tst_EnhancerPresenter::outputNeverLandsOnAnotherSource()
     const QString second = folder.filePath(QStringLiteral("voice_enhanced.wav"));
     QVERIFY(QFile::copy(tone, first));
     QVERIFY(QFile::copy(tone, second));
-    const QByteArray before = contentOf(second);
+    const QByteArray before = contents(second);
     Fixture f;
     f.services.settings->setOverwriteExisting(true);
     f.page->setDefaultOutputFolder(folder.path());
@@ -749,7 +741,7 @@ void tst_EnhancerPresenter::outputNeverLandsOnAnotherSource()
     QCOMPARE(f.item(first).message, QStringLiteral("The output file would replace the source file."));
     QCOMPARE(f.item(second).status, QStringLiteral("Done"));
     QCOMPARE(f.item(second).outputPath, folder.filePath(QStringLiteral("voice_enhanced_enhanced.wav")));
-    QCOMPARE(contentOf(second), before);
+    QCOMPARE(contents(second), before);
     QCOMPARE(f.task().status, TaskStatus::Failed);
 }
 

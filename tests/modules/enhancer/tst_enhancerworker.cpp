@@ -4,6 +4,7 @@
 #include "FfmpegLocator.h"
 #include "ProcessWarnings.h"
 #include "ReadOnlyFolder.h"
+#include "TestFiles.h"
 #include "TestMedia.h"
 
 #include <QDir>
@@ -86,11 +87,7 @@ QString probeValue(const QString& path, const QString& entry)
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
 }
 
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using ov::test::contents;
 
 // A WAV file with its header and not a single sample.
 bool writeHeaderOnlyWav(const QString& path)
@@ -604,8 +601,8 @@ void tst_EnhancerWorker::writesOnlyTheGivenPath()
     QCOMPARE(FakeEncoder::encodedTo(), job.outputPath);
     QCOMPARE(entriesOf(folder.path()),
              (QStringList{QStringLiteral(".voice_enhanced.partial-1234abcd.wav"), QStringLiteral("voice_enhanced.wav")}));
-    QCOMPARE(contentOf(existing), QByteArray("kept"));
-    QCOMPARE(contentOf(job.outputPath), contentOf(wav)); // what the stand-ins copied through
+    QCOMPARE(contents(existing), QByteArray("kept"));
+    QCOMPARE(contents(job.outputPath), contents(wav)); // what the stand-ins copied through
     const QStringList arguments = FakeEncoder::encodingArguments();
     QVERIFY(arguments.contains(QStringLiteral("-n")) && !arguments.contains(QStringLiteral("-y")));
 }

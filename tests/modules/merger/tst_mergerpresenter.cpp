@@ -6,6 +6,7 @@
 #include "MergerPresenter.h"
 #include "ProcessWarnings.h"
 #include "ScriptedFfmpegOnPath.h"
+#include "TestFiles.h"
 #include "TestMedia.h"
 #include "TestServices.h"
 
@@ -37,17 +38,8 @@ bool isFinal(TaskStatus status)
     return status == TaskStatus::Succeeded || status == TaskStatus::Failed || status == TaskStatus::Cancelled;
 }
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
-}
+using ov::test::contents;
+using ov::test::writeFile;
 
 // What an output file holds, read independently of the code under test: the first audio
 // stream's codec, rate and channels, and the duration of the samples its frames decode to.

@@ -1,5 +1,6 @@
 #include "FfprobeService.h"
 #include "ProcessWarnings.h"
+#include "TestFiles.h"
 #include "TestMedia.h"
 #include "TestServices.h"
 #include "TimeField.h"
@@ -71,17 +72,8 @@ qint64 decodedMs(const QString& path)
     return process.readAllStandardOutput().size() / 16;
 }
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
-}
+using ov::test::contents;
+using ov::test::writeFile;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "FfprobeService.h"
 #include "ProcessTree.h"
 #include "ProcessWarnings.h"
+#include "TestFiles.h"
 #include "TestMedia.h"
 #include "TestServices.h"
 #include "VocalWorkerClient.h"
@@ -65,17 +66,8 @@ qint64 realWorkerPid()
     return 0;
 }
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
-}
+using ov::test::contents;
+using ov::test::writeFile;
 
 // The stand-in's answer to a preview request: both stems "written", at once.
 const QString kPreviewCompleted = QStringLiteral(
