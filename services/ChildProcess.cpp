@@ -19,4 +19,21 @@ void dieWithProgram(QProcess& process)
     });
 }
 
+namespace {
+constexpr int kReapWaitMs = 30000;
+}
+
+void endChild(QProcess& process, int graceMs)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    if (process.state() == QProcess::Running && graceMs > 0) {
+        process.terminate();
+        if (process.waitForFinished(graceMs))
+            return;
+    }
+    process.kill();
+    process.waitForFinished(kReapWaitMs);
+}
+
 } // namespace ov

@@ -24,7 +24,6 @@ QList<QPointer<FfmpegProcess>>& waitQueue()
 }
 
 constexpr int kKillDelayMs = 1200;
-constexpr int kDestroyWaitMs = 500;
 constexpr qsizetype kMessageTailLength = 2400;
 
 const char kEmptyOutputText[] = "Output file is empty, nothing was encoded";
@@ -49,8 +48,7 @@ FfmpegProcess::~FfmpegProcess()
     removeFromQueue();
     queued = false;
     if (holdsSlot) {
-        process.kill();
-        process.waitForFinished(kDestroyWaitMs);
+        endChild(process);
         releaseSlot();
         pumpQueue();
     }

@@ -80,10 +80,7 @@ FfprobeService::~FfprobeService()
     m_activeRequests.clear();
     for (QProcess* process : processes) {
         process->disconnect(this);
-        if (process->state() != QProcess::NotRunning) {
-            process->kill();
-            process->waitForFinished(3000);
-        }
+        endChild(*process);
     }
 }
 

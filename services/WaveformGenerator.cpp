@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kMinimumBuckets = 100;
 constexpr qint64 kSamplesPerMs = 8; // 8000 Hz
-constexpr int kStopWaitMs = 500;
 constexpr int kProgressStepPermille = 10;
 constexpr float kSampleScale = 1.0f / 32768.0f;
 
@@ -51,10 +50,7 @@ WaveformGenerator::~WaveformGenerator()
     // The embedded child outlives this body: nothing it reports may reach a half-destroyed
     // generator, and it must not be left running for QProcess to complain about.
     disconnect(&process, nullptr, this, nullptr);
-    if (process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished(kStopWaitMs);
-    }
+    endChild(process);
 }
 
 QStringList WaveformGenerator::decodeArguments(const QString& path)
@@ -140,8 +136,7 @@ void WaveformGenerator::stopRun()
     if (process.state() == QProcess::NotRunning)
         return;
     stopping = true;
-    process.kill();
-    process.waitForFinished(kStopWaitMs);
+    endChild(process, 0);
     // A child that has not ended yet keeps `stopping`, so its late end stays silent too.
     if (process.state() == QProcess::NotRunning)
         stopping = false;

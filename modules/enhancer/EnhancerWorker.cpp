@@ -46,10 +46,7 @@ EnhancerWorker::EnhancerWorker(FfmpegLocator* locator, QObject* parent)
 EnhancerWorker::~EnhancerWorker()
 {
     disconnect(&process, nullptr, this, nullptr);
-    if (process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished(-1);
-    }
+    endChild(process);
 }
 
 QString EnhancerWorker::deepFilterPath() const

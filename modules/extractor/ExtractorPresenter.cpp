@@ -1,5 +1,6 @@
 #include "ExtractorPresenter.h"
 
+#include "ChildProcess.h"
 #include "ExtractorPage.h"
 #include "ExtractorWorker.h"
 #include "FfmpegLocator.h"
@@ -20,7 +21,6 @@ namespace ov {
 namespace {
 
 constexpr int kWaveformBuckets = 1200;
-constexpr int kThumbnailStopWaitMs = 500;
 
 const QString kOutputSubFolder = QStringLiteral("Extracted");
 const QString kToolId = QStringLiteral("extractor");
@@ -77,10 +77,7 @@ ExtractorPresenter::~ExtractorPresenter()
     // half gone, so nothing of theirs may reach it. A running extraction is the run's to end.
     waveformGenerator->disconnect(this);
     thumbnailProcess->disconnect(this);
-    if (thumbnailProcess->state() != QProcess::NotRunning) {
-        thumbnailProcess->kill();
-        thumbnailProcess->waitForFinished(kThumbnailStopWaitMs);
-    }
+    endChild(*thumbnailProcess, 0);
 }
 
 QStringList ExtractorPresenter::thumbnailArguments(const QString& path)
@@ -152,10 +149,7 @@ void ExtractorPresenter::cancelImportWork()
 {
     importing = false;
     waveformGenerator->cancel();
-    if (thumbnailProcess->state() != QProcess::NotRunning) {
-        thumbnailProcess->kill();
-        thumbnailProcess->waitForFinished(kThumbnailStopWaitMs);
-    }
+    endChild(*thumbnailProcess, 0);
     thumbnailData.clear();
 }
 
@@ -202,10 +196,7 @@ void ExtractorPresenter::onProbeFailed(const QString& requestId, const QString&,
 
 void ExtractorPresenter::generateThumbnail(const QString& path)
 {
-    if (thumbnailProcess->state() != QProcess::NotRunning) {
-        thumbnailProcess->kill();
-        thumbnailProcess->waitForFinished(kThumbnailStopWaitMs);
-    }
+    endChild(*thumbnailProcess, 0);
     thumbnailData.clear();
     thumbnailProcess->setProgram(services.locator->ffmpegPath());
     thumbnailProcess->setArguments(thumbnailArguments(path));

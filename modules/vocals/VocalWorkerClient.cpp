@@ -20,6 +20,8 @@ namespace ov {
 namespace {
 
 constexpr int kStartTimeoutMs = 3000;
+// How long a worker asked to end may take to remove its work folder before it is killed.
+constexpr int kWorkerGraceMs = 2000;
 // A year: far beyond any song, and far inside what a 64-bit millisecond count holds.
 constexpr qint64 kLongestDurationMs = 365LL * 24 * 60 * 60 * 1000;
 const QString kWorkerFileName = QStringLiteral("OrvelleVocalWorker");
@@ -51,10 +53,8 @@ VocalWorkerClient::~VocalWorkerClient()
 {
     // A worker still running goes with the client; nobody listens any more.
     process.disconnect(this);
-    if (process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished(500);
-    }
+    // Asked first, the worker removes its own work folder before it ends.
+    endChild(process, kWorkerGraceMs);
     runTempDir.reset();
 }
 
@@ -142,8 +142,7 @@ void VocalWorkerClient::start(const VocalsJob& job)
         if (process.state() != QProcess::NotRunning) {
             // Its end is this failure; nobody waits for it.
             const QSignalBlocker quiet(&process);
-            process.kill();
-            process.waitForFinished(500);
+            endChild(process, 0);
         }
         runTempDir.reset();
         emit failed(tr("Unable to start %1").arg(kWorkerFileName));

@@ -1,4 +1,5 @@
 #include "FfmpegProcess.h"
+#include "ProcessTree.h"
 #include "ProcessWarnings.h"
 #include "TestMedia.h"
 
@@ -78,6 +79,7 @@ private slots:
     void destroyQueuedRunKeepsOrder();
     void cancelRunningIgnoresQuitThenKills();
     void cancelWinsOverCleanExit();
+    void destroyWhileRunning_data();
     void destroyWhileRunning();
     void restartAfterEnd();
 
@@ -522,24 +524,39 @@ void tst_FfmpegProcess::cancelWinsOverCleanExit()
     QCOMPARE(log.succeeded.count(), 0);
 }
 
+void tst_FfmpegProcess::destroyWhileRunning_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("ends when asked") << QStringList{QStringLiteral("--progress"), QStringLiteral("600")};
+    QTest::newRow("ignores the request") << QStringList{QStringLiteral("--hang")};
+}
+
+// The child goes with its owner and is reaped before the destructor returns, whatever it
+// does with the request to end.
 void tst_FfmpegProcess::destroyWhileRunning()
 {
+    QFETCH(QStringList, arguments);
     FfmpegProcess::setMaximumParallelProcesses(1);
     FfmpegProcess waiting(fake());
     RunLog waitingLog(&waiting);
     int terminal = 0;
+    qint64 childPid = 0;
     {
         FfmpegProcess running(fake());
         connect(&running, &FfmpegProcess::failed, this, [&terminal] { ++terminal; });
         connect(&running, &FfmpegProcess::cancelled, this, [&terminal] { ++terminal; });
         connect(&running, &FfmpegProcess::succeeded, this, [&terminal] { ++terminal; });
         QSignalSpy started(&running, &FfmpegProcess::started);
-        running.start({QStringLiteral("--hang")}, 0);
+        running.start(arguments, 0);
         QVERIFY(started.wait());
+        const QList<qint64> children = ov::test::ProcessTree::childrenOf(QCoreApplication::applicationPid());
+        QCOMPARE(children.size(), 1);
+        childPid = children.first();
         waiting.start({}, 0);
         QCOMPARE(waitingLog.started.count(), 0);
     }
     QCOMPARE(terminal, 1); // its end is reported once, during the wait
+    QVERIFY2(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(childPid)), "the child was not reaped");
     QVERIFY(waitingLog.waitForEnd());
     QCOMPARE(waitingLog.succeeded.count(), 1);
 }
