@@ -1,15 +1,29 @@
 #pragma once
 
 #include <QAudioOutput>
+#include <QFile>
+#include <QList>
 #include <QMediaPlayer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
 
 namespace ov {
 
 // The one preview player every page shares. Loading a file here replaces whatever another
 // page had loaded; loading the same path again costs nothing and does not rewind.
+//
+// Qt 6.4's GStreamer backend deadlocks the GUI thread when it is handed a new source, a
+// state change or a seek while its previous source is still opening (a streaming thread
+// that announces the new stream waits for a lock the GUI thread holds). So the backend is
+// given nothing while a source opens: a load waits until the previous source has opened,
+// been found unreadable, or a bounded wait has passed, and a newer load replaces the
+// waiting one. Play, pause, stop, seeks and the video routing asked for meanwhile wait too
+// and reach the source they were meant for, in order. currentPath() answers at once.
 class MediaPlayerService : public QObject
 {
     Q_OBJECT
@@ -24,7 +38,8 @@ public:
     void play();
     void pause();
     void stop();
-    // Pauses a playing player and starts a paused or stopped one.
+    // Pauses a playing player and starts a paused or stopped one, judged by the last
+    // play, pause or stop asked for when one still waits.
     void toggle();
     bool isPlaying() const;
     void seek(qint64 ms);
@@ -33,6 +48,7 @@ public:
     void setVideoEnabled(bool enabled);
     // Not owned. Attached at once only while video is enabled.
     void setVideoOutput(QObject* output);
+    // Of the source currentPath() names: 0 while that source still waits for the backend.
     qint64 position() const;
     qint64 duration() const;
 
@@ -46,14 +62,44 @@ signals:
     // The current source is loaded and its real duration known (GStreamer reports a
     // duration of 0 first, so a first durationChanged() is no sign of that).
     void mediaLoaded();
-    // Seeks are ignored while the current source is not seekable (as while it still opens).
+    // True once the source currentPath() names has opened and can be sought in; false while
+    // it waits or opens (seeks asked for meanwhile wait with it).
     void seekableChanged(bool seekable);
 
 private:
+    enum class CallKind { Play, Pause, Stop, Seek };
+    struct WaitingCall
+    {
+        CallKind kind;
+        qint64 positionMs = 0;
+    };
+
+    // Whether the backend holds the source last loaded (and its signals speak of it).
+    bool backendHoldsWanted() const;
+    void request(WaitingCall call);
+    void apply(const WaitingCall& call);
+    // Hands the backend what waits, in order, as far as it can take it now.
+    void handOver();
+    // Runs one call into the backend and notes whether its source is opening afterwards.
+    void setBackendSource();
+    void callBackend(const std::function<void()>& call);
+    void updateOpening();
+    void updateSeekable();
+    void onMediaStatusChanged(QMediaPlayer::MediaStatus status);
+    QObject* wantedVideoOutput() const;
+
     QMediaPlayer player;
     QAudioOutput audioOutput;
-    QString loadedPath;
-    bool newSourceLoading = false; // the current source began loading and is not loaded yet
+    QString wantedPath;    // the path last given to load()
+    QString backendPath;   // the path the backend was last given
+    std::unique_ptr<QFile> sourceFile; // what the backend reads backendPath through
+    QList<WaitingCall> waitingCalls; // for wantedPath, held while a source opens
+    bool videoRoutingWaiting = false;
+    bool opening = false;           // the backend's source is opening: hand it nothing
+    bool insideBackendCall = false; // statuses reported during a call are about the old source
+    bool newSourceLoading = false;  // the current source began loading and is not loaded yet
+    bool reportedSeekable = false;
+    QTimer openingLimit;            // a source that never opens holds nothing up for good
     bool videoEnabled = true;
     // Guarded: the widget belongs to a page, which may go before the service.
     QPointer<QObject> videoOutput;

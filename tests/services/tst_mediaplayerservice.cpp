@@ -1,7 +1,10 @@
 #include "MediaPlayerService.h"
 #include "TestMedia.h"
+#include "TestWait.h"
 
 #include <QtTest>
+
+#include <memory>
 
 using namespace ov;
 
@@ -17,6 +20,10 @@ private slots:
     void sameSourceIsNotReloaded();
     void unreadableFileReportsError();
     void reportsLoadedMediaWithItsDuration();
+    void latestLoadWins();
+    void callsWhileOpeningReachTheirSource_data();
+    void callsWhileOpeningReachTheirSource();
+    void destroyedWhileOpening();
 
 private:
     static bool waitForDuration(MediaPlayerService& player, QSignalSpy& durations);
@@ -58,7 +65,7 @@ void tst_mediaplayerservice::playsToTheEnd()
     QVERIFY(!player.isPlaying());
     player.load(m_short);
     player.play();
-    QTRY_COMPARE_WITH_TIMEOUT(playing.size(), 1, 10000);
+    OV_TRY_COMPARE(playing.size(), 1, 10000);
     QCOMPARE(playing.at(0).at(0).toBool(), true);
     QVERIFY(player.isPlaying());
 
@@ -67,7 +74,7 @@ void tst_mediaplayerservice::playsToTheEnd()
     QCOMPARE(durations.constLast().at(0).toLongLong(), player.duration());
 
     // The end of the media stops the player, and says so.
-    QTRY_COMPARE_WITH_TIMEOUT(playing.size(), 2, 10000);
+    OV_TRY_COMPARE(playing.size(), 2, 10000);
     QCOMPARE(playing.at(1).at(0).toBool(), false);
     QVERIFY(!player.isPlaying());
     QVERIFY(!positions.isEmpty());
@@ -82,24 +89,24 @@ void tst_mediaplayerservice::toggleAndStates()
 
     // A stopped player starts.
     player.toggle();
-    QTRY_COMPARE_WITH_TIMEOUT(playing.size(), 1, 10000);
+    OV_TRY_COMPARE(playing.size(), 1, 10000);
     QVERIFY(playing.at(0).at(0).toBool());
 
     player.toggle();
-    QTRY_COMPARE(playing.size(), 2);
+    OV_TRY_COMPARE(playing.size(), 2, 5000);
     QVERIFY(!playing.at(1).at(0).toBool());
     QVERIFY(!player.isPlaying());
 
     // A paused player starts again.
     player.toggle();
-    QTRY_COMPARE(playing.size(), 3);
+    OV_TRY_COMPARE(playing.size(), 3, 5000);
     QVERIFY(playing.at(2).at(0).toBool());
 
     // Paused, then stopped: every change is told, "not playing" twice in a row.
     player.pause();
-    QTRY_COMPARE(playing.size(), 4);
+    OV_TRY_COMPARE(playing.size(), 4, 5000);
     player.stop();
-    QTRY_COMPARE(playing.size(), 5);
+    OV_TRY_COMPARE(playing.size(), 5, 5000);
     QVERIFY(!playing.at(3).at(0).toBool());
     QVERIFY(!playing.at(4).at(0).toBool());
 }
@@ -117,10 +124,10 @@ void tst_mediaplayerservice::sameSourceIsNotReloaded()
     QCOMPARE(player.currentPath(), m_long);
     QVERIFY(waitForDuration(player, durations));
     // Seeks before this are ignored by the player.
-    QTRY_VERIFY_WITH_TIMEOUT(!seekable.isEmpty() && seekable.last().first().toBool(), 10000);
+    OV_TRY_VERIFY(!seekable.isEmpty() && seekable.last().first().toBool(), 10000);
 
     player.seek(5000);
-    QTRY_VERIFY_WITH_TIMEOUT(qAbs(player.position() - 5000) < 200, 10000);
+    OV_TRY_VERIFY(qAbs(player.position() - 5000) < 200, 10000);
     const qint64 before = player.position();
 
     durations.clear();
@@ -131,7 +138,7 @@ void tst_mediaplayerservice::sameSourceIsNotReloaded()
 
     player.load(m_other);
     QCOMPARE(player.currentPath(), m_other);
-    QTRY_VERIFY_WITH_TIMEOUT(player.position() == 0, 10000);
+    OV_TRY_VERIFY(player.position() == 0, 10000);
 }
 
 void tst_mediaplayerservice::reportsLoadedMediaWithItsDuration()
@@ -151,14 +158,14 @@ void tst_mediaplayerservice::reportsLoadedMediaWithItsDuration()
     player.load(m_long);
     QVERIFY(loaded.wait(10000));
     player.play();
-    QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), 10000);
+    OV_TRY_VERIFY(player.isPlaying(), 10000);
     loaded.clear();
     player.load(m_other);
     QVERIFY(loaded.wait(10000));
     QCOMPARE(loaded.size(), 1);
     QVERIFY(qAbs(player.duration() - 20000) < 100);
     player.play();
-    QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), 10000);
+    OV_TRY_VERIFY(player.isPlaying(), 10000);
     player.stop();
 }
 
@@ -171,6 +178,98 @@ void tst_mediaplayerservice::unreadableFileReportsError()
     player.play();
     QVERIFY(errors.wait(10000) || !errors.isEmpty());
     QVERIFY(!errors.first().at(0).toString().isEmpty());
+}
+
+// Loads given faster than the backend opens them: only the last is opened, and until it is
+// the service speaks of nothing else.
+void tst_mediaplayerservice::latestLoadWins()
+{
+    MediaPlayerService player;
+    QSignalSpy loaded(&player, &MediaPlayerService::mediaLoaded);
+    QSignalSpy durations(&player, &MediaPlayerService::durationChanged);
+    player.load(m_long);
+    player.load(m_other);
+    player.load(m_short);
+    QCOMPARE(player.currentPath(), m_short);
+    // The earlier sources' figures are not the waiting one's.
+    QCOMPARE(player.duration(), 0);
+    QCOMPARE(player.position(), 0);
+    QVERIFY(loaded.wait(10000));
+    QCOMPARE(loaded.size(), 1);
+    QVERIFY(qAbs(player.duration() - 600) < 50);
+    for (const QList<QVariant>& duration : durations)
+        QVERIFY2(duration.first().toLongLong() < 1000, "a replaced source's length was reported");
+}
+
+// Play, pause, stop and seeks asked for while a source opens reach it once it has opened,
+// in the order they were asked for; those meant for a source replaced before it opened go.
+void tst_mediaplayerservice::callsWhileOpeningReachTheirSource_data()
+{
+    QTest::addColumn<QString>("calls");
+    QTest::addColumn<bool>("playing");
+    QTest::addColumn<qint64>("atLeastMs");
+
+    // l = load the long file, s = load the short one, p = play, a = pause, t = stop,
+    // k = seek to 5 s, g = toggle
+    QTest::newRow("seek, then play") << "lkp" << true << qint64(5000);
+    QTest::newRow("play, then seek") << "lpk" << true << qint64(5000);
+    QTest::newRow("toggle starts") << "lg" << true << qint64(0);
+    QTest::newRow("toggle twice ends paused") << "lgg" << false << qint64(0);
+    QTest::newRow("play, then stop") << "lkpt" << false << qint64(0);
+    QTest::newRow("play, then pause") << "lpa" << false << qint64(0);
+    QTest::newRow("played source replaced") << "lpksl" << false << qint64(0);
+}
+
+void tst_mediaplayerservice::callsWhileOpeningReachTheirSource()
+{
+    QFETCH(QString, calls);
+    QFETCH(bool, playing);
+    QFETCH(qint64, atLeastMs);
+
+    MediaPlayerService player;
+    QSignalSpy loaded(&player, &MediaPlayerService::mediaLoaded);
+    QSignalSpy states(&player, &MediaPlayerService::playingChanged);
+    for (const QChar call : calls) {
+        switch (call.toLatin1()) {
+        case 'l': player.load(m_long); break;
+        case 's': player.load(m_short); break;
+        case 'p': player.play(); break;
+        case 'a': player.pause(); break;
+        case 't': player.stop(); break;
+        case 'k': player.seek(5000); break;
+        case 'g': player.toggle(); break;
+        }
+    }
+    QVERIFY(loaded.wait(10000));
+    if (playing)
+        OV_TRY_VERIFY(player.isPlaying(), 10000);
+    QCOMPARE(player.isPlaying(), playing);
+    QVERIFY2(player.position() >= atLeastMs,
+             qPrintable(QStringLiteral("position %1 ms").arg(player.position())));
+    if (calls.endsWith(QLatin1Char('l'))) {
+        // Nothing meant for the replaced source reached the long file, which opened last.
+        QCOMPARE(player.position(), 0);
+        QVERIFY(states.isEmpty());
+    } else if (!playing) {
+        // It did play, then stopped or paused: the calls came in the order asked.
+        QVERIFY(states.size() >= 2);
+        QVERIFY(states.first().first().toBool());
+        QVERIFY(!states.last().first().toBool());
+    }
+    player.stop();
+}
+
+// A page closing right after it loaded a file: the player goes without waiting for it.
+void tst_mediaplayerservice::destroyedWhileOpening()
+{
+    for (int round = 0; round < 10; ++round) {
+        auto player = std::make_unique<MediaPlayerService>();
+        player->load(round % 2 ? m_long : m_short);
+        if (round % 3 == 0)
+            player->play();
+        QCoreApplication::processEvents();
+        player.reset();
+    }
 }
 
 QTEST_MAIN(tst_mediaplayerservice)
