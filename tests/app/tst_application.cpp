@@ -8,6 +8,7 @@
 #include "ProcessWarnings.h"
 #include "TestMedia.h"
 #include "TestServices.h"
+#include "TestWait.h"
 
 #include <QtTest>
 
@@ -242,10 +243,10 @@ void tst_application::quitDuringAJobLeavesNoPartialOutput()
                 convert = button;
         }
         QVERIFY(convert);
-        QTRY_VERIFY_WITH_TIMEOUT(convert->isEnabled(), 20000);
+        OV_TRY_VERIFY(convert->isEnabled(), 20000);
         page->findChild<QComboBox*>(QStringLiteral("ConverterSampleRateCombo"))->setCurrentIndex(2);
         convert->click();
-        QTRY_VERIFY_WITH_TIMEOUT(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size() == 1
+        OV_TRY_VERIFY(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size() == 1
                                      && FfmpegProcess::runningProcessCount() == 1,
                                  20000);
     }

@@ -38,6 +38,7 @@
 #include "VocalsModule.h"
 #include "VocalsPage.h"
 #include "VocalsPresenter.h"
+#include "TestWait.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -897,7 +898,7 @@ void tst_EveryTool::typedNameNamingAFolder()
     QVERIFY(prompts.warnings.isEmpty());
 
     driver->start();
-    QTRY_VERIFY_WITH_TIMEOUT(!prompts.warnings.isEmpty() || !services->taskManager->snapshots().isEmpty(),
+    OV_TRY_VERIFY(!prompts.warnings.isEmpty() || !services->taskManager->snapshots().isEmpty(),
                              kWaitMs);
     QCOMPARE(prompts.warnings.size(), 1);
     QVERIFY2(prompts.warnings.first().text.contains(name), qPrintable(prompts.warnings.first().text));
@@ -935,7 +936,7 @@ void tst_EveryTool::quitMidJob()
     const QMap<QString, QByteArray> before = filesBelow(work->path());
 
     driver->start();
-    QTRY_VERIFY_WITH_TIMEOUT(outputsBeingWritten(before), kWaitMs);
+    OV_TRY_VERIFY(outputsBeingWritten(before), kWaitMs);
     const QList<qint64> pids = jobPids();
     QCOMPARE(pids.size(), 1);
     QVERIFY(ov::test::ProcessTree::isAlive(pids.first()));
@@ -983,7 +984,7 @@ void tst_EveryTool::cancelMidJob()
     const QMap<QString, QByteArray> before = filesBelow(work->path());
 
     driver->start();
-    QTRY_VERIFY_WITH_TIMEOUT(outputsBeingWritten(before), kWaitMs);
+    OV_TRY_VERIFY(outputsBeingWritten(before), kWaitMs);
     const QList<qint64> pids = jobPids();
     QCOMPARE(pids.size(), 1);
 
@@ -993,7 +994,7 @@ void tst_EveryTool::cancelMidJob()
     QVERIFY(!statuses.contains(TaskStatus::Succeeded));
     QVERIFY2(!driver->rowStatuses().contains(QStringLiteral("Done")),
              qPrintable(driver->rowStatuses().join(QStringLiteral(", "))));
-    QTRY_VERIFY_WITH_TIMEOUT(!ov::test::ProcessTree::isAlive(pids.first()), kWaitMs);
+    OV_TRY_VERIFY(!ov::test::ProcessTree::isAlive(pids.first()), kWaitMs);
     const QMap<QString, QByteArray> after = filesBelow(work->path());
     QVERIFY2(after == before, qPrintable(describe(after)));
     QVERIFY2(services->prompts->warnings.isEmpty(),

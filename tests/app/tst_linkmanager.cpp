@@ -1,6 +1,7 @@
 #include "AppLanguage.h"
 #include "LinkManager.h"
 #include "TestServices.h"
+#include "TestWait.h"
 
 #include <QtTest>
 
@@ -527,7 +528,7 @@ void tst_linkmanager::preCheck()
     clock.start();
     QVERIFY(links->openLink(QStringLiteral("support"), QStringLiteral("help"), &parent));
     QVERIFY(m_opened.isEmpty()); // the answer comes first
-    QTRY_COMPARE_WITH_TIMEOUT(m_opened.size(), 1, 8000);
+    OV_TRY_COMPARE(m_opened.size(), 1, 8000);
     QCOMPARE(m_opened.first(), QUrl(fallback ? en : de));
     // A coarse timer may fire up to 5 % early.
     if (status == 0)
@@ -559,7 +560,7 @@ void tst_linkmanager::preCheck()
     }
 
     // The network manager of the check is gone once it has ended.
-    QTRY_VERIFY(links->findChildren<QObject*>().isEmpty());
+    OV_TRY_VERIFY(links->findChildren<QObject*>().isEmpty(), 5000);
 }
 
 // The window that asked may close while the server thinks; a failed browser then has no
@@ -584,7 +585,7 @@ void tst_linkmanager::preCheckWithClosedParent()
     QWidget staying;
     QVERIFY(links->openLink(QStringLiteral("support"), QStringLiteral("help"), &staying));
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_opened.size(), 2, 8000);
+    OV_TRY_COMPARE(m_opened.size(), 2, 8000);
     QCOMPARE(m_opened, (QList<QUrl>{QUrl(en), QUrl(en)}));
     QCOMPARE(m_warnings.size(), 1);
     QCOMPARE(m_warnings.first().parent, &staying);

@@ -7,6 +7,7 @@
 #include "TestServices.h"
 #include "TitleBar.h"
 #include "ToolModuleBase.h"
+#include "TestWait.h"
 
 #include <QtTest>
 
@@ -336,9 +337,9 @@ void tst_mainwindow::doubleClickTogglesMaximized()
     const QPoint empty(titleBar->width() / 2, titleBar->height() / 2);
 
     QTest::mouseDClick(titleBar, Qt::LeftButton, {}, empty);
-    QTRY_VERIFY(m_window->isMaximized());
+    OV_TRY_VERIFY(m_window->isMaximized(), 5000);
     QTest::mouseDClick(titleBar, Qt::LeftButton, {}, empty);
-    QTRY_VERIFY(!m_window->isMaximized());
+    OV_TRY_VERIFY(!m_window->isMaximized(), 5000);
     QTest::mouseDClick(titleBar, Qt::RightButton, {}, empty);
     QVERIFY(!m_window->isMaximized());
 }

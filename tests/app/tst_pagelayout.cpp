@@ -16,6 +16,7 @@
 #include "TrimmerPage.h"
 #include "UiUtils.h"
 #include "VocalsPage.h"
+#include "TestWait.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -536,7 +537,7 @@ void tst_PageLayout::aboutOkButtonKeepsItsSize()
         QVERIFY(dialog);
         auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("AboutOkButton"));
         QVERIFY(ok);
-        QTRY_VERIFY(ok->isVisible());
+        OV_TRY_VERIFY(ok->isVisible(), 5000);
         okSize = ok->size();
         dialog->accept();
     });

@@ -1,6 +1,7 @@
 #include "ProcessTree.h"
 #include "TestFiles.h"
 #include "TestMedia.h"
+#include "TestWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -123,7 +124,7 @@ void tst_QuitMidJob::signalDuringAJob()
         }
         return false;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(busy(), 60000);
+    OV_TRY_VERIFY(busy(), 60000);
     const QList<qint64> children = descendantsOf(pid);
     QVERIFY(!children.isEmpty());
 
@@ -138,7 +139,7 @@ void tst_QuitMidJob::signalDuringAJob()
     }
 
     for (qint64 child : children)
-        QTRY_VERIFY2_WITH_TIMEOUT(!ProcessTree::isAlive(child),
+        OV_TRY_VERIFY2(!ProcessTree::isAlive(child),
                                   qPrintable(commandName(child) + QStringLiteral(" still runs")), 10000);
 
     // A killed program cannot clean up its files; the others leave only what was there.

@@ -1,4 +1,5 @@
 #include "WindowEdgeResizer.h"
+#include "TestWait.h"
 
 #include <QtTest>
 
@@ -108,7 +109,7 @@ void tst_windowedgeresizer::noCursorWhileMaximized()
     new WindowEdgeResizer(&window, 7);
     window.showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(window.isMaximized());
+    OV_TRY_VERIFY(window.isMaximized(), 5000);
 
     QTest::mouseMove(window.windowHandle(), QPoint(1, 100));
     QVERIFY(!QGuiApplication::overrideCursor());

@@ -151,7 +151,7 @@ void tst_Translations::initTestCase()
     arguments << QStringLiteral("-ts") << fresh;
     QProcess lupdate;
     lupdate.start(QStringLiteral(OV_LUPDATE), arguments);
-    QVERIFY(lupdate.waitForFinished(120000));
+    QVERIFY(lupdate.waitForFinished(30000));
     QCOMPARE(lupdate.exitCode(), 0);
     QString error;
     QVERIFY2(readTs(fresh, &sourceMessages, &error), qPrintable(error));

@@ -1,5 +1,6 @@
 #include "ProcessTree.h"
 #include "TestMedia.h"
+#include "TestWait.h"
 
 #include <QFile>
 #include <QProcess>
@@ -63,13 +64,13 @@ void tst_ChildProcess::childDiesWithItsProgram()
     QByteArray said;
     connect(&owner, &QProcess::readyReadStandardOutput, this,
             [&] { said += owner.readAllStandardOutput(); });
-    QTRY_VERIFY_WITH_TIMEOUT(said.contains("ready"), 20000);
+    OV_TRY_VERIFY(said.contains("ready"), 20000);
 
     const QList<qint64> children = ProcessTree::childrenOf(owner.processId());
     QCOMPARE(children.size(), 1);
     ::kill(pid_t(owner.processId()), signalNumber);
     QVERIFY(owner.waitForFinished(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(!ProcessTree::isAlive(children.first()), 10000);
+    OV_TRY_VERIFY(!ProcessTree::isAlive(children.first()), 10000);
 }
 
 QTEST_GUILESS_MAIN(tst_ChildProcess)

@@ -3,6 +3,7 @@
 #include "FfprobeService.h"
 #include "MediaInfo.h"
 #include "TestMedia.h"
+#include "TestWait.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -1014,7 +1015,7 @@ void tst_ffprobeservice::fiveProbesStartFourChildren()
         QCOMPARE(answers.infoFor(ids.at(i)).path, paths.at(i));
 
     // Ended children are deleted later.
-    QTRY_VERIFY(service.findChildren<QProcess*>().isEmpty());
+    OV_TRY_VERIFY(service.findChildren<QProcess*>().isEmpty(), 5000);
 }
 
 void tst_ffprobeservice::answersArriveOncePerId()
@@ -1080,7 +1081,7 @@ void tst_ffprobeservice::unableToStartFfprobe()
         QVERIFY2(message.startsWith(QLatin1String("Unable to start FFprobe: ")), qPrintable(message));
         QVERIFY(message.size() > int(qstrlen("Unable to start FFprobe: ")));
     }
-    QTRY_VERIFY(service.findChildren<QProcess*>().isEmpty());
+    OV_TRY_VERIFY(service.findChildren<QProcess*>().isEmpty(), 5000);
 }
 
 // A stand-in ffprobe (a shell script found first on PATH) for outcomes that the real one
@@ -1190,7 +1191,7 @@ void tst_ffprobeservice::destroyingStopsChildrenWithoutAnswers()
     for (int i = 0; i < 6; ++i)
         service->probe(path);
     QCOMPARE(service->findChildren<QProcess*>().size(), 4);
-    QTRY_COMPARE(runningChildren(*service).size(), 4);
+    OV_TRY_COMPARE(runningChildren(*service).size(), 4, 5000);
     QTest::qWait(100); // the children sleep; nothing is answered
 
     QList<QPointer<QProcess>> children;

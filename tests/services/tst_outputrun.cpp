@@ -6,6 +6,7 @@
 #include "TaskManager.h"
 #include "TestFiles.h"
 #include "TestMedia.h"
+#include "TestWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -279,7 +280,7 @@ void tst_OutputRun::verifyAcceptsOnlyReadableAudio()
     QSignalSpy rejects(run.get(), &OutputRun::outputRejected);
     run->verify(output);
     QCOMPARE(accepts.size() + rejects.size(), 0); // always from the event loop
-    QTRY_COMPARE_WITH_TIMEOUT(accepts.size() + rejects.size(), 1, 20000);
+    OV_TRY_COMPARE(accepts.size() + rejects.size(), 1, 20000);
     if (accepted) {
         QCOMPARE(accepts.first().at(0).toString(), output);
         QVERIFY(accepts.first().at(1).value<ov::MediaInfo>().durationMs > 0);
@@ -306,7 +307,7 @@ void tst_OutputRun::replacementHappensOnlyAfterAcceptance()
     QVERIFY(writeFile(writePath, "garbage"));
     QSignalSpy rejects(run.get(), &OutputRun::outputRejected);
     run->verify(output);
-    QTRY_COMPARE_WITH_TIMEOUT(rejects.size(), 1, 20000);
+    OV_TRY_COMPARE(rejects.size(), 1, 20000);
     QCOMPARE(contents(output), QByteArray("the user's file"));
     QCOMPARE(entries(folder), QStringList{QStringLiteral("kept.wav")});
 
@@ -315,7 +316,7 @@ void tst_OutputRun::replacementHappensOnlyAfterAcceptance()
     QVERIFY(QFile::copy(tone, writePath));
     QSignalSpy accepts(run.get(), &OutputRun::outputAccepted);
     run->verify(output);
-    QTRY_COMPARE_WITH_TIMEOUT(accepts.size(), 1, 20000);
+    OV_TRY_COMPARE(accepts.size(), 1, 20000);
     QCOMPARE(contents(output), contents(tone));
     QCOMPARE(entries(folder), QStringList{QStringLiteral("kept.wav")});
 }
@@ -369,7 +370,7 @@ void tst_OutputRun::acceptedOutputsSurviveALaterFailure()
     QVERIFY(QFile::copy(tone, run->open(first)));
     QSignalSpy accepts(run.get(), &OutputRun::outputAccepted);
     run->verify(first);
-    QTRY_COMPARE_WITH_TIMEOUT(accepts.size(), 1, 20000);
+    OV_TRY_COMPARE(accepts.size(), 1, 20000);
     QVERIFY(writeFile(run->open(second), "cut off"));
     run->fail(QStringLiteral("stopped"));
     QCOMPARE(entries(folder), QStringList{QStringLiteral("part_01.wav")});
@@ -385,7 +386,7 @@ void tst_OutputRun::quitStopsTheChildBeforeCleanup()
     run->attach(child);
     const qint64 pid = child->pid();
     QVERIFY(pid > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(writePath).size() > 0, 10000);
+    OV_TRY_VERIFY(QFileInfo(writePath).size() > 0, 10000);
 
     run.reset();
     // The child was gone before the file was removed, so nothing could write it again.
@@ -466,7 +467,7 @@ void tst_OutputRun::watchedOutputMovedOverAnEarlierFile()
         QSignalSpy accepts(run.get(), &OutputRun::outputAccepted);
         QSignalSpy rejects(run.get(), &OutputRun::outputRejected);
         run->verify(existing);
-        QTRY_COMPARE_WITH_TIMEOUT(accepts.size() + rejects.size(), 1, 20000);
+        OV_TRY_COMPARE(accepts.size() + rejects.size(), 1, 20000);
         QCOMPARE(accepts.size(), kept ? 0 : 1);
         if (kept)
             run->fail(rejects.first().at(1).toString());

@@ -2,6 +2,7 @@
 #include "ProcessWarnings.h"
 #include "TestMedia.h"
 #include "WaveformGenerator.h"
+#include "TestWait.h"
 
 #include <QHash>
 #include <QProcess>
@@ -522,7 +523,7 @@ void tst_WaveformGenerator::cancelStopsSilently()
     WaveformGenerator generator(&locator);
     GeneratorLog log(&generator);
     generator.generate(fifo, 60000, 1200);
-    QTRY_VERIFY(generator.isRunning());
+    OV_TRY_VERIFY(generator.isRunning(), 5000);
 
     generator.cancel();
     QVERIFY(!generator.isRunning());
@@ -545,7 +546,7 @@ void tst_WaveformGenerator::newRunReplacesRunningOne()
     WaveformGenerator generator(&locator);
     GeneratorLog log(&generator);
     generator.generate(fifo, 60000, 1200);
-    QTRY_VERIFY(generator.isRunning());
+    OV_TRY_VERIFY(generator.isRunning(), 5000);
 
     generator.generate(sine2s, 2000, 100);
     QVERIFY(log.waitForEnd());
@@ -563,7 +564,7 @@ void tst_WaveformGenerator::destroyingWhileRunningIsQuiet()
     auto* generator = new WaveformGenerator(&locator);
     GeneratorLog log(generator);
     generator->generate(fifo, 60000, 1200);
-    QTRY_VERIFY(generator->isRunning());
+    OV_TRY_VERIFY(generator->isRunning(), 5000);
     delete generator;
     QCOMPARE(log.terminalCount(), 0);
 }

@@ -73,7 +73,7 @@ bool TestMedia::runFfmpeg(const QStringList& arguments)
                                      QStringLiteral("-y")}
                          + arguments);
     process.start();
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit
+    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
         m_lastError = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
         if (m_lastError.isEmpty())
@@ -218,7 +218,7 @@ double TestMedia::rmsLevelDb(const QString& path, double fromSeconds, double toS
                    QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-af"),
                    QStringLiteral("atrim=%1:%2,astats=measure_perchannel=none").arg(fromSeconds).arg(toSeconds),
                    QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+    if (!process.waitForFinished(20000) || process.exitCode() != 0)
         return qQNaN();
     const QString text = QString::fromLocal8Bit(process.readAllStandardError());
     const qsizetype at = text.lastIndexOf(QLatin1String("RMS level dB:"));

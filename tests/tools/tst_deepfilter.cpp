@@ -1,6 +1,7 @@
 #include "DeepFilterCommand.h"
 #include "ProcessWarnings.h"
 #include "TestMedia.h"
+#include "TestWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +35,7 @@ Run runDeepFilter(const QStringList& arguments)
     QProcess process;
     process.start(QStringLiteral(DEEP_FILTER_PROGRAM), arguments);
     Run run;
-    if (!process.waitForFinished(60000))
+    if (!process.waitForFinished(30000))
         return run;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.standardError = QString::fromLocal8Bit(process.readAllStandardError());
@@ -624,12 +625,12 @@ void tst_DeepFilter::ffmpegEndsWithDeepFilter()
     // The denoising ffmpeg: it writes into a file, so nothing but its parent's death would
     // stop it early (the measuring one would die of a broken pipe anyway).
     QList<qint64> denoising;
-    QTRY_VERIFY_WITH_TIMEOUT(!(denoising = childrenOf(pid, "-filter_complex")).isEmpty(), 30000);
+    OV_TRY_VERIFY(!(denoising = childrenOf(pid, "-filter_complex")).isEmpty(), 30000);
     QCOMPARE(deepFilter.state(), QProcess::Running);
 
     ::kill(pid_t(pid), SIGKILL);
     QVERIFY(deepFilter.waitForFinished());
-    QTRY_VERIFY_WITH_TIMEOUT(processEnded(denoising.first()), 2000);
+    OV_TRY_VERIFY(processEnded(denoising.first()), 2000);
 }
 
 QTEST_GUILESS_MAIN(tst_DeepFilter)

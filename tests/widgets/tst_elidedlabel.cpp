@@ -1,4 +1,5 @@
 #include "ElidedLabel.h"
+#include "TestWait.h"
 
 #include <QHBoxLayout>
 #include <QtTest>
@@ -38,7 +39,7 @@ void tst_ElidedLabel::givesWayAndKeepsItsText()
     QVERIFY(shown.contains(QChar(0x2026)));
 
     row.resize(900, 40);
-    QTRY_COMPARE(label->shownText(), name);
+    OV_TRY_COMPARE(label->shownText(), name, 5000);
 }
 
 QTEST_MAIN(tst_ElidedLabel)

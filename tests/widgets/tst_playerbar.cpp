@@ -1,6 +1,7 @@
 #include "MediaPlayerService.h"
 #include "PlayerBar.h"
 #include "TestMedia.h"
+#include "TestWait.h"
 
 #include <QApplication>
 #include <QFile>
@@ -176,7 +177,7 @@ void tst_playerbar::heldSliderSeeksOnceOnRelease()
     QCOMPARE(player.position(), 0);
 
     parts.slider->setSliderDown(false);
-    QTRY_COMPARE(player.position(), 3000);
+    OV_TRY_COMPARE(player.position(), 3000, 5000);
 
     // Released, the slider follows the player again.
     emit player.positionChanged(1000);
@@ -198,12 +199,12 @@ void tst_playerbar::buttonTogglesPlayback()
     });
 
     parts.button->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!changes.isEmpty(), 10000);
+    OV_TRY_VERIFY(!changes.isEmpty(), 10000);
     QCOMPARE(changes.first(), qMakePair(true, pauseText));
 
     if (player.isPlaying())
         parts.button->click();
-    QTRY_VERIFY_WITH_TIMEOUT(changes.size() >= 2, 10000);
+    OV_TRY_VERIFY(changes.size() >= 2, 10000);
     QCOMPARE(changes.at(1), qMakePair(false, playText));
     QVERIFY(!player.isPlaying());
 }

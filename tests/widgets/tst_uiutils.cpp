@@ -1,4 +1,5 @@
 #include "UiUtils.h"
+#include "TestWait.h"
 
 #include <QApplication>
 #include <QFile>
@@ -262,14 +263,14 @@ void tst_uiutils::cardScrollAreaKeepsRowWidth()
     card.resize(270, 600);
     card.show();
     QVERIFY(QTest::qWaitForWindowExposed(&card));
-    QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
+    OV_TRY_VERIFY(!area->verticalScrollBar()->isVisible(), 5000);
     const int fullWidth = lines.first()->width();
     QCOMPARE(fullWidth, 270 - 2 * sidePx);
 
     card.resize(270, 200);
-    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    OV_TRY_VERIFY(area->verticalScrollBar()->isVisible(), 5000);
     QCOMPARE(area->verticalScrollBar()->width(), UiUtils::cardScrollBarWidthPx);
-    QTRY_COMPARE(lines.first()->width(), fullWidth);
+    OV_TRY_COMPARE(lines.first()->width(), fullWidth, 5000);
     // The rows keep the card's margin on the side away from the bar.
     const int left = lines.first()->mapTo(&card, QPoint(0, 0)).x();
     QCOMPARE(direction == Qt::LeftToRight ? left : 270 - (left + fullWidth), sidePx);

@@ -1,4 +1,5 @@
 #include "WheelGuard.h"
+#include "TestWait.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -104,7 +105,7 @@ void tst_WheelGuard::wheelScrollsPastBoxesWithoutFocus()
     page.area.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&page.area));
     page.name->setFocus();
-    QTRY_VERIFY(page.name->hasFocus());
+    OV_TRY_VERIFY(page.name->hasFocus(), 5000);
     QVERIFY(!page.combo->hasFocus());
     QVERIFY(!page.spin->hasFocus());
     const QTime time = page.time->time();
@@ -141,14 +142,14 @@ void tst_WheelGuard::focusedBoxKeepsTheWheel()
     QVERIFY(QTest::qWaitForWindowActive(&page.area));
 
     page.combo->setFocus();
-    QTRY_VERIFY(page.combo->hasFocus());
+    OV_TRY_VERIFY(page.combo->hasFocus(), 5000);
     int before = page.scroll();
     turnWheel(page.combo);
     QCOMPARE(page.combo->currentIndex(), 2);
     QCOMPARE(page.scroll(), before);
 
     page.spin->setFocus();
-    QTRY_VERIFY(page.spin->hasFocus());
+    OV_TRY_VERIFY(page.spin->hasFocus(), 5000);
     before = page.scroll();
     turnWheel(page.spin);
     QCOMPARE(page.spin->value(), 49);

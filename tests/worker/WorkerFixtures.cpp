@@ -51,7 +51,7 @@ QVector<float> decodeStereo(const QString& path, bool mono)
                        : QStringLiteral("pan=stereo|c0=c0|c1=c1"),
                   QStringLiteral("-ar"), QStringLiteral("44100"), QStringLiteral("-f"),
                   QStringLiteral("f32le"), QStringLiteral("-")});
-    if (!decode.waitForFinished(60000) || decode.exitCode() != 0)
+    if (!decode.waitForFinished(30000) || decode.exitCode() != 0)
         return {};
     const QByteArray bytes = decode.readAllStandardOutput();
     QVector<float> samples(bytes.size() / int(sizeof(float)));

@@ -28,7 +28,7 @@ WorkerRun runWorker(const QString& program, const QByteArray& input, bool closeI
     process.write(input);
     if (closeInput)
         process.closeWriteChannel();
-    run.finished = process.waitForFinished(90000);
+    run.finished = process.waitForFinished(40000);
     if (!run.finished) {
         process.kill();
         process.waitForFinished(5000);

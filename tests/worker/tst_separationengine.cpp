@@ -110,7 +110,7 @@ EngineRun tst_SeparationEngine::runEngine(const QStringList& args)
     QProcess engine;
     engine.start(builtEngine(), args);
     EngineRun run;
-    if (!engine.waitForFinished(60000))
+    if (!engine.waitForFinished(20000))
         return run;
     run.exitCode = engine.exitCode();
     run.exitStatus = engine.exitStatus();

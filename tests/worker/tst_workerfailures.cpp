@@ -2,6 +2,7 @@
 #include "TestMedia.h"
 #include "WorkerFixtures.h"
 #include "WorkerHarness.h"
+#include "TestWait.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -443,10 +444,10 @@ void tst_WorkerFailures::killedDuringSeparationLeavesNoChild()
                      .toJson(QJsonDocument::Compact)
                  + '\n');
     const QStringList engineInWorkFolder{QStringLiteral("OrvelleSeparationEngine"), workRoot.path()};
-    QTRY_VERIFY_WITH_TIMEOUT(processesMentioning(engineInWorkFolder) == 1, 20000);
+    OV_TRY_VERIFY(processesMentioning(engineInWorkFolder) == 1, 20000);
     worker.kill();
     QVERIFY(worker.waitForFinished(5000));
-    QTRY_COMPARE_WITH_TIMEOUT(processesMentioning({workRoot.path()}), 0, 5000);
+    OV_TRY_COMPARE(processesMentioning({workRoot.path()}), 0, 5000);
     // An engine that outlived the worker would have finished its chunk and written its stems
     // into the work folder that the killed worker left behind.
     QDirIterator stems(workRoot.path(), {QStringLiteral("chunk_000_vocals.wav")}, QDir::Files,
@@ -473,7 +474,7 @@ void tst_WorkerFailures::killedDuringPreparationLeavesNoChild()
                                            {"durationMs", 5000}})
                      .toJson(QJsonDocument::Compact)
                  + '\n');
-    QTRY_VERIFY_WITH_TIMEOUT(processesMentioning({QStringLiteral("ffmpeg"), fifo}) == 1, 10000);
+    OV_TRY_VERIFY(processesMentioning({QStringLiteral("ffmpeg"), fifo}) == 1, 10000);
     worker.kill();
     QVERIFY(worker.waitForFinished(5000));
     const bool gone = QTest::qWaitFor([&] { return processesMentioning({fifo}) == 0; }, 5000);

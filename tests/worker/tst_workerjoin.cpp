@@ -94,7 +94,7 @@ bool tst_WorkerJoin::runJoins(const QList<JoinStep>& steps)
         ffmpeg.start(ov::test::TestMedia::ffmpegProgram(),
                      WorkerCommands::joiningArguments(step.inputs, step.output));
         ffmpeg.closeWriteChannel();
-        if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitStatus() != QProcess::NormalExit
+        if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitStatus() != QProcess::NormalExit
             || ffmpeg.exitCode() != 0) {
             qWarning("%s", ffmpeg.readAllStandardError().constData());
             return false;

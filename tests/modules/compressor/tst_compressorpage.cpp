@@ -2,6 +2,7 @@
 #include "CompressorPage.h"
 #include "FileDropArea.h"
 #include "OtherWordsTranslator.h"
+#include "TestWait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -424,7 +425,7 @@ void tst_CompressorPage::removingLastRowShowsDropArea()
     QVERIFY(!ui.dropAreaShown());
     QCOMPARE(ui.countLabel->text(), QStringLiteral("1 file"));
     QVERIFY(!first.isNull()); // deleted later
-    QTRY_VERIFY(first.isNull());
+    OV_TRY_VERIFY(first.isNull(), 5000);
 
     page.clearItems();
     QVERIFY(ui.dropAreaShown());

@@ -9,6 +9,7 @@
 #include "TestFiles.h"
 #include "TestMedia.h"
 #include "TestServices.h"
+#include "TestWait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,7 +136,7 @@ struct Fixture
         const QString before = latestTaskId;
         button(QStringLiteral("Compress All"))->click();
         return QTest::qWaitFor(
-            [this, before] { return latestTaskId != before && isFinal(task().status); }, 90000);
+            [this, before] { return latestTaskId != before && isFinal(task().status); }, 45000);
     }
 
     // The latest batch's task.
@@ -867,7 +868,7 @@ void tst_CompressorPresenter::outputFolderRemovedMidJob()
         },
         20000));
     // The output is written under a hidden name beside its final one.
-    QTRY_VERIFY_WITH_TIMEOUT(!QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty(), 20000);
+    OV_TRY_VERIFY(!QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty(), 20000);
     QVERIFY(QDir(folder).removeRecursively());
     const QByteArray audio = contents(small);
     ::fcntl(writer, F_SETFL, ::fcntl(writer, F_GETFL) & ~O_NONBLOCK);

@@ -5,6 +5,7 @@
 #include "OutputProbe.h"
 #include "FakeFfmpegOnPath.h"
 #include "TestMedia.h"
+#include "TestWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -266,7 +267,7 @@ void tst_CompressorWorker::eachStartHasItsOwnProcess()
     worker.start(itemFor(sourceWav, media.filePath(QStringLiteral("second.mp3")), 2000), CompressorOptions());
     QVERIFY(QTest::qWaitFor([&log] { return log.terminalCount() == 2; }, 30000));
     QCOMPARE(log.completed.count(), 2);
-    QTRY_VERIFY(first.isNull());
+    OV_TRY_VERIFY(first.isNull(), 5000);
     QCOMPARE(worker.findChildren<FfmpegProcess*>().size(), 1);
 }
 

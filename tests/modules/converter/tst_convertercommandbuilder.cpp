@@ -255,7 +255,7 @@ bool tst_ConverterCommandBuilder::runFfmpeg(const QStringList& arguments, QStrin
     QProcess ffmpeg;
     ffmpeg.start(test::TestMedia::ffmpegProgram(), arguments);
     ffmpeg.closeWriteChannel();
-    if (!ffmpeg.waitForFinished(60000))
+    if (!ffmpeg.waitForFinished(30000))
         return false;
     if (errorText)
         *errorText = QString::fromLocal8Bit(ffmpeg.readAllStandardError());

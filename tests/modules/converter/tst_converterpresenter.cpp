@@ -8,6 +8,7 @@
 #include "TestFiles.h"
 #include "TestMedia.h"
 #include "TestServices.h"
+#include "TestWait.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -210,7 +211,7 @@ QString tst_ConverterPresenter::outputFolder() const
 void tst_ConverterPresenter::addAndWait(const QStringList& paths)
 {
     m_presenter->addPaths(paths);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_presenter->isImporting(), 30000);
+    OV_TRY_VERIFY(!m_presenter->isImporting(), 30000);
 }
 
 bool tst_ConverterPresenter::startAndWait()
@@ -230,7 +231,7 @@ bool tst_ConverterPresenter::startAndWait()
             return m_taskLog.size() > before && isTerminal(m_taskLog.last().status)
                    && !m_presenter->isRunning();
         },
-        60000);
+        30000);
 }
 
 ConverterItem tst_ConverterPresenter::itemNamed(const QString& fileName) const
@@ -284,7 +285,7 @@ void tst_ConverterPresenter::importArrivesTenPerTurn()
         QCOMPARE(table->rowCount(), expected);
     }
 
-    QTRY_VERIFY_WITH_TIMEOUT(!m_presenter->isImporting(), 30000);
+    OV_TRY_VERIFY(!m_presenter->isImporting(), 30000);
     QVERIFY(!dialog->isVisible());
     const QList<ConverterItem> items = m_presenter->itemList();
     QCOMPARE(items.size(), 25);
@@ -320,7 +321,7 @@ void tst_ConverterPresenter::folderScanFindsAudioAtAnyDepth()
     copyFixture(QStringLiteral("text"), QStringLiteral("lib/a/readme.txt"));
 
     m_presenter->addFolder(QDir(m_work->path()).filePath(QStringLiteral("lib")));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_presenter->isImporting(), 30000);
+    OV_TRY_VERIFY(!m_presenter->isImporting(), 30000);
     QStringList found;
     const QList<ConverterItem> items = m_presenter->itemList();
     for (const ConverterItem& item : items)
@@ -624,7 +625,7 @@ void tst_ConverterPresenter::cancelInTheMiddle()
 
     pageButton(QStringLiteral("Convert All"))->click();
     // c1 and c2 each write a hidden sibling of their final name; the other three wait.
-    QTRY_VERIFY_WITH_TIMEOUT(itemNamed(QStringLiteral("c1.wav")).status == QLatin1String("Converting")
+    OV_TRY_VERIFY(itemNamed(QStringLiteral("c1.wav")).status == QLatin1String("Converting")
                                  && itemNamed(QStringLiteral("c2.wav")).status == QLatin1String("Converting")
                                  && !entries(out.path()).filter(QStringLiteral(".c2.partial-")).isEmpty()
                                  && entries(out.path()).size() == 3,
@@ -637,7 +638,7 @@ void tst_ConverterPresenter::cancelInTheMiddle()
     QVERIFY(cancel->isVisible() || !cancel->isHidden());
     cancel->click();
     cancel->click(); // a second cancel during cancelling changes nothing
-    QTRY_VERIFY_WITH_TIMEOUT(!m_presenter->isRunning(), 20000);
+    OV_TRY_VERIFY(!m_presenter->isRunning(), 20000);
 
     for (int i = 1; i <= 5; ++i) {
         const QString name = QStringLiteral("c%1.wav").arg(i);
@@ -771,9 +772,9 @@ void tst_ConverterPresenter::choosersGoThroughPrompts()
     prompts().folders.append(QDir(m_work->path()).filePath(QStringLiteral("walked")));
 
     emit m_page->addFilesRequested();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_presenter->isImporting(), 30000);
+    OV_TRY_VERIFY(!m_presenter->isImporting(), 30000);
     emit m_page->addFolderRequested();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_presenter->isImporting(), 30000);
+    OV_TRY_VERIFY(!m_presenter->isImporting(), 30000);
     // Cancelled choosers change nothing.
     emit m_page->addFilesRequested();
     emit m_page->addFolderRequested();
@@ -804,7 +805,7 @@ void tst_ConverterPresenter::outputFolderRemovedMidJob()
     m_page->setDefaultOutputFolder(folder);
 
     pageButton(QStringLiteral("Convert All"))->click();
-    QTRY_COMPARE_WITH_TIMEOUT(itemNamed(QStringLiteral("vanish.wav")).status,
+    OV_TRY_COMPARE(itemNamed(QStringLiteral("vanish.wav")).status,
                               QStringLiteral("Converting"), 20000);
     // Opening the pipe for writing succeeds once the fake has opened it for reading.
     int writer = -1;
@@ -815,14 +816,14 @@ void tst_ConverterPresenter::outputFolderRemovedMidJob()
         },
         20000));
     // The output is written under a hidden name beside its final one.
-    QTRY_VERIFY_WITH_TIMEOUT(!QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty(), 20000);
+    OV_TRY_VERIFY(!QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty(), 20000);
     QVERIFY(QDir(folder).removeRecursively());
     const QByteArray audio = contents(m_fixtures.value(QStringLiteral("small")));
     ::fcntl(writer, F_SETFL, ::fcntl(writer, F_GETFL) & ~O_NONBLOCK);
     QCOMPARE(::write(writer, audio.constData(), size_t(audio.size())), ssize_t(audio.size()));
     ::close(writer);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!m_presenter->isRunning(), 20000);
+    OV_TRY_VERIFY(!m_presenter->isRunning(), 20000);
     QCOMPARE(itemNamed(QStringLiteral("vanish.wav")).status, QStringLiteral("Failed"));
     QCOMPARE(m_presenter->batchFailures(),
              QStringList{QStringLiteral("vanish.wav: No output file was produced.")});
@@ -878,12 +879,12 @@ void tst_ConverterPresenter::unfinishedRunsLeaveNothing()
 
     if (!stop.isEmpty()) {
         pageButton(QStringLiteral("Convert All"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(entries(out.path()).size() == 3, 20000);
+        OV_TRY_VERIFY(entries(out.path()).size() == 3, 20000);
         const QString taskId = m_presenter->currentTaskId();
         QVERIFY(!taskId.isEmpty());
         if (stop == QLatin1String("cancel")) {
             pageButton(QStringLiteral("Cancel"))->click();
-            QTRY_VERIFY_WITH_TIMEOUT(!m_presenter->isRunning(), 20000);
+            OV_TRY_VERIFY(!m_presenter->isRunning(), 20000);
         } else {
             // The application quits: the page goes first, then the module with its presenter.
             m_page.reset();
@@ -926,7 +927,7 @@ void tst_ConverterPresenter::secondStartDuringABatchStartsNothing()
     QCOMPARE(tasks, 1);
 
     pageButton(QStringLiteral("Cancel"))->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_presenter->isRunning(), 20000);
+    OV_TRY_VERIFY(!m_presenter->isRunning(), 20000);
     QCOMPARE(m_taskLog.last().status, TaskStatus::Cancelled);
 }
 

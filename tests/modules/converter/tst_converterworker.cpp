@@ -6,6 +6,7 @@
 #include "FfmpegProcess.h"
 #include "FakeFfmpegOnPath.h"
 #include "TestMedia.h"
+#include "TestWait.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -92,7 +93,7 @@ void tst_ConverterWorker::killedFfmpegSaysSo()
     ConverterWorker worker(&m_locator);
     WorkerLog log(&worker);
     worker.start(itemFor(m_short, QStringLiteral("killed.mp3"), 2000), ConverterOptions());
-    QTRY_COMPARE_WITH_TIMEOUT(log.terminalCount(), 1, 10000);
+    OV_TRY_COMPARE(log.terminalCount(), 1, 10000);
     QCOMPARE(log.events.last(), QStringLiteral("failed"));
     QCOMPARE(log.message, QStringLiteral("FFmpeg was stopped by a signal (SIGABRT)."));
 }
@@ -148,7 +149,7 @@ void tst_ConverterWorker::runsToCompletion()
     options.overwrite = true;
     worker.start(item, options);
 
-    QTRY_COMPARE_WITH_TIMEOUT(log.terminalCount(), 1, 30000);
+    OV_TRY_COMPARE(log.terminalCount(), 1, 20000);
     QCOMPARE(log.events.first(), QStringLiteral("started"));
     QCOMPARE(log.events.last(), QStringLiteral("completed"));
     QCOMPARE(log.events.count(QStringLiteral("started")), 1);
@@ -169,7 +170,7 @@ void tst_ConverterWorker::relaysFailureUnchanged()
         itemFor(m_media.filePath(QStringLiteral("missing.wav")), QStringLiteral("m.mp3"), 1000);
     worker.start(item, ConverterOptions());
 
-    QTRY_COMPARE_WITH_TIMEOUT(log.terminalCount(), 1, 30000);
+    OV_TRY_COMPARE(log.terminalCount(), 1, 20000);
     QCOMPARE(log.events.last(), QStringLiteral("failed"));
     QVERIFY2(log.message.contains(QLatin1String("No such file")), qPrintable(log.message));
     QVERIFY(!QFileInfo::exists(item.outputPath));
@@ -188,14 +189,14 @@ void tst_ConverterWorker::cancelWhileQueued()
     ConverterWorker waiting(&m_locator);
     WorkerLog waitingLog(&waiting);
     waiting.start(itemFor(m_short, QStringLiteral("waiting.mp3"), 2000), ConverterOptions());
-    QTRY_VERIFY_WITH_TIMEOUT(runningLog.events.contains(QStringLiteral("started")), 10000);
+    OV_TRY_VERIFY(runningLog.events.contains(QStringLiteral("started")), 10000);
 
     waiting.cancel();
     QVERIFY(waitingLog.events.isEmpty()); // reported on the next turn, not from inside cancel()
-    QTRY_COMPARE(waitingLog.events, QStringList{QStringLiteral("cancelled")});
+    OV_TRY_COMPARE(waitingLog.events, QStringList{QStringLiteral("cancelled")}, 5000);
 
     running.cancel();
-    QTRY_COMPARE_WITH_TIMEOUT(runningLog.terminalCount(), 1, 10000);
+    OV_TRY_COMPARE(runningLog.terminalCount(), 1, 10000);
     QCOMPARE(runningLog.events.last(), QStringLiteral("cancelled"));
     QCoreApplication::processEvents();
     QCOMPARE(waitingLog.events.size(), 1);
@@ -209,7 +210,7 @@ void tst_ConverterWorker::secondStartIsRefusedWhileRunning()
     WorkerLog log(&worker);
     worker.start(itemFor(m_short, QStringLiteral("first.mp3"), 2000), ConverterOptions());
     QVERIFY(worker.isRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(log.events.contains(QStringLiteral("started")), 10000);
+    OV_TRY_VERIFY(log.events.contains(QStringLiteral("started")), 10000);
     auto* first = worker.findChild<FfmpegProcess*>();
 
     // A second run would take the first one's process away before its end is reported.
@@ -218,7 +219,7 @@ void tst_ConverterWorker::secondStartIsRefusedWhileRunning()
     QVERIFY(first->isRunning());
 
     worker.cancel();
-    QTRY_COMPARE_WITH_TIMEOUT(log.terminalCount(), 1, 10000);
+    OV_TRY_COMPARE(log.terminalCount(), 1, 10000);
     QCOMPARE(log.events, (QStringList{QStringLiteral("started"), QStringLiteral("cancelled")}));
 }
 
@@ -230,7 +231,7 @@ void tst_ConverterWorker::stoppedRunStaysSilentAfterANewStart()
         test::FakeFfmpegOnPath fake(QStringLiteral(FAKE_FFMPEG), "--hang");
         QVERIFY(fake.isReady());
         worker.start(itemFor(m_short, QStringLiteral("stopped.mp3"), 2000), ConverterOptions());
-        QTRY_VERIFY_WITH_TIMEOUT(log.events.contains(QStringLiteral("started")), 10000);
+        OV_TRY_VERIFY(log.events.contains(QStringLiteral("started")), 10000);
         worker.stopNow(); // kills the child; its end must never reach the next run
         QCOMPARE(log.events, (QStringList{QStringLiteral("started"), QStringLiteral("cancelled")}));
     }
@@ -238,7 +239,7 @@ void tst_ConverterWorker::stoppedRunStaysSilentAfterANewStart()
     QVERIFY(fake.isReady());
     const ConverterItem next = itemFor(m_short, QStringLiteral("next.mp3"), 2000);
     worker.start(next, ConverterOptions());
-    QTRY_COMPARE_WITH_TIMEOUT(log.terminalCount(), 2, 10000);
+    OV_TRY_COMPARE(log.terminalCount(), 2, 10000);
     QCoreApplication::processEvents();
     QCOMPARE(log.terminalCount(), 2);
     QCOMPARE(log.events.last(), QStringLiteral("completed"));

@@ -8,6 +8,7 @@
 #include "PathSelector.h"
 #include "TestMedia.h"
 #include "TimeField.h"
+#include "TestWait.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -378,7 +379,7 @@ void tst_EditorPage::segmentListDragReorders()
     const int snapshots = page->editHistory().size();
     QAbstractItemModel* model = page->segmentList()->model();
     QVERIFY(model->moveRow(QModelIndex(), 1, QModelIndex(), 0));
-    QTRY_COMPARE(page->editHistory().size(), snapshots + 1);
+    OV_TRY_COMPARE(page->editHistory().size(), snapshots + 1, 5000);
     QVERIFY(page->currentSegments() == (EditList{src(1000, 3000), src(0, 1000)}));
     QCOMPARE(page->mainCanvas()->selectionEndMs(), 3000);
     QCOMPARE(page->segmentList()->item(0)->text(), QStringLiteral("Segment 1  ·  00:02.00"));

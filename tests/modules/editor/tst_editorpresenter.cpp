@@ -9,6 +9,7 @@
 #include "TestFiles.h"
 #include "TestMedia.h"
 #include "TestServices.h"
+#include "TestWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,7 @@ namespace {
 
 // How long a step may take before the case fails: generous, since a machine running many
 // suites at once starts each ffmpeg slowly.
-constexpr int kWaitMs = 60000;
+constexpr int kWaitMs = 30000;
 
 // Length of a PCM WAV file in ms, read from its header (no decoder needed); -1 when the file
 // is no such WAV.
@@ -276,7 +277,7 @@ void tst_EditorPresenter::cleanup()
 void tst_EditorPresenter::loadSong()
 {
     presenter->load(song);
-    QTRY_VERIFY_WITH_TIMEOUT(page->isEditorShown(), kWaitMs);
+    OV_TRY_VERIFY(page->isEditorShown(), kWaitMs);
     QCOMPARE(page->exportFileNameSetting(), QStringLiteral("song.final_edited"));
 }
 
@@ -483,7 +484,7 @@ void tst_EditorPresenter::endingsRemoveHalfWrittenOutputs()
         const auto writing = [&] {
             return QDir(folder).filePath(entries(folder).filter(QStringLiteral(".Part_02")).value(0));
         };
-        QTRY_VERIFY_WITH_TIMEOUT(waitingPid() > 0, kWaitMs);
+        OV_TRY_VERIFY(waitingPid() > 0, kWaitMs);
         QCOMPARE(presenter->currentJobIndex(), 1);
         const qint64 pid = waitingPid();
         const QString written = writing();
@@ -492,7 +493,7 @@ void tst_EditorPresenter::endingsRemoveHalfWrittenOutputs()
         QVERIFY(order.isWatching());
         if (ending == 1) {
             emit page->cancelRequested();
-            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(written), kWaitMs);
+            OV_TRY_VERIFY(!QFileInfo::exists(written), kWaitMs);
         } else {
             delete presenter;
             presenter = nullptr;
@@ -501,7 +502,7 @@ void tst_EditorPresenter::endingsRemoveHalfWrittenOutputs()
         }
         QCOMPARE(order.events(), QStringLiteral("closed, unlinked"));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(task(taskId).status >= TaskStatus::Succeeded, kWaitMs);
+    OV_TRY_VERIFY(task(taskId).status >= TaskStatus::Succeeded, kWaitMs);
     QCOMPARE(task(taskId).status, status);
     if (presenter)
         QVERIFY(!presenter->isExporting());
@@ -544,10 +545,10 @@ void tst_EditorPresenter::cancelWhileAnOutputIsCheckedEndsTheQueue()
     const QString folder = root->filePath(QStringLiteral("out"));
     startExport(2, QStringLiteral("WAV"), QStringLiteral("Part"), folder);
     const QString taskId = presenter->currentTaskId();
-    QTRY_COMPARE_WITH_TIMEOUT(task(taskId).status, TaskStatus::Cancelled, kWaitMs);
+    OV_TRY_COMPARE(task(taskId).status, TaskStatus::Cancelled, kWaitMs);
     QVERIFY(!presenter->isExporting());
     QVERIFY(exportButton()->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(probed.size() + notProbed.size() == 1, kWaitMs);
+    OV_TRY_VERIFY(probed.size() + notProbed.size() == 1, kWaitMs);
     QVERIFY(!presenter->isExporting());
     QCOMPARE(task(taskId).status, TaskStatus::Cancelled);
     QCOMPARE(entries(folder), QStringList());
@@ -590,7 +591,7 @@ void tst_EditorPresenter::emptySourceEncodesNothing()
     const QString source = root->filePath(QStringLiteral("shrinks.wav"));
     QVERIFY(QFile::copy(song, source));
     presenter->load(source);
-    QTRY_VERIFY_WITH_TIMEOUT(page->isEditorShown(), kWaitMs);
+    OV_TRY_VERIFY(page->isEditorShown(), kWaitMs);
     QVERIFY(writeFile(source, ov::test::TestMedia::wavHeaderWithoutSamples(44100, 2)));
 
     const QString folder = root->filePath(QStringLiteral("out"));
@@ -684,7 +685,7 @@ void tst_EditorPresenter::discardingAnExportStopsItAtOnce()
     qputenv("EDITOR_FAKE", "stubborn Whole");
     startExport(0, QStringLiteral("WAV"), QStringLiteral("Whole"), root->path());
     const QString oldTask = presenter->currentTaskId();
-    QTRY_VERIFY_WITH_TIMEOUT(waitingPid() > 0, kWaitMs);
+    OV_TRY_VERIFY(waitingPid() > 0, kWaitMs);
     const qint64 pid = waitingPid();
 
     if (replace) {
@@ -700,7 +701,7 @@ void tst_EditorPresenter::discardingAnExportStopsItAtOnce()
 
     if (!replace)
         presenter->load(otherSong);
-    QTRY_VERIFY_WITH_TIMEOUT(page->isEditorShown(), kWaitMs);
+    OV_TRY_VERIFY(page->isEditorShown(), kWaitMs);
     QCOMPARE(presenter->loadedMedia().path, otherSong);
     startExport(0, QStringLiteral("WAV"), QStringLiteral("Next"), root->path());
     QVERIFY(presenter->isExporting());
@@ -757,7 +758,7 @@ void tst_EditorPresenter::unsavedEditsAreNotDroppedUnasked()
         QVERIFY(page->editHistory().canUndo());
         QVERIFY(presenter->hasUnsavedChanges());
     } else if (replace) {
-        QTRY_COMPARE_WITH_TIMEOUT(presenter->loadedMedia().path, otherSong, kWaitMs);
+        OV_TRY_COMPARE(presenter->loadedMedia().path, otherSong, kWaitMs);
         QVERIFY(!presenter->hasUnsavedChanges());
     } else {
         QVERIFY(!page->isEditorShown());
@@ -828,13 +829,13 @@ void tst_EditorPresenter::previewRendersAndPlays()
     QCOMPARE(player->currentPath(), song);
     QVERIFY(!page->needsPreviewRender());
     page->startPlay();
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), kWaitMs);
+    OV_TRY_VERIFY(player->isPlaying(), kWaitMs);
     QCOMPARE(player->currentPath(), song);
 
     page->mainCanvas()->setSelection(500, 1500);
     page->doCut();
     QVERIFY(page->needsPreviewRender());
-    QTRY_VERIFY_WITH_TIMEOUT(!player->isPlaying(), 5000); // an edit pauses playback
+    OV_TRY_VERIFY(!player->isPlaying(), 5000); // an edit pauses playback
     page->gotoEdited(1000);
     QVERIFY(page->needsPreviewRender());
 
@@ -842,14 +843,14 @@ void tst_EditorPresenter::previewRendersAndPlays()
     page->startPlay();
     QCOMPARE(requested.size(), 1);
     QVERIFY(page->playsWhenPreviewLoads());
-    QTRY_VERIFY_WITH_TIMEOUT(!page->needsPreviewRender(), kWaitMs);
+    OV_TRY_VERIFY(!page->needsPreviewRender(), kWaitMs);
     const QString preview = player->currentPath();
     QVERIFY(preview.startsWith(presenter->previewFolder() + QLatin1Char('/')));
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), kWaitMs);
+    OV_TRY_VERIFY(player->isPlaying(), kWaitMs);
     QVERIFY(!page->playsWhenPreviewLoads());
     QVERIFY(!page->isPreviewLoadPending());
     // It started at the playhead's edited position and the playhead follows it.
-    QTRY_VERIFY_WITH_TIMEOUT(page->currentPlayheadMs() > 1000, 5000);
+    OV_TRY_VERIFY(page->currentPlayheadMs() > 1000, 5000);
     player->pause();
     QVERIFY(qAbs(wavDurationMs(preview) - 2000) <= 30);
 
@@ -873,10 +874,10 @@ void tst_EditorPresenter::quickPreviewsUseFreshFiles()
     QSignalSpy failures(services->taskManager.get(), &TaskManager::taskChanged);
     emit page->previewRequested();
     emit page->previewRequested();
-    QTRY_VERIFY_WITH_TIMEOUT(!page->needsPreviewRender(), kWaitMs);
+    OV_TRY_VERIFY(!page->needsPreviewRender(), kWaitMs);
     const QString second = services->mediaPlayer->currentPath();
     QVERIFY(second.endsWith(QLatin1String("preview-2.wav")));
-    QTRY_COMPARE_WITH_TIMEOUT(QDir(presenter->previewFolder()).entryList(QDir::Files),
+    OV_TRY_COMPARE(QDir(presenter->previewFolder()).entryList(QDir::Files),
                               QStringList{QStringLiteral("preview-2.wav")}, 5000);
     QVERIFY(failures.isEmpty()); // previews make no task
     QVERIFY(prompts().warnings.isEmpty());
@@ -889,22 +890,22 @@ void tst_EditorPresenter::playLoadsOwnFileFirst()
     // Another page takes the shared player and plays.
     player->load(otherSong);
     player->play();
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), kWaitMs);
+    OV_TRY_VERIFY(player->isPlaying(), kWaitMs);
     page->gotoEdited(1500);
     // The playhead does not follow another page's playback.
     QTest::qWait(300);
     QCOMPARE(page->currentPlayheadMs(), 1500);
     page->startPlay();
     QCOMPARE(player->currentPath(), song);
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(page->currentPlayheadMs() > 1500, 5000);
+    OV_TRY_VERIFY(player->isPlaying(), kWaitMs);
+    OV_TRY_VERIFY(page->currentPlayheadMs() > 1500, 5000);
 }
 
 void tst_EditorPresenter::lateProbeAnswerIsIgnored()
 {
     presenter->load(song);
     presenter->load(otherSong);
-    QTRY_VERIFY_WITH_TIMEOUT(page->isEditorShown(), kWaitMs);
+    OV_TRY_VERIFY(page->isEditorShown(), kWaitMs);
     QTest::qWait(200);
     QCOMPARE(presenter->loadedMedia().path, otherSong);
     QCOMPARE(page->exportFileNameSetting(), QStringLiteral("other_edited"));
@@ -916,7 +917,7 @@ void tst_EditorPresenter::unreadableFileIsExplained()
     prompts().files.append(text);
     emit page->addFileRequested();
     QCOMPARE(prompts().chooserTitles, QStringList{QStringLiteral("Open audio")});
-    QTRY_COMPARE_WITH_TIMEOUT(prompts().warnings.size(), 1, kWaitMs);
+    OV_TRY_COMPARE(prompts().warnings.size(), 1, kWaitMs);
     QCOMPARE(prompts().warnings.first().title, QStringLiteral("Unable to open audio"));
     QVERIFY(prompts().warnings.first().text.startsWith(QStringLiteral("This file could not be opened as audio.")));
     // ffprobe's own words go behind the details button.
@@ -932,7 +933,7 @@ void tst_EditorPresenter::failedPreviewIsReported()
     page->doDelete();
     qputenv("EDITOR_FAKE", "fail preview-");
     page->startPlay();
-    QTRY_COMPARE_WITH_TIMEOUT(prompts().warnings.size(), 1, kWaitMs);
+    OV_TRY_COMPARE(prompts().warnings.size(), 1, kWaitMs);
     QCOMPARE(prompts().warnings.first().title, QStringLiteral("Preview failed"));
     QVERIFY(prompts().warnings.first().text.contains(QLatin1String("simulated failure")));
     QVERIFY(page->needsPreviewRender());
@@ -941,7 +942,7 @@ void tst_EditorPresenter::failedPreviewIsReported()
     // The next Play tries again.
     qputenv("EDITOR_FAKE", "none _none_");
     page->startPlay();
-    QTRY_VERIFY_WITH_TIMEOUT(!page->needsPreviewRender(), kWaitMs);
+    OV_TRY_VERIFY(!page->needsPreviewRender(), kWaitMs);
 }
 
 void tst_EditorPresenter::emptyEncodeIsAFailure()
@@ -959,7 +960,7 @@ void tst_EditorPresenter::emptyEncodeIsAFailure()
         job.outputPath = root->filePath(QStringLiteral("empty.") + job.options.format.toLower());
         const qsizetype before = failed.size();
         worker.start(job);
-        QTRY_VERIFY_WITH_TIMEOUT(failed.size() == before + 1, kWaitMs);
+        OV_TRY_VERIFY(failed.size() == before + 1, kWaitMs);
         QVERIFY(completed.isEmpty());
     }
 }

@@ -11,6 +11,7 @@
 #include "TestFiles.h"
 #include "TestMedia.h"
 #include "TestServices.h"
+#include "TestWait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -384,7 +385,7 @@ void tst_EnhancerPresenter::firstProbedFileIsSelected()
     const QString selected = f.presenter->selected();
     QVERIFY(selected == tone || selected == other);
     f.presenter->addPaths({copyOf(tone, QStringLiteral("late.wav"))});
-    QTRY_COMPARE(f.presenter->itemList().last().status, QStringLiteral("Ready"));
+    OV_TRY_COMPARE(f.presenter->itemList().last().status, QStringLiteral("Ready"), 5000);
     QCOMPARE(f.presenter->selected(), selected);
 }
 
@@ -522,8 +523,8 @@ void tst_EnhancerPresenter::cancelDuringAFile()
     QVERIFY(FakeDeepFilter::install(FakeDeepFilter::Hangs));
     const QString before = f.latestTaskId;
     emit f.page->startRequested();
-    QTRY_COMPARE_WITH_TIMEOUT(f.item(a).status, QStringLiteral("Enhancing"), 20000);
-    QTRY_COMPARE(f.presenter->enhancerWorker()->childProcess().state(), QProcess::Running);
+    OV_TRY_COMPARE(f.item(a).status, QStringLiteral("Enhancing"), 20000);
+    OV_TRY_COMPARE(f.presenter->enhancerWorker()->childProcess().state(), QProcess::Running, 5000);
     emit f.page->cancelRequested();
     QVERIFY(f.waitForTaskEnd(before));
     QCOMPARE(f.task().status, TaskStatus::Cancelled);
@@ -544,7 +545,7 @@ void tst_EnhancerPresenter::cancelDuringAFile()
     emit f.page->cancelRequested();
     QVERIFY(f.waitForTaskEnd(second));
     QCOMPARE(f.task().status, TaskStatus::Cancelled);
-    QTRY_COMPARE(f.presenter->enhancerWorker()->childProcess().state(), QProcess::NotRunning);
+    OV_TRY_COMPARE(f.presenter->enhancerWorker()->childProcess().state(), QProcess::NotRunning, 5000);
     QVERIFY(!f.presenter->enhancerWorker()->isBusy());
     for (const QString& path : {a, b, c})
         QCOMPARE(f.item(path).status, QStringLiteral("Cancelled"));
@@ -666,10 +667,10 @@ void tst_EnhancerPresenter::unfinishedOutputsAreRemoved()
     emit f.page->startRequested();
 
     if (ending > 0) {
-        QTRY_VERIFY_WITH_TIMEOUT(FakeEncoder::encoderPid() > 0, 20000);
-        QTRY_VERIFY(QFileInfo::exists(FakeEncoder::encodedTo()));
+        OV_TRY_VERIFY(FakeEncoder::encoderPid() > 0, 20000);
+        OV_TRY_VERIFY(QFileInfo::exists(FakeEncoder::encodedTo()), 5000);
         if (ending == 1) {
-            QTRY_VERIFY(QFileInfo(FakeEncoder::encodedTo()).size() == 262144);
+            OV_TRY_VERIFY(QFileInfo(FakeEncoder::encodedTo()).size() == 262144, 5000);
             emit f.page->cancelRequested();
         } else {
             f.presenter.reset();
@@ -864,7 +865,7 @@ void tst_EnhancerPresenter::selectingAFailedRowClearsThePreview()
     const QString bad = media.textFile(QStringLiteral("broken.wav"));
     QVERIFY(f.add({tone, bad}));
     QCOMPARE(f.presenter->selected(), tone);
-    QTRY_VERIFY_WITH_TIMEOUT(f.strips().at(0)->waveform().maximums.size() > 0, 20000);
+    OV_TRY_VERIFY(f.strips().at(0)->waveform().maximums.size() > 0, 20000);
     f.presenter->selectPath(bad);
     QCOMPARE(f.presenter->selected(), bad);
     for (EnhanceWaveformWidget* strip : f.strips()) {
@@ -875,7 +876,7 @@ void tst_EnhancerPresenter::selectingAFailedRowClearsThePreview()
     QTest::qWait(300);
     QVERIFY(f.strips().at(0)->waveform().maximums.isEmpty());
     f.presenter->selectPath(tone);
-    QTRY_VERIFY_WITH_TIMEOUT(f.strips().at(0)->waveform().maximums.size() > 0, 20000);
+    OV_TRY_VERIFY(f.strips().at(0)->waveform().maximums.size() > 0, 20000);
 }
 
 void tst_EnhancerPresenter::removingTheSelectedSelectsTheFirstValid()

@@ -6,6 +6,7 @@
 #include "ReadOnlyFolder.h"
 #include "TestFiles.h"
 #include "TestMedia.h"
+#include "TestWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -547,7 +548,7 @@ void tst_EnhancerWorker::failures()
     QVERIFY(FakeDeepFilter::install(FakeDeepFilter::Copies));
     worker.start(jobFor(wav, 2000));
     QVERIFY(log.waitForEnd());
-    QTRY_COMPARE(log.completed.count(), 1);
+    OV_TRY_COMPARE(log.completed.count(), 1, 5000);
 }
 
 void tst_EnhancerWorker::missingProgramsFailInsideStart()
@@ -626,15 +627,15 @@ void tst_EnhancerWorker::cancel()
     const EnhancerJob job = jobFor(wav, 2000);
     worker.start(job);
     const QString stage = whileEncoding ? QStringLiteral("Encoding") : QStringLiteral("Loading");
-    QTRY_VERIFY_WITH_TIMEOUT(
+    OV_TRY_VERIFY(
         std::any_of(log.progress.cbegin(), log.progress.cend(),
                     [&stage](const QList<QVariant>& s) { return s.at(1).toString().startsWith(stage); }),
         20000);
     if (whileEncoding)
-        QTRY_VERIFY(QFileInfo::exists(job.outputPath));
-    QTRY_COMPARE(worker.childProcess().state(), QProcess::Running);
+        OV_TRY_VERIFY(QFileInfo::exists(job.outputPath), 5000);
+    OV_TRY_COMPARE(worker.childProcess().state(), QProcess::Running, 5000);
     // deep-filter has noted all six arguments: the last names the workspace.
-    QTRY_COMPARE(loggedArguments().size(), 6);
+    OV_TRY_COMPARE(loggedArguments().size(), 6, 5000);
     const QString workspace = lastWorkspace();
     worker.cancel();
     QVERIFY(log.waitForEnd());
@@ -643,7 +644,7 @@ void tst_EnhancerWorker::cancel()
     QCOMPARE(log.terminalCount(), 1);
     QCOMPARE(worker.childProcess().state(), QProcess::NotRunning);
     QVERIFY(!worker.isBusy());
-    QTRY_VERIFY(!workspace.isEmpty() && !QFileInfo::exists(workspace));
+    OV_TRY_VERIFY(!workspace.isEmpty() && !QFileInfo::exists(workspace), 5000);
 }
 
 void tst_EnhancerWorker::cancelWhenIdleAndSecondStartAreIgnored()

@@ -31,7 +31,7 @@ QByteArray run(const QString& program, const QStringList& arguments, QString* er
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
         if (error)
             *error = QString::fromLocal8Bit(process.readAllStandardError());

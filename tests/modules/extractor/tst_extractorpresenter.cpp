@@ -9,6 +9,7 @@
 #include "TimeField.h"
 #include "VideoPreviewWidget.h"
 #include "WaveformWidget.h"
+#include "TestWait.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -203,7 +204,7 @@ void tst_ExtractorPresenter::loadAndWait(const QString& path)
 {
     presenter->load(path);
     QVERIFY(presenter->isImporting());
-    QTRY_VERIFY_WITH_TIMEOUT(!presenter->isImporting(), 20000);
+    OV_TRY_VERIFY(!presenter->isImporting(), 20000);
 }
 
 void tst_ExtractorPresenter::loadQuickly(const QString& path)
@@ -402,7 +403,7 @@ void tst_ExtractorPresenter::probeFailureClearsAndExplains()
     QVERIFY(!path.isEmpty());
 
     presenter->load(path);
-    QTRY_VERIFY_WITH_TIMEOUT(!warnings().isEmpty(), 20000);
+    OV_TRY_VERIFY(!warnings().isEmpty(), 20000);
     QCOMPARE(warnings().first().title, QStringLiteral("Unable to open video"));
     QCOMPARE(warnings().first().text, text);
     QVERIFY(!warnings().first().details.isEmpty());
@@ -420,8 +421,8 @@ void tst_ExtractorPresenter::newerLoadWins()
     QSignalSpy probes(services->ffprobe.get(), &ov::FfprobeService::probeFinished);
     presenter->load(clip);
     presenter->load(otherClip);
-    QTRY_VERIFY_WITH_TIMEOUT(!presenter->isImporting(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(probes.count(), 2, 20000);
+    OV_TRY_VERIFY(!presenter->isImporting(), 20000);
+    OV_TRY_COMPARE(probes.count(), 2, 20000);
     QCOMPARE(page->findChild<QLabel*>(QStringLiteral("ExtractorFileName"))->text(), QStringLiteral("other.mp4"));
     QVERIFY(warnings().isEmpty());
     ov::test::FakeFfmpegOnPath stand(QStringLiteral(FAKE_FFMPEG), "--write-output " + written.toUtf8());
@@ -437,7 +438,7 @@ void tst_ExtractorPresenter::clearDropsLateProbeAnswer()
     presenter->load(clip);
     presenter->load(media.textFile(QStringLiteral("bad.mp4")));
     emit page->clearRequested();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count() + failed.count(), 2, 20000);
+    OV_TRY_COMPARE(finished.count() + failed.count(), 2, 20000);
     QCoreApplication::processEvents();
     QVERIFY(warnings().isEmpty());
     QCOMPARE(page->findChild<QStackedWidget*>(QStringLiteral("ExtractorStack"))->currentIndex(), 0);
@@ -654,7 +655,7 @@ void tst_ExtractorPresenter::clearingOrReplacingCancelsTheRun()
     QVERIFY(warnings().isEmpty());
 
     if (replace) {
-        QTRY_VERIFY_WITH_TIMEOUT(!presenter->isImporting(), 20000);
+        OV_TRY_VERIFY(!presenter->isImporting(), 20000);
         QVERIFY(extractButton()->isEnabled());
     } else {
         QCOMPARE(page->findChild<QStackedWidget*>(QStringLiteral("ExtractorStack"))->currentIndex(), 0);
@@ -795,7 +796,7 @@ void tst_ExtractorPresenter::unfinishedOutputIsRemoved()
             });
     if (ending != QLatin1String("ends")) {
         // The stand-in has written its whole output and waits.
-        QTRY_COMPARE_WITH_TIMEOUT(entries().size(), existing ? 2 : 1, 20000);
+        OV_TRY_COMPARE(entries().size(), existing ? 2 : 1, 20000);
         if (ending == QLatin1String("cancel")) {
             emit page->cancelRequested();
         } else {
@@ -805,7 +806,7 @@ void tst_ExtractorPresenter::unfinishedOutputIsRemoved()
             presenter = nullptr;
         }
     }
-    QTRY_COMPARE_WITH_TIMEOUT(seen, QList<TaskStatus>{status}, 20000);
+    OV_TRY_COMPARE(seen, QList<TaskStatus>{status}, 20000);
     QCOMPARE(ov::FfmpegProcess::runningProcessCount(), 0);
     QVERIFY(openedFolders().isEmpty());
     QCOMPARE(warnings().size(), status == TaskStatus::Failed ? 1 : 0);
@@ -831,7 +832,7 @@ void tst_ExtractorPresenter::stoppedRunDoesNotReachTheNext()
         extractButton()->click();
         first = presenter->currentTaskId();
         // Written under a hidden name beside the final one.
-        QTRY_COMPARE_WITH_TIMEOUT(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1, 20000);
+        OV_TRY_COMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1, 20000);
     }
     QList<TaskStatus> firstSeen;
     connect(services->taskManager.get(), &ov::TaskManager::taskChanged, this,
@@ -846,7 +847,7 @@ void tst_ExtractorPresenter::stoppedRunDoesNotReachTheNext()
         QCOMPARE(firstSeen, QList<TaskStatus>{TaskStatus::Cancelled});
         QVERIFY(!presenter->isExtracting());
         QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
-        QTRY_VERIFY_WITH_TIMEOUT(!presenter->isImporting(), 20000);
+        OV_TRY_VERIFY(!presenter->isImporting(), 20000);
     }
 
     {
@@ -876,7 +877,7 @@ void tst_ExtractorPresenter::quitDuringRunCleansUpLikeCancel()
     }
     extractButton()->click();
     QVERIFY(presenter->isExtracting());
-    QTRY_VERIFY_WITH_TIMEOUT(ov::FfmpegProcess::runningProcessCount() > 0, 10000);
+    OV_TRY_VERIFY(ov::FfmpegProcess::runningProcessCount() > 0, 10000);
     const QString taskId = presenter->currentTaskId();
 
     // The application quits: the page goes first, then the module with its presenter.

@@ -2,6 +2,7 @@
 #include "FfmpegLocator.h"
 #include "FakeFfmpegOnPath.h"
 #include "TestMedia.h"
+#include "TestWait.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -123,7 +124,7 @@ void tst_ExtractorWorker::extractsWithProgress()
     // The worker runs again after a run has ended; cancelling an ended run does nothing.
     worker.cancel();
     worker.start(jobFor(video, QStringLiteral("again.wav")));
-    QTRY_COMPARE_WITH_TIMEOUT(log.completed.count(), 2, 20000);
+    OV_TRY_COMPARE(log.completed.count(), 2, 20000);
     QCOMPARE(log.cancelled.count(), 0);
 }
 

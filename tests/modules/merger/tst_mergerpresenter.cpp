@@ -9,6 +9,7 @@
 #include "TestFiles.h"
 #include "TestMedia.h"
 #include "TestServices.h"
+#include "TestWait.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -185,7 +186,7 @@ struct Fixture
         const QString before = latestTaskId;
         statuses.clear();
         button(QStringLiteral("Merge"))->click();
-        return QTest::qWaitFor([this, before] { return latestTaskId != before && isFinal(task().status); }, 60000);
+        return QTest::qWaitFor([this, before] { return latestTaskId != before && isFinal(task().status); }, 30000);
     }
 
     TaskSnapshot task() const
@@ -560,7 +561,7 @@ void tst_MergerPresenter::probeAnswersOutOfOrder()
     }
 
     QVERIFY(QTest::qWaitFor([&] { return f.presenter->pendingProbeCount() == 0; }, 20000));
-    QTRY_COMPARE(f.rowNames(), (QStringList{"a slow one.ogg", "Track 10.flac", "Track 9.mp3", "Track 2.opus"}));
+    OV_TRY_COMPARE(f.rowNames(), (QStringList{"a slow one.ogg", "Track 10.flac", "Track 9.mp3", "Track 2.opus"}), 5000);
     QCOMPARE(f.names(), f.rowNames());
     QVERIFY(f.page->isReady());
     QVERIFY(f.services.taskManager->snapshots().isEmpty());
@@ -729,7 +730,7 @@ void tst_MergerPresenter::typedNameStaysInTheFolder()
         // Were it to run, the stand-in would write a real file wherever it was told.
         test::FakeFfmpegOnPath fake(QStringLiteral(FAKE_FFMPEG), "--write-output " + tone.toUtf8());
         f.button(QStringLiteral("Merge"))->click();
-        QTRY_COMPARE(f.warnings().size(), 1);
+        OV_TRY_COMPARE(f.warnings().size(), 1, 5000);
         QTest::qWait(50);
     }
     QCOMPARE(f.warnings().first().title, QStringLiteral("Invalid file name"));
@@ -862,7 +863,7 @@ void tst_MergerPresenter::emptySourcesEncodeNothing()
     }
     Fixture f;
     f.presenter->addPaths({first, second});
-    QTRY_VERIFY_WITH_TIMEOUT(f.page->isReady(), 20000);
+    OV_TRY_VERIFY(f.page->isReady(), 20000);
     for (const QString& format : {QStringLiteral("MP3"), QStringLiteral("FLAC")}) {
         f.prompts().clear();
         f.combo(1)->setCurrentText(format);
@@ -942,18 +943,18 @@ void tst_MergerPresenter::unfinishedOutputIsRemoved()
     test::FakeFfmpegOnPath stand(QStringLiteral(FAKE_FFMPEG), "--write-output " + tone.toUtf8() + ' ' + fake);
     QVERIFY(stand.isReady());
     f.button(QStringLiteral("Merge"))->click();
-    QTRY_VERIFY(!f.latestTaskId.isEmpty());
+    OV_TRY_VERIFY(!f.latestTaskId.isEmpty(), 5000);
     const QString taskId = f.latestTaskId;
     if (ending != QLatin1String("ends")) {
         // The stand-in has written its whole output and waits.
-        QTRY_COMPARE_WITH_TIMEOUT(f.outputEntries().size(), existing ? 2 : 1, 20000);
+        OV_TRY_COMPARE(f.outputEntries().size(), existing ? 2 : 1, 20000);
         QVERIFY(f.page->isRunning());
         if (ending == QLatin1String("cancel"))
             f.button(QStringLiteral("Cancel"))->click();
         else
             f.presenter.reset();
     }
-    QTRY_VERIFY_WITH_TIMEOUT(isFinal(f.task().status), 20000);
+    OV_TRY_VERIFY(isFinal(f.task().status), 20000);
     QCOMPARE(f.task().id, taskId);
     QCOMPARE(f.task().status, status);
     QCOMPARE(f.history.value(taskId).last(), status);
@@ -985,10 +986,10 @@ void tst_MergerPresenter::cancelledRunDoesNotReachTheNext()
     {
         test::FakeFfmpegOnPath stand(QStringLiteral(FAKE_FFMPEG), "--write-output " + tone.toUtf8() + " --quit-on-q");
         f.button(QStringLiteral("Merge"))->click();
-        QTRY_COMPARE_WITH_TIMEOUT(f.outputEntries().size(), 1, 20000);
+        OV_TRY_COMPARE(f.outputEntries().size(), 1, 20000);
         first = f.latestTaskId;
         f.button(QStringLiteral("Cancel"))->click();
-        QTRY_COMPARE_WITH_TIMEOUT(f.task().status, TaskStatus::Cancelled, 20000);
+        OV_TRY_COMPARE(f.task().status, TaskStatus::Cancelled, 20000);
     }
     // The next merge goes as soon as it may; the first one's process is still on its way out.
     {
@@ -1022,7 +1023,7 @@ void tst_MergerPresenter::invalidOutputFolder()
     Fixture& f = *merger;
     f.page->setDefaultOutputFolder(folder);
     f.button(QStringLiteral("Merge"))->click();
-    QTRY_COMPARE(f.warnings().size(), 1);
+    OV_TRY_COMPARE(f.warnings().size(), 1, 5000);
     QCOMPARE(f.warnings().first().title, QStringLiteral("Invalid output folder"));
     QCOMPARE(f.warnings().first().text, QStringLiteral("Unable to create output folder: %1").arg(folder.trimmed()));
     QVERIFY(f.services.taskManager->snapshots().isEmpty());
@@ -1041,17 +1042,17 @@ void tst_MergerPresenter::previewFollowsPlayer()
     };
     list->cellWidget(1, 3)->findChild<QPushButton*>()->click();
     QCOMPARE(player->currentPath(), f.presenter->itemList().at(1).path);
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
-    QTRY_COMPARE(tipOf(1), QStringLiteral("Stop preview"));
+    OV_TRY_VERIFY(player->isPlaying(), 10000);
+    OV_TRY_COMPARE(tipOf(1), QStringLiteral("Stop preview"), 5000);
     QCOMPARE(tipOf(0), QStringLiteral("Play preview"));
     // The playing row again stops it.
     list->cellWidget(1, 3)->findChild<QPushButton*>()->click();
-    QTRY_VERIFY(!player->isPlaying());
-    QTRY_COMPARE(tipOf(1), QStringLiteral("Play preview"));
+    OV_TRY_VERIFY(!player->isPlaying(), 5000);
+    OV_TRY_COMPARE(tipOf(1), QStringLiteral("Play preview"), 5000);
     // Another page's file marks no row.
     player->load(mixed.at(4));
     player->play();
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
+    OV_TRY_VERIFY(player->isPlaying(), 10000);
     QCOMPARE(tipOf(0), QStringLiteral("Play preview"));
     QCOMPARE(tipOf(1), QStringLiteral("Play preview"));
     player->stop();

@@ -3,6 +3,7 @@
 #include "ProcessWarnings.h"
 #include "TestMedia.h"
 #include "TrimmerCommandBuilder.h"
+#include "TestWait.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -248,7 +249,7 @@ void tst_TrimmerCommandBuilder::oneMillisecondTrims()
     QSignalSpy succeeded(&process, &ov::FfmpegProcess::succeeded);
     QSignalSpy failed(&process, &ov::FfmpegProcess::failed);
     process.start(TrimmerCommandBuilder::build(job), TrimmerCommandBuilder::expectedDurationMs(job));
-    QTRY_VERIFY_WITH_TIMEOUT(succeeded.count() + failed.count() > 0, 20000);
+    OV_TRY_VERIFY(succeeded.count() + failed.count() > 0, 20000);
     QVERIFY2(failed.isEmpty(), qPrintable(failed.value(0).value(0).toString()));
     QCOMPARE(succeeded.count(), 1);
     QVERIFY(QFileInfo(job.outputPath).size() > 0);

@@ -5,6 +5,7 @@
 #include "TrimmerCommandBuilder.h"
 #include "TrimmerPage.h"
 #include "WaveformWidget.h"
+#include "TestWait.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -654,8 +655,8 @@ void tst_TrimmerPage::playStartsAtTheSelectionOnceTheFileIsOpen()
 
     QSignalSpy positions(player.get(), &ov::MediaPlayerService::positionChanged);
     child<QPushButton>("TrimmerPlayButton")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(player->isPlaying(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(player->position() >= 3100, 10000);
+    OV_TRY_VERIFY(player->isPlaying(), 10000);
+    OV_TRY_VERIFY(player->position() >= 3100, 10000);
     QCOMPARE(player->currentPath(), ours);
     for (const QList<QVariant>& report : positions) {
         const qint64 ms = report.first().toLongLong();
@@ -665,7 +666,7 @@ void tst_TrimmerPage::playStartsAtTheSelectionOnceTheFileIsOpen()
 
     // A second press pauses this page's own playback.
     child<QPushButton>("TrimmerPlayButton")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!player->isPlaying(), 5000);
+    OV_TRY_VERIFY(!player->isPlaying(), 5000);
     player->stop();
 }
 
@@ -677,10 +678,10 @@ void tst_TrimmerPage::narrowPageStacksTheRangeAndTheClock()
     page->showLoaded(loadedInfo(kDurationMs));
     auto* reset = child<QPushButton>("TrimmerResetRange");
     auto* start = child<TimeField>("TrimmerStartEdit");
-    QTRY_COMPARE(reset->y(), start->y()); // wide: one line
+    OV_TRY_COMPARE(reset->y(), start->y(), 5000); // wide: one line
 
     page->resize(690, 800);
-    QTRY_VERIFY(reset->y() > start->y());
+    OV_TRY_VERIFY(reset->y() > start->y(), 5000);
     auto* position = child<QLabel>("TrimmerPositionLabel");
     const QPoint clock = position->mapTo(page.get(), QPoint(0, 0));
     const QPoint play = child<QPushButton>("TrimmerPlayButton")->mapTo(page.get(), QPoint(0, 0));
@@ -688,7 +689,7 @@ void tst_TrimmerPage::narrowPageStacksTheRangeAndTheClock()
     QVERIFY(child<TimeField>("TrimmerLengthEdit")->width() >= start->minimumSizeHint().width());
 
     page->resize(1200, 800);
-    QTRY_COMPARE(reset->y(), start->y());
+    OV_TRY_COMPARE(reset->y(), start->y(), 5000);
 }
 
 QTEST_MAIN(tst_TrimmerPage)

@@ -7,6 +7,7 @@
 #include "TrimmerPage.h"
 #include "TrimmerPresenter.h"
 #include "WaveformWidget.h"
+#include "TestWait.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -199,9 +200,9 @@ QPushButton* tst_TrimmerPresenter::trimButton() const
 void tst_TrimmerPresenter::loadAndWait(const QString& path)
 {
     presenter->load(path);
-    QTRY_VERIFY_WITH_TIMEOUT(presenter->currentSource().path == path, 20000);
+    OV_TRY_VERIFY(presenter->currentSource().path == path, 20000);
     auto* waveform = page->findChild<ov::WaveformWidget*>(QStringLiteral("TrimmerWaveform"));
-    QTRY_VERIFY_WITH_TIMEOUT(!waveform->data().maximums.isEmpty(), 20000);
+    OV_TRY_VERIFY(!waveform->data().maximums.isEmpty(), 20000);
 }
 
 void tst_TrimmerPresenter::setRange(qint64 startMs, qint64 endMs)
@@ -273,7 +274,7 @@ void tst_TrimmerPresenter::newestProbeWins()
     QSignalSpy answers(services->ffprobe.get(), &ov::FfprobeService::probeFinished);
     presenter->load(tone);
     presenter->load(longWav);
-    QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 2, 20000);
+    OV_TRY_COMPARE(answers.count(), 2, 20000);
     QCOMPARE(presenter->currentSource().path, longWav);
     QCOMPARE(page->findChild<QLabel*>(QStringLiteral("TrimmerFileName"))->text(), QStringLiteral("long.wav"));
 
@@ -281,7 +282,7 @@ void tst_TrimmerPresenter::newestProbeWins()
     answers.clear();
     presenter->load(longWav);
     presenter->load(tone);
-    QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 2, 20000);
+    OV_TRY_COMPARE(answers.count(), 2, 20000);
     QCOMPARE(presenter->currentSource().path, tone);
 }
 
@@ -289,7 +290,7 @@ void tst_TrimmerPresenter::probeFailureKeepsThePageUsable()
 {
     loadAndWait(tone);
     presenter->load(corrupt);
-    QTRY_COMPARE_WITH_TIMEOUT(services->prompts->warnings.size(), 1, 20000);
+    OV_TRY_COMPARE(services->prompts->warnings.size(), 1, 20000);
     QCOMPARE(services->prompts->warnings.first().title, QStringLiteral("Unable to open audio"));
     QVERIFY(services->prompts->warnings.first().text.startsWith(QStringLiteral("This file could not be opened as audio.")));
     // ffprobe's message itself is kept, unchanged, below the text.

@@ -3,6 +3,7 @@
 #include "VocalsPage.h"
 #include "VocalsWidgets.h"
 #include "FileDropArea.h"
+#include "TestWait.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -351,15 +352,15 @@ void tst_VocalsPage::playAndSeekFollowTheSharedPlayer()
 
     QCOMPARE(player.currentPath(), tone); // loaded without playing
     buttons.at(0)->click();
-    QTRY_VERIFY(player.isPlaying());
+    OV_TRY_VERIFY(player.isPlaying(), 5000);
     buttons.at(0)->click();
-    QTRY_VERIFY(!player.isPlaying());
+    OV_TRY_VERIFY(!player.isPlaying(), 5000);
     // Another stem switches the player to it and plays it.
     buttons.at(1)->click();
     QCOMPARE(player.currentPath(), otherTone);
-    QTRY_VERIFY(player.isPlaying());
+    OV_TRY_VERIFY(player.isPlaying(), 5000);
     player.pause();
-    QTRY_VERIFY(!player.isPlaying());
+    OV_TRY_VERIFY(!player.isPlaying(), 5000);
 
     // A stem whose file is not there is never sent to the player.
     auto strips = childrenOf<ov::StemWaveformWidget>(page);

@@ -7,6 +7,7 @@
 #include "VocalWorkerClient.h"
 #include "VocalsPage.h"
 #include "VocalsPresenter.h"
+#include "TestWait.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -335,7 +336,7 @@ void tst_VocalsPresenter::loadAndWaitForPreview(const QString& path)
     QSignalSpy completed(presenter->workerClient(), &ov::VocalWorkerClient::completed);
     QSignalSpy failed(presenter->workerClient(), &ov::VocalWorkerClient::failed);
     presenter->load(path);
-    QTRY_VERIFY_WITH_TIMEOUT(completed.count() + failed.count() > 0
+    OV_TRY_VERIFY(completed.count() + failed.count() > 0
                                  && !presenter->isPreviewRunning()
                                  && !presenter->workerClient()->isActive(),
                              60000);
@@ -515,12 +516,12 @@ void tst_VocalsPresenter::loadDuringPreviewPreviewsOnlyTheNewFile()
             .arg(kPreviewCompleted));
     presenter->workerClient()->setWorkerProgram(worker);
     presenter->load(midSong);
-    QTRY_COMPARE_WITH_TIMEOUT(requestsOf(worker).size(), 1, 20000);
+    OV_TRY_COMPARE(requestsOf(worker).size(), 1, 20000);
     QVERIFY(presenter->isPreviewRunning());
     const QString firstFolder = presenter->previewFolder();
     QSignalSpy completed(presenter->workerClient(), &ov::VocalWorkerClient::completed);
     presenter->load(otherSong);
-    QTRY_VERIFY_WITH_TIMEOUT(completed.count() == 1 && !presenter->workerClient()->isActive(), 20000);
+    OV_TRY_VERIFY(completed.count() == 1 && !presenter->workerClient()->isActive(), 20000);
     QVERIFY(!QDir(firstFolder).exists());
     QCOMPARE(presenter->currentJob().media.path, otherSong);
     QCOMPARE(completed.first().first().value<ov::VocalsResult>().preview, true);
@@ -534,14 +535,14 @@ void tst_VocalsPresenter::clearDuringPreviewCancelsIt()
     presenter->workerClient()->setWorkerProgram(
         standIn(QStringLiteral("hang.sh"), QStringLiteral("[ $preview = 1 ] && exec sleep 30")));
     presenter->load(song);
-    QTRY_VERIFY_WITH_TIMEOUT(presenter->isPreviewRunning(), 20000);
+    OV_TRY_VERIFY(presenter->isPreviewRunning(), 20000);
     const QString folder = presenter->previewFolder();
     emit page->clearRequested();
-    QTRY_VERIFY_WITH_TIMEOUT(!presenter->isPreviewRunning() && !presenter->workerClient()->isActive(), 10000);
+    OV_TRY_VERIFY(!presenter->isPreviewRunning() && !presenter->workerClient()->isActive(), 10000);
     QCOMPARE(badge(0)->text(), QStringLiteral("Unavailable"));
     QCOMPARE(badge(0)->toolTip(), QStringLiteral("Preview generation was cancelled."));
     QVERIFY(!QDir(folder).exists());
-    QTRY_COMPARE(separationProcessesAlive(), 0);
+    OV_TRY_COMPARE(separationProcessesAlive(), 0, 5000);
 }
 
 // A worker may still be ending after its final reply. A file whose probe answers in that
@@ -557,18 +558,18 @@ void tst_VocalsPresenter::previewWaitsForTheLastWorker()
     presenter->workerClient()->setWorkerProgram(worker);
     QSignalSpy completed(presenter->workerClient(), &ov::VocalWorkerClient::completed);
     presenter->load(song);
-    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 20000);
+    OV_TRY_COMPARE(completed.count(), 1, 20000);
     QVERIFY(presenter->workerClient()->isActive());
 
     QSignalSpy probed(services->ffprobe.get(), &ov::FfprobeService::probeFinished);
     presenter->load(otherSong);
-    QTRY_COMPARE_WITH_TIMEOUT(probed.count(), 1, 20000);
+    OV_TRY_COMPARE(probed.count(), 1, 20000);
     QVERIFY(presenter->workerClient()->isActive()); // the first song's worker still lingers
     QVERIFY(!presenter->isPreviewRunning());
     QCOMPARE(requestsOf(worker).size(), 1);
 
     QVERIFY(writeFile(gate, QByteArray()));
-    QTRY_VERIFY_WITH_TIMEOUT(completed.count() == 2 && !presenter->workerClient()->isActive(), 20000);
+    OV_TRY_VERIFY(completed.count() == 2 && !presenter->workerClient()->isActive(), 20000);
     const QList<QJsonObject> requests = requestsOf(worker);
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests.last().value(QStringLiteral("input")).toString(), otherSong);
@@ -598,7 +599,7 @@ void tst_VocalsPresenter::separateWaitsForTheLastWorker()
     presenter->workerClient()->setWorkerProgram(worker);
     QSignalSpy completed(presenter->workerClient(), &ov::VocalWorkerClient::completed);
     presenter->load(song);
-    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 20000);
+    OV_TRY_COMPARE(completed.count(), 1, 20000);
     QVERIFY(presenter->workerClient()->isActive());
 
     emit page->startRequested();
@@ -751,7 +752,7 @@ void tst_VocalsPresenter::killedWorkerLeavesNothing()
         }
         return false;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(encoding() && halfWritten(), 60000);
+    OV_TRY_VERIFY(encoding() && halfWritten(), 60000);
     const qint64 worker = realWorkerPid();
     QVERIFY(worker > 0);
     QCOMPARE(::kill(pid_t(worker), SIGKILL), 0);
@@ -763,7 +764,7 @@ void tst_VocalsPresenter::killedWorkerLeavesNothing()
             QCOMPARE(contents(out.filePath(name)), "keep " + name.toUtf8());
     }
     QCOMPARE(services->prompts->warnings.size(), 1);
-    QTRY_COMPARE(separationProcessesAlive(), 0);
+    OV_TRY_COMPARE(separationProcessesAlive(), 0, 5000);
 }
 
 void tst_VocalsPresenter::cancelLeavesNoProcessAndNoPartialFile()
@@ -772,13 +773,13 @@ void tst_VocalsPresenter::cancelLeavesNoProcessAndNoPartialFile()
     useRealWorker();
     QSignalSpy progress(presenter->workerClient(), &ov::VocalWorkerClient::progressChanged);
     emit page->startRequested();
-    QTRY_VERIFY_WITH_TIMEOUT(progress.count() >= 2, 20000);
+    OV_TRY_VERIFY(progress.count() >= 2, 20000);
     const QString workerTemp = presenter->workerClient()->runTempPath();
     QCOMPARE(QDir(workerTemp).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
     emit page->cancelRequested();
     QVERIFY(waitForTask(TaskStatus::Cancelled, 10000));
     QCOMPARE(lastTask().message, QStringLiteral("Cancelled"));
-    QTRY_COMPARE(separationProcessesAlive(), 0);
+    OV_TRY_COMPARE(separationProcessesAlive(), 0, 5000);
     QCOMPARE(outputEntries(), QStringList());
     QVERIFY(!QDir(workerTemp).exists()); // the killed worker's chunks went with it
     QVERIFY(services->prompts->warnings.isEmpty());
@@ -803,7 +804,7 @@ printf '{"type":"progress","progress":0.9,"stage":"Encoding vocals track..."}\n'
 exec sleep 30)")));
     QSignalSpy progress(presenter->workerClient(), &ov::VocalWorkerClient::progressChanged);
     emit page->startRequested();
-    QTRY_COMPARE_WITH_TIMEOUT(progress.count(), 1, 10000);
+    OV_TRY_COMPARE(progress.count(), 1, 10000);
     // Beside the existing file: someone else's sibling, the worker's, and the run's hidden
     // second name for the existing file.
     QCOMPARE(outputEntries().size(), 4);
@@ -840,7 +841,7 @@ printf '{"type":"progress","progress":0.9,"stage":"Encoding vocals track..."}\n'
 exec sleep 30)")));
     QSignalSpy progress(presenter->workerClient(), &ov::VocalWorkerClient::progressChanged);
     emit page->startRequested();
-    QTRY_COMPARE_WITH_TIMEOUT(progress.count(), 1, 10000);
+    OV_TRY_COMPARE(progress.count(), 1, 10000);
     const QString taskId = presenter->currentTaskId();
     QCOMPARE(task(taskId).status, TaskStatus::Running);
 
@@ -894,7 +895,7 @@ void tst_VocalsPresenter::corruptFileIsExplained()
 {
     const QString corrupt = media.textFile(QStringLiteral("broken.mp3"));
     presenter->load(corrupt);
-    QTRY_COMPARE_WITH_TIMEOUT(services->prompts->warnings.size(), 1, 20000);
+    OV_TRY_COMPARE(services->prompts->warnings.size(), 1, 20000);
     QCOMPARE(services->prompts->warnings.first().title, QStringLiteral("Unable to open audio"));
     QVERIFY(!services->prompts->warnings.first().text.isEmpty());
     QVERIFY(!presenter->isPreviewRunning());

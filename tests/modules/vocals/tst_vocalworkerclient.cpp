@@ -1,6 +1,7 @@
 #include "ProcessTree.h"
 #include "ProcessWarnings.h"
 #include "VocalWorkerClient.h"
+#include "TestWait.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -355,11 +356,11 @@ void tst_VocalWorkerClient::endsOnlyWhenTheProcessHasEnded()
             .arg(gate)));
     ClientLog log(&client);
     client.start(VocalsJob());
-    QTRY_COMPARE(log.completed.count(), 1);
+    OV_TRY_COMPARE(log.completed.count(), 1, 5000);
     QVERIFY(client.isActive());
     QCOMPARE(log.ended.count(), 0);
     QVERIFY(QFile(gate).open(QIODevice::WriteOnly));
-    QTRY_COMPARE(log.ended.count(), 1);
+    OV_TRY_COMPARE(log.ended.count(), 1, 5000);
     QVERIFY(!client.isActive());
     QCOMPARE(log.terminalCount(), 1);
 
@@ -368,7 +369,7 @@ void tst_VocalWorkerClient::endsOnlyWhenTheProcessHasEnded()
     client.start(VocalsJob());
     QVERIFY(client.isActive());
     client.cancel();
-    QTRY_COMPARE(log.ended.count(), 2);
+    OV_TRY_COMPARE(log.ended.count(), 2, 5000);
     QCOMPARE(log.cancelled.count(), 1);
 }
 
@@ -400,7 +401,7 @@ void tst_VocalWorkerClient::cancelEndsWithCancelledOnly()
         QStringLiteral(R"(printf '{"type":"progress","progress":0,"stage":"s"}\n'; exec sleep 30)")));
     ClientLog log(&client);
     client.start(VocalsJob());
-    QTRY_COMPARE(log.progress.count(), 1);
+    OV_TRY_COMPARE(log.progress.count(), 1, 5000);
     client.cancel();
     QVERIFY(waitForEnd(client, log));
     QCOMPARE(log.cancelled.count(), 1);
@@ -416,10 +417,10 @@ void tst_VocalWorkerClient::cancelAfterFinalReply()
         QStringLiteral(R"(printf '{"type":"completed","preview":false}\n'; exec sleep 30)")));
     ClientLog log(&client);
     client.start(VocalsJob());
-    QTRY_COMPARE(log.completed.count(), 1);
+    OV_TRY_COMPARE(log.completed.count(), 1, 5000);
     QVERIFY(client.isActive());
     client.cancel();
-    QTRY_COMPARE(log.cancelled.count(), 1);
+    OV_TRY_COMPARE(log.cancelled.count(), 1, 5000);
     QCOMPARE(log.failed.count(), 0);
 }
 
@@ -470,13 +471,13 @@ void tst_VocalWorkerClient::workerDiesWithTheProgram()
             [&] { said += owner.readAllStandardOutput(); });
     owner.start(QStringLiteral(VOCAL_CLIENT_OWNER), {worker});
     QVERIFY(owner.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(said.contains("ready"), 20000);
+    OV_TRY_VERIFY(said.contains("ready"), 20000);
 
     const QList<qint64> children = ProcessTree::childrenOf(owner.processId());
     QCOMPARE(children.size(), 1);
     ::kill(pid_t(owner.processId()), signalNumber);
     QVERIFY(owner.waitForFinished(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(!ProcessTree::isAlive(children.first()), 10000);
+    OV_TRY_VERIFY(!ProcessTree::isAlive(children.first()), 10000);
 }
 
 QTEST_GUILESS_MAIN(tst_VocalWorkerClient)
