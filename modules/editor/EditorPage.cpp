@@ -417,6 +417,10 @@ void EditorPage::buildLayout()
         row->addStretch();
         // Hours go on past 23: a selection in a recording longer than a day keeps its times.
         auto* edit = new TimeField;
+        // A time counts once it is typed whole: Enter or leaving the field applies it. Each
+        // whole-looking step of the typing ("00:00:0") would otherwise move the selection,
+        // and the End that follows the Start would overwrite what is still being typed.
+        edit->setKeyboardTracking(false);
         edit->setFixedSize(160, 34);
         edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
         edit->setAlignment(Qt::AlignCenter);
