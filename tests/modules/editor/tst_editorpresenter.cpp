@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -192,6 +194,8 @@ private slots:
 private:
     void loadSong();
     void splitIntoThree();
+    // Drops the file on the page, as the desktop does.
+    void dropOnPage(const QString& path);
     bool waitForTaskEnd(TaskStatus* status);
     TaskSnapshot task(const QString& id) const;
     void startExport(int range, const QString& format, const QString& name, const QString& folder);
@@ -288,6 +292,17 @@ void tst_EditorPresenter::splitIntoThree()
     page->gotoEdited(2000);
     page->doSplit();
     QCOMPARE(page->currentSegments().size(), 3);
+}
+
+void tst_EditorPresenter::dropOnPage(const QString& path)
+{
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page, &enter);
+    QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page, &dropped);
+    QVERIFY(dropped.isAccepted());
 }
 
 TaskSnapshot tst_EditorPresenter::task(const QString& id) const
@@ -716,20 +731,19 @@ void tst_EditorPresenter::discardingAnExportStopsItAtOnce()
 
 void tst_EditorPresenter::unsavedEditsAreNotDroppedUnasked_data()
 {
-    QTest::addColumn<bool>("replace"); // Replace File, else the header's Delete
+    QTest::addColumn<QString>("route"); // Replace File, a drop on the page, the header's Delete
     QTest::addColumn<bool>("edited");
     QTest::addColumn<bool>("answer"); // Discard, else go back
-    QTest::newRow("replace, unedited") << true << false << false;
-    QTest::newRow("replace, edited, go back") << true << true << false;
-    QTest::newRow("replace, edited, discard") << true << true << true;
-    QTest::newRow("delete, unedited") << false << false << false;
-    QTest::newRow("delete, edited, go back") << false << true << false;
-    QTest::newRow("delete, edited, discard") << false << true << true;
+    for (const char* route : {"replace", "drop", "delete"}) {
+        QTest::addRow("%s, unedited", route) << QString::fromLatin1(route) << false << false;
+        QTest::addRow("%s, edited, go back", route) << QString::fromLatin1(route) << true << false;
+        QTest::addRow("%s, edited, discard", route) << QString::fromLatin1(route) << true << true;
+    }
 }
 
 void tst_EditorPresenter::unsavedEditsAreNotDroppedUnasked()
 {
-    QFETCH(bool, replace);
+    QFETCH(QString, route);
     QFETCH(bool, edited);
     QFETCH(bool, answer);
     loadSong();
@@ -739,10 +753,15 @@ void tst_EditorPresenter::unsavedEditsAreNotDroppedUnasked()
     prompts().answers = {answer};
     prompts().files.append(otherSong);
 
-    if (replace)
+    if (route == QLatin1String("replace")) {
         emit page->addFileRequested();
-    else
+    } else if (route == QLatin1String("drop")) {
+        dropOnPage(otherSong);
+        // The drop is answered on the next turn of the event loop.
+        QCoreApplication::processEvents();
+    } else {
         emit page->clearRequested();
+    }
 
     QCOMPARE(prompts().questions.size(), edited ? 1 : 0);
     if (edited)
@@ -756,7 +775,7 @@ void tst_EditorPresenter::unsavedEditsAreNotDroppedUnasked()
         QCOMPARE(page->currentSegments().size(), 3);
         QVERIFY(page->editHistory().canUndo());
         QVERIFY(presenter->hasUnsavedChanges());
-    } else if (replace) {
+    } else if (route != QLatin1String("delete")) {
         QTRY_COMPARE_WITH_TIMEOUT(presenter->loadedMedia().path, otherSong, kWaitMs);
         QVERIFY(!presenter->hasUnsavedChanges());
     } else {
