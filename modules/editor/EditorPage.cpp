@@ -687,6 +687,8 @@ void EditorPage::showLoaded(const MediaInfo& info)
     segments = {whole};
     history.clear();
     history.push(segments);
+    edits = 0;
+    keptEdits = 0;
     needsRender = false;
     playWhenPreviewLoads = false;
     previewLoadPending = false;
@@ -729,6 +731,8 @@ void EditorPage::clear()
     segments.clear();
     clipboard.clear();
     history.clear();
+    edits = 0;
+    keptEdits = 0;
     amplitude = 1.0;
     playheadMs = 0;
     pendingSeekMs = 0;
@@ -928,13 +932,20 @@ void EditorPage::applySegments(bool resetSelection)
 
 bool EditorPage::hasUnsavedChanges() const
 {
-    return !unsavedLabel->isHidden();
+    return isEditorShown() && edits != keptEdits;
+}
+
+void EditorPage::markEditsKept(int count)
+{
+    keptEdits = std::clamp(count, 0, edits);
 }
 
 void EditorPage::markDirty()
 {
-    if (isEditorShown())
-        unsavedLabel->show();
+    if (!isEditorShown())
+        return;
+    ++edits;
+    unsavedLabel->show();
 }
 
 void EditorPage::refreshSegmentList()

@@ -301,6 +301,7 @@ void EditorPresenter::startExport()
     queue = jobs;
     queueIndex = 0;
     currentJob = queue.first();
+    exportedEdits = options.exportRange == 0 ? page->editCount() : -1;
     run.begin(tr("Export edited audio"), media.path);
     page->setRunning(true);
     startCurrentJob();
@@ -360,6 +361,9 @@ void EditorPresenter::onOutputAccepted(const QString& finalPath)
     if (page) {
         page->setRunning(false);
         page->setProgress(1.0);
+        // The file holds the edit as it was at the start; later edits are still unsaved.
+        if (exportedEdits >= 0)
+            page->markEditsKept(exportedEdits);
     }
     run.succeed(tr("Completed"), single ? currentJob.outputPath : folder);
     finishRun();
@@ -393,6 +397,7 @@ void EditorPresenter::finishRun()
 {
     queue.clear();
     queueIndex = -1;
+    exportedEdits = -1;
     currentJob = EditorJob();
 }
 

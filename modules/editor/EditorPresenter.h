@@ -104,6 +104,9 @@ private:
     EditorJob currentJob;
     QList<EditorJob> queue;
     int queueIndex = -1;
+    // The page's edit count when the running export of the whole edit list began; -1 while
+    // the export is of a selection or of single pieces, which do not keep the edit.
+    int exportedEdits = -1;
     OutputRun run;
 };
 

@@ -180,6 +180,8 @@ private slots:
     void discardingAnExportStopsItAtOnce();
     void unsavedEditsAreNotDroppedUnasked_data();
     void unsavedEditsAreNotDroppedUnasked();
+    void exportKeepsTheEdits_data();
+    void exportKeepsTheEdits();
     void outputNeverReplacesTheSource();
     void failedReplacementKeepsTheExistingFile();
     void invalidOutputFolderIsRefused();
@@ -782,6 +784,67 @@ void tst_EditorPresenter::unsavedEditsAreNotDroppedUnasked()
         QVERIFY(!page->isEditorShown());
         QVERIFY(!presenter->hasUnsavedChanges());
     }
+}
+
+void tst_EditorPresenter::exportKeepsTheEdits_data()
+{
+    QTest::addColumn<int>("range"); // what is exported: 0 whole timeline, 1 selection, 2 each piece
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<bool>("editedDuringExport");
+    QTest::addColumn<bool>("keeps"); // no question follows until the next edit
+    QTest::newRow("whole timeline") << 0 << false << false << true;
+    QTest::newRow("whole timeline, failed") << 0 << true << false << false;
+    QTest::newRow("whole timeline, edited meanwhile") << 0 << false << true << false;
+    QTest::newRow("selection") << 1 << false << false << false;
+    QTest::newRow("each piece") << 2 << false << false << false;
+}
+
+// Orvelle keeps no edit project: a written export of the whole edit is how the edits are
+// kept, so no question asks about them until the next edit. The "Unsaved changes" mark stays.
+void tst_EditorPresenter::exportKeepsTheEdits()
+{
+    QFETCH(int, range);
+    QFETCH(bool, fails);
+    QFETCH(bool, editedDuringExport);
+    QFETCH(bool, keeps);
+    loadSong();
+    splitIntoThree();
+    page->mainCanvas()->setSelection(500, 1500);
+    qputenv("EDITOR_OTHERS", "copy");
+    if (fails)
+        qputenv("EDITOR_FAKE", "fail Kept");
+    startExport(range, QStringLiteral("WAV"), QStringLiteral("Kept"), root->path());
+    QVERIFY(presenter->isExporting());
+    // Before ffmpeg can have ended: its end is only heard from the event loop.
+    if (editedDuringExport)
+        page->doUndo();
+    TaskStatus status = TaskStatus::Queued;
+    QVERIFY(waitForTaskEnd(&status));
+    QCOMPARE(status, fails ? TaskStatus::Failed : TaskStatus::Succeeded);
+    const auto markShown = [this] {
+        for (const QLabel* label : page->findChildren<QLabel*>()) {
+            if (label->text() == QLatin1String("Unsaved changes"))
+                return !label->isHidden();
+        }
+        return false;
+    };
+    QVERIFY(markShown());
+    QCOMPARE(presenter->hasUnsavedChanges(), !keeps);
+
+    prompts().answers = {false};
+    emit page->clearRequested();
+    QCOMPARE(prompts().questions.size(), keeps ? 0 : 1);
+    QCOMPARE(page->isEditorShown(), !keeps);
+    if (!keeps)
+        return;
+    // The next edit is unsaved again, Undo included.
+    loadSong();
+    splitIntoThree();
+    startExport(0, QStringLiteral("WAV"), QStringLiteral("Kept again"), root->path());
+    QVERIFY(waitForTaskEnd(&status));
+    QVERIFY(!presenter->hasUnsavedChanges());
+    page->doUndo();
+    QVERIFY(presenter->hasUnsavedChanges());
 }
 
 void tst_EditorPresenter::outputNeverReplacesTheSource()
