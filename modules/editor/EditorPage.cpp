@@ -52,11 +52,13 @@ const char* const kToolbarButtonStyle =
     " color:#334155; font-size:12px; text-align:left; }"
     "QPushButton:hover { background:#EEF2F8; }"
     "QPushButton:disabled { color:#B6C0D0; }";
+// min-height and padding undo the application's button sheet: these buttons keep the square
+// and the size they are given.
 const char* const kSquareButtonStyle =
-    "QPushButton { background:#FFFFFF; border:1px solid #DCE4EF; border-radius:9px; }"
+    "QPushButton { background:#FFFFFF; border:1px solid #DCE4EF; border-radius:9px; min-height:0; padding:0; }"
     "QPushButton:hover { background:#F3F7FF; border-color:#A9C8FF; }";
 const char* const kPlayButtonStyle =
-    "QPushButton { background:#0B6BFF; border:none; border-radius:10px; }"
+    "QPushButton { background:#0B6BFF; border:none; border-radius:10px; min-height:0; padding:0; }"
     "QPushButton:hover { background:#0A60E6; }"
     "QPushButton:pressed { background:#0954CC; }";
 const char* const kPanelButtonStyle =
@@ -195,6 +197,101 @@ private:
     int reservedPx = 0;
 };
 
+// A row of controls that takes two lines while one is too narrow for it, instead of making
+// the view wider than its column (in the smallest window the canvas column is about 370 px
+// wide, less its scroll bar). Each arrangement lists its widgets in order; a null entry is a
+// stretch. On two lines the controls stand a little closer.
+class ReflowRow : public QWidget
+{
+public:
+    using Items = QList<QWidget*>;
+
+    ReflowRow(int spacing, int twoLineSpacing, Items oneLine, Items firstOfTwo, Items secondOfTwo)
+        : spacing(spacing)
+        , twoLineSpacing(twoLineSpacing)
+        , oneLine(std::move(oneLine))
+        , firstOfTwo(std::move(firstOfTwo))
+        , secondOfTwo(std::move(secondOfTwo))
+    {
+        auto* lines = new QVBoxLayout(this);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSpacing(twoLineSpacing);
+        // The row's narrowest width is that of two lines (minimumSizeHint), not whatever
+        // the current arrangement needs.
+        lines->setSizeConstraint(QLayout::SetNoConstraint);
+        first = new QHBoxLayout;
+        second = new QHBoxLayout;
+        lines->addLayout(first);
+        lines->addLayout(second);
+        arrange(false);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        return {std::max(widthOf(firstOfTwo, twoLineSpacing), widthOf(secondOfTwo, twoLineSpacing)),
+                layout()->minimumSize().height()};
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // A label's text changed (a longer time) or the row was resized: the lines follow.
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize)
+            arrange(width() < widthOf(oneLine, spacing));
+        return QWidget::event(event);
+    }
+
+private:
+    // As a box layout adds it up: spacing only between widgets, none beside a stretch.
+    static int widthOf(const Items& items, int between)
+    {
+        int px = 0;
+        int widgets = 0;
+        for (const QWidget* widget : items) {
+            if (!widget)
+                continue;
+            ++widgets;
+            px += std::max(std::min(widget->sizeHint().width(), widget->maximumWidth()),
+                           widget->minimumWidth());
+        }
+        return px + between * std::max(widgets - 1, 0);
+    }
+
+    void arrange(bool twoLines)
+    {
+        if (arranged && twoLines == onTwoLines)
+            return;
+        arranged = true;
+        onTwoLines = twoLines;
+        for (QHBoxLayout* line : {first, second}) {
+            while (QLayoutItem* item = line->takeAt(0))
+                delete item; // the widget stays
+            line->setSpacing(twoLines ? twoLineSpacing : spacing);
+        }
+        const auto fill = [](QHBoxLayout* line, const Items& items) {
+            for (QWidget* widget : items) {
+                if (widget)
+                    line->addWidget(widget);
+                else
+                    line->addStretch();
+            }
+        };
+        fill(first, twoLines ? firstOfTwo : oneLine);
+        if (twoLines)
+            fill(second, secondOfTwo);
+    }
+
+    int spacing = 0;
+    int twoLineSpacing = 0;
+    Items oneLine;
+    Items firstOfTwo;
+    Items secondOfTwo;
+    QHBoxLayout* first = nullptr;
+    QHBoxLayout* second = nullptr;
+    bool arranged = false;
+    bool onTwoLines = false;
+};
+
 } // namespace
 
 EditorPage::EditorPage(MediaPlayerService* player, QWidget* parent)
@@ -321,8 +418,6 @@ void EditorPage::buildLayout()
     canvasLayout->addWidget(mainWaveform);
     canvasLayout->addWidget(overviewWaveform);
 
-    auto* transport = new QHBoxLayout;
-    transport->setSpacing(10);
     amplitudeUpButton = squareButton(tr("Amplitude up"), ":/icons/ui_zoom_in.svg", 34);
     amplitudeDownButton = squareButton(tr("Amplitude down"), ":/icons/ui_zoom_out.svg", 34);
     maximizeButton = squareButton(tr("Maximize window"), ":/icons/ui_fullscreen.svg", 34);
@@ -340,46 +435,40 @@ void EditorPage::buildLayout()
     positionLabel = styledLabel(QStringLiteral("00:00.00"), "font-size:16px;font-weight:700;color:#0B6BFF;");
     positionLabel->setFixedWidth(82);
     positionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* slash = styledLabel(QStringLiteral("/"), "color:#94A3B8;");
     totalLabel = styledLabel(QStringLiteral("00:00.00"), "font-size:16px;color:#64748B;");
     totalLabel->setFixedWidth(82);
     totalLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    transport->addWidget(amplitudeUpButton);
-    transport->addWidget(amplitudeDownButton);
-    transport->addWidget(maximizeButton);
-    transport->addStretch();
-    transport->addWidget(jumpStartButton);
-    transport->addWidget(playButton);
-    transport->addWidget(stopButton);
-    transport->addWidget(jumpEndButton);
-    transport->addStretch();
-    transport->addWidget(positionLabel);
-    transport->addWidget(styledLabel(QStringLiteral("/"), "color:#94A3B8;"));
-    transport->addWidget(totalLabel);
-    canvasLayout->addLayout(transport);
+    // In a narrow column the playing buttons take a line of their own under the amplitude
+    // buttons and the times.
+    canvasLayout->addWidget(new ReflowRow(
+        10, 8,
+        {amplitudeUpButton, amplitudeDownButton, maximizeButton, nullptr, jumpStartButton, playButton,
+         stopButton, jumpEndButton, nullptr, positionLabel, slash, totalLabel},
+        {amplitudeUpButton, amplitudeDownButton, maximizeButton, nullptr, positionLabel, slash, totalLabel},
+        {nullptr, jumpStartButton, playButton, stopButton, jumpEndButton, nullptr}));
     canvasLayout->addWidget(separator("background:#EEF2F8;"));
 
-    auto* infoRow = new QHBoxLayout;
-    infoRow->setSpacing(8);
-    infoRow->addWidget(styledLabel(tr("Sel:"), "font-size:12px;color:#94A3B8;"));
+    QLabel* selectionCaption = styledLabel(tr("Sel:"), "font-size:12px;color:#94A3B8;");
     selectionValueLabel = styledLabel(QStringLiteral("00:00.00 — 00:00.00"), "font-size:12px;color:#0B6BFF;font-weight:600;");
-    infoRow->addWidget(selectionValueLabel);
-    infoRow->addWidget(styledLabel(QStringLiteral("•"), "color:#CBD5E1;"));
-    infoRow->addWidget(styledLabel(tr("Dur:"), "font-size:12px;color:#94A3B8;"));
+    QLabel* dot = styledLabel(QStringLiteral("•"), "color:#CBD5E1;");
+    QLabel* lengthCaption = styledLabel(tr("Dur:"), "font-size:12px;color:#94A3B8;");
     lengthValueLabel = styledLabel(QStringLiteral("00:00.00"), "font-size:12px;color:#334155;font-weight:600;");
-    infoRow->addWidget(lengthValueLabel);
-    infoRow->addStretch();
     auto* volumeIcon = new QLabel;
     volumeIcon->setPixmap(QIcon(QStringLiteral(":/icons/ui_volume.svg")).pixmap(18, 18));
-    infoRow->addWidget(volumeIcon);
     volumeSlider = new QSlider(Qt::Horizontal);
     volumeSlider->setRange(0, 100);
     volumeSlider->setValue(75);
     volumeSlider->setFixedWidth(110);
-    infoRow->addWidget(volumeSlider);
     volumeValueLabel = styledLabel(QStringLiteral("75%"), "font-size:12px;color:#64748B;");
     volumeValueLabel->setFixedWidth(34);
-    infoRow->addWidget(volumeValueLabel);
-    canvasLayout->addLayout(infoRow);
+    // In a narrow column the volume goes under the selection.
+    canvasLayout->addWidget(new ReflowRow(
+        8, 8,
+        {selectionCaption, selectionValueLabel, dot, lengthCaption, lengthValueLabel, nullptr, volumeIcon,
+         volumeSlider, volumeValueLabel},
+        {selectionCaption, selectionValueLabel, dot, lengthCaption, lengthValueLabel, nullptr},
+        {nullptr, volumeIcon, volumeSlider, volumeValueLabel}));
     // The card is at most as high as it asks to be (the main canvas at full height); in a
     // shorter window the main canvas gives way, so the transport and the info row stay in
     // view. Below the main canvas's own minimum the view scrolls.
@@ -387,8 +476,8 @@ void EditorPage::buildLayout()
     viewLayout->addWidget(canvasCard);
     viewLayout->addStretch();
     QScrollArea* viewScroll = scrollable(editorView);
-    // The transport row needs about 590 pixels: in the narrowest window the view scrolls
-    // sideways to its far end instead of cutting off Jump to end and the times.
+    // The rows reflow to fit the narrowest window; should a very large font still make the
+    // view wider than its column, it scrolls sideways rather than cutting Jump to end off.
     viewScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewStack->addWidget(viewScroll);
     // The view takes the column's whole height: the canvas needs the room more than a gap
@@ -417,6 +506,10 @@ void EditorPage::buildLayout()
         row->addStretch();
         // Hours go on past 23: a selection in a recording longer than a day keeps its times.
         auto* edit = new TimeField;
+        // A time counts once it is typed whole: Enter or leaving the field applies it. Each
+        // whole-looking step of the typing ("00:00:0") would otherwise move the selection,
+        // and the End that follows the Start would overwrite what is still being typed.
+        edit->setKeyboardTracking(false);
         edit->setFixedSize(160, 34);
         edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
         edit->setAlignment(Qt::AlignCenter);
@@ -683,6 +776,8 @@ void EditorPage::showLoaded(const MediaInfo& info)
     segments = {whole};
     history.clear();
     history.push(segments);
+    edits = 0;
+    keptEdits = 0;
     needsRender = false;
     playWhenPreviewLoads = false;
     previewLoadPending = false;
@@ -725,6 +820,8 @@ void EditorPage::clear()
     segments.clear();
     clipboard.clear();
     history.clear();
+    edits = 0;
+    keptEdits = 0;
     amplitude = 1.0;
     playheadMs = 0;
     pendingSeekMs = 0;
@@ -924,13 +1021,20 @@ void EditorPage::applySegments(bool resetSelection)
 
 bool EditorPage::hasUnsavedChanges() const
 {
-    return !unsavedLabel->isHidden();
+    return isEditorShown() && edits != keptEdits;
+}
+
+void EditorPage::markEditsKept(int count)
+{
+    keptEdits = std::clamp(count, 0, edits);
 }
 
 void EditorPage::markDirty()
 {
-    if (isEditorShown())
-        unsavedLabel->show();
+    if (!isEditorShown())
+        return;
+    ++edits;
+    unsavedLabel->show();
 }
 
 void EditorPage::refreshSegmentList()

@@ -83,8 +83,14 @@ public:
     const EditList& currentSegments() const { return segments; }
     const EditList& currentClipboard() const { return clipboard; }
     const EditHistory& editHistory() const { return history; }
-    // The "Unsaved changes" mark is shown: edits made since the file was loaded.
+    // Edits made since the last whole export of the edit list (or, before any, since the file
+    // was loaded): what discarding the file would throw away. Undo and Redo count as edits.
+    // The "Unsaved changes" mark shows edits since the load, an export or not.
     bool hasUnsavedChanges() const;
+    // Edits made since the file was loaded, Undo and Redo included.
+    int editCount() const { return edits; }
+    // An export of the whole edit list, started after `count` edits, is written.
+    void markEditsKept(int count);
     qint64 currentPlayheadMs() const { return playheadMs; }
     bool needsPreviewRender() const { return needsRender; }
     bool playsWhenPreviewLoads() const { return playWhenPreviewLoads; }
@@ -148,6 +154,8 @@ private:
     EditList segments;
     EditList clipboard;
     EditHistory history;
+    int edits = 0;
+    int keptEdits = 0; // edits that the last whole export holds
     bool listUpdating = false;
     bool selectionEditsUpdating = false;
     double amplitude = 1.0;

@@ -42,7 +42,9 @@ EditorPresenter::EditorPresenter(EditorPage* page, AppServices services, QObject
     connect(services.settings, &SettingsStore::defaultOutputRootChanged, page,
             [page](const QString& root) { page->setDefaultOutputFolder(QDir(root).filePath(kOutputSubFolder)); });
     connect(page, &EditorPage::addFileRequested, this, &EditorPresenter::open);
-    connect(page, &EditorPage::pathDropped, this, &EditorPresenter::load);
+    // Queued: the question about unsaved edits must not hold up the program the file was
+    // dragged from, which waits until the drop has been handled.
+    connect(page, &EditorPage::pathDropped, this, &EditorPresenter::onPathDropped, Qt::QueuedConnection);
     connect(page, &EditorPage::clearRequested, this, &EditorPresenter::deleteRequested);
     connect(services.ffprobe, &FfprobeService::probeFinished, this, &EditorPresenter::onProbeFinished);
     connect(services.ffprobe, &FfprobeService::probeFailed, this, &EditorPresenter::onProbeFailed);
@@ -102,6 +104,12 @@ void EditorPresenter::open()
     const QString path =
         services.prompts->chooseFile(tr("Open audio"), FileUtils::audioNameFilters());
     if (!path.isEmpty())
+        load(path);
+}
+
+void EditorPresenter::onPathDropped(const QString& path)
+{
+    if (page && mayDiscardEdits())
         load(path);
 }
 
@@ -293,6 +301,7 @@ void EditorPresenter::startExport()
     queue = jobs;
     queueIndex = 0;
     currentJob = queue.first();
+    exportedEdits = options.exportRange == 0 ? page->editCount() : -1;
     run.begin(tr("Export edited audio"), media.path);
     page->setRunning(true);
     startCurrentJob();
@@ -352,6 +361,9 @@ void EditorPresenter::onOutputAccepted(const QString& finalPath)
     if (page) {
         page->setRunning(false);
         page->setProgress(1.0);
+        // The file holds the edit as it was at the start; later edits are still unsaved.
+        if (exportedEdits >= 0)
+            page->markEditsKept(exportedEdits);
     }
     run.succeed(tr("Completed"), single ? currentJob.outputPath : folder);
     finishRun();
@@ -385,6 +397,7 @@ void EditorPresenter::finishRun()
 {
     queue.clear();
     queueIndex = -1;
+    exportedEdits = -1;
     currentJob = EditorJob();
 }
 

@@ -41,6 +41,8 @@ public:
     EditorPresenter(ov::EditorPage* page, ov::AppServices services, QObject* parent = nullptr);
     ~EditorPresenter() override;
 
+    // Opens the file in place of the loaded one without asking (the page's own requests ask
+    // first when edits would be lost).
     void load(const QString& path);
     void discardCurrentTask();
     // Edits on the page that replacing or removing the file would throw away.
@@ -65,6 +67,9 @@ public:
 
 private:
     void open();
+    // A file dropped on the page replaces the loaded one, once the user agreed to lose its
+    // edits.
+    void onPathDropped(const QString& path);
     // The header's Delete: the file goes, once the user agreed to lose its edits.
     void deleteRequested();
     // Asks before unsaved edits are thrown away; true when there are none or the user agreed.
@@ -99,6 +104,9 @@ private:
     EditorJob currentJob;
     QList<EditorJob> queue;
     int queueIndex = -1;
+    // The page's edit count when the running export of the whole edit list began; -1 while
+    // the export is of a selection or of single pieces, which do not keep the edit.
+    int exportedEdits = -1;
     OutputRun run;
 };
 

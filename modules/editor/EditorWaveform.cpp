@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ov {
 
@@ -30,6 +31,8 @@ constexpr int kPlayheadOverlapPx = 2;
 constexpr int kPlayheadPushPx = 6;
 constexpr int kDragDeadZonePx = 5;
 
+// Room kept between two ruler labels.
+constexpr int kRulerLabelGapPx = 6;
 const QColor kRulerTick(0xCB, 0xD5, 0xE1);
 const QColor kRulerText(0x94, 0xA3, 0xB8);
 const QColor kLaneDivider(0xEE, 0xF2, 0xF8);
@@ -534,6 +537,10 @@ void EditorWaveform::paintMain(QPainter& painter)
     if (editedDuration > 0) {
         const qint64 step = rulerStepMs(editedDuration);
         painter.setFont(smallFont(base, false));
+        // In a narrow canvas, or for a long recording, the ticks stand closer than their
+        // labels are wide: a label that would run into the one before is left out (the tick
+        // stays).
+        int labelsEndX = std::numeric_limits<int>::min();
         for (qint64 t = 0; t <= editedDuration; t += step) {
             const int x = xForTime(t);
             painter.setPen(QPen(kRulerTick, 1));
@@ -544,6 +551,9 @@ void EditorWaveform::paintMain(QPainter& painter)
             const QString label = rulerLabel(t);
             const int labelPx = painter.fontMetrics().horizontalAdvance(label);
             const int centre = std::clamp(x, labelPx / 2 + 1, std::max(labelPx / 2 + 1, width() - labelPx / 2 - 2));
+            if (centre - labelPx / 2 < labelsEndX + kRulerLabelGapPx)
+                continue;
+            labelsEndX = centre + (labelPx + 1) / 2;
             painter.drawText(QRect(QPoint(centre - 30, 4), QPoint(centre + 29, 19)), Qt::AlignCenter,
                              label);
         }

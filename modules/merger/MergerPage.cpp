@@ -366,8 +366,7 @@ MergerPage::MergerPage(QWidget* parent)
     contentStack = new QStackedWidget;
     dropArea = new FileDropArea(QStringLiteral("Drag & drop audio files here"),
                                 QStringLiteral("Add Files"), false);
-    // Every dropped file reaches the presenter, which adds or refuses it by what it holds:
-    // a filter by name here would drop some files of a drop in silence.
+    dropArea->setAcceptedExtensions(FileUtils::audioExtensions());
     dropArea->setPageDropTarget(this);
     auto* table = new ReorderTable(nullptr);
     list = table;

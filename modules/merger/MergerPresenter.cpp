@@ -84,14 +84,12 @@ void MergerPresenter::onAddFolderRequested()
 
 QList<QString> MergerPresenter::audioFilesIn(const QString& folder)
 {
-    // The names of media files: what the Add Files dialog offers as audio, and videos, whose
-    // sound merges as well as any. Each file found is then added or refused by its probe,
-    // as if it had been chosen by itself.
-    QStringList patterns;
-    for (const QString& extension : FileUtils::audioExtensions())
-        patterns.append(QStringLiteral("*.") + extension);
-    for (const char* extension : {"mp4", "mkv", "mov", "avi", "webm", "m4v", "wmv"})
-        patterns.append(QStringLiteral("*.") + QLatin1String(extension));
+    // The seven formats the Merger writes, in any letter case; .wma and .aiff files are
+    // taken only when chosen or dropped one by one. Hidden files and sub-folders are not
+    // looked at.
+    const QStringList patterns{QStringLiteral("*.mp3"), QStringLiteral("*.wav"), QStringLiteral("*.m4a"),
+                               QStringLiteral("*.aac"), QStringLiteral("*.flac"), QStringLiteral("*.ogg"),
+                               QStringLiteral("*.opus")};
     QDirIterator it(folder, patterns, QDir::Files);
     QList<QString> found;
     while (it.hasNext())

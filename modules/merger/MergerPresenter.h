@@ -24,8 +24,9 @@ class MergerWorker;
 // audio, and a failed or cancelled merge removes only what it wrote. Quitting mid-merge
 // ends it as a cancel.
 //
-// Every file the user names is judged by one rule, whatever else was named with it: it is
-// added when ffprobe finds an audio stream in it, else it is refused. The files refused by
+// Every file that reaches the list is judged by one rule, whatever else came with it: it is
+// added when ffprobe finds an audio stream in it, else it is refused. The drop area and Add
+// Folder pass on only files with an audio name; Add Files may name any. The files refused by
 // one request (one choice, one drop, one folder) are told in one box once every probe of
 // that request has answered, each with its reason.
 class MergerPresenter : public QObject
@@ -39,9 +40,8 @@ public:
     // Takes the files among `paths` that are not listed yet (ignoring letter case), probes
     // them, then sorts and refreshes the page. Paths that are no file are refused at once.
     void addPaths(const QList<QString>& paths);
-    // The media files of a folder: not recursive, no hidden files, the audio extensions the
-    // Add Files dialog offers and the common video ones, in any letter case, in the order
-    // the listing gives.
+    // The audio files of a folder: not recursive, no hidden files, those named .mp3, .wav,
+    // .m4a, .aac, .flac, .ogg or .opus in any letter case, in the order the listing gives.
     static QList<QString> audioFilesIn(const QString& folder);
     // Why a file whose probe failed with `message` was not added, in plain words.
     static QString refusalReason(const QString& probeMessage);

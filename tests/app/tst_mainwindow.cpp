@@ -346,7 +346,7 @@ void tst_mainwindow::doubleClickTogglesMaximized()
 
 void tst_mainwindow::closeAsksOnlyWhenWorkWouldBeLost_data()
 {
-    QTest::addColumn<int>("taskStatus"); // -1: no task at all
+    QTest::addColumn<int>("taskStatus"); // -1: no task at all; -2: none, the edits exported
     QTest::addColumn<bool>("edited");    // the Audio Editor holds unsaved changes
     QTest::addColumn<bool>("answer");    // what the user chooses when asked
     QTest::addColumn<QString>("asked");  // the question, empty when none
@@ -361,6 +361,8 @@ void tst_mainwindow::closeAsksOnlyWhenWorkWouldBeLost_data()
     QTest::newRow("running job, stop") << int(TaskStatus::Running) << false << true << job << true;
     QTest::newRow("unsaved edits, go back") << -1 << true << false << edits << false;
     QTest::newRow("unsaved edits, discard") << -1 << true << true << edits << true;
+    // Written out by an export of the whole edit.
+    QTest::newRow("exported edits") << -2 << true << false << QString() << true;
 }
 
 void tst_mainwindow::closeAsksOnlyWhenWorkWouldBeLost()
@@ -388,8 +390,11 @@ void tst_mainwindow::closeAsksOnlyWhenWorkWouldBeLost()
         editor->showLoaded(info);
         editor->gotoEdited(1000);
         editor->doSplit();
+        if (taskStatus == -2)
+            editor->markEditsKept(editor->editCount());
     }
-    QCOMPARE(m_registry->find(QStringLiteral("editor"))->hasUnsavedChanges(), edited);
+    const bool unsaved = edited && taskStatus != -2;
+    QCOMPARE(m_registry->find(QStringLiteral("editor"))->hasUnsavedChanges(), unsaved);
     m_services->prompts->answers = {answer};
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -399,7 +404,7 @@ void tst_mainwindow::closeAsksOnlyWhenWorkWouldBeLost()
     if (!asked.isEmpty())
         QCOMPARE(m_services->prompts->questions.first().text, asked);
     // Going back keeps the edits.
-    QCOMPARE(editor->hasUnsavedChanges(), edited);
+    QCOMPARE(editor->hasUnsavedChanges(), unsaved);
 }
 
 void tst_mainwindow::languageRestartAsksFirst()

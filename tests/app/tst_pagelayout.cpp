@@ -166,6 +166,26 @@ QStringList clippedButtons(const QWidget* root)
     return faults;
 }
 
+// What a user sees wrong on one page of the window, as the checks above find it. A page may
+// scroll down, never sideways: a narrow page stacks its columns or lets its rows take two
+// lines. That holds for every scroll area of the page, the one that carries it (whatever the
+// page names it) and those of its views (the loaded Editor's went unchecked).
+QStringList pageFaults(const QWidget* window, const QWidget* page, bool withCombos)
+{
+    QStringList faults = layoutFaults(window);
+    for (const QScrollArea* scroll : page->findChildren<QScrollArea*>()) {
+        if (scroll->isVisible() && scroll->horizontalScrollBar()->maximum() > 0)
+            faults.append(QStringLiteral("%1 scrolls sideways by %2 px")
+                              .arg(describe(scroll))
+                              .arg(scroll->horizontalScrollBar()->maximum()));
+    }
+    faults += clippedLabels(page);
+    faults += clippedButtons(page);
+    if (withCombos)
+        faults += clippedCombos(page);
+    return faults;
+}
+
 MediaInfo videoInfo()
 {
     MediaInfo info;
@@ -227,6 +247,8 @@ private slots:
     void cleanup();
     void pagesFit_data();
     void pagesFit();
+    void loadedEditorFitsEveryLanguage_data();
+    void loadedEditorFitsEveryLanguage();
     void startButtonsInViewAtNormalSize_data();
     void startButtonsInViewAtNormalSize();
     void protectedFilesDialogFits_data();
@@ -384,7 +406,7 @@ void tst_PageLayout::pagesFit()
         QWidget* page = stack->currentWidget();
         QVERIFY(page);
         QCoreApplication::processEvents();
-        note(id, layoutFaults(&window));
+        note(id, pageFaults(&window, page, windowSize.height() >= 653));
         // For a look at the pages: OV_LAYOUT_SHOTS=<folder> saves each as a picture.
         if (const QString shots = qEnvironmentVariable("OV_LAYOUT_SHOTS"); !shots.isEmpty()) {
             window.grab().save(QStringLiteral("%1/%2-%3-%4x%5%6.png")
@@ -393,21 +415,36 @@ void tst_PageLayout::pagesFit()
                                    .arg(windowSize.height())
                                    .arg(filled ? QStringLiteral("-filled") : QString()));
         }
-        // A page may scroll down, never sideways: a narrow page stacks its columns. This
-        // holds for the scroll area that carries the page, whatever the page names it (the
-        // empty Trimmer's went unchecked); a panel inside may scroll on its own.
-        for (const QScrollArea* scroll :
-             page->findChildren<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (scroll->isVisible() && scroll->horizontalScrollBar()->maximum() > 0)
-                note(id, {QStringLiteral("%1 scrolls sideways by %2 px")
-                              .arg(describe(scroll))
-                              .arg(scroll->horizontalScrollBar()->maximum())});
-        }
-        note(id, clippedLabels(page));
-        note(id, clippedButtons(page));
-        if (windowSize.height() >= 653)
-            note(id, clippedCombos(page));
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n")));
+}
+
+void tst_PageLayout::loadedEditorFitsEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "ar", "es", "fr", "it", "ja", "ko", "nl", "pt", "tr", "zh_TW"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The loaded Editor sets the most controls side by side: in the smallest window it fits in
+// every language the program speaks, its rows taking two lines where one is too narrow.
+void tst_PageLayout::loadedEditorFitsEveryLanguage()
+{
+    QFETCH(QString, language);
+    useLanguage(language);
+    test::TestServices services;
+    ModuleRegistry registry(services.bundle());
+    MainWindow window(&registry, services.taskManager.get());
+    window.resize(900, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const MediaInfo song = songInfo(QStringLiteral("A rather long song title - Artist name (Live).mp3"), 215000);
+    auto* editor = window.findChild<EditorPage*>();
+    editor->showLoaded(song);
+    editor->setWaveform(peaks(song.durationMs));
+    window.openModule(QStringLiteral("editor"));
+    QCoreApplication::processEvents();
+    const QStringList faults = pageFaults(&window, editor, false);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n")));
 }
 

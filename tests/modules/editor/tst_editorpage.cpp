@@ -93,6 +93,8 @@ private slots:
     void editsFromTheToolbarAndHistory();
     void insertSilenceShowsTypedLength();
     void selectionFromTimeEdits();
+    void typedTimesApplyWhenFinished_data();
+    void typedTimesApplyWhenFinished();
     void selectionPastADayKeepsItsTimes();
     void segmentListDragReorders();
     void pieceClickSelectsListRow();
@@ -101,7 +103,7 @@ private slots:
     void fadeBoxesShowBothArrows();
 
 private:
-    void loadPage(const QString& path);
+    void loadPage(const QString& path, qint64 durationMs = 3000);
 
     ov::test::TestMedia media;
     QString song;
@@ -135,12 +137,12 @@ void tst_EditorPage::cleanup()
     delete player;
 }
 
-void tst_EditorPage::loadPage(const QString& path)
+void tst_EditorPage::loadPage(const QString& path, qint64 durationMs)
 {
     MediaInfo info;
     info.path = path;
     info.fileName = QFileInfo(path).fileName();
-    info.durationMs = 3000;
+    info.durationMs = durationMs;
     info.valid = true;
     page->showLoaded(info);
 }
@@ -329,6 +331,91 @@ void tst_EditorPage::selectionFromTimeEdits()
     length->setValueMs(9000); // past the end
     QCOMPARE(page->mainCanvas()->selectionEndMs(), 3000);
     QCOMPARE(length->valueMs(), 2000);
+}
+
+void tst_EditorPage::typedTimesApplyWhenFinished_data()
+{
+    // Steps separated by " | ": the field (start, end, length), then what the user presses:
+    // "^A" selects all, "Enter" and "Tab" finish, anything else is typed. The file is 10 s.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<qint64>("end");
+    static const struct
+    {
+        const char* name;
+        const char* keys;
+        qint64 start;
+        qint64 end;
+    } cases[] = {
+        {"start then end, Enter", "start ^A 00:00:02.000 Enter | end ^A 00:00:04.000 Enter", 2000, 4000},
+        {"end then start, Tab",
+         "start ^A 00:00:02.000 Enter | end ^A 00:00:04.000 Enter | end ^A 00:00:06.000 Tab"
+         " | start ^A 00:00:04.000 Tab",
+         4000, 6000},
+        {"typing alone applies nothing", "start ^A 00:00:05.000", 0, 10000},
+        {"a start after the end takes the end along", "end ^A 00:00:03 Enter | start ^A 00:00:07 Enter", 7000, 7000},
+        {"an end before the start becomes the start", "start ^A 00:00:03 Enter | end ^A 00:00:01 Enter", 3000, 3000},
+        {"past the end of the file", "end ^A 00:00:20.000 Enter | start ^A 00:01:00 Tab", 10000, 10000},
+        {"length", "start ^A 00:00:02.000 Enter | length ^A 00:00:03.500 Enter", 2000, 5500},
+        {"length past the end", "start ^A 00:00:08 Enter | length ^A 00:00:05 Tab", 8000, 10000},
+        {"seconds only", "start ^A 1.5 Enter | end ^A 2 Enter", 1500, 2000},
+        {"nothing usable keeps the time", "start ^A 00:00:02 Enter | start ^A :: Enter", 2000, 10000},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.name) << QString::fromLatin1(c.keys) << c.start << c.end;
+}
+
+// The Start, End and Length fields take a time as typed: nothing moves while it is typed,
+// Enter or leaving the field applies it whole, and the other fields follow.
+void tst_EditorPage::typedTimesApplyWhenFinished()
+{
+    QFETCH(QString, keys);
+    QFETCH(qint64, start);
+    QFETCH(qint64, end);
+    loadPage(song, 10000);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    const auto edits = page->findChildren<TimeField*>();
+    QCOMPARE(edits.size(), 3);
+    const QHash<QString, TimeField*> fields{
+        {QStringLiteral("start"), edits.at(0)}, {QStringLiteral("end"), edits.at(1)}, {QStringLiteral("length"), edits.at(2)}};
+
+    for (const QString& step : keys.split(QStringLiteral(" | "))) {
+        QStringList words = step.split(QLatin1Char(' '));
+        TimeField* field = fields.value(words.takeFirst());
+        QVERIFY2(field, qPrintable(step));
+        field->setFocus();
+        QVERIFY(field->hasFocus());
+        for (const QString& word : std::as_const(words)) {
+            if (word == QLatin1String("^A")) {
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            } else if (word == QLatin1String("Enter")) {
+                QTest::keyClick(field, Qt::Key_Return);
+            } else if (word == QLatin1String("Tab")) {
+                QTest::keyClick(field, Qt::Key_Tab);
+                QVERIFY(!field->hasFocus());
+            } else {
+                const qint64 before[] = {page->mainCanvas()->selectionStartMs(), page->mainCanvas()->selectionEndMs()};
+                for (const QChar c : word) {
+                    QTest::keyClicks(field, QString(c));
+                    QCOMPARE(page->mainCanvas()->selectionStartMs(), before[0]);
+                    QCOMPARE(page->mainCanvas()->selectionEndMs(), before[1]);
+                }
+            }
+        }
+    }
+    QCOMPARE(page->mainCanvas()->selectionStartMs(), start);
+    QCOMPARE(page->mainCanvas()->selectionEndMs(), end);
+    QCOMPARE(page->overviewCanvas()->selectionStartMs(), start);
+    QCOMPARE(page->overviewCanvas()->selectionEndMs(), end);
+    // The fields show the selection, unless one is still being typed in.
+    if (!keys.endsWith(QLatin1String("Enter")) && !keys.endsWith(QLatin1String("Tab")))
+        return;
+    QCOMPARE(edits.at(0)->text(), TimeField::textFor(start));
+    QCOMPARE(edits.at(1)->text(), TimeField::textFor(end));
+    QCOMPARE(edits.at(2)->text(), TimeField::textFor(end - start));
+    // The selection is no edit.
+    QCOMPARE(page->editHistory().size(), 1);
 }
 
 // A recording of 25 hours: a selection after the first day keeps its times when a length is

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -179,6 +181,8 @@ private slots:
     void discardingAnExportStopsItAtOnce();
     void unsavedEditsAreNotDroppedUnasked_data();
     void unsavedEditsAreNotDroppedUnasked();
+    void exportKeepsTheEdits_data();
+    void exportKeepsTheEdits();
     void outputNeverReplacesTheSource();
     void failedReplacementKeepsTheExistingFile();
     void invalidOutputFolderIsRefused();
@@ -193,6 +197,8 @@ private slots:
 private:
     void loadSong();
     void splitIntoThree();
+    // Drops the file on the page, as the desktop does.
+    void dropOnPage(const QString& path);
     bool waitForTaskEnd(TaskStatus* status);
     TaskSnapshot task(const QString& id) const;
     void startExport(int range, const QString& format, const QString& name, const QString& folder);
@@ -289,6 +295,17 @@ void tst_EditorPresenter::splitIntoThree()
     page->gotoEdited(2000);
     page->doSplit();
     QCOMPARE(page->currentSegments().size(), 3);
+}
+
+void tst_EditorPresenter::dropOnPage(const QString& path)
+{
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page, &enter);
+    QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page, &dropped);
+    QVERIFY(dropped.isAccepted());
 }
 
 TaskSnapshot tst_EditorPresenter::task(const QString& id) const
@@ -717,20 +734,19 @@ void tst_EditorPresenter::discardingAnExportStopsItAtOnce()
 
 void tst_EditorPresenter::unsavedEditsAreNotDroppedUnasked_data()
 {
-    QTest::addColumn<bool>("replace"); // Replace File, else the header's Delete
+    QTest::addColumn<QString>("route"); // Replace File, a drop on the page, the header's Delete
     QTest::addColumn<bool>("edited");
     QTest::addColumn<bool>("answer"); // Discard, else go back
-    QTest::newRow("replace, unedited") << true << false << false;
-    QTest::newRow("replace, edited, go back") << true << true << false;
-    QTest::newRow("replace, edited, discard") << true << true << true;
-    QTest::newRow("delete, unedited") << false << false << false;
-    QTest::newRow("delete, edited, go back") << false << true << false;
-    QTest::newRow("delete, edited, discard") << false << true << true;
+    for (const char* route : {"replace", "drop", "delete"}) {
+        QTest::addRow("%s, unedited", route) << QString::fromLatin1(route) << false << false;
+        QTest::addRow("%s, edited, go back", route) << QString::fromLatin1(route) << true << false;
+        QTest::addRow("%s, edited, discard", route) << QString::fromLatin1(route) << true << true;
+    }
 }
 
 void tst_EditorPresenter::unsavedEditsAreNotDroppedUnasked()
 {
-    QFETCH(bool, replace);
+    QFETCH(QString, route);
     QFETCH(bool, edited);
     QFETCH(bool, answer);
     loadSong();
@@ -740,10 +756,15 @@ void tst_EditorPresenter::unsavedEditsAreNotDroppedUnasked()
     prompts().answers = {answer};
     prompts().files.append(otherSong);
 
-    if (replace)
+    if (route == QLatin1String("replace")) {
         emit page->addFileRequested();
-    else
+    } else if (route == QLatin1String("drop")) {
+        dropOnPage(otherSong);
+        // The drop is answered on the next turn of the event loop.
+        QCoreApplication::processEvents();
+    } else {
         emit page->clearRequested();
+    }
 
     QCOMPARE(prompts().questions.size(), edited ? 1 : 0);
     if (edited)
@@ -757,13 +778,74 @@ void tst_EditorPresenter::unsavedEditsAreNotDroppedUnasked()
         QCOMPARE(page->currentSegments().size(), 3);
         QVERIFY(page->editHistory().canUndo());
         QVERIFY(presenter->hasUnsavedChanges());
-    } else if (replace) {
+    } else if (route != QLatin1String("delete")) {
         OV_TRY_COMPARE(presenter->loadedMedia().path, otherSong, kWaitMs);
         QVERIFY(!presenter->hasUnsavedChanges());
     } else {
         QVERIFY(!page->isEditorShown());
         QVERIFY(!presenter->hasUnsavedChanges());
     }
+}
+
+void tst_EditorPresenter::exportKeepsTheEdits_data()
+{
+    QTest::addColumn<int>("range"); // what is exported: 0 whole timeline, 1 selection, 2 each piece
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<bool>("editedDuringExport");
+    QTest::addColumn<bool>("keeps"); // no question follows until the next edit
+    QTest::newRow("whole timeline") << 0 << false << false << true;
+    QTest::newRow("whole timeline, failed") << 0 << true << false << false;
+    QTest::newRow("whole timeline, edited meanwhile") << 0 << false << true << false;
+    QTest::newRow("selection") << 1 << false << false << false;
+    QTest::newRow("each piece") << 2 << false << false << false;
+}
+
+// Orvelle keeps no edit project: a written export of the whole edit is how the edits are
+// kept, so no question asks about them until the next edit. The "Unsaved changes" mark stays.
+void tst_EditorPresenter::exportKeepsTheEdits()
+{
+    QFETCH(int, range);
+    QFETCH(bool, fails);
+    QFETCH(bool, editedDuringExport);
+    QFETCH(bool, keeps);
+    loadSong();
+    splitIntoThree();
+    page->mainCanvas()->setSelection(500, 1500);
+    qputenv("EDITOR_OTHERS", "copy");
+    if (fails)
+        qputenv("EDITOR_FAKE", "fail Kept");
+    startExport(range, QStringLiteral("WAV"), QStringLiteral("Kept"), root->path());
+    QVERIFY(presenter->isExporting());
+    // Before ffmpeg can have ended: its end is only heard from the event loop.
+    if (editedDuringExport)
+        page->doUndo();
+    TaskStatus status = TaskStatus::Queued;
+    QVERIFY(waitForTaskEnd(&status));
+    QCOMPARE(status, fails ? TaskStatus::Failed : TaskStatus::Succeeded);
+    const auto markShown = [this] {
+        for (const QLabel* label : page->findChildren<QLabel*>()) {
+            if (label->text() == QLatin1String("Unsaved changes"))
+                return !label->isHidden();
+        }
+        return false;
+    };
+    QVERIFY(markShown());
+    QCOMPARE(presenter->hasUnsavedChanges(), !keeps);
+
+    prompts().answers = {false};
+    emit page->clearRequested();
+    QCOMPARE(prompts().questions.size(), keeps ? 0 : 1);
+    QCOMPARE(page->isEditorShown(), !keeps);
+    if (!keeps)
+        return;
+    // The next edit is unsaved again, Undo included.
+    loadSong();
+    splitIntoThree();
+    startExport(0, QStringLiteral("WAV"), QStringLiteral("Kept again"), root->path());
+    QVERIFY(waitForTaskEnd(&status));
+    QVERIFY(!presenter->hasUnsavedChanges());
+    page->doUndo();
+    QVERIFY(presenter->hasUnsavedChanges());
 }
 
 void tst_EditorPresenter::outputNeverReplacesTheSource()

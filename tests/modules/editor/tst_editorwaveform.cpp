@@ -83,6 +83,7 @@ private slots:
     void columnsFollowTheEditList();
     void rulerSteps_data();
     void rulerSteps();
+    void rulerLabelsDoNotRunTogether();
     void paintsManyPieces_data();
     void paintsManyPieces();
     void callbacksMayBeMissing();
@@ -429,6 +430,39 @@ void tst_EditorWaveform::rulerSteps()
     QTEST(EditorWaveform::rulerStepMs(durationMs), "stepMs");
     QCOMPARE(EditorWaveform::rulerLabel(75000), QStringLiteral("01:15"));
     QCOMPARE(EditorWaveform::rulerLabel(125 * 60000), QStringLiteral("125:00"));
+}
+
+// A narrow canvas and a long recording: more ticks than room for their labels. A label that
+// would run into the one before is left out, so those shown stay apart and readable.
+void tst_EditorWaveform::rulerLabelsDoNotRunTogether()
+{
+    const qint64 threeHours = 3 * 3600000;
+    EditorWaveform canvas(false);
+    canvas.resize(330, canvas.height());
+    canvas.setPieces({src(0, threeHours)}, threeHours);
+    const QImage image = canvas.grab().toImage();
+    QFont font = canvas.font();
+    font.setPointSize(8);
+    const int widestPx = QFontMetrics(font).horizontalAdvance(QStringLiteral("180:00"));
+    const QColor background = image.pixelColor(1, 1);
+    // Each label's first and last column with ink in the labels' band; a few blank columns
+    // between characters do not part a label.
+    QList<QPair<int, int>> labels;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 4; y <= 19 && !ink; ++y)
+            ink = image.pixelColor(x, y) != background;
+        if (!ink)
+            continue;
+        if (!labels.isEmpty() && x - labels.last().second <= 3)
+            labels.last().second = x;
+        else
+            labels.append({x, x});
+    }
+    QVERIFY2(labels.size() >= 3, qPrintable(QString::number(labels.size())));
+    for (const auto& [first, last] : std::as_const(labels))
+        QVERIFY2(last - first + 1 <= widestPx + 2,
+                 qPrintable(QStringLiteral("%1 px of text from x %2").arg(last - first + 1).arg(first)));
 }
 
 void tst_EditorWaveform::paintsManyPieces_data()

@@ -250,6 +250,8 @@ private slots:
     void badFilesChosenTogetherGiveOneBox();
     void sameFileSameOutcomeAloneOrInCompany_data();
     void sameFileSameOutcomeAloneOrInCompany();
+    void dropAndFolderTakeAudioNames_data();
+    void dropAndFolderTakeAudioNames();
     void sameFileAddedOnce();
     void probeAnswersOutOfOrder();
     void answersAfterClearChangeNothing();
@@ -482,15 +484,20 @@ void tst_MergerPresenter::sameFileSameOutcomeAloneOrInCompany_data()
     QTest::newRow("in a folder") << QStringLiteral("folder");
 }
 
-// A video with two audio tracks is added and a video without audio refused, each alone and
-// both beside a good file and another bad one, by every way of naming files.
+// Each file has the same outcome alone and beside a good file and a bad one, by every way
+// of naming files. A video chosen in the Add Files dialog is judged by its probe (one with
+// audio tracks is added, one without refused); the drop area and Add Folder take audio
+// names only, so there videos stay out without a word.
 void tst_MergerPresenter::sameFileSameOutcomeAloneOrInCompany()
 {
     QFETCH(QString, route);
     const QString broken = media.textFile(QStringLiteral("broken.ogg"), "x");
+    const bool chosen = route == QLatin1String("choose");
+    const QString notTaken = QStringLiteral("dropped in silence");
     const QHash<QString, QString> expected{
-        {QStringLiteral("two-tracks.mkv"), QStringLiteral("added")},
-        {QStringLiteral("silent-video.mp4"), QStringLiteral("silent-video.mp4: The file holds no audio track.")},
+        {QStringLiteral("two-tracks.mkv"), chosen ? QStringLiteral("added") : notTaken},
+        {QStringLiteral("silent-video.mp4"),
+         chosen ? QStringLiteral("silent-video.mp4: The file holds no audio track.") : notTaken},
         {QStringLiteral("Track 9.mp3"), QStringLiteral("added")},
         {QStringLiteral("broken.ogg"), QStringLiteral("broken.ogg: The file is not an audio file, or it is damaged.")},
     };
@@ -518,12 +525,65 @@ void tst_MergerPresenter::sameFileSameOutcomeAloneOrInCompany()
             const QString outcome = outcomeOf(f, name, 0);
             QVERIFY2(outcome == expected.value(name),
                      qPrintable(QStringLiteral("%1 of %2: %3").arg(name).arg(paths.size()).arg(outcome)));
-            if (outcome != QLatin1String("added"))
+            if (outcome != QLatin1String("added") && outcome != notTaken)
                 refused.append(name);
         }
         // One box for what one request refused, and none when it refused nothing.
         QCOMPARE(f.warnings().size(), refused.isEmpty() ? 0 : 1);
     }
+}
+
+void tst_MergerPresenter::dropAndFolderTakeAudioNames_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QString>("box"); // the refusal box's text, empty for none
+    // Dropped, every audio name counts, .wma and .aiff too; a dropped folder is told. A
+    // folder gives the seven formats the Merger writes, in any letter case, and nothing
+    // hidden or below it.
+    QTest::newRow("dropped") << QStringLiteral("drop")
+                             << QStringList{".hidden.mp3", "B.WAV", "a.mp3", "c.Flac", "d.wma", "e.aiff"}
+                             << QStringLiteral("This file was not added:\n\nsub: This is a folder. "
+                                               "\"Add Folder\" adds the audio files in it.");
+    QTest::newRow("in a folder") << QStringLiteral("folder") << QStringList{"B.WAV", "a.mp3", "c.Flac"}
+                                 << QString();
+}
+
+void tst_MergerPresenter::dropAndFolderTakeAudioNames()
+{
+    QFETCH(QString, route);
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    QVERIFY(dir.mkdir(QStringLiteral("sub")));
+    QStringList named;
+    // The names count, not what the files hold: a short tone under every name.
+    for (const char* name : {"a.mp3", "B.WAV", "c.Flac", "d.wma", "e.aiff", ".hidden.mp3", "sub/g.mp3"}) {
+        named.append(dir.filePath(QLatin1String(name)));
+        QVERIFY(QFile::copy(tone, named.last()));
+    }
+    named.append(dir.filePath(QStringLiteral("f.mkv")));
+    QVERIFY(QFile::copy(twoTracks, named.last()));
+    named.append(dir.filePath(QStringLiteral("notes.txt")));
+    QFile notes(named.last());
+    QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("a list of songs\n") > 0);
+    notes.close();
+    named.append(dir.filePath(QStringLiteral("sub")));
+    named.removeAll(dir.filePath(QStringLiteral("sub/g.mp3")));
+
+    Fixture f;
+    if (route == QLatin1String("drop"))
+        QVERIFY(f.drop(named));
+    else
+        QVERIFY(f.addFolder(folder.path()));
+    QTest::qWait(20); // nothing more may come
+
+    QStringList names = f.names();
+    names.sort();
+    QTEST(names, "added");
+    QFETCH(QString, box);
+    QCOMPARE(f.warnings().size(), box.isEmpty() ? 0 : 1);
+    if (!box.isEmpty())
+        QCOMPARE(f.warnings().first().text, box);
 }
 
 void tst_MergerPresenter::sameFileAddedOnce()
