@@ -51,6 +51,11 @@ void FfmpegJobWorker::stopNow()
     emit cancelled();
 }
 
+FfmpegProcess::OutputReport FfmpegJobWorker::outputReport() const
+{
+    return process ? process->outputReport() : FfmpegProcess::OutputReport{};
+}
+
 bool FfmpegJobWorker::isRunning() const
 {
     return process && process->isRunning();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FfmpegProcess.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -7,7 +9,6 @@
 namespace ov {
 
 class FfmpegLocator;
-class FfmpegProcess;
 
 // What every tool worker that runs one ffmpeg command line per job shares: one run at a
 // time through the program-wide ffmpeg queue, a second start refused while one is queued
@@ -31,6 +32,8 @@ public:
     void stopNow();
     // From an accepted start until its last signal.
     bool isRunning() const;
+    // What ffmpeg said of the output of the latest run (see OutputRun::verify).
+    FfmpegProcess::OutputReport outputReport() const;
 
 signals:
     // The child has started; a run still waiting for a free slot has not.

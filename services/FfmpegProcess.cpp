@@ -28,6 +28,18 @@ constexpr qsizetype kMessageTailLength = 2400;
 
 const char kEmptyOutputText[] = "Output file is empty, nothing was encoded";
 
+// What ffmpeg writes when its output could not be written; with some of them it still
+// exits 0 (a full disk while the trailer is written), so the log decides.
+const char* const kWriteFailureTexts[] = {
+    "Error writing trailer",
+    "Error closing file",
+    "av_interleaved_write_frame()",
+    "No space left on device",
+    "Disk quota exceeded",
+};
+// An I/O error counts where it names the output: reading a damaged source is not writing.
+const char kInputOutputErrorText[] = "Input/output error";
+
 } // namespace
 
 FfmpegProcess::FfmpegProcess(QString program, QObject* parent)
@@ -80,6 +92,8 @@ void FfmpegProcess::start(const QStringList& arguments, qint64 expectedDurationM
     ++runSerial;
     processedUs = 0;
     progressSeen = false;
+    endReported = false;
+    totalSizeBytes = -1;
     speed = 0.0;
     this->expectedDurationMs = expectedDurationMs;
     stdoutBuffer.clear();
@@ -182,7 +196,8 @@ void FfmpegProcess::onFinished(int exitCode, QProcess::ExitStatus status)
         } else if (status != QProcess::NormalExit) {
             // The tail of ffmpeg's output would only show its banner or last frame line.
             emit failed(signalMessage(exitCode));
-        } else if (exitCode != 0) {
+        } else if (exitCode != 0
+                   || reportsWriteFailure(stderrBuffer, arguments.isEmpty() ? QString() : arguments.last())) {
             emit failed(failureMessage(exitCode));
         } else if (const QString empty = emptyOutputMessage(); !empty.isEmpty()) {
             // ffmpeg exits 0 when nothing was encoded, yet the output is then useless.
@@ -229,6 +244,27 @@ QString FfmpegProcess::emptyOutputMessage() const
     if (end < 0)
         end = stderrBuffer.size();
     return QString::fromLocal8Bit(stderrBuffer.mid(at, end - at)).trimmed();
+}
+
+bool FfmpegProcess::reportsWriteFailure(const QByteArray& standardError, const QString& outputPath)
+{
+    for (const char* text : kWriteFailureTexts) {
+        if (standardError.contains(text))
+            return true;
+    }
+    const QByteArray output = outputPath.toLocal8Bit();
+    if (output.isEmpty())
+        return false;
+    for (const QByteArray& line : standardError.split('\n')) {
+        if (line.contains(kInputOutputErrorText) && line.contains(output))
+            return true;
+    }
+    return false;
+}
+
+FfmpegProcess::OutputReport FfmpegProcess::outputReport() const
+{
+    return {endReported, processedUs, totalSizeBytes, expectedDurationMs};
 }
 
 void FfmpegProcess::releaseSlot()
@@ -285,8 +321,13 @@ void FfmpegProcess::parseProgressLine(const QByteArray& line)
         bool ok = false;
         const double parsed = number.toDouble(&ok);
         speed = ok && std::isfinite(parsed) ? parsed : 0.0;
+    } else if (key == "total_size") {
+        bool ok = false;
+        const qint64 bytes = value.toLongLong(&ok, 10);
+        totalSizeBytes = ok ? bytes : -1;
     } else if (key == "progress") {
         progressSeen = true;
+        endReported = value == "end";
         double fraction;
         if (expectedDurationMs >= 1)
             fraction = std::clamp(double(processedUs / 1000) / double(expectedDurationMs), 0.0, 1.0);

@@ -13,14 +13,16 @@ namespace ov {
 // the runs beyond it. Each run ends with exactly one of succeeded(), failed() or
 // cancelled(); a run that waits in the queue emits nothing until it starts. A run that
 // exits 0 having encoded nothing (ffmpeg says so, or its last progress block reports an
-// output time of 0 us) has failed, and so has a child that a signal ended.
+// output time of 0 us) has failed, and so has one whose output could not be written (ffmpeg
+// 5.1 can exit 0 after "No space left on device" with a cut-off file), and a child that a
+// signal ended.
 class FfmpegProcess : public QObject
 {
     Q_OBJECT
 
 public:
     explicit FfmpegProcess(QString program, QObject* parent = nullptr);
-    // Kills a running child and waits up to 500 ms for it; its end is reported as usual.
+    // Ends a running child and waits until it is reaped; its end is reported as usual.
     ~FfmpegProcess() override;
 
     // Clamped to 1..6; raising it starts waiting runs at once, oldest first.
@@ -35,8 +37,22 @@ public:
     bool isRunning() const;
     QString standardErrorText() const;
 
+    // What ffmpeg's last progress block of the latest run said about its output.
+    struct OutputReport
+    {
+        bool ended = false;          // "progress=end": the muxer finished, trailer included
+        qint64 outTimeUs = 0;        // the output's length
+        qint64 totalSizeBytes = -1;  // bytes the muxer wrote; -1 when not reported
+        qint64 expectedMs = 0;       // the length the run was started with
+    };
+    OutputReport outputReport() const;
+
     // "FFmpeg was stopped by a signal (SIGKILL)." for a child that a signal ended.
     static QString signalMessage(int signalNumber);
+    // Whether ffmpeg's standard error says its output `outputPath` could not be written
+    // (a full disk, an I/O error on it, a trailer or close that failed), whatever its exit
+    // status: ffmpeg 5.1 exits 0 after some of these with a cut-off file.
+    static bool reportsWriteFailure(const QByteArray& standardError, const QString& outputPath);
 
 signals:
     void started();
@@ -70,6 +86,8 @@ private:
     qint64 processedUs = 0;
     // A progress block arrived: only then does a final output time of 0 mean "empty".
     bool progressSeen = false;
+    bool endReported = false;
+    qint64 totalSizeBytes = -1;
     double speed = 0.0;
     bool cancelRequested = false; // cancel() was called for the current run
     bool queued = false;

@@ -112,14 +112,14 @@ QString uniqueOutputPath(const QString& folder, const QString& baseName,
     const QDir dir(folder);
 
     const QString extension = extensionForFormat(format);
-    const QString candidate = dir.filePath(baseName + QLatin1Char('.') + extension);
+    const QString candidate = OutputFiles::pathIn(dir.path(), baseName + QLatin1Char('.') + extension);
     if ((overwrite || !existsOnDisk(candidate)) && !isReserved(candidate, reserved))
         return candidate;
 
     for (int i = 2; i <= kMaximumNumberedName; ++i) {
         // One multi-argument arg() so that a "%1" inside the base name stays literal text.
-        const QString numbered = dir.filePath(
-            QStringLiteral("%1 (%2).%3").arg(baseName, QString::number(i), extension));
+        const QString numbered = OutputFiles::pathIn(
+            dir.path(), QStringLiteral("%1 (%2).%3").arg(baseName, QString::number(i), extension));
         if (!existsOnDisk(numbered) && !isReserved(numbered, reserved))
             return numbered;
     }

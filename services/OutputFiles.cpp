@@ -38,7 +38,7 @@ QString resolvedSpelling(const QString& path)
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
     if (folder.isEmpty())
         return info.absoluteFilePath();
-    return QDir(folder).filePath(info.fileName());
+    return pathIn(folder, info.fileName());
 }
 
 } // namespace
@@ -48,6 +48,13 @@ QString absoluteClean(const QString& path)
     if (path.isEmpty())
         return {};
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QString pathIn(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
 }
 
 bool prepareFolder(const QString& typed, QString* folder, QString* error)

@@ -14,6 +14,10 @@ namespace OutputFiles {
 // Absolute and cleaned, so "-x.wav" or "pipe:1" is always read as a file name.
 QString absoluteClean(const QString& path);
 
+// The file `name` in `folder`. Not QDir::filePath: it takes a name that starts with ":" for
+// a Qt resource path and gives back the name alone, and a song may well be called ":intro".
+QString pathIn(const QString& folder, const QString& name);
+
 // The output folder a user typed: trimmed, absolute, cleaned and created. An empty or
 // relative folder is refused like one that cannot be created: false, with *error (when
 // given) set to "Unable to create output folder: <typed folder>".

@@ -3,6 +3,7 @@
 #include "FfprobeService.h"
 #include "FileUtils.h"
 #include "TaskManager.h"
+#include "UserPrompts.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <unistd.h>
@@ -65,6 +67,12 @@ QString OutputRun::nameError(const QString& typedName)
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
         || name == QLatin1String(".") || name == QLatin1String("..")) {
         return tr("The file name must not name a folder: %1").arg(typedName);
+    }
+    // A NUL would cut the name short on its way to the system; other control characters
+    // (a pasted line break, a tab) make names nobody can type again.
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control)
+            return tr("The file name must not hold control characters such as line breaks or tabs.");
     }
     return QString();
 }
@@ -149,11 +157,23 @@ void OutputRun::watch(const QString& finalPath)
     m_outputs.insert(finalPath, output);
 }
 
-void OutputRun::verify(const QString& finalPath)
+void OutputRun::verify(const QString& finalPath, qint64 expectedMs)
+{
+    check(finalPath, expectedMs, std::nullopt);
+}
+
+void OutputRun::verify(const QString& finalPath, const FfmpegProcess::OutputReport& report)
+{
+    check(finalPath, report.expectedMs, report);
+}
+
+void OutputRun::check(const QString& finalPath, qint64 expectedMs,
+                      const std::optional<FfmpegProcess::OutputReport>& report)
 {
     const auto found = m_outputs.find(finalPath);
     if (found == m_outputs.end())
         return;
+    found->expectedMs = expectedMs;
     const QString written = found->watched ? finalPath : found->target.writePath();
     const QFileInfo info(written);
     QString problem;
@@ -166,7 +186,33 @@ void OutputRun::verify(const QString& finalPath)
         QTimer::singleShot(0, this, [this, finalPath, problem] { reject(finalPath, problem); });
         return;
     }
+    // ffmpeg's own account is as good as reading the file back, without the cost of a probe
+    // per output: the muxer finished (its trailer too), it wrote audio, and the file holds
+    // every byte it wrote, so a write cut short or a file changed since would show.
+    if (report && report->ended && report->outTimeUs > 0 && report->totalSizeBytes > 0
+        && info.size() == report->totalSizeBytes) {
+        MediaInfo encoded;
+        encoded.path = finalPath;
+        encoded.fileName = QFileInfo(finalPath).fileName();
+        encoded.durationMs = (report->outTimeUs + 999) / 1000;
+        encoded.sizeBytes = info.size();
+        encoded.valid = true;
+        QTimer::singleShot(0, this, [this, finalPath, encoded] { accept(finalPath, encoded); });
+        return;
+    }
     found->probeId = m_services.ffprobe->probe(written);
+}
+
+QString OutputRun::shortOutputNote(qint64 outputMs, qint64 expectedMs)
+{
+    if (expectedMs <= 0 || outputMs <= 0)
+        return QString();
+    const double tolerance = std::max(0.02 * double(expectedMs), 500.0);
+    if (double(expectedMs - outputMs) <= tolerance)
+        return QString();
+    return tr("%1 s of %2 s: the source could be read only in part")
+        .arg(double(outputMs) / 1000.0, 0, 'f', 1)
+        .arg(double(expectedMs) / 1000.0, 0, 'f', 1);
 }
 
 void OutputRun::onProbeFinished(const QString& requestId, const MediaInfo& info)
@@ -180,21 +226,31 @@ void OutputRun::onProbeFinished(const QString& requestId, const MediaInfo& info)
             reject(finalPath, tr("The output file holds no audio that can be read."));
             return;
         }
-        QString error;
-        if (!it->watched && !it->target.commit(&error)) {
-            reject(finalPath, error);
-            return;
-        }
-        it->accepted = true;
-        if (!it->keptPath.isEmpty()) {
-            QFile::remove(it->keptPath);
-            it->keptPath.clear();
-        }
-        MediaInfo placed = info;
-        placed.path = finalPath;
-        emit outputAccepted(finalPath, placed);
+        accept(finalPath, info);
         return;
     }
+}
+
+void OutputRun::accept(const QString& path, const MediaInfo& info)
+{
+    // A copy: `path` may be the key that erasing the entry destroys.
+    const QString finalPath = path;
+    const auto it = m_outputs.find(finalPath);
+    if (it == m_outputs.end() || it->accepted)
+        return;
+    QString error;
+    if (!it->watched && !it->target.commit(&error)) {
+        reject(finalPath, error);
+        return;
+    }
+    it->accepted = true;
+    if (!it->keptPath.isEmpty()) {
+        QFile::remove(it->keptPath);
+        it->keptPath.clear();
+    }
+    MediaInfo placed = info;
+    placed.path = finalPath;
+    emit outputAccepted(finalPath, placed, shortOutputNote(info.durationMs, it->expectedMs));
 }
 
 void OutputRun::onProbeFailed(const QString& requestId, const QString&, const QString&)
@@ -253,9 +309,12 @@ void OutputRun::removeWritten(const QString& finalPath, Output& output)
     }
 }
 
-void OutputRun::succeed(const QString& message, const QString& outputPath)
+void OutputRun::succeed(const QString& message, const QString& outputPath, const QString& note)
 {
-    finish(TaskStatus::Succeeded, 1.0, message, outputPath);
+    const bool wasActive = m_active;
+    finish(TaskStatus::Succeeded, 1.0, note.isEmpty() ? message : note, outputPath);
+    if (wasActive && !note.isEmpty() && m_services.prompts)
+        m_services.prompts->warn(tr("Part of the source could not be read"), note);
 }
 
 void OutputRun::fail(const QString& message, const QString& outputPath)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppServices.h"
+#include "FfmpegProcess.h"
 #include "MediaInfo.h"
 #include "OutputFiles.h"
 #include "TaskStatus.h"
@@ -12,6 +13,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace ov {
 
@@ -36,8 +39,9 @@ public:
     ~OutputRun() override;
 
     // Empty when `typedName` may name an output file; else why not: a name holding "/" or
-    // "\", or that is "." or "..", would put the file somewhere else. Dots inside a name
-    // ("Wait... what") are part of real titles and stay allowed.
+    // "\", or that is "." or "..", would put the file somewhere else, and one holding a
+    // control character (NUL, a line break) is refused too. Dots inside a name ("Wait...
+    // what") are part of real titles and stay allowed, and so does a leading ":".
     static QString nameError(const QString& typedName);
 
     // --- Before anything starts (not while the run is active) ---
@@ -87,22 +91,35 @@ public:
     void watch(const QString& finalPath);
     // After the child ended well: checks the output and, when it holds audio, puts it in
     // place. Answers later, from the event loop, with outputAccepted() or outputRejected()
-    // (the output then removed as after a failure).
-    void verify(const QString& finalPath);
+    // (the output then removed as after a failure). `expectedMs` (above 0 where the tool
+    // knows it) is how long the output should be; a shorter one is accepted with a note.
+    void verify(const QString& finalPath, qint64 expectedMs = 0);
+    // The same for an output our own ffmpeg wrote, from what it said of it: when its account
+    // is complete and the file holds exactly what the muxer wrote, that is the check and no
+    // probe runs; the length expected is the one the run was started with.
+    void verify(const QString& finalPath, const FfmpegProcess::OutputReport& report);
+    // Empty, or what an accepted output more than 2 % (at least 0.5 s) shorter than
+    // `expectedMs` says: "20.5 s of 30.0 s: the source could be read only in part".
+    static QString shortOutputNote(qint64 outputMs, qint64 expectedMs);
     // Removes what the run wrote for this output; never a file that was there before.
     void discard(const QString& finalPath);
 
     // --- Endings: outputs not accepted are removed, the task gets its last state (a
     // finished one at progress 1, a failed or cancelled one where it stopped) ---
 
-    void succeed(const QString& message, const QString& outputPath = QString());
+    // A `note` (an output shorter than expected, see shortOutputNote) takes the message's
+    // place in the task and is shown to the user.
+    void succeed(const QString& message, const QString& outputPath = QString(),
+                 const QString& note = QString());
     void fail(const QString& message, const QString& outputPath = QString());
     void cancel(const QString& outputPath = QString());
     // The program's end: attached children are stopped, then the run ends as a cancel.
     void abandon();
 
 signals:
-    void outputAccepted(const QString& finalPath, const ov::MediaInfo& info);
+    // `note`: empty, or the short-output note (the output stays: it holds all that could be
+    // read).
+    void outputAccepted(const QString& finalPath, const ov::MediaInfo& info, const QString& note);
     void outputRejected(const QString& finalPath, const QString& message);
 
 private:
@@ -114,11 +131,15 @@ private:
         QStringList siblingsBefore;
         QString keptPath; // watched: a hard link to the file that was there; empty if none
         QString probeId;
+        qint64 expectedMs = 0;
         bool accepted = false;
     };
 
     void onProbeFinished(const QString& requestId, const ov::MediaInfo& info);
     void onProbeFailed(const QString& requestId, const QString& path, const QString& message);
+    void check(const QString& finalPath, qint64 expectedMs,
+               const std::optional<FfmpegProcess::OutputReport>& report);
+    void accept(const QString& finalPath, const ov::MediaInfo& info);
     void reject(const QString& path, const QString& message);
     void removeWritten(const QString& finalPath, Output& output);
     void finish(TaskStatus status, double progress, const QString& message,

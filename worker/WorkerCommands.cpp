@@ -129,7 +129,9 @@ QString outputPath(const QJsonObject& request, const QString& kind)
     const QString format = WorkerRequest::readString(request, QStringLiteral("format"),
                                                      QStringLiteral("MP3"));
     const QString name = baseName + QLatin1Char('_') + kind + QLatin1Char('.') + format.toLower();
-    return absoluteClean(QDir(folder.isEmpty() ? QDir::currentPath() : folder).filePath(name));
+    // Joined by hand: QDir::filePath takes a name that starts with ":" for a Qt resource.
+    const QString base = folder.isEmpty() ? QDir::currentPath() : folder;
+    return absoluteClean(base + QLatin1Char('/') + name);
 }
 
 bool isUnsafeBaseName(const QString& baseName)

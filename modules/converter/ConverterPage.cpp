@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -574,6 +575,20 @@ void ConverterPage::updateProgress(const QString& path, double fraction, const Q
         }
     }
     overallProgress->setValue(rows > 0 ? int(std::round(sum / rows * 1000.0)) : 0);
+}
+
+void ConverterPage::setItemNote(const QString& path, const QString& note)
+{
+    const int row = rowForPath(path);
+    QWidget* cell = row >= 0 ? table->cellWidget(row, FileList::NameColumn) : nullptr;
+    auto* details = cell ? cell->findChild<QLabel*>(QStringLiteral("RowDetails")) : nullptr;
+    if (!details)
+        return;
+    details->setText(note);
+    details->setToolTip(note);
+    details->setProperty("tone", QStringLiteral("note"));
+    details->style()->unpolish(details);
+    details->style()->polish(details);
 }
 
 void ConverterPage::removeAll()

@@ -52,6 +52,9 @@ public:
     void upsertItem(const ConverterItem& item);
     // Does nothing for a path without a row.
     void updateProgress(const QString& path, double fraction, const QString& status);
+    // Shows `note` in place of the row's details line (a converted file that holds less
+    // than its source); does nothing for a path without a row.
+    void setItemNote(const QString& path, const QString& note);
     void removeAll();
     void removePath(const QString& path);
     void updateFileCount();

@@ -2,6 +2,7 @@
 
 #include "ConverterPage.h"
 #include "ConverterWorker.h"
+#include "FailureText.h"
 #include "FfprobeService.h"
 #include "FileUtils.h"
 #include "MediaInfo.h"
@@ -494,10 +495,14 @@ void ConverterPresenter::onWorkerCompleted(const QString& path)
         return;
     }
     checking.insert(outputPath, path);
-    run.verify(outputPath);
+    if (const ConverterWorker* worker = workers.value(path))
+        run.verify(outputPath, worker->outputReport());
+    else
+        run.verify(outputPath);
 }
 
-void ConverterPresenter::onOutputAccepted(const QString& outputPath)
+void ConverterPresenter::onOutputAccepted(const QString& outputPath, const MediaInfo&,
+                                          const QString& note)
 {
     const QString path = checking.take(outputPath);
     if (path.isEmpty())
@@ -508,6 +513,9 @@ void ConverterPresenter::onOutputAccepted(const QString& outputPath)
         item.progress = 1.0;
         item.status = kDone;
         page->updateProgress(path, 1.0, kDone);
+        // Done all the same: the file holds all the audio that could be read.
+        if (!note.isEmpty())
+            page->setItemNote(path, note);
     }
     finishWorker(path);
 }
@@ -521,7 +529,7 @@ void ConverterPresenter::onOutputRejected(const QString& outputPath, const QStri
     if (index >= 0)
         failItem(index, message);
     if (!cancelling)
-        page->showMessage(message, true);
+        page->showMessage(FailureText::explain(message).text, true);
     finishWorker(path);
 }
 
@@ -532,7 +540,7 @@ void ConverterPresenter::onWorkerFailed(const QString& path, const QString& mess
     if (index >= 0)
         failItem(index, message);
     if (!cancelling)
-        page->showMessage(message, true);
+        page->showMessage(FailureText::explain(message).text, true);
     finishWorker(path);
 }
 

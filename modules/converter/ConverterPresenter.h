@@ -72,7 +72,7 @@ private:
     void onWorkerCompleted(const QString& path);
     void onWorkerFailed(const QString& path, const QString& message);
     void onWorkerCancelled(const QString& path);
-    void onOutputAccepted(const QString& outputPath);
+    void onOutputAccepted(const QString& outputPath, const ov::MediaInfo& info, const QString& note);
     void onOutputRejected(const QString& outputPath, const QString& message);
     void failItem(int index, const QString& message);
 

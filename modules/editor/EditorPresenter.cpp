@@ -56,7 +56,8 @@ EditorPresenter::EditorPresenter(EditorPage* page, AppServices services, QObject
     connect(page, &EditorPage::startRequested, this, &EditorPresenter::startExport);
     connect(page, &EditorPage::cancelRequested, this, &EditorPresenter::cancelExport);
     connect(worker, &EditorWorker::progressChanged, this, &EditorPresenter::onProgress);
-    connect(worker, &EditorWorker::completed, this, [this] { run.verify(currentJob.outputPath); });
+    connect(worker, &EditorWorker::completed, this,
+            [this] { run.verify(currentJob.outputPath, worker->outputReport()); });
     connect(worker, &EditorWorker::failed, this, &EditorPresenter::onFailed);
     connect(worker, &EditorWorker::cancelled, this, &EditorPresenter::onCancelled);
     connect(&run, &OutputRun::outputAccepted, this, &EditorPresenter::onOutputAccepted);
@@ -149,11 +150,8 @@ void EditorPresenter::onProbeFailed(const QString& id, const QString&, const QSt
         return;
     probeId.clear();
     page->clear();
-    // ffprobe's own words name the trouble but not what it means for the user.
-    services.prompts->warn(tr("Unable to open audio"),
-                           tr("This file could not be opened as audio. It may be damaged, or "
-                              "hold no audio that can be read."),
-                           message.trimmed());
+    // No job ran: the probe's own words say what is wrong with the file.
+    services.prompts->warn(tr("Unable to open audio"), message.trimmed());
 }
 
 void EditorPresenter::dropPreviewProcess()
@@ -346,10 +344,14 @@ void EditorPresenter::onProgress(double fraction)
     run.setProgress(overall);
 }
 
-void EditorPresenter::onOutputAccepted(const QString& finalPath)
+void EditorPresenter::onOutputAccepted(const QString& finalPath, const MediaInfo&, const QString& note)
 {
     if (!run.isActive() || finalPath != currentJob.outputPath)
         return;
+    if (!note.isEmpty()) {
+        shortNotes.append(queue.size() > 1 ? QStringLiteral("%1: %2").arg(QFileInfo(finalPath).fileName(), note)
+                                           : note);
+    }
     if (queueIndex + 1 < queue.size()) {
         ++queueIndex;
         currentJob = queue.at(queueIndex);
@@ -365,7 +367,8 @@ void EditorPresenter::onOutputAccepted(const QString& finalPath)
         if (exportedEdits >= 0)
             page->markEditsKept(exportedEdits);
     }
-    run.succeed(tr("Completed"), single ? currentJob.outputPath : folder);
+    run.succeed(tr("Completed"), single ? currentJob.outputPath : folder,
+                shortNotes.join(QLatin1Char('\n')));
     finishRun();
     if (services.settings->openFolderAfterFinish())
         services.prompts->openFolder(folder);
@@ -395,6 +398,7 @@ void EditorPresenter::onCancelled()
 
 void EditorPresenter::finishRun()
 {
+    shortNotes.clear();
     queue.clear();
     queueIndex = -1;
     exportedEdits = -1;

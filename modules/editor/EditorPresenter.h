@@ -85,7 +85,7 @@ private:
     // forgets the file being exported.
     void stopExport();
     void onProgress(double fraction);
-    void onOutputAccepted(const QString& finalPath);
+    void onOutputAccepted(const QString& finalPath, const ov::MediaInfo& info, const QString& note);
     void onFailed(const QString& message);
     void onCancelled();
     void finishRun();
@@ -104,6 +104,7 @@ private:
     EditorJob currentJob;
     QList<EditorJob> queue;
     int queueIndex = -1;
+    QStringList shortNotes; // of the outputs of this export that hold less than expected
     // The page's edit count when the running export of the whole edit list began; -1 while
     // the export is of a selection or of single pieces, which do not keep the edit.
     int exportedEdits = -1;

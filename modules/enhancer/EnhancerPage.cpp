@@ -46,6 +46,7 @@ const QString kBadgeReady = QStringLiteral("background:#EAF8EF;color:#16A34A;bor
 const QString kBadgeFailed = QStringLiteral("background:#FEF2F2;color:#DC2626;border-radius:10px;font-size:10px;font-weight:600;");
 const QString kDetailStyle = QStringLiteral("font-size:9px;color:#7C8BA5;");
 const QString kFailureDetailStyle = QStringLiteral("font-size:9px;color:#DC2626;");
+const QString kNoteDetailStyle = QStringLiteral("font-size:9px;color:#B45309;");
 const QString kEngineStyle = QStringLiteral("font-size:10px;color:#94A3B8;");
 const QString kFailureEngineStyle = QStringLiteral("font-size:10px;color:#DC2626;");
 const QString kPlayIcon = QStringLiteral(":/icons/ui_play.svg");
@@ -92,18 +93,18 @@ bool hasFailed(const EnhancerQueueItem& item)
     return item.status == QLatin1String("Failed");
 }
 
-// Why a failed item failed: plain words for the row, the tools' own text as details.
+// Why a failed item failed. A file that could not be opened failed before any job ran: the
+// probe's own words say why. A job's failure is put in plain words for the row, with what
+// the tools said behind it.
 FailureText failureOf(const EnhancerQueueItem& item)
 {
-    FailureText failure = FailureText::explain(item.message);
-    // ffprobe names the file before its complaint ("<path>: <error>"); a complaint that
-    // has no plain words of its own still gets a sentence a user can read.
-    if (!item.info.valid && failure.details.isEmpty()
-        && (failure.text.isEmpty() || failure.text.contains(QLatin1Char(':')))) {
-        failure.details = failure.text;
-        failure.text = EnhancerPage::tr("This file could not be opened as audio.");
-    }
-    return failure;
+    if (item.info.valid)
+        return FailureText::explain(item.message);
+    const QString message = item.message.trimmed();
+    const QStringList lines = message.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (lines.isEmpty())
+        return {EnhancerPage::tr("This file could not be opened as audio."), QString()};
+    return {lines.last().trimmed(), lines.size() > 1 ? message : QString()};
 }
 
 } // namespace
@@ -473,12 +474,17 @@ void EnhancerPage::upsertItem(const EnhancerQueueItem& item)
     QString detail = tr("Analyzing audio...");
     QString detailToolTip;
     const bool failed = hasFailed(item);
+    const bool noted = item.status == QLatin1String("Done") && !item.message.isEmpty();
     if (failed) {
         // A failed row says why where the file's details stood; what the tools said
         // sits behind it.
         const FailureText failure = failureOf(item);
         detail = failure.text;
         detailToolTip = failure.details.isEmpty() ? failure.text : failure.details;
+    } else if (noted) {
+        // Enhanced all the same, from what could be read of the source: say how much.
+        detail = item.message;
+        detailToolTip = item.message;
     } else if (item.info.valid) {
         const int channels = item.info.audioStreams.isEmpty() ? 0 : item.info.audioStreams.first().channels;
         // In a right-to-left interface each value with its unit is an isolated
@@ -496,7 +502,9 @@ void EnhancerPage::upsertItem(const EnhancerQueueItem& item)
     auto* detailLabel = new ElidedLabel(detail);
     detailLabel->setObjectName(QStringLiteral("DetailLabel"));
     detailLabel->setToolTip(detailToolTip);
-    detailLabel->setStyleSheet(failed ? kFailureDetailStyle : kDetailStyle);
+    detailLabel->setStyleSheet(failed ? kFailureDetailStyle
+                               : detailToolTip.isEmpty() ? kDetailStyle
+                                                         : kNoteDetailStyle);
     nameLayout->addWidget(nameLabel);
     nameLayout->addWidget(detailLabel);
     table->setCellWidget(row, NameColumn, nameCell);

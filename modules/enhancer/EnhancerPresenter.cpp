@@ -68,7 +68,9 @@ EnhancerPresenter::EnhancerPresenter(EnhancerPage* page, AppServices services, Q
     connect(worker, &EnhancerWorker::failed, this, &EnhancerPresenter::onWorkerFailed);
     connect(worker, &EnhancerWorker::cancelled, this, &EnhancerPresenter::onWorkerCancelled);
     connect(&run, &OutputRun::outputAccepted, this,
-            [this](const QString& finalPath, const MediaInfo&) { onOutputAccepted(finalPath); });
+            [this](const QString& finalPath, const MediaInfo&, const QString& note) {
+                onOutputAccepted(finalPath, note);
+            });
     connect(&run, &OutputRun::outputRejected, this, &EnhancerPresenter::onOutputRejected);
 }
 
@@ -360,10 +362,11 @@ void EnhancerPresenter::onWorkerCompleted(const EnhancerResult& result)
     // file it replaces is swapped for it then.
     currentEngine = result.engine;
     verifying = true;
-    run.verify(currentOutput);
+    const EnhancerQueueItem* item = itemFor(currentPath);
+    run.verify(currentOutput, item ? item->info.durationMs : 0);
 }
 
-void EnhancerPresenter::onOutputAccepted(const QString& finalPath)
+void EnhancerPresenter::onOutputAccepted(const QString& finalPath, const QString& note)
 {
     if (!running || !verifying || finalPath != currentOutput)
         return;
@@ -372,7 +375,8 @@ void EnhancerPresenter::onOutputAccepted(const QString& finalPath)
         item->outputPath = finalPath;
         item->engine = currentEngine;
         item->status = kDone;
-        item->message.clear();
+        // Empty, or how much of the source could be read: the row shows it.
+        item->message = note;
         item->progress = 1.0;
         page->upsertItem(*item);
         if (selectedPath == currentPath)

@@ -3,6 +3,7 @@
 #include "ChildProcess.h"
 #include "EncoderLimits.h"
 #include "FfmpegLocator.h"
+#include "FfmpegProcess.h"
 #include "FileUtils.h"
 #include "OutputFiles.h"
 
@@ -293,7 +294,10 @@ void EnhancerWorker::handleFinished(int exitCode, QProcess::ExitStatus exitStatu
         emit cancelled();
         return;
     }
-    if (exitCode != 0 || exitStatus != QProcess::NormalExit) {
+    // ffmpeg may end well after its output could not be written (a full disk).
+    const bool writeFailed = stage != Filtering
+        && FfmpegProcess::reportsWriteFailure(stderrBuffer, stage == Encoding ? outputPath : workingInputPath);
+    if (exitCode != 0 || exitStatus != QProcess::NormalExit || writeFailed) {
         failCurrentStage(QString::fromLocal8Bit(stderrBuffer).trimmed());
         return;
     }

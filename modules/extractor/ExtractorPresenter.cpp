@@ -63,7 +63,8 @@ ExtractorPresenter::ExtractorPresenter(ExtractorPage* page, AppServices services
     connect(page, &ExtractorPage::startRequested, this, &ExtractorPresenter::start);
     connect(page, &ExtractorPage::cancelRequested, worker, &ExtractorWorker::cancel);
     connect(worker, &ExtractorWorker::progressChanged, this, &ExtractorPresenter::onProgress);
-    connect(worker, &ExtractorWorker::completed, this, [this] { run.verify(job.outputPath); });
+    connect(worker, &ExtractorWorker::completed, this,
+            [this] { run.verify(job.outputPath, worker->outputReport()); });
     connect(worker, &ExtractorWorker::failed, this, &ExtractorPresenter::onFailed);
     connect(worker, &ExtractorWorker::cancelled, this, &ExtractorPresenter::onCancelled);
     connect(&run, &OutputRun::outputAccepted, this, &ExtractorPresenter::onOutputAccepted);
@@ -320,13 +321,13 @@ void ExtractorPresenter::onProgress(double fraction)
     run.setProgress(fraction);
 }
 
-void ExtractorPresenter::onOutputAccepted()
+void ExtractorPresenter::onOutputAccepted(const QString&, const MediaInfo&, const QString& note)
 {
     if (page) {
         page->setRunning(false);
         page->setProgress(1.0);
     }
-    run.succeed(tr("Completed"), job.outputPath);
+    run.succeed(tr("Completed"), job.outputPath, note);
     if (services.settings->openFolderAfterFinish())
         services.prompts->openFolder(job.outputFolder);
 }

@@ -64,7 +64,7 @@ private:
     void onWaveformGenerated(const ov::WaveformData& data);
     void onWaveformFailed(const QString& message);
     void onProgress(double fraction);
-    void onOutputAccepted();
+    void onOutputAccepted(const QString& finalPath, const ov::MediaInfo& info, const QString& note);
     void onFailed(const QString& message);
     void onCancelled();
     // Stops a queued or running extraction at once; its end is recorded before this returns.

@@ -61,7 +61,8 @@ MergerPresenter::MergerPresenter(MergerPage* page, AppServices services, QObject
             [this] { QTimer::singleShot(0, this, &MergerPresenter::requestStart); });
     connect(page, &MergerPage::cancelRequested, worker, &MergerWorker::cancel);
     connect(worker, &MergerWorker::progressChanged, this, &MergerPresenter::onProgress);
-    connect(worker, &MergerWorker::completed, this, [this] { run.verify(job.outputPath); });
+    connect(worker, &MergerWorker::completed, this,
+            [this] { run.verify(job.outputPath, worker->outputReport()); });
     connect(worker, &MergerWorker::failed, this, &MergerPresenter::onFailed);
     connect(worker, &MergerWorker::cancelled, this, &MergerPresenter::onCancelled);
     connect(&run, &OutputRun::outputAccepted, this, &MergerPresenter::onOutputAccepted);
@@ -397,13 +398,13 @@ void MergerPresenter::onProgress(double fraction)
     run.setProgress(fraction);
 }
 
-void MergerPresenter::onOutputAccepted()
+void MergerPresenter::onOutputAccepted(const QString&, const MediaInfo&, const QString& note)
 {
     if (page) {
         page->setProgress(1.0);
         page->setRunning(false);
     }
-    run.succeed(QStringLiteral("Completed"), job.outputPath);
+    run.succeed(QStringLiteral("Completed"), job.outputPath, note);
     if (services.settings->openFolderAfterFinish())
         services.prompts->openFolder(job.outputFolder);
 }

@@ -90,7 +90,7 @@ private:
     void onProbeFinished(const QString& requestId, const ov::MediaInfo& info);
     void onProbeFailed(const QString& requestId, const QString& path, const QString& message);
     void onProgress(double fraction);
-    void onOutputAccepted();
+    void onOutputAccepted(const QString& finalPath, const ov::MediaInfo& info, const QString& note);
     void onFailed(const QString& message);
     void onCancelled();
     bool canMerge() const;

@@ -50,7 +50,8 @@ TrimmerPresenter::TrimmerPresenter(TrimmerPage* page, AppServices services, QObj
     connect(page, &TrimmerPage::startRequested, this, &TrimmerPresenter::start);
     connect(page, &TrimmerPage::cancelRequested, worker, &TrimmerWorker::cancel);
     connect(worker, &TrimmerWorker::progressChanged, this, &TrimmerPresenter::onProgress);
-    connect(worker, &TrimmerWorker::completed, this, [this] { run.verify(job.outputPath); });
+    connect(worker, &TrimmerWorker::completed, this,
+            [this] { run.verify(job.outputPath, worker->outputReport()); });
     connect(worker, &TrimmerWorker::failed, this, &TrimmerPresenter::onFailed);
     connect(worker, &TrimmerWorker::cancelled, this, &TrimmerPresenter::onCancelled);
     connect(&run, &OutputRun::outputAccepted, this, &TrimmerPresenter::onOutputAccepted);
@@ -101,11 +102,8 @@ void TrimmerPresenter::onProbeFailed(const QString& requestId, const QString&,
     if (requestId != probeId || !page)
         return;
     page->clear();
-    // ffprobe's own words name the trouble but not what it means for the user.
-    services.prompts->warn(tr("Unable to open audio"),
-                           tr("This file could not be opened as audio. It may be damaged, or "
-                              "hold no audio that can be read."),
-                           message.trimmed());
+    // No job ran: the probe's own words say what is wrong with the file.
+    services.prompts->warn(tr("Unable to open audio"), message.trimmed());
 }
 
 void TrimmerPresenter::start()
@@ -161,13 +159,13 @@ void TrimmerPresenter::onProgress(double fraction)
     run.setProgress(fraction);
 }
 
-void TrimmerPresenter::onOutputAccepted()
+void TrimmerPresenter::onOutputAccepted(const QString&, const MediaInfo&, const QString& note)
 {
     if (page) {
         page->setRunning(false);
         page->setProgress(1.0);
     }
-    run.succeed(tr("Completed"), job.outputPath);
+    run.succeed(tr("Completed"), job.outputPath, note);
     if (services.settings->openFolderAfterFinish())
         services.prompts->openFolder(job.outputFolder);
 }

@@ -61,7 +61,9 @@ VocalsPresenter::VocalsPresenter(VocalsPage* page, AppServices services, QObject
     connect(client, &VocalWorkerClient::cancelled, this, &VocalsPresenter::onCancelled);
     connect(client, &VocalWorkerClient::workerEnded, this, &VocalsPresenter::onWorkerEnded);
     connect(&run, &OutputRun::outputAccepted, this,
-            [this](const QString& path) { onOutputAccepted(path); });
+            [this](const QString& path, const MediaInfo&, const QString& note) {
+                onOutputAccepted(path, note);
+            });
     connect(&run, &OutputRun::outputRejected, this, &VocalsPresenter::onOutputRejected);
 }
 
@@ -92,10 +94,9 @@ QStringList VocalsPresenter::plannedOutputs(const VocalsJob& job)
     else
         kinds << QStringLiteral("instrumental");
     QStringList paths;
-    const QDir folder(job.outputFolder);
     for (const QString& kind : kinds) {
-        paths << folder.filePath(QStringLiteral("%1_%2.%3")
-                                     .arg(job.baseName, kind, job.format.toLower()));
+        paths << OutputFiles::pathIn(job.outputFolder, QStringLiteral("%1_%2.%3")
+                                                           .arg(job.baseName, kind, job.format.toLower()));
     }
     return paths;
 }
@@ -242,7 +243,9 @@ void VocalsPresenter::onProbeFailed(const QString& id, const QString&, const QSt
     if (id != probeRequestId)
         return;
     page->clear();
-    services.prompts->warnFailure(tr("Unable to open audio"), message);
+    // No job ran: the probe's own words say what is wrong with the file (not a job's
+    // "could not finish").
+    services.prompts->warn(tr("Unable to open audio"), message.trimmed());
 }
 
 void VocalsPresenter::startPreview()
@@ -347,6 +350,7 @@ void VocalsPresenter::forgetFullRun()
     failureReplied = false;
     failurePending.clear();
     unverified.clear();
+    shortNotes.clear();
 }
 
 void VocalsPresenter::onProgress(double progress, const QString& stage)
@@ -434,13 +438,18 @@ void VocalsPresenter::verifyOutputs()
     unverified = plannedOutputs(job);
     // Each answers later, from the event loop.
     for (const QString& output : std::as_const(unverified))
-        run.verify(output);
+        run.verify(output, job.media.durationMs);
 }
 
-void VocalsPresenter::onOutputAccepted(const QString& path)
+void VocalsPresenter::onOutputAccepted(const QString& path, const QString& note)
 {
-    if (!unverified.removeOne(path) || !unverified.isEmpty())
+    if (!unverified.removeOne(path))
         return;
+    if (!note.isEmpty())
+        shortNotes.append(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), note));
+    if (!unverified.isEmpty())
+        return;
+    const QString notes = shortNotes.join(QLatin1Char('\n'));
     forgetFullRun();
     const QStringList outputs = plannedOutputs(job); // vocals first when they were asked for
     if (job.outputType == 0 || job.outputType == 2)
@@ -451,7 +460,7 @@ void VocalsPresenter::onOutputAccepted(const QString& path)
     page->setProgress(1.0, tr("Completed"));
     page->showResults(completedResult);
     generateStemWaveforms(completedResult);
-    run.succeed(tr("Completed"), job.outputFolder);
+    run.succeed(tr("Completed"), job.outputFolder, notes);
     if (services.settings->openFolderAfterFinish())
         services.prompts->openFolder(job.outputFolder);
 }

@@ -73,7 +73,7 @@ private:
     void onCancelled();
     void onWorkerEnded();
     void verifyOutputs();
-    void onOutputAccepted(const QString& path);
+    void onOutputAccepted(const QString& path, const QString& note);
     void onOutputRejected(const QString& path, const QString& message);
     void failFullRun(const QString& message);
     // Clears what the full run waits for; the run itself ends through `run`.
@@ -103,6 +103,7 @@ private:
     bool failureReplied = false;    // the worker sent an error; its process still runs
     QString failurePending;        // what it said
     QStringList unverified;        // stems still being checked
+    QStringList shortNotes; // of the stems that hold less than the song
     VocalsResult completedResult;
     // Last, so it goes first: at the program's end it stops the worker, then removes what
     // the run wrote and marks the task cancelled.

@@ -34,6 +34,12 @@ void tst_FailureText::explain_data()
     QTest::newRow("read-only folder")
         << QStringLiteral("[out @ 0x2] x\n/ro/a.mp3: Read-only file system")
         << QStringLiteral("The output folder is on a disk that cannot be written to.") << true;
+    QTest::newRow("trailer that could not be written")
+        << QStringLiteral("[mp3 @ 0x3] x\nError writing trailer of /out/a.mp3: Input/output error")
+        << QStringLiteral("The disk reported an error while the file was read or written.") << true;
+    QTest::newRow("file that could not be closed")
+        << QStringLiteral("[mp3 @ 0x3] x\nError closing file /out/a.mp3: Broken pipe")
+        << QStringLiteral("The output file could not be written completely.") << true;
     QTest::newRow("unknown log") << QStringLiteral("line one\nsomething odd happened")
                                  << QStringLiteral("FFmpeg could not finish the job.") << true;
     QTest::newRow("our own sentence")

@@ -63,6 +63,9 @@ private slots:
     void convertsWithRealFfmpeg();
     void reportsRealFfmpegFailure();
     void emptyEncodeIsFailure();
+    void writeFailureIsFailure_data();
+    void writeFailureIsFailure();
+    void reportsWhatItWrote();
     void startFailure();
     void failureMessage_data();
     void failureMessage();
@@ -172,6 +175,60 @@ void tst_FfmpegProcess::emptyEncodeIsFailure()
     QVERIFY2(log.failed.first().at(0).toString().startsWith(
                  QLatin1String("Output file is empty, nothing was encoded")),
              qPrintable(log.failed.first().at(0).toString()));
+}
+
+void tst_FfmpegProcess::writeFailureIsFailure_data()
+{
+    QTest::addColumn<QString>("standardError");
+    QTest::addColumn<bool>("failed");
+    // What ffmpeg 5.1 writes, exit status 0, when the disk fills while it writes.
+    QTest::newRow("trailer on a full disk")
+        << "[mp3 @ 0x1] x\nError writing trailer of /out/x.mp3: No space left on device\n" << true;
+    QTest::newRow("close on a full disk") << "Error closing file /out/x.mp3: No space left on device\n" << true;
+    QTest::newRow("packet on a full disk") << "av_interleaved_write_frame(): No space left on device\n" << true;
+    QTest::newRow("I/O error on the output") << "/out/x.mp3: Input/output error\n" << true;
+    // Reading a damaged source is not writing: what could be read is the result.
+    QTest::newRow("I/O error on the source") << "/in/a.mp3: Input/output error\n" << false;
+    QTest::newRow("a warning") << "[mp3 @ 0x1] Estimating duration from bitrate\n" << false;
+}
+
+// ffmpeg may end well although its output could not be written: the log decides.
+void tst_FfmpegProcess::writeFailureIsFailure()
+{
+    QFETCH(QString, standardError);
+    QFETCH(bool, failed);
+    FfmpegProcess process(fake());
+    RunLog log(&process);
+    // The fake takes the last argument for the output, as ffmpeg does.
+    process.start({QStringLiteral("--stderr-text"), standardError, QStringLiteral("--progress"),
+                   QStringLiteral("2"), QStringLiteral("/out/x.mp3")},
+                  200);
+    QVERIFY(log.waitForEnd());
+    QCOMPARE(log.failed.count(), failed ? 1 : 0);
+    QCOMPARE(log.succeeded.count(), failed ? 0 : 1);
+    if (failed)
+        QCOMPARE(log.failed.first().at(0).toString(), standardError.trimmed());
+}
+
+// The last progress block says how much the muxer wrote and that it finished.
+void tst_FfmpegProcess::reportsWhatItWrote()
+{
+    const QString source = media.sine(QStringLiteral("report.wav"), 44100, 1, 1.0);
+    QVERIFY2(!source.isEmpty(), qPrintable(media.lastError()));
+    const QString output = media.filePath(QStringLiteral("report.mp3"));
+    FfmpegProcess process(ov::test::TestMedia::ffmpegProgram());
+    RunLog log(&process);
+    process.start({QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-y"),
+                   QStringLiteral("-i"), source, QStringLiteral("-progress"), QStringLiteral("pipe:1"),
+                   QStringLiteral("-nostats"), output},
+                  1000);
+    QVERIFY(log.waitForEnd());
+    QCOMPARE(log.succeeded.count(), 1);
+    const FfmpegProcess::OutputReport report = process.outputReport();
+    QVERIFY(report.ended);
+    QVERIFY2(qAbs(report.outTimeUs - 1000000) < 100000, qPrintable(QString::number(report.outTimeUs)));
+    QCOMPARE(report.totalSizeBytes, QFileInfo(output).size());
+    QCOMPARE(report.expectedMs, 1000);
 }
 
 void tst_FfmpegProcess::startFailure()
@@ -527,7 +584,7 @@ void tst_FfmpegProcess::cancelWinsOverCleanExit()
 void tst_FfmpegProcess::destroyWhileRunning_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("ends when asked") << QStringList{QStringLiteral("--progress"), QStringLiteral("600")};
+    QTest::newRow("ends when asked") << QStringList{QStringLiteral("--quit-on-q")};
     QTest::newRow("ignores the request") << QStringList{QStringLiteral("--hang")};
 }
 

@@ -77,6 +77,11 @@ private slots:
     void outputOnAnInputIsFound();
     void verifyAcceptsOnlyReadableAudio_data();
     void verifyAcceptsOnlyReadableAudio();
+    void ownFfmpegsAccountIsTheCheck_data();
+    void ownFfmpegsAccountIsTheCheck();
+    void shortOutputNote_data();
+    void shortOutputNote();
+    void shortOutputIsAcceptedWithItsNote();
     void replacementHappensOnlyAfterAcceptance();
     void endingsRemoveWhatTheRunWrote_data();
     void endingsRemoveWhatTheRunWrote();
@@ -170,9 +175,15 @@ void tst_OutputRun::nameError_data()
         {".", true},
         {"..", true},
         {" .. ", true},
+        {":intro", false},
+        {"a\tb", true},
+        {"line\nbreak", true},
+        {"del\x7f", true},
     };
     for (const auto& c : cases)
         QTest::newRow(c.name[0] ? c.name : "empty") << QString::fromUtf8(c.name) << c.refused;
+    // A NUL would cut the name short on its way to the system.
+    QTest::newRow("NUL") << (QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << true;
 }
 
 void tst_OutputRun::nameError()
@@ -291,6 +302,92 @@ void tst_OutputRun::verifyAcceptsOnlyReadableAudio()
         QVERIFY(!QFileInfo::exists(output));
     }
     QVERIFY(entries(folder).size() <= 1);
+}
+
+void tst_OutputRun::ownFfmpegsAccountIsTheCheck_data()
+{
+    QTest::addColumn<bool>("ended");
+    QTest::addColumn<qint64>("outTimeUs");
+    QTest::addColumn<int>("sizeDifference"); // reported size minus the size on disk
+    QTest::addColumn<bool>("accepted");
+    // The file holds bytes no probe would take for audio: only ffmpeg's account can pass it.
+    QTest::newRow("finished, every byte on disk") << true << qint64(1500000) << 0 << true;
+    QTest::newRow("finished, a byte missing") << true << qint64(1500000) << 1 << false;
+    QTest::newRow("not finished") << false << qint64(1500000) << 0 << false;
+    QTest::newRow("no audio written") << true << qint64(0) << 0 << false;
+}
+
+// ffmpeg's own account of the output it wrote is the check when it is complete; else the
+// output is read back as any other.
+void tst_OutputRun::ownFfmpegsAccountIsTheCheck()
+{
+    QFETCH(bool, ended);
+    QFETCH(qint64, outTimeUs);
+    QFETCH(int, sizeDifference);
+    QFETCH(bool, accepted);
+
+    const QString output = run->reserve(QStringLiteral("out"), QStringLiteral("MP3"), false);
+    run->begin(QStringLiteral("Convert"), tone);
+    const QByteArray bytes(4096, '\x5a');
+    QVERIFY(writeFile(run->open(output), bytes));
+    ov::FfmpegProcess::OutputReport report;
+    report.ended = ended;
+    report.outTimeUs = outTimeUs;
+    report.totalSizeBytes = bytes.size() + sizeDifference;
+    report.expectedMs = 1500;
+
+    QSignalSpy accepts(run.get(), &OutputRun::outputAccepted);
+    QSignalSpy rejects(run.get(), &OutputRun::outputRejected);
+    run->verify(output, report);
+    QCOMPARE(accepts.size() + rejects.size(), 0); // always from the event loop
+    OV_TRY_COMPARE(accepts.size() + rejects.size(), 1, 20000);
+    QCOMPARE(accepts.size(), accepted ? 1 : 0);
+    QCOMPARE(QFileInfo::exists(output), accepted);
+    if (accepted) {
+        QCOMPARE(accepts.first().at(1).value<ov::MediaInfo>().durationMs, 1500);
+        QCOMPARE(accepts.first().at(2).toString(), QString());
+    }
+}
+
+void tst_OutputRun::shortOutputNote_data()
+{
+    QTest::addColumn<qint64>("outputMs");
+    QTest::addColumn<qint64>("expectedMs");
+    QTest::addColumn<QString>("note");
+    const QString partly = QStringLiteral("%1 s of %2 s: the source could be read only in part");
+    QTest::newRow("two thirds") << qint64(20500) << qint64(30000) << partly.arg(QStringLiteral("20.5"), QStringLiteral("30.0"));
+    QTest::newRow("within 2 %") << qint64(29500) << qint64(30000) << QString();
+    QTest::newRow("past 2 %") << qint64(29300) << qint64(30000) << partly.arg(QStringLiteral("29.3"), QStringLiteral("30.0"));
+    QTest::newRow("within half a second") << qint64(1000) << qint64(1500) << QString();
+    QTest::newRow("past half a second") << qint64(1000) << qint64(1600) << partly.arg(QStringLiteral("1.0"), QStringLiteral("1.6"));
+    QTest::newRow("longer") << qint64(31000) << qint64(30000) << QString();
+    QTest::newRow("length not known") << qint64(1000) << qint64(0) << QString();
+}
+
+void tst_OutputRun::shortOutputNote()
+{
+    QFETCH(qint64, outputMs);
+    QFETCH(qint64, expectedMs);
+    QFETCH(QString, note);
+    QCOMPARE(OutputRun::shortOutputNote(outputMs, expectedMs), note);
+}
+
+// An output shorter than the tool expected is still the result: it holds all the audio that
+// could be read. The note says so, and the task carries it.
+void tst_OutputRun::shortOutputIsAcceptedWithItsNote()
+{
+    const QString output = run->reserve(QStringLiteral("out"), QStringLiteral("WAV"), false);
+    run->begin(QStringLiteral("Convert"), tone);
+    QVERIFY(QFile::copy(tone, run->open(output)));
+    QSignalSpy accepts(run.get(), &OutputRun::outputAccepted);
+    run->verify(output, 2000);
+    OV_TRY_COMPARE(accepts.size(), 1, 20000);
+    const QString note = accepts.first().at(2).toString();
+    QCOMPARE(note, QStringLiteral("0.5 s of 2.0 s: the source could be read only in part"));
+    QVERIFY(QFileInfo::exists(output));
+    run->succeed(QStringLiteral("Completed"), output, note);
+    QCOMPARE(last.status, TaskStatus::Succeeded);
+    QCOMPARE(last.message, note);
 }
 
 void tst_OutputRun::replacementHappensOnlyAfterAcceptance()

@@ -227,8 +227,9 @@ void tst_EditorPresenter::initTestCase()
     QVERIFY2(!realFfmpeg.isEmpty(), "ffmpeg is required");
     song = media.sine(QStringLiteral("song.final.wav"), 44100, 2, 3.0);
     otherSong = media.sine(QStringLiteral("other.wav"), 44100, 2, 2.0, 660);
-    // What a stand-in run leaves as its output: small, but audio that ffprobe reads.
-    fixture = media.sine(QStringLiteral("fixture.wav"), 8000, 1, 0.5);
+    // What a stand-in run leaves as its output: small, but audio that ffprobe reads, as long
+    // as the longest export of the suite (a shorter one would be a partly read source).
+    fixture = media.sine(QStringLiteral("fixture.wav"), 8000, 1, 3.0);
     QVERIFY2(!song.isEmpty() && !otherSong.isEmpty() && !fixture.isEmpty(), qPrintable(media.lastError()));
 
     QFile wrapper(binDir.filePath(QStringLiteral("ffmpeg")));
@@ -1001,9 +1002,9 @@ void tst_EditorPresenter::unreadableFileIsExplained()
     QCOMPARE(prompts().chooserTitles, QStringList{QStringLiteral("Open audio")});
     OV_TRY_COMPARE(prompts().warnings.size(), 1, kWaitMs);
     QCOMPARE(prompts().warnings.first().title, QStringLiteral("Unable to open audio"));
-    QVERIFY(prompts().warnings.first().text.startsWith(QStringLiteral("This file could not be opened as audio.")));
-    // ffprobe's own words go behind the details button.
-    QVERIFY2(prompts().warnings.first().details.contains(text), qPrintable(prompts().warnings.first().details));
+    // No job ran: the box says what the probe said (it names the file), not a job's failure.
+    QVERIFY2(prompts().warnings.first().text.contains(text), qPrintable(prompts().warnings.first().text));
+    QVERIFY(!prompts().warnings.first().text.contains(QStringLiteral("could not finish")));
     QVERIFY(!page->isEditorShown());
     QVERIFY(!presenter->loadedMedia().valid);
 }

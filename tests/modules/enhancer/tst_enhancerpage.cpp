@@ -224,12 +224,16 @@ void tst_EnhancerPage::failedRowSaysWhy_data()
     QTest::newRow("a sentence of our own")
         << true << "The output file would replace the source file."
         << "The output file would replace the source file." << "The output file would replace the source file.";
+    // A file that could not be opened: no job ran, so the probe's own words stand.
     QTest::newRow("ffprobe's known complaint")
         << false << "/m/a.wav: Invalid data found when processing input"
-        << "The source file is damaged or holds no audio that can be read."
-        << "/m/a.wav: Invalid data found when processing input";
+        << "/m/a.wav: Invalid data found when processing input" << "";
     QTest::newRow("ffprobe's unknown complaint")
-        << false << "/m/a.wav: Something odd" << "This file could not be opened as audio." << "/m/a.wav: Something odd";
+        << false << "/m/a.wav: Something odd" << "/m/a.wav: Something odd" << "";
+    QTest::newRow("ffprobe's lines")
+        << false << "[mp3 @ 0x1] Header missing\n/m/a.wav: Invalid data found when processing input"
+        << "/m/a.wav: Invalid data found when processing input"
+        << "[mp3 @ 0x1] Header missing\n/m/a.wav: Invalid data found when processing input";
     QTest::newRow("no message") << false << "" << "This file could not be opened as audio." << "";
 }
 

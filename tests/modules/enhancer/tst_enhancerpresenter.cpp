@@ -601,6 +601,8 @@ void tst_EnhancerPresenter::noResultIsNoSuccess()
 
     const EnhancerQueueItem item = f.item(input);
     QCOMPARE(item.status, QStringLiteral("Failed"));
+    if (reason.contains(QLatin1String("%1")))
+        reason = reason.arg(input);
     QVERIFY(item.outputPath.isEmpty());
     QCOMPARE(f.task().status, TaskStatus::Failed);
     QCOMPARE(f.task().message, QStringLiteral("Completed with 1 failed file(s)"));
@@ -795,7 +797,9 @@ void tst_EnhancerPresenter::failedRowsSayWhy_data()
     QTest::addColumn<QString>("reason");  // the row's plain words
     QTest::addColumn<QString>("details"); // part of what sits behind them
 
-    QTest::newRow("not audio") << "text file" << "The source file is damaged or holds no audio that can be read."
+    // A file that could not be opened: no job ran, the probe's own words stand ("%1" is
+    // the file).
+    QTest::newRow("not audio") << "text file" << "%1: Invalid data found when processing input"
                                << "Invalid data found when processing input";
     QTest::newRow("no audio stream") << "video" << "No supported audio stream was found." << "";
     QTest::newRow("read-only output folder")
@@ -841,6 +845,8 @@ void tst_EnhancerPresenter::failedRowsSayWhy()
     }
     const EnhancerQueueItem item = f.item(input);
     QCOMPARE(item.status, QStringLiteral("Failed"));
+    if (reason.contains(QLatin1String("%1")))
+        reason = reason.arg(input);
     QLabel* detail = f.detailLabel(input);
     QVERIFY(detail);
     QCOMPARE(detail->text(), reason);

@@ -151,7 +151,7 @@ void tst_ExtractorPresenter::initTestCase()
     QVERIFY2(media.runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                               QStringLiteral("sine=frequency=440:sample_rate=44100:duration=2"),
                               QStringLiteral("-ac"), QStringLiteral("2"), tone, QStringLiteral("-t"),
-                              QStringLiteral("0.5"), QStringLiteral("-ar"), QStringLiteral("8000"),
+                              QStringLiteral("2"), QStringLiteral("-ar"), QStringLiteral("8000"),
                               QStringLiteral("-ac"), QStringLiteral("1"), written}),
              qPrintable(media.lastError()));
     QVERIFY2(!clip.isEmpty() && !otherClip.isEmpty() && !shortClip.isEmpty() && !tone.isEmpty()

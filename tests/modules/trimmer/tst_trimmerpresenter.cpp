@@ -292,9 +292,8 @@ void tst_TrimmerPresenter::probeFailureKeepsThePageUsable()
     presenter->load(corrupt);
     OV_TRY_COMPARE(services->prompts->warnings.size(), 1, 20000);
     QCOMPARE(services->prompts->warnings.first().title, QStringLiteral("Unable to open audio"));
-    QVERIFY(services->prompts->warnings.first().text.startsWith(QStringLiteral("This file could not be opened as audio.")));
-    // ffprobe's message itself is kept, unchanged, below the text.
-    QVERIFY2(services->prompts->warnings.first().details.contains(corrupt), qPrintable(services->prompts->warnings.first().details));
+    // No job ran: the box says what the probe said (it names the file).
+    QVERIFY2(services->prompts->warnings.first().text.contains(corrupt), qPrintable(services->prompts->warnings.first().text));
     QCOMPARE(page->findChild<QStackedWidget*>(QStringLiteral("TrimmerContentStack"))->currentIndex(), 0);
     QVERIFY(!trimButton()->isEnabled());
     // The earlier record stays, but nothing can be started from the drop area.

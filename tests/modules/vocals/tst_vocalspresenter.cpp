@@ -185,7 +185,7 @@ void tst_VocalsPresenter::initTestCase()
     song = mix(QStringLiteral("song.mp3"), 3.0);
     otherSong = mix(QStringLiteral("other song.mp3"), 3.0);
     midSong = mix(QStringLiteral("mid.wav"), 4.0);
-    stemAudio = media.sine(QStringLiteral("stem.wav"), 8000, 1, 0.5);
+    stemAudio = media.sine(QStringLiteral("stem.wav"), 8000, 1, 3.0);
     QVERIFY2(!song.isEmpty() && !otherSong.isEmpty() && !midSong.isEmpty() && !stemAudio.isEmpty(),
              qPrintable(media.lastError()));
     // Where the real worker is not the point: previews come back at once, a full run fails.
