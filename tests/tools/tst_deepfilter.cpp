@@ -134,7 +134,8 @@ private:
     // deep-filter's output for one input and list of options, made once and shared by the
     // tests that look at it from different sides; empty (with *error) when deep-filter failed.
     QString filtered(const QString& input, const QStringList& options, QString* error);
-    // The file's samples (channels mixed down), read once.
+    // The file's samples (channels mixed down), read once: 16-bit PCM directly, anything
+    // else through ffmpeg (monoSamples).
     const std::vector<float>& samplesOf(const QString& path);
     // RMS level in dB between two times.
     double levelDb(const QString& path, double fromSeconds, double toSeconds);
@@ -170,9 +171,25 @@ QString tst_DeepFilter::filtered(const QString& input, const QStringList& option
 const std::vector<float>& tst_DeepFilter::samplesOf(const QString& path)
 {
     auto known = samplesByPath.find(path);
-    if (known == samplesByPath.end())
-        known = samplesByPath.insert(path, monoSamples(path));
-    return known.value();
+    if (known != samplesByPath.end())
+        return known.value();
+    // Starting ffmpeg for every look at a file would take most of the suite's time.
+    ov::deepfilter::WavReader reader;
+    QString error;
+    if (!reader.open(path, &error) || reader.format().formatTag != 1 || reader.format().bitsPerSample != 16)
+        return samplesByPath.insert(path, monoSamples(path)).value();
+    const int channels = reader.format().channels;
+    std::vector<double> block;
+    std::vector<float> mono;
+    while (reader.read(&block, 1 << 16) > 0) {
+        for (size_t i = 0; i + size_t(channels) <= block.size(); i += size_t(channels)) {
+            double sum = 0.0;
+            for (int c = 0; c < channels; ++c)
+                sum += block[i + size_t(c)];
+            mono.push_back(float(sum / channels));
+        }
+    }
+    return samplesByPath.insert(path, std::move(mono)).value();
 }
 
 double tst_DeepFilter::levelDb(const QString& path, double fromSeconds, double toSeconds)
@@ -745,9 +762,10 @@ void tst_DeepFilter::keepsFormatLengthAndAlignment()
     QCOMPARE(after.bitsPerSample, bits);
     QCOMPARE(after.frameCount, before.frameCount);
 
-    // Not a sample early or late: the words, searched 10 ms either way.
-    const std::vector<float>& in = samplesOf(input);
-    const std::vector<float>& out = samplesOf(written);
+    // Not a sample early or late: the words, searched 10 ms either way. ffmpeg reads the
+    // output, so a sample kind written wrongly shows here.
+    const std::vector<float> in = monoSamples(input);
+    const std::vector<float> out = monoSamples(written);
     QCOMPARE(out.size(), in.size());
     QCOMPARE(lagOf(in, out, qint64(1.6 * sampleRate), sampleRate, sampleRate / 100), qint64(0));
 }

@@ -278,6 +278,10 @@ bool findNoise(const QString& input, NoiseStretch* noise, QString* error)
     std::vector<double> block;
     while (reader.read(&block, kBlockFrames) > 0)
         meter.add(block);
+    if (!reader.atEnd()) {
+        *error = QStringLiteral("cannot read all of '%1': %2").arg(input, reader.errorString());
+        return false;
+    }
     *noise = quietestStretch(meter.finish(), window);
     return true;
 }
@@ -293,13 +297,20 @@ bool denoiseFile(const QString& input, const QString& output, const Plan& plan, 
     if (!writer.open(output, format, error))
         return false;
 
+    // A file that cannot be read to its end is a failure, not a shorter or padded result.
+    const auto readWhole = [&]() {
+        if (reader.atEnd())
+            return true;
+        *error = QStringLiteral("cannot read all of '%1': %2").arg(input, reader.errorString());
+        return false;
+    };
     std::vector<double> block;
     if (!plan.denoise) {
         while (reader.read(&block, kBlockFrames) > 0) {
             if (!writer.write(block))
                 break;
         }
-        return writer.finish(error);
+        return writer.finish(error) && readWhole();
     }
 
     // Each channel learns its noise from the stretch and is filtered on its own.
@@ -347,10 +358,13 @@ bool denoiseFile(const QString& input, const QString& output, const Plan& plan, 
         }
         written = writeOut();
     }
+    if (!written)
+        return writer.finish(error);
+    if (!readWhole())
+        return false;
     for (size_t c = 0; c < channels; ++c)
         denoisers[c]->finish(format.frameCount, &filtered[c]);
-    if (written)
-        writeOut();
+    writeOut();
     return writer.finish(error);
 }
 

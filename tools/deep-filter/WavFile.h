@@ -34,8 +34,12 @@ public:
     const WavFormat& format() const { return wav; }
     // Moves to the given frame (sample per channel).
     bool seek(qint64 frame);
-    // Reads up to `frames` frames into `samples` (interleaved); the number read, 0 at the end.
+    // Reads up to `frames` frames into `samples` (interleaved); the number read, 0 at the end
+    // or when the file cannot be read further.
     qint64 read(std::vector<double>* samples, qint64 frames);
+    // Whether every frame has been read: false after a read error cut the file short.
+    bool atEnd() const { return position >= wav.frameCount; }
+    QString errorString() const { return file.errorString(); }
 
 private:
     QFile file;
