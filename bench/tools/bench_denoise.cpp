@@ -8,8 +8,11 @@
 // ("clean") and under one noise per row of the table below: white, pink, brown, blue and
 // violet noise (ffmpeg's anoisesrc), mains hum (50 or 60 Hz with five harmonics) with a hiss,
 // at several levels, in several voices and texts. The rows marked "tuned" are the ones the
-// denoiser's constants were chosen on; the "held out" rows (other seeds, voices, texts and
-// levels) were added after, to show that the figures carry over.
+// spectral estimator's constants were chosen on; "round 2" rows were held out from that and
+// then in view when Strong's post-filter was added, "round 3" rows likewise when the noise
+// tracker's presence averaging was lengthened; the "held out" rows (other seeds, voices,
+// texts and levels) were added after all of them and run once, to show that the figures
+// carry over.
 //
 // Measures, on each output y against the clean speech c (both mixed to mono at 48 kHz):
 // - Alignment: y is shifted by the lag L (|L| <= 50 ms) that maximises sum c[n] y[n+L] over
@@ -106,14 +109,20 @@ const char* const kTexts[][2] = {
     {"The quick brown fox jumps over the lazy dog.", "Seven silver spoons were stacked beside the sink."},
     {"Please call me back before five o'clock tomorrow.", "Thick fog settled over the harbour at dawn."},
     {"Heute regnet es in der ganzen Stadt.", "Wir treffen uns morgen früh am Bahnhof."},
+    {"My grandmother keeps bees behind the old barn.", "Turn left at the second light and park near the gate."},
 };
 
 enum class Noise { Colour, Hum50, Hum60 };
 
+// Which rows the constants were chosen on: the spectral estimator on the first, its
+// post-filter (Strong's --pf) with the second in view too, the noise tracker's presence
+// averaging with the third; the held-out rows came after all of them.
+enum class Set { Tuned, SecondRound, ThirdRound, HeldOut };
+
 struct Row
 {
     const char* name;
-    bool heldOut;
+    Set set;
     const char* voice;
     int text;
     Noise noise;
@@ -122,26 +131,37 @@ struct Row
     int seed;
 };
 
-// Tuned rows first; the held-out rows came after the constants were chosen.
 const Row kRows[] = {
-    {"white", false, "en", 0, Noise::Colour, "white", 0.05, 7},
-    {"pink", false, "en", 0, Noise::Colour, "pink", 0.06, 7},
-    {"brown", false, "en", 0, Noise::Colour, "brown", 0.25, 7},
-    {"blue", false, "en", 0, Noise::Colour, "blue", 0.05, 7},
-    {"hum 50 Hz + hiss", false, "en", 0, Noise::Hum50, "white", 0.02, 7},
-    {"loud pink", false, "en", 0, Noise::Colour, "pink", 0.2, 7},
-    {"pink, voice en-us+f3", false, "en-us+f3", 1, Noise::Colour, "pink", 0.04, 7},
-    {"quiet white, voice en-us+f3", false, "en-us+f3", 1, Noise::Colour, "white", 0.01, 7},
-    {"enhancer tests: pink 0.12", false, "en", 0, Noise::Colour, "pink", 0.12, 7},
-    {"enhancer tests: pink 0.03", false, "en", 0, Noise::Colour, "pink", 0.03, 7},
-    {"white, scottish m3", true, "en-gb-scotland+m3", 2, Noise::Colour, "white", 0.025, 11},
-    {"loud brown, en-us+f3", true, "en-us+f3", 1, Noise::Colour, "brown", 0.5, 5},
-    {"hum 60 Hz + hiss, rp", true, "en-gb-x-rp", 2, Noise::Hum60, "white", 0.04, 13},
-    {"loud white, en+f2", true, "en+f2", 1, Noise::Colour, "white", 0.12, 3},
-    {"pink, german", true, "de", 3, Noise::Colour, "pink", 0.08, 9},
-    {"violet, en-us", true, "en-us", 2, Noise::Colour, "violet", 0.04, 21},
-    {"quiet blue, scottish m3", true, "en-gb-scotland+m3", 0, Noise::Colour, "blue", 0.015, 4},
-    {"quiet brown, en+f2", true, "en+f2", 3, Noise::Colour, "brown", 0.06, 17},
+    {"white", Set::Tuned, "en", 0, Noise::Colour, "white", 0.05, 7},
+    {"pink", Set::Tuned, "en", 0, Noise::Colour, "pink", 0.06, 7},
+    {"brown", Set::Tuned, "en", 0, Noise::Colour, "brown", 0.25, 7},
+    {"blue", Set::Tuned, "en", 0, Noise::Colour, "blue", 0.05, 7},
+    {"hum 50 Hz + hiss", Set::Tuned, "en", 0, Noise::Hum50, "white", 0.02, 7},
+    {"loud pink", Set::Tuned, "en", 0, Noise::Colour, "pink", 0.2, 7},
+    {"pink, voice en-us+f3", Set::Tuned, "en-us+f3", 1, Noise::Colour, "pink", 0.04, 7},
+    {"quiet white, voice en-us+f3", Set::Tuned, "en-us+f3", 1, Noise::Colour, "white", 0.01, 7},
+    {"enhancer tests: pink 0.12", Set::Tuned, "en", 0, Noise::Colour, "pink", 0.12, 7},
+    {"enhancer tests: pink 0.03", Set::Tuned, "en", 0, Noise::Colour, "pink", 0.03, 7},
+    {"white, scottish m3", Set::SecondRound, "en-gb-scotland+m3", 2, Noise::Colour, "white", 0.025, 11},
+    {"loud brown, en-us+f3", Set::SecondRound, "en-us+f3", 1, Noise::Colour, "brown", 0.5, 5},
+    {"hum 60 Hz + hiss, rp", Set::SecondRound, "en-gb-x-rp", 2, Noise::Hum60, "white", 0.04, 13},
+    {"loud white, en+f2", Set::SecondRound, "en+f2", 1, Noise::Colour, "white", 0.12, 3},
+    {"pink, german", Set::SecondRound, "de", 3, Noise::Colour, "pink", 0.08, 9},
+    {"violet, en-us", Set::SecondRound, "en-us", 2, Noise::Colour, "violet", 0.04, 21},
+    {"quiet blue, scottish m3", Set::SecondRound, "en-gb-scotland+m3", 0, Noise::Colour, "blue", 0.015, 4},
+    {"quiet brown, en+f2", Set::SecondRound, "en+f2", 3, Noise::Colour, "brown", 0.06, 17},
+    {"white, rp", Set::ThirdRound, "en-gb-x-rp", 0, Noise::Colour, "white", 0.07, 101},
+    {"pink, caribbean", Set::ThirdRound, "en-029", 2, Noise::Colour, "pink", 0.05, 102},
+    {"brown, en+m3", Set::ThirdRound, "en+m3", 1, Noise::Colour, "brown", 0.15, 103},
+    {"hum 50 Hz + hiss, en-us+f3", Set::ThirdRound, "en-us+f3", 3, Noise::Hum50, "white", 0.03, 104},
+    {"loud blue, scottish", Set::ThirdRound, "en-gb-scotland", 1, Noise::Colour, "blue", 0.15, 105},
+    {"quiet violet, en+f2", Set::ThirdRound, "en+f2", 2, Noise::Colour, "violet", 0.01, 106},
+    {"white, en-us", Set::HeldOut, "en-us", 4, Noise::Colour, "white", 0.04, 201},
+    {"loud pink, rp", Set::HeldOut, "en-gb-x-rp", 1, Noise::Colour, "pink", 0.15, 202},
+    {"brown, caribbean", Set::HeldOut, "en-029", 4, Noise::Colour, "brown", 0.2, 203},
+    {"hum 60 Hz + hiss, en+m3", Set::HeldOut, "en+m3", 0, Noise::Hum60, "white", 0.025, 204},
+    {"blue, en-us+f3", Set::HeldOut, "en-us+f3", 4, Noise::Colour, "blue", 0.08, 205},
+    {"violet, german", Set::HeldOut, "de", 3, Noise::Colour, "violet", 0.03, 206},
 };
 
 // The speech layout of the enhancer's tests in `voice` speaking text `text`, under the
@@ -345,6 +365,18 @@ int main(int argc, char** argv)
     }
     // OV_BENCH_DENOISE_ROWS=tuned runs only the rows the constants were chosen on.
     const bool tunedOnly = qEnvironmentVariable("OV_BENCH_DENOISE_ROWS") == QLatin1String("tuned");
+    const auto setName = [](Set set) {
+        switch (set) {
+        case Set::Tuned:
+            return QStringLiteral("tuned");
+        case Set::SecondRound:
+            return QStringLiteral("round 2");
+        case Set::ThirdRound:
+            return QStringLiteral("round 3");
+        default:
+            return QStringLiteral("held out");
+        }
+    };
 
     QTemporaryDir folder;
     const auto file = [&folder](const QString& name) { return folder.filePath(name); };
@@ -380,7 +412,7 @@ int main(int argc, char** argv)
     int rowsRun = 0;
     for (const Row& row : kRows) {
         ++index;
-        if (tunedOnly && row.heldOut)
+        if (tunedOnly && row.set != Set::Tuned)
             continue;
         const QString name = QStringLiteral("row%1").arg(index);
         const QString cleanPath = file(name + QStringLiteral("-clean.wav"));
@@ -395,7 +427,7 @@ int main(int argc, char** argv)
         const Figures unfiltered = measure(clean, noisy, false);
 
         QString line = QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(row.name), -30)
-                           .arg(row.heldOut ? QStringLiteral("held out") : QStringLiteral("tuned"), -8)
+                           .arg(setName(row.set), -8)
                            .arg(pair(unfiltered), -15);
         bool rowMet = true;
         for (const Mode& mode : kModes) {
@@ -413,7 +445,7 @@ int main(int argc, char** argv)
             const QString peerName = QStringLiteral("sox ") + amount;
             const QString prefix = QStringLiteral("denoise %1 (%2; input %3 dB, SDR %4 dB): %5 ")
                                        .arg(QString::fromUtf8(row.name),
-                                            row.heldOut ? QStringLiteral("held out") : QStringLiteral("tuned"),
+                                            setName(row.set),
                                             QString::number(unfiltered.pauseDb, 'f', 1),
                                             QString::number(unfiltered.sdrDb, 'f', 1), title);
             QString pauseGoal = QStringLiteral("<= %1 + 1 dB").arg(peerName);

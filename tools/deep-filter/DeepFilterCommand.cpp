@@ -153,7 +153,7 @@ QString usage()
         "\n"
         "Options:\n"
         "  -m, --model <MODEL>                Model file (accepted, not needed)\n"
-        "      --pf                           Post-filter (accepted: how deep the noise goes follows -a)\n"
+        "      --pf                           Post-filter: push down what stays below the noise's level\n"
         "      --pf-beta <PF_BETA>            Post-filter beta (accepted) [default: 0.02]\n"
         "  -D, --compensate-delay             Compensate the filters' delay: output aligned\n"
         "  -a, --atten-lim-db <ATTEN_LIM_DB>  Attenuation limit in dB [default: 100]\n"
@@ -263,6 +263,7 @@ Plan planFor(const Options& options, const NoiseStretch& noise, int sampleRate)
     plan.denoise = noise.found && options.attenuationLimitDb > 0.0;
     plan.gainFloorDb = -std::min(options.attenuationLimitDb, -kDeepestFloorDb);
     plan.compensateDelay = options.compensateDelay;
+    plan.postFilter = options.postFilter;
     plan.latencySamples = plan.denoise && !plan.compensateDelay ? SpectralDenoiser::latencySamples(sampleRate) : 0;
     return plan;
 }
@@ -323,6 +324,7 @@ bool denoiseFile(const QString& input, const QString& output, const Plan& plan, 
     settings.sampleRate = format.sampleRate;
     settings.gainFloor = std::pow(10.0, plan.gainFloorDb / 20.0);
     settings.compensateDelay = plan.compensateDelay;
+    settings.postFilter = plan.postFilter;
     std::vector<std::unique_ptr<SpectralDenoiser>> denoisers;
     for (size_t c = 0; c < channels; ++c) {
         std::vector<double>& samples = channelSamples[c];

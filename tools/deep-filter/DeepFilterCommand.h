@@ -21,8 +21,8 @@ constexpr int kExitUsage = 2;
 struct Options
 {
     QString model;                 // accepted and ignored: the denoiser needs no model
-    bool postFilter = false;       // --pf: accepted; how deep the noise goes follows --atten-lim-db
-    double postFilterBeta = 0.02;  // --pf-beta: accepted, as --pf
+    bool postFilter = false;       // --pf: a downward expander after the spectral gain
+    double postFilterBeta = 0.02;  // --pf-beta: accepted; the post-filter's depth follows --atten-lim-db
     bool compensateDelay = false;  // -D: output aligned with the input (else late by the STFT's latency)
     double attenuationLimitDb = 100.0;
     QString outputDir = QStringLiteral("out");
@@ -88,12 +88,14 @@ struct Plan
     bool denoise = false;  // false: the samples are copied (no noise found, or -a 0)
     NoiseStretch noise;
     double gainFloorDb = 0.0; // the most taken from any frequency, from --atten-lim-db (negative)
+    bool postFilter = false;  // --pf: a downward expander after the spectral gain
     bool compensateDelay = false;
     int latencySamples = 0;   // how late the output is without -D
 };
 
 // --atten-lim-db sets the gain floor (at most kDeepestFloorDb deep): like the real program,
-// which mixes the input back in, the noise never loses more than that.
+// which mixes the input back in, the noise never loses more than that; --pf adds the
+// post-filter.
 constexpr double kDeepestFloorDb = -100.0;
 Plan planFor(const Options& options, const NoiseStretch& noise, int sampleRate);
 

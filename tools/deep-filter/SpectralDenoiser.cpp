@@ -20,9 +20,11 @@ constexpr int kSmallestFrame = 64;
 // The noise estimate's time constant: slow enough to pass over a word, quick enough to
 // follow noise that changes over seconds.
 constexpr double kNoiseSeconds = 0.3;
-// The smoothing of the noise tracker's speech presence, and the cap on it that keeps the
-// estimate from sticking when the noise rises (Gerkmann and Hendriks).
-constexpr double kTrackerPresenceSmoothing = 0.9;
+// The noise tracker's speech presence is averaged over this long; where it stays near
+// certain (kTrackerPresenceCap) the estimate is let rise, so it does not stick when the noise
+// grows louder. Half a second: shorter, and a held vowel or hum-like harmonics of a voice would
+// be taken for noise rising, and the words lose what lies in those bins.
+constexpr double kTrackerPresenceSeconds = 0.5;
 constexpr double kTrackerPresenceCap = 0.99;
 // The a priori SNR the noise tracker assumes where speech is.
 constexpr double kTrackerSpeechSnrDb = 15.0;
@@ -42,6 +44,12 @@ constexpr double kQuietLikelihood = 0.1;
 constexpr double kSpeechLikelihood = 0.3;
 constexpr double kLookAheadSeconds = 0.015;
 constexpr double kHangoverSeconds = 0.1;
+// The post-filter (--pf): a downward expander on the output that takes away what stays
+// below the noise's level (the noise let through at the edges of words, where a frame holds
+// both), judged on the level of 5 ms around each sample.
+constexpr double kPostFilterThreshold = 1.0; // times the noise's RMS level
+constexpr double kPostFilterRatio = 3.0;
+constexpr double kPostFilterHalfSeconds = 0.001;
 
 // Exponential integral E1(x), x > 0 (Abramowitz and Stegun 5.1.53 and 5.1.56; error below 5e-5).
 double exponentialIntegral(double x)
@@ -130,8 +138,15 @@ struct SpectralDenoiser::State
     int aheadFrames = 0;
     int hangoverFrames = 0;
 
+    // The post-filter's input: `postFilterHalf` samples of history, then those still waiting.
+    std::vector<double> raw;
+    std::vector<double> squares;
+    std::vector<double> done;
+    int postFilterHalf = 0;
+
     // Constants at this rate and hop.
     double noiseSmoothing = 0.0;
+    double presenceSmoothing = 0.0;
     double smallestSnr = 0.0;
     double speechSnr = 0.0;
     double snrSmoothing = 0.0;
@@ -176,11 +191,14 @@ SpectralDenoiser::SpectralDenoiser(const DenoiserSettings& settings, const std::
     const double hopSeconds = double(s.hop) / settings.sampleRate;
     const auto smoothingFor = [hopSeconds](double seconds) { return std::exp(-hopSeconds / seconds); };
     s.noiseSmoothing = smoothingFor(kNoiseSeconds);
+    s.presenceSmoothing = smoothingFor(kTrackerPresenceSeconds);
     s.smallestSnr = std::pow(10.0, kSmallestPriorSnrDb / 10.0);
     s.speechSnr = std::pow(10.0, kTrackerSpeechSnrDb / 10.0);
     s.snrSmoothing = smoothingFor(kPresenceSeconds);
     s.aheadFrames = int(std::ceil(kLookAheadSeconds / hopSeconds));
     s.hangoverFrames = int(std::ceil(kHangoverSeconds / hopSeconds));
+    s.postFilterHalf = std::max(1, int(std::lround(kPostFilterHalfSeconds * settings.sampleRate)));
+    s.raw.assign(size_t(s.postFilterHalf), 0.0);
 }
 
 SpectralDenoiser::~SpectralDenoiser()
@@ -242,7 +260,7 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
         const double noise = std::max(s.noise[k], tiny);
         const double posterior = s.power[k] / noise;
         double speech = 1.0 / (1.0 + odds * std::exp(-posterior * exponentScale));
-        s.presenceMean[k] = kTrackerPresenceSmoothing * s.presenceMean[k] + (1.0 - kTrackerPresenceSmoothing) * speech;
+        s.presenceMean[k] = s.presenceSmoothing * s.presenceMean[k] + (1.0 - s.presenceSmoothing) * speech;
         if (s.presenceMean[k] > kTrackerPresenceCap)
             speech = std::min(speech, kTrackerPresenceCap);
         const double expected = (1.0 - speech) * s.power[k] + speech * noise;
@@ -330,12 +348,52 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
         s.sum[size_t(i)] += s.timeBuffer[i] * s.window[size_t(i)] * scale;
 
     // The first `hop` samples of the sum are complete.
-    const long long drop = std::min<long long>(s.dropped, s.hop);
-    s.dropped -= drop;
-    output->insert(output->end(), s.sum.begin() + drop, s.sum.begin() + s.hop);
-    s.emitted += s.hop - drop;
+    if (s.settings.postFilter) {
+        s.raw.insert(s.raw.end(), s.sum.begin(), s.sum.begin() + s.hop);
+        // The noise's power in the time domain from its estimate: the one-sided bins count
+        // twice, and the window and the transform scale it by length^2 / 2.
+        double noisePower = s.noise.front() + s.noise.back();
+        for (size_t k = 1; k + 1 < bins; ++k)
+            noisePower += 2.0 * s.noise[k];
+        noisePower /= 0.5 * double(s.length) * double(s.length);
+        postFilter(noisePower * kPostFilterThreshold * kPostFilterThreshold, floor, output);
+    } else {
+        handOut(s.sum.data(), size_t(s.hop), output);
+    }
     std::memmove(s.sum.data(), s.sum.data() + s.hop, size_t(s.length - s.hop) * sizeof(double));
     std::fill(s.sum.end() - s.hop, s.sum.end(), 0.0);
+}
+
+void SpectralDenoiser::postFilter(double thresholdPower, double floor, std::vector<double>* output)
+{
+    State& s = *state;
+    // `raw` holds `half` samples already handed out, then those waiting for the samples
+    // `half` after them.
+    const size_t half = size_t(s.postFilterHalf);
+    if (s.raw.size() < 2 * half + 1)
+        return;
+    s.squares.assign(s.raw.size() + 1, 0.0);
+    for (size_t i = 0; i < s.raw.size(); ++i)
+        s.squares[i + 1] = s.squares[i] + s.raw[i] * s.raw[i];
+    const size_t last = s.raw.size() - half; // one past the last sample that can be done
+    s.done.clear();
+    const double exponent = 0.5 * (kPostFilterRatio - 1.0);
+    for (size_t i = half; i < last; ++i) {
+        const double level = (s.squares[i + half + 1] - s.squares[i - half]) / double(2 * half + 1);
+        const double gain = level >= thresholdPower ? 1.0 : std::max(std::pow(level / thresholdPower, exponent), floor);
+        s.done.push_back(s.raw[i] * gain);
+    }
+    handOut(s.done.data(), s.done.size(), output);
+    s.raw.erase(s.raw.begin(), s.raw.begin() + std::ptrdiff_t(last - half));
+}
+
+void SpectralDenoiser::handOut(const double* samples, size_t count, std::vector<double>* output)
+{
+    State& s = *state;
+    const size_t drop = size_t(std::min<long long>(s.dropped, (long long)count));
+    s.dropped -= (long long)drop;
+    output->insert(output->end(), samples + drop, samples + count);
+    s.emitted += (long long)(count - drop);
 }
 
 std::vector<double> noisePowerOf(const double* samples, size_t count, int sampleRate)

@@ -14,7 +14,10 @@
 //   the floor the caller sets;
 // - per frame, a speech detector (Sohn's mean log likelihood ratio) with a short look-ahead
 //   and a hangover: frames with no speech near them go down to the floor whole, so what is
-//   left of the noise between words does not flicker.
+//   left of the noise between words does not flicker;
+// - optionally (the --pf post-filter), a downward expander on the output that takes away
+//   what stays below the noise's level: the noise a frame holding the edge of a word lets
+//   through with it.
 namespace ov::deepfilter {
 
 struct DenoiserSettings
@@ -22,6 +25,9 @@ struct DenoiserSettings
     int sampleRate = 48000;
     // The least gain per frequency (linear): 10^(-attenuation limit / 20).
     double gainFloor = 0.0;
+    // Follow the spectral gain by a downward expander that takes away what is left below
+    // the noise's level (the noise let through at the edges of words).
+    bool postFilter = false;
     // true: each output sample lines up with its input sample (the STFT's latency is taken
     // out); false: the output is late by latencySamples(), as a streaming filter's would be.
     bool compensateDelay = true;
@@ -49,6 +55,9 @@ public:
 private:
     struct State;
     void processFrame(std::vector<double>* output);
+    void postFilter(double thresholdPower, double floor, std::vector<double>* output);
+    // Hands out complete samples, less those still to drop for the delay compensation.
+    void handOut(const double* samples, size_t count, std::vector<double>* output);
 
     std::unique_ptr<State> state;
 };
