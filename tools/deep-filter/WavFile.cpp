@@ -33,9 +33,10 @@ int bytesPerSample(const WavFormat& format)
 double decode(const uchar* data, const WavFormat& format)
 {
     if (format.formatTag == kFloat) {
-        if (format.bitsPerSample == 64)
-            return qFromLittleEndian<double>(data);
-        return double(qFromLittleEndian<float>(data));
+        // A NaN or an infinity would spread through every later frame's estimates: silence.
+        const double value = format.bitsPerSample == 64 ? qFromLittleEndian<double>(data)
+                                                        : double(qFromLittleEndian<float>(data));
+        return std::isfinite(value) ? value : 0.0;
     }
     switch (format.bitsPerSample) {
     case 8:
