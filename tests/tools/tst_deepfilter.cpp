@@ -1,5 +1,7 @@
 #include "DeepFilterCommand.h"
 #include "ProcessWarnings.h"
+#include "SpectralDenoiser.h"
+#include "TestFiles.h"
 #include "TestMedia.h"
 #include "TestWait.h"
 
@@ -16,8 +18,6 @@
 #include <cstring>
 #include <vector>
 
-#include <signal.h>
-#include <sys/types.h>
 
 using namespace ov::deepfilter;
 using ov::test::TestMedia;
@@ -62,7 +62,7 @@ std::vector<float> monoSamples(const QString& path)
                    QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-ac"), QStringLiteral("1"),
                    QStringLiteral("-f"), QStringLiteral("f32le"), QStringLiteral("-c:a"), QStringLiteral("pcm_f32le"),
                    QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return {};
     const QByteArray bytes = process.readAllStandardOutput();
     std::vector<float> samples(size_t(bytes.size()) / sizeof(float));
@@ -92,45 +92,6 @@ qint64 lagOf(const std::vector<float>& input, const std::vector<float>& output, 
     return bestLag;
 }
 
-// The children of `pid` (from the parent ids in /proc/<pid>/stat) whose command line holds `word`.
-QList<qint64> childrenOf(qint64 pid, const QByteArray& word)
-{
-    QList<qint64> found;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        bool numeric = false;
-        const qint64 candidate = entry.toLongLong(&numeric);
-        if (!numeric)
-            continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(candidate));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        // "pid (comm) state ppid ...": the name may hold blanks, so read after its ')'.
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() < 2 || fields.at(1).toLongLong() != pid)
-            continue;
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(candidate));
-        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(word))
-            found << candidate;
-    }
-    return found;
-}
-
-// Gone, or a zombie waiting to be reaped by whoever inherited it.
-bool processEnded(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    if (close < 0 || close + 2 >= line.size())
-        return true;
-    const char state = line.at(close + 2);
-    return state == 'Z' || state == 'X';
-}
-
 } // namespace
 
 class tst_DeepFilter : public QObject
@@ -144,11 +105,12 @@ private slots:
     void parsing();
     void usageErrorsExitWithTwo_data();
     void usageErrorsExitWithTwo();
-    void readsTheMeasuringRun();
+    void measuresWindowLevels_data();
+    void measuresWindowLevels();
     void quietestStretch_data();
     void quietestStretch();
-    void attenuationLimitCapsBothStages_data();
-    void attenuationLimitCapsBothStages();
+    void attenuationLimitSetsTheFloor_data();
+    void attenuationLimitSetsTheFloor();
     void measuresTheFloorOfTheInput();
     void failuresExitWithOneAndAMessage_data();
     void failuresExitWithOneAndAMessage();
@@ -160,13 +122,21 @@ private slots:
     void removesNoiseInPausesAndKeepsTheWords();
     void leavesCleanSpeechUntouched_data();
     void leavesCleanSpeechUntouched();
-    void ffmpegEndsWithDeepFilter();
+    void keepsTheSpeechUnderEveryNoise_data();
+    void keepsTheSpeechUnderEveryNoise();
+    void keepsFormatLengthAndAlignment_data();
+    void keepsFormatLengthAndAlignment();
+    void silentAndVeryShortInputs_data();
+    void silentAndVeryShortInputs();
+    void stereoChannelsStayApart();
+    void needsNoOtherProgram();
 
 private:
     // deep-filter's output for one input and list of options, made once and shared by the
     // tests that look at it from different sides; empty (with *error) when deep-filter failed.
     QString filtered(const QString& input, const QStringList& options, QString* error);
-    // The file's samples (channels mixed down), read once.
+    // The file's samples (channels mixed down), read once: 16-bit PCM directly, anything
+    // else through ffmpeg (monoSamples).
     const std::vector<float>& samplesOf(const QString& path);
     // RMS level in dB between two times.
     double levelDb(const QString& path, double fromSeconds, double toSeconds);
@@ -202,9 +172,25 @@ QString tst_DeepFilter::filtered(const QString& input, const QStringList& option
 const std::vector<float>& tst_DeepFilter::samplesOf(const QString& path)
 {
     auto known = samplesByPath.find(path);
-    if (known == samplesByPath.end())
-        known = samplesByPath.insert(path, monoSamples(path));
-    return known.value();
+    if (known != samplesByPath.end())
+        return known.value();
+    // Starting ffmpeg for every look at a file would take most of the suite's time.
+    ov::deepfilter::WavReader reader;
+    QString error;
+    if (!reader.open(path, &error) || reader.format().formatTag != 1 || reader.format().bitsPerSample != 16)
+        return samplesByPath.insert(path, monoSamples(path)).value();
+    const int channels = reader.format().channels;
+    std::vector<double> block;
+    std::vector<float> mono;
+    while (reader.read(&block, 1 << 16) > 0) {
+        for (size_t i = 0; i + size_t(channels) <= block.size(); i += size_t(channels)) {
+            double sum = 0.0;
+            for (int c = 0; c < channels; ++c)
+                sum += block[i + size_t(c)];
+            mono.push_back(float(sum / channels));
+        }
+    }
+    return samplesByPath.insert(path, std::move(mono)).value();
 }
 
 double tst_DeepFilter::levelDb(const QString& path, double fromSeconds, double toSeconds)
@@ -329,14 +315,41 @@ void tst_DeepFilter::usageErrorsExitWithTwo()
     QVERIFY(run.standardError.contains(QLatin1String("error")));
 }
 
-void tst_DeepFilter::readsTheMeasuringRun()
+void tst_DeepFilter::measuresWindowLevels_data()
 {
-    const WindowLevels windows = parseWindowLevels("frame:0 pts:0\nlavfi.astats.Overall.RMS_level=-44.5\n"
-                                                   "lavfi.astats.Overall.Number_of_samples=2400.000000\n"
-                                                   "frame:1\nlavfi.astats.Overall.RMS_level=-inf\n"
-                                                   "lavfi.astats.Overall.Number_of_samples=1000.000000\n");
-    QCOMPARE(windows.levelsDb, (QList<double>{-44.5, kSilenceDb}));
-    QCOMPARE(windows.sampleCount, qint64(3400));
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<QList<double>>("samples"); // interleaved
+    QTest::addColumn<QList<double>>("levels");
+    QTest::addColumn<qint64>("sampleCount");
+
+    // Windows of 2 samples per channel here.
+    const double half = 10.0 * std::log10(0.25);
+    QTest::newRow("mono, two whole windows") << 1 << QList<double>{0.5, -0.5, 1.0, -1.0}
+                                             << QList<double>{half, 0.0} << qint64(4);
+    QTest::newRow("the last window cut short") << 1 << QList<double>{0.5, 0.5, 1.0}
+                                               << QList<double>{half, 0.0} << qint64(3);
+    QTest::newRow("stereo: both channels in one level") << 2 << QList<double>{1.0, 0.0, -1.0, 0.0}
+                                                        << QList<double>{10.0 * std::log10(0.5)} << qint64(2);
+    QTest::newRow("digital silence") << 1 << QList<double>{0.0, 0.0} << QList<double>{kSilenceDb} << qint64(2);
+    QTest::newRow("nothing") << 1 << QList<double>{} << QList<double>{} << qint64(0);
+}
+
+void tst_DeepFilter::measuresWindowLevels()
+{
+    QFETCH(int, channels);
+    QFETCH(QList<double>, samples);
+    QFETCH(QList<double>, levels);
+    QFETCH(qint64, sampleCount);
+    LevelMeter meter(channels, 2);
+    // Handed in two blocks, split inside a window.
+    const qsizetype split = (samples.size() / channels / 2) * channels + (samples.size() / channels % 2 ? channels : 0);
+    meter.add(std::vector<double>(samples.cbegin(), samples.cbegin() + split));
+    meter.add(std::vector<double>(samples.cbegin() + split, samples.cend()));
+    const WindowLevels windows = meter.finish();
+    QCOMPARE(windows.sampleCount, sampleCount);
+    QCOMPARE(windows.levelsDb.size(), levels.size());
+    for (qsizetype i = 0; i < levels.size(); ++i)
+        QVERIFY2(qAbs(windows.levelsDb.at(i) - levels.at(i)) < 1e-9, qPrintable(QString::number(windows.levelsDb.at(i))));
 }
 
 void tst_DeepFilter::quietestStretch_data()
@@ -404,25 +417,25 @@ void tst_DeepFilter::quietestStretch()
     QCOMPARE(single.endSample, qint64(40));
 }
 
-void tst_DeepFilter::attenuationLimitCapsBothStages_data()
+void tst_DeepFilter::attenuationLimitSetsTheFloor_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<bool>("denoise");
-    QTest::addColumn<double>("reductionDb");
-    QTest::addColumn<double>("expanderRangeDb");
+    QTest::addColumn<double>("floorDb");
+    QTest::addColumn<int>("latency");
 
-    QTest::newRow("natural") << QStringList{QStringLiteral("-a"), QStringLiteral("20")} << true << 20.0 << 0.0;
-    QTest::newRow("strong") << QStringList{QStringLiteral("--pf"), QStringLiteral("-a"), QStringLiteral("100")}
-                            << true << 30.0 << 60.0;
-    QTest::newRow("post-filter with room for 10 dB")
-        << QStringList{QStringLiteral("--pf"), QStringLiteral("-a"), QStringLiteral("40")} << true << 30.0 << 10.0;
-    QTest::newRow("post-filter without room")
-        << QStringList{QStringLiteral("--pf"), QStringLiteral("-a"), QStringLiteral("25")} << true << 25.0 << 0.0;
+    const int late = ov::deepfilter::SpectralDenoiser::latencySamples(48000);
+    QTest::newRow("natural") << kNatural << true << -20.0 << 0;
+    QTest::newRow("strong") << kStrong << true << -100.0 << 0;
+    QTest::newRow("deeper than the deepest floor")
+        << QStringList{QStringLiteral("-D"), QStringLiteral("-a"), QStringLiteral("200")} << true << -100.0 << 0;
+    QTest::newRow("without -D: late by the frames") << QStringList{QStringLiteral("-a"), QStringLiteral("20")}
+                                                    << true << -20.0 << late;
     QTest::newRow("no attenuation: copied") << QStringList{QStringLiteral("-a"), QStringLiteral("0")} << false
-                                            << 0.0 << 0.0;
+                                            << 0.0 << 0;
 }
 
-void tst_DeepFilter::attenuationLimitCapsBothStages()
+void tst_DeepFilter::attenuationLimitSetsTheFloor()
 {
     QFETCH(QStringList, options);
     QFETCH(bool, denoise);
@@ -436,11 +449,10 @@ void tst_DeepFilter::attenuationLimitCapsBothStages()
     QCOMPARE(plan.denoise, denoise);
     if (!denoise)
         return;
-    QTEST(plan.reductionDb, "reductionDb");
-    QFETCH(double, expanderRangeDb);
-    QCOMPARE(plan.expander, expanderRangeDb > 0.0);
-    if (plan.expander)
-        QCOMPARE(plan.expanderRangeDb, expanderRangeDb);
+    QTEST(plan.gainFloorDb, "floorDb");
+    QTEST(plan.latencySamples, "latency");
+    // 24 ms frames at 48 kHz, three quarters overlapping.
+    QCOMPARE(ov::deepfilter::SpectralDenoiser::frameLength(48000), 1152);
 }
 
 void tst_DeepFilter::measuresTheFloorOfTheInput()
@@ -521,8 +533,8 @@ void tst_DeepFilter::outputIsAlignedWithTheInput_data()
     QTest::newRow("natural") << QStringLiteral("loud") << kNatural << true;
     QTest::newRow("strong") << QStringLiteral("loud") << kStrong << true;
     QTest::newRow("strong, 44.1 kHz stereo") << QStringLiteral("loudStereo") << kStrong << true;
-    // Without -D the output keeps afftdn's latency, as the real program keeps its own; the
-    // row also shows that the measure below sees a delay of that size.
+    // Without -D the output keeps the frames' latency (18 ms at 48 kHz), as the real program
+    // keeps its own; the row also shows that the measure below sees a delay of that size.
     QTest::newRow("natural without -D") << QStringLiteral("loud") << kNatural.mid(1) << false;
 }
 
@@ -593,44 +605,258 @@ void tst_DeepFilter::removesNoiseInPausesAndKeepsTheWords()
 void tst_DeepFilter::leavesCleanSpeechUntouched_data()
 {
     QTest::addColumn<QStringList>("options");
-    QTest::newRow("natural") << kNatural;
-    QTest::newRow("strong") << kStrong;
+    QTest::addColumn<QString>("codec");
+    QTest::newRow("natural") << kNatural << QStringLiteral("pcm_s16le");
+    QTest::newRow("strong") << kStrong << QStringLiteral("pcm_s16le");
+    // Every sample kind comes back bit for bit.
+    for (const char* codec : {"pcm_u8", "pcm_s24le", "pcm_s32le", "pcm_f32le", "pcm_f64le"})
+        QTest::addRow("strong, %s", codec) << kStrong << QString::fromLatin1(codec);
 }
 
 void tst_DeepFilter::leavesCleanSpeechUntouched()
 {
     // Its pauses are digital silence: there is no noise to learn, and nothing is taken.
     QFETCH(QStringList, options);
+    QFETCH(QString, codec);
+    QString input = clean;
+    if (codec != QLatin1String("pcm_s16le")) {
+        input = media.filePath(QStringLiteral("clean-%1.wav").arg(codec));
+        QVERIFY2(media.runFfmpeg({QStringLiteral("-i"), clean, QStringLiteral("-af"), QStringLiteral("volume=0.9"),
+                                  QStringLiteral("-c:a"), codec, input}),
+                 qPrintable(media.lastError()));
+    }
     QString error;
-    const QString written = filtered(clean, options, &error);
+    const QString written = filtered(input, options, &error);
     QVERIFY2(!written.isEmpty(), qPrintable(error));
-    QVERIFY(!samplesOf(clean).empty());
-    QVERIFY(samplesOf(written) == samplesOf(clean));
+    WavFormat before;
+    WavFormat after;
+    QVERIFY2(readWavFormat(input, &before, &error), qPrintable(error));
+    QVERIFY2(readWavFormat(written, &after, &error), qPrintable(error));
+    QCOMPARE(after.formatTag, before.formatTag);
+    QCOMPARE(after.bitsPerSample, before.bitsPerSample);
+    QVERIFY(before.frameCount > 0);
+    const qint64 bytes = before.frameCount * before.channels * before.bitsPerSample / 8;
+    QCOMPARE(ov::test::contents(written).mid(after.dataOffset, bytes),
+             ov::test::contents(input).mid(before.dataOffset, bytes));
 }
 
-void tst_DeepFilter::ffmpegEndsWithDeepFilter()
+void tst_DeepFilter::keepsTheSpeechUnderEveryNoise_data()
 {
-    // Ten minutes of noise keep deep-filter's ffmpeg busy for seconds after its start.
-    const QString longInput = media.filePath(QStringLiteral("long.wav"));
-    QVERIFY2(media.runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                              QStringLiteral("anoisesrc=color=pink:amplitude=0.05:r=48000:seed=3:d=600"),
-                              QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), longInput}),
+    QTest::addColumn<QString>("noise"); // an ffmpeg source of 11 s at 48 kHz
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<double>("leastReductionDb");
+    QTest::addColumn<double>("mostReductionDb");
+
+    static const struct
+    {
+        const char* name;
+        const char* source;
+    } noises[] = {
+        {"white", "anoisesrc=color=white:amplitude=0.05:r=48000:seed=3:d=11"},
+        {"pink", "anoisesrc=color=pink:amplitude=0.08:r=48000:seed=4:d=11"},
+        {"brown", "anoisesrc=color=brown:amplitude=0.3:r=48000:seed=5:d=11"},
+        {"blue", "anoisesrc=color=blue:amplitude=0.05:r=48000:seed=6:d=11"},
+        {"mains hum", "aevalsrc=exprs='0.02*sin(2*PI*50*t)+0.012*sin(2*PI*100*t)+0.009*sin(2*PI*150*t)"
+                      "+0.006*sin(2*PI*200*t)+0.002*random(0)-0.001':s=48000:d=11"},
+    };
+    // Natural may take at most its 20 dB from the pauses; Strong has no such limit.
+    for (const auto& noise : noises) {
+        QTest::addRow("natural, %s", noise.name) << QString::fromLatin1(noise.source) << kNatural << 17.0 << 20.5;
+        QTest::addRow("strong, %s", noise.name) << QString::fromLatin1(noise.source) << kStrong << 25.0 << 200.0;
+    }
+}
+
+void tst_DeepFilter::keepsTheSpeechUnderEveryNoise()
+{
+    QFETCH(QString, noise);
+    QFETCH(QStringList, options);
+    QFETCH(double, leastReductionDb);
+    QFETCH(double, mostReductionDb);
+    const QString name = QStringLiteral("noise-%1.wav").arg(qHash(noise));
+    QString input = media.filePath(name);
+    if (!QFileInfo::exists(input)) {
+        QVERIFY2(media.runFfmpeg({QStringLiteral("-i"), clean, QStringLiteral("-f"), QStringLiteral("lavfi"),
+                                  QStringLiteral("-i"), noise, QStringLiteral("-filter_complex"),
+                                  QStringLiteral("amix=inputs=2:duration=first:normalize=0"),
+                                  QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), input}),
+                 qPrintable(media.lastError()));
+    }
+    QString error;
+    const QString written = filtered(input, options, &error);
+    QVERIFY2(!written.isEmpty(), qPrintable(error));
+
+    // Against the clean speech, sample for sample (the output is aligned with -D): the
+    // speech may not come out worse than it went in.
+    const std::vector<float>& speech = samplesOf(clean);
+    const std::vector<float>& before = samplesOf(input);
+    const std::vector<float>& after = samplesOf(written);
+    QCOMPARE(after.size(), before.size());
+    const auto sdrDb = [&speech](const std::vector<float>& y) {
+        double signal = 0.0;
+        double error = 0.0;
+        for (const auto& words : TestMedia::kSpeechWords) {
+            for (size_t i = size_t(words[0] * 48000); i < size_t(words[1] * 48000); ++i) {
+                signal += double(speech[i]) * speech[i];
+                error += (double(y[i]) - speech[i]) * (double(y[i]) - speech[i]);
+            }
+        }
+        return 10.0 * std::log10(signal / std::max(error, 1e-20));
+    };
+    const double sdrBefore = sdrDb(before);
+    const double sdrAfter = sdrDb(after);
+    QVERIFY2(sdrAfter >= sdrBefore - 1.0, qPrintable(QStringLiteral("speech SDR %1 dB -> %2 dB").arg(sdrBefore).arg(sdrAfter)));
+
+    for (const auto& pause : TestMedia::kSpeechPauses) {
+        const double reduction = levelDb(input, pause[0], pause[1]) - levelDb(written, pause[0], pause[1]);
+        QVERIFY2(reduction >= leastReductionDb && reduction <= mostReductionDb,
+                 qPrintable(QStringLiteral("the pause lost %1 dB").arg(reduction)));
+    }
+}
+
+void tst_DeepFilter::keepsFormatLengthAndAlignment_data()
+{
+    QTest::addColumn<int>("sampleRate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<int>("bits");
+
+    QTest::newRow("48 kHz, 16 bits") << 48000 << 1 << QStringLiteral("pcm_s16le") << 16;
+    QTest::newRow("16 kHz") << 16000 << 1 << QStringLiteral("pcm_s16le") << 16;
+    QTest::newRow("44.1 kHz stereo, 24 bits") << 44100 << 2 << QStringLiteral("pcm_s24le") << 24;
+    QTest::newRow("32-bit float") << 48000 << 1 << QStringLiteral("pcm_f32le") << 32;
+    QTest::newRow("8 bits") << 22050 << 1 << QStringLiteral("pcm_u8") << 8;
+    QTest::newRow("header of a stream (no sizes)") << 48000 << 1 << QStringLiteral("pipe") << 16;
+}
+
+void tst_DeepFilter::keepsFormatLengthAndAlignment()
+{
+    QFETCH(int, sampleRate);
+    QFETCH(int, channels);
+    QFETCH(QString, codec);
+    QFETCH(int, bits);
+    const QString tag = QStringLiteral("%1-%2-%3").arg(sampleRate).arg(channels).arg(codec);
+    const QString input = media.filePath(QStringLiteral("input-%1.wav").arg(tag));
+    const QStringList conversion{QStringLiteral("-i"), loud, QStringLiteral("-ar"), QString::number(sampleRate),
+                                 QStringLiteral("-ac"), QString::number(channels)};
+    if (codec == QLatin1String("pipe")) {
+        // ffmpeg writing into a pipe cannot go back to fill in the sizes.
+        QProcess ffmpeg;
+        ffmpeg.setStandardOutputFile(input);
+        ffmpeg.start(TestMedia::ffmpegProgram(), QStringList{QStringLiteral("-v"), QStringLiteral("error")} + conversion
+                                                     + QStringList{QStringLiteral("-f"), QStringLiteral("wav"),
+                                                                   QStringLiteral("pipe:1")});
+        QVERIFY(ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0);
+    } else {
+        QVERIFY2(media.runFfmpeg(conversion + QStringList{QStringLiteral("-c:a"), codec, input}),
+                 qPrintable(media.lastError()));
+    }
+    QString error;
+    const QString written = filtered(input, kStrong, &error);
+    QVERIFY2(!written.isEmpty(), qPrintable(error));
+    WavFormat before;
+    WavFormat after;
+    QVERIFY2(readWavFormat(input, &before, &error), qPrintable(error));
+    QVERIFY2(readWavFormat(written, &after, &error), qPrintable(error));
+    QCOMPARE(before.frameCount, qint64(11) * sampleRate);
+    QCOMPARE(after.sampleRate, sampleRate);
+    QCOMPARE(after.channels, channels);
+    QCOMPARE(after.bitsPerSample, bits);
+    QCOMPARE(after.frameCount, before.frameCount);
+
+    // Not a sample early or late: the words, searched 10 ms either way. ffmpeg reads the
+    // output, so a sample kind written wrongly shows here.
+    const std::vector<float> in = monoSamples(input);
+    const std::vector<float> out = monoSamples(written);
+    QCOMPARE(out.size(), in.size());
+    QCOMPARE(lagOf(in, out, qint64(1.6 * sampleRate), sampleRate, sampleRate / 100), qint64(0));
+}
+
+void tst_DeepFilter::silentAndVeryShortInputs_data()
+{
+    QTest::addColumn<QString>("source"); // an ffmpeg source at 48 kHz; empty: no samples at all
+    QTest::addColumn<qint64>("samples");
+
+    QTest::newRow("no samples") << QString() << qint64(0);
+    QTest::newRow("ten samples of noise") << QStringLiteral("anoisesrc=amplitude=0.1:r=48000:seed=1") << qint64(10);
+    QTest::newRow("shorter than a frame") << QStringLiteral("anoisesrc=amplitude=0.1:r=48000:seed=2") << qint64(500);
+    QTest::newRow("a second of digital silence") << QStringLiteral("anullsrc=r=48000:cl=mono") << qint64(48000);
+    QTest::newRow("noise and digital silence")
+        << QStringLiteral("aevalsrc=exprs='if(lt(t\\,0.5)\\,0.05*random(0)\\,0)':s=48000") << qint64(48000);
+}
+
+void tst_DeepFilter::silentAndVeryShortInputs()
+{
+    QFETCH(QString, source);
+    QFETCH(qint64, samples);
+    const QString input = media.filePath(QStringLiteral("short-%1.wav").arg(QTest::currentDataTag()));
+    if (source.isEmpty()) {
+        QVERIFY(ov::test::writeFile(input, TestMedia::wavHeaderWithoutSamples(48000, 1)));
+    } else {
+        QVERIFY2(media.runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source,
+                                  QStringLiteral("-af"), QStringLiteral("atrim=end_sample=%1").arg(samples), QStringLiteral("-ac"),
+                                  QStringLiteral("1"), QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), input}),
+                 qPrintable(media.lastError()));
+    }
+    for (const QStringList& options : {kNatural, kStrong}) {
+        QString error;
+        const QString written = filtered(input, options, &error);
+        QVERIFY2(!written.isEmpty(), qPrintable(error));
+        WavFormat format;
+        QVERIFY2(readWavFormat(written, &format, &error), qPrintable(error));
+        QCOMPARE(format.frameCount, samples);
+        // Silence stays silence, and nothing comes out louder than it went in.
+        const std::vector<float> in = monoSamples(input);
+        const std::vector<float>& out = samplesOf(written);
+        QCOMPARE(qint64(out.size()), samples);
+        for (size_t i = 0; i < out.size(); ++i) {
+            if (in[i] == 0.0f && source.contains(QLatin1String("anullsrc")))
+                QCOMPARE(out[i], 0.0f);
+            QVERIFY2(std::isfinite(out[i]) && std::fabs(out[i]) <= 0.2f, qPrintable(QString::number(out[i])));
+        }
+    }
+}
+
+void tst_DeepFilter::stereoChannelsStayApart()
+{
+    // Noisy speech on the left, digital silence on the right: each channel is filtered on
+    // its own, so nothing of the left reaches the right.
+    const QString input = media.filePath(QStringLiteral("left-only.wav"));
+    QVERIFY2(media.runFfmpeg({QStringLiteral("-i"), loud, QStringLiteral("-f"), QStringLiteral("lavfi"),
+                              QStringLiteral("-i"), QStringLiteral("anullsrc=r=48000:cl=mono"),
+                              QStringLiteral("-filter_complex"),
+                              QStringLiteral("[0:a][1:a]join=inputs=2:channel_layout=stereo"), QStringLiteral("-c:a"),
+                              QStringLiteral("pcm_s16le"), input}),
              qPrintable(media.lastError()));
+    QString error;
+    const QString written = filtered(input, kStrong, &error);
+    QVERIFY2(!written.isEmpty(), qPrintable(error));
+    QProcess process;
+    process.start(TestMedia::ffmpegProgram(),
+                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), written,
+                   QStringLiteral("-af"), QStringLiteral("pan=mono|c0=c1"), QStringLiteral("-f"),
+                   QStringLiteral("s16le"), QStringLiteral("-")});
+    QVERIFY(process.waitForFinished(30000) && process.exitCode() == 0);
+    const QByteArray right = process.readAllStandardOutput();
+    QCOMPARE(right.size(), 11 * 48000 * 2);
+    QCOMPARE(right.count('\0'), right.size());
+    // And the left was filtered like the mono file.
+    for (const auto& pause : TestMedia::kSpeechPauses)
+        QVERIFY(levelDb(loud, pause[0], pause[1]) - levelDb(written, pause[0], pause[1]) >= 25.0 - 3.0);
+}
+
+void tst_DeepFilter::needsNoOtherProgram()
+{
+    // deep-filter reads, filters and writes by itself: with nothing on PATH it still works,
+    // and so there is no child of its own to outlive it when it is killed.
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), QString());
+    process.setProcessEnvironment(environment);
     QTemporaryDir out;
-    QProcess deepFilter;
-    deepFilter.start(QStringLiteral(DEEP_FILTER_PROGRAM), kStrong + QStringList{QStringLiteral("-o"), out.path(), longInput});
-    QVERIFY(deepFilter.waitForStarted());
-    const qint64 pid = deepFilter.processId();
-
-    // The denoising ffmpeg: it writes into a file, so nothing but its parent's death would
-    // stop it early (the measuring one would die of a broken pipe anyway).
-    QList<qint64> denoising;
-    OV_TRY_VERIFY(!(denoising = childrenOf(pid, "-filter_complex")).isEmpty(), 30000);
-    QCOMPARE(deepFilter.state(), QProcess::Running);
-
-    ::kill(pid_t(pid), SIGKILL);
-    QVERIFY(deepFilter.waitForFinished());
-    OV_TRY_VERIFY(processEnded(denoising.first()), 2000);
+    process.start(QStringLiteral(DEEP_FILTER_PROGRAM), kNatural + QStringList{QStringLiteral("-o"), out.path(), noisy});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), kExitSuccess);
+    QVERIFY(QFileInfo::exists(QDir(out.path()).filePath(QStringLiteral("noisy.wav"))));
 }
 
 QTEST_GUILESS_MAIN(tst_DeepFilter)

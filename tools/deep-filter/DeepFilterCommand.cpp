@@ -1,25 +1,15 @@
 #include "DeepFilterCommand.h"
 
-#include <QFile>
-#include <QtEndian>
+#include "SpectralDenoiser.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace ov::deepfilter {
 
 namespace {
-
-// afftdn's accepted ranges.
-constexpr double kMinimumNoiseFloor = -80.0;
-constexpr double kMaximumNoiseFloor = -20.0;
-constexpr double kMinimumReduction = 0.01;
-// Past about 30 dB afftdn's nr takes nothing more from speech under noise (nf decides).
-constexpr double kMaximumReduction = 30.0;
-// Where nf goes relative to the learned noise's RMS level (calibrated on espeak-ng speech
-// under pink noise: 12 dB leaves the words within 1 dB while the pauses lose about 14 dB).
-constexpr double kNoiseFloorOffsetDb = 12.0;
 
 // The stretch the noise is learned from: 10 windows of 50 ms, or fewer in a short file.
 constexpr int kStretchWindows = 10;
@@ -28,15 +18,8 @@ constexpr double kDigitalSilenceDb = -100.0;
 // Noise keeps its level from window to window (pink noise within about 2 dB over half a
 // second); speech does not (over 20 dB).
 constexpr double kSteadySpreadDb = 6.0;
-
-// The post-filter: a downward expander that opens this far above the learned noise, hears
-// the sound 10 ms early so it is open when a word starts, and takes at most 60 dB away.
-constexpr double kExpanderOffsetDb = 6.0;
-constexpr double kExpanderRatio = 4.0;
-constexpr double kExpanderAttackMs = 5.0;
-constexpr double kExpanderReleaseMs = 100.0;
-constexpr int kExpanderLookaheadDivisor = 100; // sample rate / 100 = 10 ms
-constexpr double kDeepestExpanderRangeDb = 60.0;
+// Frames read and written at a time.
+constexpr qint64 kBlockFrames = 1 << 15;
 
 bool readNumber(const QString& text, double* value)
 {
@@ -46,11 +29,6 @@ bool readNumber(const QString& text, double* value)
         return false;
     *value = parsed;
     return true;
-}
-
-QString number(double value)
-{
-    return QString::number(value, 'f', 2);
 }
 
 } // namespace
@@ -175,89 +153,13 @@ QString usage()
         "\n"
         "Options:\n"
         "  -m, --model <MODEL>                Model file (accepted, not needed)\n"
-        "      --pf                           Post-filter: push down what stays near the noise\n"
-        "      --pf-beta <PF_BETA>            Post-filter beta [default: 0.02]\n"
+        "      --pf                           Post-filter: push down what stays below the noise's level\n"
+        "      --pf-beta <PF_BETA>            Post-filter beta (accepted) [default: 0.02]\n"
         "  -D, --compensate-delay             Compensate the filters' delay: output aligned\n"
         "  -a, --atten-lim-db <ATTEN_LIM_DB>  Attenuation limit in dB [default: 100]\n"
         "  -o, --output-dir <OUTPUT_DIR>      Output folder, created with its parents [default: out]\n"
-        "  -v, --verbose...                   Report the learned noise and the filters\n"
+        "  -v, --verbose...                   Report the learned noise and what was done\n"
         "  -h, --help                         Print help\n");
-}
-
-bool readWavFormat(const QString& path, WavFormat* format, QString* error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot open '%1': %2").arg(path, file.errorString());
-        return false;
-    }
-    const QByteArray head = file.read(12);
-    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") {
-        *error = QStringLiteral("'%1' is not a WAV file").arg(path);
-        return false;
-    }
-    for (;;) {
-        const QByteArray chunk = file.read(8);
-        if (chunk.size() < 8)
-            break;
-        const quint32 size = qFromLittleEndian<quint32>(chunk.constData() + 4);
-        if (chunk.startsWith("fmt ")) {
-            const QByteArray body = file.read(qMin<quint32>(size, 40));
-            if (body.size() < 16)
-                break;
-            const uchar* data = reinterpret_cast<const uchar*>(body.constData());
-            format->formatTag = qFromLittleEndian<quint16>(data);
-            format->channels = qFromLittleEndian<quint16>(data + 2);
-            format->sampleRate = int(qFromLittleEndian<quint32>(data + 4));
-            format->bitsPerSample = qFromLittleEndian<quint16>(data + 14);
-            if (format->formatTag == 0xFFFE && body.size() >= 26)
-                format->formatTag = qFromLittleEndian<quint16>(data + 24);
-            if (format->channels < 1 || format->sampleRate < 1)
-                break;
-            return true;
-        }
-        // Chunks are padded to an even size.
-        if (!file.seek(file.pos() + size + (size & 1)))
-            break;
-    }
-    *error = QStringLiteral("'%1' has no usable WAV format chunk").arg(path);
-    return false;
-}
-
-QString pcmCodecFor(const WavFormat& format)
-{
-    if (format.formatTag == 3)
-        return format.bitsPerSample == 64 ? QStringLiteral("pcm_f64le") : QStringLiteral("pcm_f32le");
-    switch (format.bitsPerSample) {
-    case 8:
-        return QStringLiteral("pcm_u8");
-    case 24:
-        return QStringLiteral("pcm_s24le");
-    case 32:
-        return QStringLiteral("pcm_s32le");
-    default:
-        return QStringLiteral("pcm_s16le");
-    }
-}
-
-WindowLevels parseWindowLevels(const QByteArray& printed)
-{
-    static const QByteArray levelKey = "lavfi.astats.Overall.RMS_level=";
-    static const QByteArray countKey = "lavfi.astats.Overall.Number_of_samples=";
-    WindowLevels windows;
-    for (const QByteArray& rawLine : printed.split('\n')) {
-        const QByteArray line = rawLine.trimmed();
-        bool ok = false;
-        if (line.startsWith(levelKey)) {
-            const double level = line.mid(levelKey.size()).toDouble(&ok);
-            windows.levelsDb.append(ok && std::isfinite(level) ? std::max(level, kSilenceDb) : kSilenceDb);
-        } else if (line.startsWith(countKey)) {
-            const double count = line.mid(countKey.size()).toDouble(&ok);
-            if (ok && count > 0.0)
-                windows.sampleCount += qint64(std::llround(count));
-        }
-    }
-    return windows;
 }
 
 int measureWindowSamples(int sampleRate)
@@ -265,14 +167,37 @@ int measureWindowSamples(int sampleRate)
     return std::max(1, sampleRate / 20);
 }
 
-QStringList measureArguments(const QString& input, int sampleRate)
+LevelMeter::LevelMeter(int channels, int windowSamples)
+    : channels(std::max(channels, 1))
+    , windowSamples(std::max(windowSamples, 1))
 {
-    return {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-v"),
-            QStringLiteral("error"), QStringLiteral("-i"), input, QStringLiteral("-af"),
-            QStringLiteral("asetnsamples=n=%1:p=0,astats=metadata=1:reset=1:measure_perchannel=none:"
-                           "measure_overall=RMS_level+Number_of_samples,ametadata=mode=print:file=-")
-                .arg(measureWindowSamples(sampleRate)),
-            QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")};
+}
+
+void LevelMeter::add(const std::vector<double>& interleaved)
+{
+    const size_t frames = interleaved.size() / size_t(channels);
+    for (size_t frame = 0; frame < frames; ++frame) {
+        for (int c = 0; c < channels; ++c) {
+            const double sample = interleaved[frame * size_t(channels) + size_t(c)];
+            power += sample * sample;
+        }
+        if (++inWindow == windowSamples) {
+            windows.levelsDb.append(std::max(10.0 * std::log10(power / (double(windowSamples) * channels)), kSilenceDb));
+            power = 0.0;
+            inWindow = 0;
+        }
+    }
+    windows.sampleCount += qint64(frames);
+}
+
+WindowLevels LevelMeter::finish()
+{
+    if (inWindow > 0) {
+        windows.levelsDb.append(std::max(10.0 * std::log10(power / (double(inWindow) * channels)), kSilenceDb));
+        power = 0.0;
+        inWindow = 0;
+    }
+    return windows;
 }
 
 NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples)
@@ -331,128 +256,118 @@ NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples)
     return stretch;
 }
 
-qint64 clickPosition(int sampleRate)
-{
-    return std::max(1, sampleRate / 10);
-}
-
-QStringList latencyProbeArguments(int sampleRate)
-{
-    // Half a second with one full-scale click at 0.1 s: far above afftdn's default floor,
-    // so it passes whole and its peak marks the latency.
-    return {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-v"),
-            QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-            QStringLiteral("aevalsrc=exprs=eq(n\\,%1):s=%2:d=0.5").arg(clickPosition(sampleRate)).arg(sampleRate),
-            QStringLiteral("-af"), QStringLiteral("afftdn"), QStringLiteral("-f"), QStringLiteral("f32le"),
-            QStringLiteral("-c:a"), QStringLiteral("pcm_f32le"), QStringLiteral("-")};
-}
-
-qint64 latencyFromProbe(const QByteArray& floatSamples, qint64 clickAt)
-{
-    const qsizetype count = floatSamples.size() / qsizetype(sizeof(float));
-    qint64 peakAt = -1;
-    float peak = 0.0f;
-    for (qsizetype i = 0; i < count; ++i) {
-        const float sample = std::fabs(qFromLittleEndian<float>(floatSamples.constData() + i * sizeof(float)));
-        if (sample > peak) {
-            peak = sample;
-            peakAt = i;
-        }
-    }
-    // A click that came out weakened beyond recognition, or early, tells nothing.
-    if (peakAt < clickAt || peak < 0.5f)
-        return -1;
-    return peakAt - clickAt;
-}
-
 Plan planFor(const Options& options, const NoiseStretch& noise, int sampleRate)
 {
     Plan plan;
     plan.noise = noise;
     plan.denoise = noise.found && options.attenuationLimitDb > 0.0;
-    if (!plan.denoise)
-        return plan;
-
-    double noiseFloor = noise.levelDb + kNoiseFloorOffsetDb;
-    if (noiseFloor > kMaximumNoiseFloor)
-        plan.gainShiftDb = kMaximumNoiseFloor - noiseFloor; // loud noise: lower the sound for afftdn
-    else if (noiseFloor < kMinimumNoiseFloor)
-        plan.gainShiftDb = kMinimumNoiseFloor - noiseFloor; // faint noise: raise it
-    plan.noiseFloorParam = noiseFloor + plan.gainShiftDb;
-    plan.reductionDb = std::clamp(options.attenuationLimitDb, kMinimumReduction, kMaximumReduction);
-
-    const double expanderRange = std::min(options.attenuationLimitDb - plan.reductionDb, kDeepestExpanderRangeDb);
-    plan.expander = options.postFilter && expanderRange > 0.0;
-    if (plan.expander) {
-        plan.expanderRangeDb = expanderRange;
-        plan.expanderThresholdDb = noise.levelDb + kExpanderOffsetDb;
-        plan.lookaheadSamples = std::max(1, sampleRate / kExpanderLookaheadDivisor);
-    }
+    plan.gainFloorDb = -std::min(options.attenuationLimitDb, -kDeepestFloorDb);
+    plan.compensateDelay = options.compensateDelay;
+    plan.postFilter = options.postFilter;
+    plan.latencySamples = plan.denoise && !plan.compensateDelay ? SpectralDenoiser::latencySamples(sampleRate) : 0;
     return plan;
 }
 
-QString filterGraph(const Plan& plan, int sampleRate)
+bool findNoise(const QString& input, NoiseStretch* noise, QString* error)
 {
-    if (!plan.denoise)
-        return QStringLiteral("[0:a]anull[out]");
-
-    const qint64 stretchSamples = plan.noise.endSample - plan.noise.startSample;
-    QStringList graph;
-    // The stretch plays first and afftdn learns the noise from it, so the whole file is
-    // filtered with what it learned; the stretch is cut away again behind afftdn.
-    graph << QStringLiteral("[1:a]atrim=start_sample=%1:end_sample=%2,asetpts=PTS-STARTPTS[noise]")
-                 .arg(plan.noise.startSample)
-                 .arg(plan.noise.endSample);
-    QStringList chain;
-    // 50 ms frames put a frame boundary exactly where the stretch ends, so the command that
-    // ends the learning arrives before the first frame of the file.
-    chain << QStringLiteral("[noise][0:a]concat=n=2:v=0:a=1")
-          << QStringLiteral("asetnsamples=n=%1:p=0").arg(measureWindowSamples(sampleRate));
-    // afftdn answers late; with -D the tail is padded by its latency and the head cut by
-    // as much, so the output lines up with the input and keeps its length.
-    if (plan.latencySamples > 0)
-        chain << QStringLiteral("apad=pad_len=%1").arg(plan.latencySamples);
-    if (plan.gainShiftDb != 0.0)
-        chain << QStringLiteral("volume=%1dB:precision=float").arg(number(plan.gainShiftDb));
-    chain << QStringLiteral("asendcmd=c='0 afftdn sn start;%1 afftdn sn stop'")
-                 .arg(QString::number(double(stretchSamples) / sampleRate, 'f', 6))
-          << QStringLiteral("afftdn=nr=%1:nf=%2").arg(number(plan.reductionDb), number(plan.noiseFloorParam));
-    if (plan.gainShiftDb != 0.0)
-        chain << QStringLiteral("volume=%1dB:precision=float").arg(number(-plan.gainShiftDb));
-    chain << QStringLiteral("atrim=start_sample=%1,asetpts=PTS-STARTPTS").arg(stretchSamples + plan.latencySamples);
-
-    if (!plan.expander) {
-        graph << chain.join(QLatin1Char(',')) + QStringLiteral("[out]");
-        return graph.join(QLatin1Char(';'));
+    WavReader reader;
+    if (!reader.open(input, error))
+        return false;
+    const WavFormat& format = reader.format();
+    const int window = measureWindowSamples(format.sampleRate);
+    LevelMeter meter(format.channels, window);
+    std::vector<double> block;
+    while (reader.read(&block, kBlockFrames) > 0)
+        meter.add(block);
+    if (!reader.atEnd()) {
+        *error = QStringLiteral("cannot read all of '%1': %2").arg(input, reader.errorString());
+        return false;
     }
-    // The expander's key is the denoised sound moved earlier by the lookahead (cut at the
-    // head, padded at the tail), so the expander adds no delay of its own.
-    graph << chain.join(QLatin1Char(',')) + QStringLiteral(",asplit[main][key]");
-    graph << QStringLiteral("[key]atrim=start_sample=%1,asetpts=PTS-STARTPTS,apad=pad_len=%1[ahead]")
-                 .arg(plan.lookaheadSamples);
-    const double threshold = std::pow(10.0, plan.expanderThresholdDb / 20.0);
-    const double range = std::pow(10.0, -plan.expanderRangeDb / 20.0);
-    graph << QStringLiteral("[main][ahead]sidechaingate=threshold=%1:range=%2:ratio=%3:attack=%4:release=%5[out]")
-                 .arg(QString::number(threshold, 'g', 6), QString::number(range, 'g', 6))
-                 .arg(kExpanderRatio)
-                 .arg(kExpanderAttackMs)
-                 .arg(kExpanderReleaseMs);
-    return graph.join(QLatin1Char(';'));
+    *noise = quietestStretch(meter.finish(), window);
+    return true;
 }
 
-QStringList denoiseArguments(const QString& input, const QString& output, const WavFormat& format,
-                             const Plan& plan)
+bool denoiseFile(const QString& input, const QString& output, const Plan& plan, QString* error)
 {
-    QStringList arguments{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-v"),
-                          QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"), input};
-    if (plan.denoise)
-        arguments << QStringLiteral("-i") << input;
-    arguments << QStringLiteral("-filter_complex") << filterGraph(plan, format.sampleRate)
-              << QStringLiteral("-map") << QStringLiteral("[out]") << QStringLiteral("-ar")
-              << QString::number(format.sampleRate) << QStringLiteral("-ac") << QString::number(format.channels)
-              << QStringLiteral("-c:a") << pcmCodecFor(format) << QStringLiteral("-f") << QStringLiteral("wav")
-              << output;
-    return arguments;
+    WavReader reader;
+    if (!reader.open(input, error))
+        return false;
+    const WavFormat format = reader.format();
+    const size_t channels = size_t(format.channels);
+    WavWriter writer;
+    if (!writer.open(output, format, error))
+        return false;
+
+    // A file that cannot be read to its end is a failure, not a shorter or padded result.
+    const auto readWhole = [&]() {
+        if (reader.atEnd())
+            return true;
+        *error = QStringLiteral("cannot read all of '%1': %2").arg(input, reader.errorString());
+        return false;
+    };
+    std::vector<double> block;
+    if (!plan.denoise) {
+        while (reader.read(&block, kBlockFrames) > 0) {
+            if (!writer.write(block))
+                break;
+        }
+        return writer.finish(error) && readWhole();
+    }
+
+    // Each channel learns its noise from the stretch and is filtered on its own.
+    std::vector<std::vector<double>> channelSamples(channels);
+    reader.seek(plan.noise.startSample);
+    const qint64 stretch = std::max<qint64>(plan.noise.endSample - plan.noise.startSample, 1);
+    reader.read(&block, stretch);
+    const size_t stretchFrames = block.size() / channels;
+    DenoiserSettings settings;
+    settings.sampleRate = format.sampleRate;
+    settings.gainFloor = std::pow(10.0, plan.gainFloorDb / 20.0);
+    settings.compensateDelay = plan.compensateDelay;
+    settings.postFilter = plan.postFilter;
+    std::vector<std::unique_ptr<SpectralDenoiser>> denoisers;
+    for (size_t c = 0; c < channels; ++c) {
+        std::vector<double>& samples = channelSamples[c];
+        samples.resize(stretchFrames);
+        for (size_t i = 0; i < stretchFrames; ++i)
+            samples[i] = block[i * channels + c];
+        denoisers.push_back(std::make_unique<SpectralDenoiser>(
+            settings, noisePowerOf(samples.data(), samples.size(), format.sampleRate)));
+    }
+
+    std::vector<std::vector<double>> filtered(channels);
+    std::vector<double> interleaved;
+    const auto writeOut = [&]() {
+        const size_t frames = filtered[0].size();
+        interleaved.resize(frames * channels);
+        for (size_t c = 0; c < channels; ++c) {
+            for (size_t i = 0; i < frames; ++i)
+                interleaved[i * channels + c] = filtered[c][i];
+            filtered[c].clear();
+        }
+        return writer.write(interleaved);
+    };
+    reader.seek(0);
+    bool written = true;
+    while (written && reader.read(&block, kBlockFrames) > 0) {
+        const size_t frames = block.size() / channels;
+        for (size_t c = 0; c < channels; ++c) {
+            std::vector<double>& samples = channelSamples[c];
+            samples.resize(frames);
+            for (size_t i = 0; i < frames; ++i)
+                samples[i] = block[i * channels + c];
+            denoisers[c]->push(samples.data(), frames, &filtered[c]);
+        }
+        written = writeOut();
+    }
+    if (!written)
+        return writer.finish(error);
+    if (!readWhole())
+        return false;
+    for (size_t c = 0; c < channels; ++c)
+        denoisers[c]->finish(format.frameCount, &filtered[c]);
+    writeOut();
+    return writer.finish(error);
 }
 
 } // namespace ov::deepfilter

@@ -1,13 +1,16 @@
 #pragma once
 
-#include <QByteArray>
+#include "WavFile.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// The pieces of our deep-filter program that need no process: its command line, the WAV
-// header it reads, how it finds the noise to learn, and the ffmpeg command lines it runs.
-// The program itself (main.cpp) only strings them together.
+#include <vector>
+
+// The pieces of our deep-filter program: its command line, how it finds the noise to learn,
+// and how it runs a file through the spectral denoiser. The program itself (main.cpp) only
+// strings them together.
 namespace ov::deepfilter {
 
 // Exit statuses, as deep-filter 0.5.6 uses them: 2 for a command line it cannot read.
@@ -17,10 +20,10 @@ constexpr int kExitUsage = 2;
 
 struct Options
 {
-    QString model;                 // accepted and ignored: the filters need no model
-    bool postFilter = false;       // --pf: a downward expander after the spectral denoiser
-    double postFilterBeta = 0.02;  // --pf-beta: accepted; the expander's depth follows --atten-lim-db
-    bool compensateDelay = false;  // -D: output aligned with the input (else late by afftdn's latency)
+    QString model;                 // accepted and ignored: the denoiser needs no model
+    bool postFilter = false;       // --pf: a downward expander after the spectral gain
+    double postFilterBeta = 0.02;  // --pf-beta: accepted; the post-filter's depth follows --atten-lim-db
+    bool compensateDelay = false;  // -D: output aligned with the input (else late by the STFT's latency)
     double attenuationLimitDb = 100.0;
     QString outputDir = QStringLiteral("out");
     int verbosity = 0;
@@ -39,33 +42,32 @@ struct ParseResult
 ParseResult parseArguments(const QStringList& arguments);
 QString usage();
 
-struct WavFormat
-{
-    int formatTag = 0; // 1 integer PCM, 3 float (an extensible header gives its sub-format)
-    int channels = 0;
-    int sampleRate = 0;
-    int bitsPerSample = 0;
-};
-
-// Reads the "fmt " chunk of a RIFF/WAVE file. False with *error when the file is not one.
-bool readWavFormat(const QString& path, WavFormat* format, QString* error);
-// The PCM encoder that writes samples of the same kind as the input.
-QString pcmCodecFor(const WavFormat& format);
-
-// The measuring run's findings: the level of each 50 ms window (dB; silence, "-inf",
-// counts as kSilenceDb) and the file's length in samples per channel.
+// The level of each 50 ms window (dB, over all channels; digital silence counts as
+// kSilenceDb) and the file's length in samples per channel.
 constexpr double kSilenceDb = -120.0;
 struct WindowLevels
 {
     QList<double> levelsDb;
     qint64 sampleCount = 0;
 };
-WindowLevels parseWindowLevels(const QByteArray& printed);
-
-// The measuring run: 50 ms windows, their overall RMS level and sample count printed on
-// standard output.
 int measureWindowSamples(int sampleRate);
-QStringList measureArguments(const QString& input, int sampleRate);
+
+// Measures WindowLevels from interleaved samples handed in blocks of whole frames.
+class LevelMeter
+{
+public:
+    LevelMeter(int channels, int windowSamples);
+    void add(const std::vector<double>& interleaved);
+    // The levels, the last window cut short by the end of the file included.
+    WindowLevels finish();
+
+private:
+    int channels;
+    int windowSamples;
+    int inWindow = 0;
+    double power = 0.0;
+    WindowLevels windows;
+};
 
 // The stretch the denoiser learns the noise from: the quietest half second of sound (less in
 // a shorter file), passing over digital silence. In a recording with digital silence in it,
@@ -80,38 +82,27 @@ struct NoiseStretch
 };
 NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples);
 
-// afftdn answers each input sample this many samples later. The probe sends one click
-// through afftdn and prints the result as raw 32-bit floats; the latency is where the
-// click comes out, minus where it went in (-1 when it does not come out).
-QStringList latencyProbeArguments(int sampleRate);
-qint64 clickPosition(int sampleRate);
-qint64 latencyFromProbe(const QByteArray& floatSamples, qint64 clickAt);
-
 // How one file is filtered.
 struct Plan
 {
-    bool denoise = false;          // false: the input is copied (no noise found, or -a 0)
+    bool denoise = false;  // false: the samples are copied (no noise found, or -a 0)
     NoiseStretch noise;
-    double gainShiftDb = 0.0;      // moves the noise into the range where afftdn's nf works
-    double noiseFloorParam = -50.0; // afftdn nf
-    double reductionDb = 12.0;     // afftdn nr
-    bool expander = false;         // --pf
-    double expanderThresholdDb = -70.0;
-    double expanderRangeDb = 0.0;  // the most the expander takes away, in dB (positive)
-    int lookaheadSamples = 0;      // the expander hears the sound this much earlier
-    qint64 latencySamples = 0;     // with -D: afftdn's latency, cut from the head, padded at the tail
+    double gainFloorDb = 0.0; // the most taken from any frequency, from --atten-lim-db (negative)
+    bool postFilter = false;  // --pf: a downward expander after the spectral gain
+    bool compensateDelay = false;
+    int latencySamples = 0;   // how late the output is without -D
 };
 
-// How hard to filter for the learned noise. afftdn's nf, after it has learned the noise's
-// spectrum, decides how much of what lies near that noise goes: on speech under pink noise
-// 12 dB above the stretch's RMS level takes about 14 dB out of the pauses and keeps the
-// words within 1 dB. --atten-lim-db caps what afftdn and the expander take away together.
-// The latency is left for the caller to measure, when the plan denoises and -D asks for it.
+// --atten-lim-db sets the gain floor (at most kDeepestFloorDb deep): like the real program,
+// which mixes the input back in, the noise never loses more than that; --pf adds the
+// post-filter.
+constexpr double kDeepestFloorDb = -100.0;
 Plan planFor(const Options& options, const NoiseStretch& noise, int sampleRate);
-// The graph reads the input as [0:a] and, when it learns noise, the input a second time as
-// [1:a] (the stretch, played before the whole file); it ends in [out], as long as the input.
-QString filterGraph(const Plan& plan, int sampleRate);
-QStringList denoiseArguments(const QString& input, const QString& output, const WavFormat& format,
-                             const Plan& plan);
+
+// Denoises `input` into `output` (a WAV of the same kind, rate, channels and length) after
+// `plan`; false with *error when a file cannot be read or written.
+bool denoiseFile(const QString& input, const QString& output, const Plan& plan, QString* error);
+// Finds the noise stretch of `input` (the first pass over it).
+bool findNoise(const QString& input, NoiseStretch* noise, QString* error);
 
 } // namespace ov::deepfilter

@@ -1,0 +1,430 @@
+#include "SpectralDenoiser.h"
+
+#include <fftw3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace ov::deepfilter {
+
+namespace {
+
+// Frames of 24 ms (1152 samples at 48 kHz): short enough that noise next to the end of a
+// word is not let through with it for long, long enough to part the harmonics of mains hum
+// and of a low voice. A multiple of 32 samples, so the hop is whole and the FFT quick.
+constexpr double kFrameSeconds = 0.024;
+constexpr int kFrameMultiple = 32;
+constexpr int kSmallestFrame = 64;
+
+// The noise estimate's time constant: slow enough to pass over a word, quick enough to
+// follow noise that changes over seconds.
+constexpr double kNoiseSeconds = 0.3;
+// The noise tracker's speech presence is averaged over this long; where it stays near
+// certain (kTrackerPresenceCap) the estimate is let rise, so it does not stick when the noise
+// grows louder. Half a second: shorter, and a held vowel or hum-like harmonics of a voice would
+// be taken for noise rising, and the words lose what lies in those bins.
+constexpr double kTrackerPresenceSeconds = 0.5;
+constexpr double kTrackerPresenceCap = 0.99;
+// The a priori SNR the noise tracker assumes where speech is.
+constexpr double kTrackerSpeechSnrDb = 15.0;
+// Decision-directed a priori SNR: weight of the last frame's estimate, and its least value.
+constexpr double kDirectedWeight = 0.98;
+constexpr double kSmallestPriorSnrDb = -25.0;
+// OM-LSA's speech absence: time constant of the smoothed SNR, half-widths of the local and
+// global averages in bins, and the largest absence probability.
+constexpr double kPresenceSeconds = 0.03;
+constexpr int kLocalBins = 1;
+constexpr int kGlobalBins = 15;
+constexpr double kLargestAbsence = 0.95;
+// The frame detector (mean log likelihood ratio of speech): no speech at or below the first
+// value, sure speech at the second. A frame keeps the speech its neighbours show from
+// kHangoverSeconds before to kLookAheadSeconds after it, so words start and end whole.
+constexpr double kQuietLikelihood = 0.1;
+constexpr double kSpeechLikelihood = 0.3;
+constexpr double kLookAheadSeconds = 0.015;
+constexpr double kHangoverSeconds = 0.1;
+// The post-filter (--pf): a downward expander on the output that takes away what stays
+// below the noise's level (the noise let through at the edges of words, where a frame holds
+// both), judged on the level of 5 ms around each sample.
+constexpr double kPostFilterThreshold = 1.0; // times the noise's RMS level
+constexpr double kPostFilterRatio = 3.0;
+constexpr double kPostFilterHalfSeconds = 0.001;
+
+// Exponential integral E1(x), x > 0 (Abramowitz and Stegun 5.1.53 and 5.1.56; error below 5e-5).
+double exponentialIntegral(double x)
+{
+    if (x < 1.0) {
+        return -std::log(x) - 0.57721566 + x * (0.99999193 + x * (-0.24991055 + x * (0.05519968
+                                                + x * (-0.00976004 + x * 0.00107857))));
+    }
+    const double top = x * x + 2.334733 * x + 0.250621;
+    const double bottom = x * x + 3.330657 * x + 1.681534;
+    return top / (bottom * x * std::exp(x));
+}
+
+std::vector<double> sqrtHann(int length)
+{
+    std::vector<double> window(static_cast<size_t>(length));
+    for (int i = 0; i < length; ++i)
+        window[size_t(i)] = std::sqrt(0.5 - 0.5 * std::cos(2.0 * M_PI * i / length));
+    return window;
+}
+
+// Speech presence from a smoothed a priori SNR: none at or below -10 dB, sure at -5 dB.
+double presence(double snr)
+{
+    constexpr double kLow = 0.1;
+    constexpr double kHigh = 0.31623;
+    if (snr <= kLow)
+        return 0.0;
+    if (snr >= kHigh)
+        return 1.0;
+    return std::log(snr / kLow) / std::log(kHigh / kLow);
+}
+
+// Mean of `values` over a window of 2 * half + 1 bins around each bin (fewer at the edges).
+void smoothAcross(const std::vector<double>& values, int half, std::vector<double>* sums,
+                  std::vector<double>* smoothed)
+{
+    const size_t count = values.size();
+    sums->assign(count + 1, 0.0);
+    for (size_t i = 0; i < count; ++i)
+        (*sums)[i + 1] = (*sums)[i] + values[i];
+    smoothed->resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const size_t from = i >= size_t(half) ? i - size_t(half) : 0;
+        const size_t to = std::min(count, i + size_t(half) + 1);
+        (*smoothed)[i] = ((*sums)[to] - (*sums)[from]) / double(to - from);
+    }
+}
+
+} // namespace
+
+struct SpectralDenoiser::State
+{
+    DenoiserSettings settings;
+    int length = 0;
+    int hop = 0;
+    int bins = 0;
+    std::vector<double> window;
+
+    // Input: the last `length` samples, of which `filled` past length - hop are new.
+    std::vector<double> frame;
+    int filled = 0;
+    // Overlap-add of the frames' outputs.
+    std::vector<double> sum;
+    long long emitted = 0; // output samples handed out
+    long long dropped = 0; // leading output samples still to drop (with delay compensation)
+
+    double* timeBuffer = nullptr;
+    fftw_complex* spectrum = nullptr;
+    fftw_plan forward = nullptr;
+    fftw_plan inverse = nullptr;
+
+    // Per bin.
+    std::vector<double> noise;        // noise power estimate
+    std::vector<double> presenceMean; // smoothed speech presence of the noise tracker
+    std::vector<double> speechPower;  // last frame's clean power estimate (decision-directed)
+    std::vector<double> smoothedSnr;  // a priori SNR smoothed over time, for presence
+    std::vector<double> prior, local, global, scratch, power, gain;
+    bool first = true;
+
+    // Frames waiting for the look-ahead: their spectra and per-bin gains, oldest first, and
+    // the speech presence of each frame from the oldest waiting one's hangover on.
+    std::vector<std::vector<double>> waitingSpectra;
+    std::vector<std::vector<double>> waitingGains;
+    std::vector<double> framePresences;
+    int aheadFrames = 0;
+    int hangoverFrames = 0;
+
+    // The post-filter's input: `postFilterHalf` samples of history, then those still waiting.
+    std::vector<double> raw;
+    std::vector<double> squares;
+    std::vector<double> done;
+    int postFilterHalf = 0;
+
+    // Constants at this rate and hop.
+    double noiseSmoothing = 0.0;
+    double presenceSmoothing = 0.0;
+    double smallestSnr = 0.0;
+    double speechSnr = 0.0;
+    double snrSmoothing = 0.0;
+};
+
+int SpectralDenoiser::frameLength(int sampleRate)
+{
+    const double wanted = kFrameSeconds * std::max(sampleRate, 1);
+    return std::max(kSmallestFrame, kFrameMultiple * int(std::lround(wanted / kFrameMultiple)));
+}
+
+SpectralDenoiser::SpectralDenoiser(const DenoiserSettings& settings, const std::vector<double>& noisePower)
+    : state(std::make_unique<State>())
+{
+    State& s = *state;
+    s.settings = settings;
+    s.length = frameLength(settings.sampleRate);
+    s.hop = hopLength(settings.sampleRate);
+    s.bins = s.length / 2 + 1;
+    s.window = sqrtHann(s.length);
+    s.frame.assign(size_t(s.length), 0.0);
+    // The first frame ends `hop` samples into the input: the samples before it are silence.
+    s.filled = 0;
+    s.sum.assign(size_t(s.length), 0.0);
+    s.dropped = settings.compensateDelay ? latencySamples(settings.sampleRate) : 0;
+
+    s.timeBuffer = fftw_alloc_real(size_t(s.length));
+    s.spectrum = fftw_alloc_complex(size_t(s.bins));
+    s.forward = fftw_plan_dft_r2c_1d(s.length, s.timeBuffer, s.spectrum, FFTW_ESTIMATE);
+    s.inverse = fftw_plan_dft_c2r_1d(s.length, s.spectrum, s.timeBuffer, FFTW_ESTIMATE);
+
+    const size_t bins = size_t(s.bins);
+    s.noise = noisePower;
+    s.noise.resize(bins, 0.0);
+    s.presenceMean.assign(bins, 0.0);
+    s.speechPower.assign(bins, 0.0);
+    s.smoothedSnr.assign(bins, 0.0);
+    s.prior.assign(bins, 0.0);
+    s.gain.assign(bins, 1.0);
+
+    // Time constants in seconds, so the estimator behaves alike at every rate.
+    const double hopSeconds = double(s.hop) / settings.sampleRate;
+    const auto smoothingFor = [hopSeconds](double seconds) { return std::exp(-hopSeconds / seconds); };
+    s.noiseSmoothing = smoothingFor(kNoiseSeconds);
+    s.presenceSmoothing = smoothingFor(kTrackerPresenceSeconds);
+    s.smallestSnr = std::pow(10.0, kSmallestPriorSnrDb / 10.0);
+    s.speechSnr = std::pow(10.0, kTrackerSpeechSnrDb / 10.0);
+    s.snrSmoothing = smoothingFor(kPresenceSeconds);
+    s.aheadFrames = int(std::ceil(kLookAheadSeconds / hopSeconds));
+    s.hangoverFrames = int(std::ceil(kHangoverSeconds / hopSeconds));
+    s.postFilterHalf = std::max(1, int(std::lround(kPostFilterHalfSeconds * settings.sampleRate)));
+    s.raw.assign(size_t(s.postFilterHalf), 0.0);
+}
+
+SpectralDenoiser::~SpectralDenoiser()
+{
+    State& s = *state;
+    fftw_destroy_plan(s.forward);
+    fftw_destroy_plan(s.inverse);
+    fftw_free(s.timeBuffer);
+    fftw_free(s.spectrum);
+}
+
+void SpectralDenoiser::push(const double* samples, size_t count, std::vector<double>* output)
+{
+    State& s = *state;
+    size_t taken = 0;
+    while (taken < count) {
+        const size_t room = size_t(s.hop - s.filled);
+        const size_t now = std::min(room, count - taken);
+        std::memcpy(s.frame.data() + (s.length - s.hop + s.filled), samples + taken, now * sizeof(double));
+        s.filled += int(now);
+        taken += now;
+        if (s.filled == s.hop)
+            processFrame(output);
+    }
+}
+
+void SpectralDenoiser::finish(long long total, std::vector<double>* output)
+{
+    State& s = *state;
+    const std::vector<double> silence(size_t(s.hop), 0.0);
+    // Every hop of silence completes a frame, and from the look-ahead's depth on each frame
+    // hands out a hop of output.
+    while (s.emitted < total)
+        push(silence.data(), size_t(s.hop - s.filled), output);
+    if (s.emitted > total) {
+        output->resize(output->size() - size_t(s.emitted - total));
+        s.emitted = total;
+    }
+}
+
+void SpectralDenoiser::processFrame(std::vector<double>* output)
+{
+    State& s = *state;
+    const size_t bins = size_t(s.bins);
+    for (int i = 0; i < s.length; ++i)
+        s.timeBuffer[i] = s.frame[size_t(i)] * s.window[size_t(i)];
+    fftw_execute(s.forward);
+
+    s.power.resize(bins);
+    for (size_t k = 0; k < bins; ++k)
+        s.power[k] = s.spectrum[k][0] * s.spectrum[k][0] + s.spectrum[k][1] * s.spectrum[k][1];
+
+    // Noise: the expected noise power given this frame, under a fixed a priori SNR for
+    // speech; the smoothed presence keeps the estimate from sticking when noise rises.
+    const double tiny = 1e-30;
+    const double odds = 1.0 + s.speechSnr;
+    const double exponentScale = s.speechSnr / (1.0 + s.speechSnr);
+    for (size_t k = 0; k < bins; ++k) {
+        const double noise = std::max(s.noise[k], tiny);
+        const double posterior = s.power[k] / noise;
+        double speech = 1.0 / (1.0 + odds * std::exp(-posterior * exponentScale));
+        s.presenceMean[k] = s.presenceSmoothing * s.presenceMean[k] + (1.0 - s.presenceSmoothing) * speech;
+        if (s.presenceMean[k] > kTrackerPresenceCap)
+            speech = std::min(speech, kTrackerPresenceCap);
+        const double expected = (1.0 - speech) * s.power[k] + speech * noise;
+        s.noise[k] = s.noiseSmoothing * noise + (1.0 - s.noiseSmoothing) * expected;
+    }
+
+    // A priori SNR, decision-directed.
+    for (size_t k = 0; k < bins; ++k) {
+        const double noise = std::max(s.noise[k], tiny);
+        const double posterior = s.power[k] / noise;
+        const double instant = std::max(posterior - 1.0, 0.0);
+        const double directed = s.first ? instant
+                                        : kDirectedWeight * s.speechPower[k] / noise
+                                              + (1.0 - kDirectedWeight) * instant;
+        s.prior[k] = std::max(directed, s.smallestSnr);
+    }
+    s.first = false;
+
+    // Speech absence probability from the a priori SNR smoothed in time, then over a few
+    // bins (local), many bins (global) and the whole frame.
+    for (size_t k = 0; k < bins; ++k)
+        s.smoothedSnr[k] = s.snrSmoothing * s.smoothedSnr[k] + (1.0 - s.snrSmoothing) * s.prior[k];
+    smoothAcross(s.smoothedSnr, kLocalBins, &s.scratch, &s.local);
+    smoothAcross(s.smoothedSnr, kGlobalBins, &s.scratch, &s.global);
+    double frameSnr = 0.0;
+    for (size_t k = 0; k < bins; ++k)
+        frameSnr += s.smoothedSnr[k];
+    frameSnr /= double(bins);
+    const double framePresence = presence(frameSnr);
+
+    const double floor = std::max(s.settings.gainFloor, 1e-12);
+    const double logFloor = std::log(floor);
+    // The frame's mean log likelihood ratio of speech against noise alone (Sohn's detector).
+    double likelihood = 0.0;
+    for (size_t k = 0; k < bins; ++k) {
+        const double noise = std::max(s.noise[k], tiny);
+        const double posterior = s.power[k] / noise;
+        const double prior = s.prior[k];
+        const double v = prior / (1.0 + prior) * posterior;
+        likelihood += v - std::log1p(prior);
+        const double lsa = std::min(1.0, prior / (1.0 + prior) * std::exp(0.5 * exponentialIntegral(std::max(v, 1e-10))));
+        s.speechPower[k] = lsa * lsa * s.power[k];
+
+        const double absence = std::min(kLargestAbsence,
+                                        1.0 - presence(s.local[k]) * presence(s.global[k]) * framePresence);
+        const double ratio = absence / (1.0 - absence);
+        const double p = 1.0 / (1.0 + ratio * (1.0 + prior) * std::exp(-std::min(v, 500.0)));
+        s.gain[k] = std::exp(p * std::log(std::max(lsa, 1e-12)) + (1.0 - p) * logFloor);
+    }
+    likelihood /= double(bins);
+
+    std::vector<double> spectrum(2 * bins);
+    for (size_t k = 0; k < bins; ++k) {
+        spectrum[2 * k] = s.spectrum[k][0];
+        spectrum[2 * k + 1] = s.spectrum[k][1];
+    }
+    s.waitingSpectra.push_back(std::move(spectrum));
+    s.waitingGains.push_back(s.gain);
+    s.framePresences.push_back(
+        std::clamp((likelihood - kQuietLikelihood) / (kSpeechLikelihood - kQuietLikelihood), 0.0, 1.0));
+    std::memmove(s.frame.data(), s.frame.data() + s.hop, size_t(s.length - s.hop) * sizeof(double));
+    s.filled = 0;
+    if (int(s.waitingSpectra.size()) <= s.aheadFrames)
+        return;
+
+    // The oldest waiting frame: speech is there when any frame from its hangover back to its
+    // look-ahead says so; else it goes down to the floor.
+    const double speech = *std::max_element(s.framePresences.begin(), s.framePresences.end());
+    const std::vector<double>& waiting = s.waitingSpectra.front();
+    const std::vector<double>& gains = s.waitingGains.front();
+    for (size_t k = 0; k < bins; ++k) {
+        const double g = std::max(std::exp(speech * std::log(std::max(gains[k], 1e-12)) + (1.0 - speech) * logFloor), floor);
+        s.spectrum[k][0] = waiting[2 * k] * g;
+        s.spectrum[k][1] = waiting[2 * k + 1] * g;
+    }
+    s.waitingSpectra.erase(s.waitingSpectra.begin());
+    s.waitingGains.erase(s.waitingGains.begin());
+    if (int(s.framePresences.size()) > s.aheadFrames + s.hangoverFrames)
+        s.framePresences.erase(s.framePresences.begin());
+
+    fftw_execute(s.inverse);
+    // sqrt-Hann twice at a quarter-frame hop adds up to 2; the inverse transform scales by length.
+    const double scale = 1.0 / (2.0 * s.length);
+    for (int i = 0; i < s.length; ++i)
+        s.sum[size_t(i)] += s.timeBuffer[i] * s.window[size_t(i)] * scale;
+
+    // The first `hop` samples of the sum are complete.
+    if (s.settings.postFilter) {
+        s.raw.insert(s.raw.end(), s.sum.begin(), s.sum.begin() + s.hop);
+        // The noise's power in the time domain from its estimate: the one-sided bins count
+        // twice, and the window and the transform scale it by length^2 / 2.
+        double noisePower = s.noise.front() + s.noise.back();
+        for (size_t k = 1; k + 1 < bins; ++k)
+            noisePower += 2.0 * s.noise[k];
+        noisePower /= 0.5 * double(s.length) * double(s.length);
+        postFilter(noisePower * kPostFilterThreshold * kPostFilterThreshold, floor, output);
+    } else {
+        handOut(s.sum.data(), size_t(s.hop), output);
+    }
+    std::memmove(s.sum.data(), s.sum.data() + s.hop, size_t(s.length - s.hop) * sizeof(double));
+    std::fill(s.sum.end() - s.hop, s.sum.end(), 0.0);
+}
+
+void SpectralDenoiser::postFilter(double thresholdPower, double floor, std::vector<double>* output)
+{
+    State& s = *state;
+    // `raw` holds `half` samples already handed out, then those waiting for the samples
+    // `half` after them.
+    const size_t half = size_t(s.postFilterHalf);
+    if (s.raw.size() < 2 * half + 1)
+        return;
+    s.squares.assign(s.raw.size() + 1, 0.0);
+    for (size_t i = 0; i < s.raw.size(); ++i)
+        s.squares[i + 1] = s.squares[i] + s.raw[i] * s.raw[i];
+    const size_t last = s.raw.size() - half; // one past the last sample that can be done
+    s.done.clear();
+    const double exponent = 0.5 * (kPostFilterRatio - 1.0);
+    for (size_t i = half; i < last; ++i) {
+        const double level = (s.squares[i + half + 1] - s.squares[i - half]) / double(2 * half + 1);
+        const double gain = level >= thresholdPower ? 1.0 : std::max(std::pow(level / thresholdPower, exponent), floor);
+        s.done.push_back(s.raw[i] * gain);
+    }
+    handOut(s.done.data(), s.done.size(), output);
+    s.raw.erase(s.raw.begin(), s.raw.begin() + std::ptrdiff_t(last - half));
+}
+
+void SpectralDenoiser::handOut(const double* samples, size_t count, std::vector<double>* output)
+{
+    State& s = *state;
+    const size_t drop = size_t(std::min<long long>(s.dropped, (long long)count));
+    s.dropped -= (long long)drop;
+    output->insert(output->end(), samples + drop, samples + count);
+    s.emitted += (long long)(count - drop);
+}
+
+std::vector<double> noisePowerOf(const double* samples, size_t count, int sampleRate)
+{
+    const int length = SpectralDenoiser::frameLength(sampleRate);
+    const int hop = SpectralDenoiser::hopLength(sampleRate);
+    const size_t bins = size_t(length / 2 + 1);
+    const std::vector<double> window = sqrtHann(length);
+    double* buffer = fftw_alloc_real(size_t(length));
+    fftw_complex* spectrum = fftw_alloc_complex(bins);
+    const fftw_plan plan = fftw_plan_dft_r2c_1d(length, buffer, spectrum, FFTW_ESTIMATE);
+
+    std::vector<double> power(bins, 0.0);
+    int frames = 0;
+    for (size_t start = 0; frames == 0 || start + size_t(length) <= count; start += size_t(hop)) {
+        for (int i = 0; i < length; ++i) {
+            const size_t at = start + size_t(i);
+            buffer[i] = (at < count ? samples[at] : 0.0) * window[size_t(i)];
+        }
+        fftw_execute(plan);
+        for (size_t k = 0; k < bins; ++k)
+            power[k] += spectrum[k][0] * spectrum[k][0] + spectrum[k][1] * spectrum[k][1];
+        ++frames;
+    }
+    for (double& value : power)
+        value /= frames;
+
+    fftw_destroy_plan(plan);
+    fftw_free(buffer);
+    fftw_free(spectrum);
+    return power;
+}
+
+} // namespace ov::deepfilter

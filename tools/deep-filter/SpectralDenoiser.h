@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+// The noise remover behind deep-filter, for one channel:
+// - a short-time spectrum: sqrt-Hann frames of 24 ms overlapping by three quarters, which
+//   add back to the input exactly where nothing is changed;
+// - per frequency bin, a noise power estimate that starts from the learned noise and follows
+//   it while passing over speech (MMSE noise tracking with speech presence probability,
+//   Gerkmann and Hendriks 2012);
+// - per bin, the log-spectral amplitude gain of Ephraim and Malah with a decision-directed a
+//   priori SNR, weighted by the probability that speech is there (Cohen's OM-LSA), down to
+//   the floor the caller sets;
+// - per frame, a speech detector (Sohn's mean log likelihood ratio) with a short look-ahead
+//   and a hangover: frames with no speech near them go down to the floor whole, so what is
+//   left of the noise between words does not flicker;
+// - optionally (the --pf post-filter), a downward expander on the output that takes away
+//   what stays below the noise's level: the noise a frame holding the edge of a word lets
+//   through with it.
+namespace ov::deepfilter {
+
+struct DenoiserSettings
+{
+    int sampleRate = 48000;
+    // The least gain per frequency (linear): 10^(-attenuation limit / 20).
+    double gainFloor = 0.0;
+    // Follow the spectral gain by a downward expander that takes away what is left below
+    // the noise's level (the noise let through at the edges of words).
+    bool postFilter = false;
+    // true: each output sample lines up with its input sample (the STFT's latency is taken
+    // out); false: the output is late by latencySamples(), as a streaming filter's would be.
+    bool compensateDelay = true;
+};
+
+class SpectralDenoiser
+{
+public:
+    // `noisePower`: the noise's mean power per frequency bin (frameLength / 2 + 1 values,
+    // as noisePowerOf() measures it), the estimate's starting point.
+    SpectralDenoiser(const DenoiserSettings& settings, const std::vector<double>& noisePower);
+    ~SpectralDenoiser();
+    SpectralDenoiser(const SpectralDenoiser&) = delete;
+    SpectralDenoiser& operator=(const SpectralDenoiser&) = delete;
+
+    static int frameLength(int sampleRate);
+    static int hopLength(int sampleRate) { return frameLength(sampleRate) / 4; }
+    static int latencySamples(int sampleRate) { return frameLength(sampleRate) - hopLength(sampleRate); }
+
+    // Takes input samples and appends to *output every output sample that is complete.
+    void push(const double* samples, size_t count, std::vector<double>* output);
+    // Feeds silence after the input until `total` output samples have come out in all.
+    void finish(long long total, std::vector<double>* output);
+
+private:
+    struct State;
+    void processFrame(std::vector<double>* output);
+    void postFilter(double thresholdPower, double floor, std::vector<double>* output);
+    // Hands out complete samples, less those still to drop for the delay compensation.
+    void handOut(const double* samples, size_t count, std::vector<double>* output);
+
+    std::unique_ptr<State> state;
+};
+
+// The mean power per frequency bin of the frames (stepped by hopLength) that start within
+// [0, count - frameLength]; one frame, zero-padded, when `count` is shorter than a frame.
+std::vector<double> noisePowerOf(const double* samples, size_t count, int sampleRate);
+
+} // namespace ov::deepfilter
