@@ -3,7 +3,6 @@
 #include "SpectralDenoiser.h"
 #include "TestFiles.h"
 #include "TestMedia.h"
-#include "TestWait.h"
 
 #include <QDir>
 #include <QFile>
