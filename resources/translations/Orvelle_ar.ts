@@ -159,6 +159,14 @@ Please visit this link manually:
         <source>Another file took the name %1 while the job ran.</source>
         <translation>أخذ ملف آخر الاسم %1 أثناء تنفيذ المهمة.</translation>
     </message>
+    <message>
+        <source>The disk reported an error while the file was read or written.</source>
+        <translation>أبلغ القرص عن خطأ أثناء قراءة الملف أو كتابته.</translation>
+    </message>
+    <message>
+        <source>The output file could not be written completely.</source>
+        <translation>تعذّرت كتابة ملف الإخراج بالكامل.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1017,10 +1025,6 @@ Please visit this link manually:
     <message>
         <source>Completed</source>
         <translation>اكتمل</translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation>تعذّر فتح هذا الملف كملف صوتي. ربما يكون تالفًا أو لا يحتوي على صوت يمكن قراءته.</translation>
     </message>
     <message>
         <source>Export audio</source>
@@ -1910,6 +1914,18 @@ The application will restart now.</source>
         <source>The output file holds no audio that can be read.</source>
         <translation>لا يحتوي ملف الإخراج على صوت يمكن قراءته.</translation>
     </message>
+    <message>
+        <source>The file name must not hold control characters such as line breaks or tabs.</source>
+        <translation>يجب ألا يحتوي اسم الملف على أحرف تحكم مثل فواصل الأسطر أو علامات الجدولة.</translation>
+    </message>
+    <message>
+        <source>%1 s of %2 s: the source could be read only in part</source>
+        <translation>%1 ث من %2 ث: تعذّرت قراءة المصدر إلا جزئيًا</translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
+        <translation>تعذّرت قراءة جزء من المصدر</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>
@@ -2167,10 +2183,6 @@ The application will restart now.</source>
     <message>
         <source>Unable to open audio</source>
         <translation>تعذّر فتح الملف الصوتي</translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation>تعذّر فتح هذا الملف كملف صوتي. ربما يكون تالفًا أو لا يحتوي على صوت يمكن قراءته.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>

@@ -159,6 +159,14 @@ Bitte öffnen Sie diesen Link manuell:
         <source>Another file took the name %1 while the job ran.</source>
         <translation>Eine andere Datei hat während des Auftrags den Namen %1 belegt.</translation>
     </message>
+    <message>
+        <source>The disk reported an error while the file was read or written.</source>
+        <translation>Der Datenträger hat beim Lesen oder Schreiben der Datei einen Fehler gemeldet.</translation>
+    </message>
+    <message>
+        <source>The output file could not be written completely.</source>
+        <translation>Die Ausgabedatei konnte nicht vollständig geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1017,10 +1025,6 @@ Bitte öffnen Sie diesen Link manuell:
     <message>
         <source>Completed</source>
         <translation>Abgeschlossen</translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation>Diese Datei konnte nicht als Audio geöffnet werden. Sie ist möglicherweise beschädigt oder enthält kein lesbares Audio.</translation>
     </message>
     <message>
         <source>Export audio</source>
@@ -1910,6 +1914,18 @@ Die Anwendung wird jetzt neu gestartet.</translation>
         <source>The output file holds no audio that can be read.</source>
         <translation>Die Ausgabedatei enthält kein lesbares Audio.</translation>
     </message>
+    <message>
+        <source>The file name must not hold control characters such as line breaks or tabs.</source>
+        <translation>Der Dateiname darf keine Steuerzeichen wie Zeilenumbrüche oder Tabulatoren enthalten.</translation>
+    </message>
+    <message>
+        <source>%1 s of %2 s: the source could be read only in part</source>
+        <translation>%1 s von %2 s: Die Quelle ließ sich nur teilweise lesen</translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
+        <translation>Ein Teil der Quelle ließ sich nicht lesen</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>
@@ -2167,10 +2183,6 @@ Die Anwendung wird jetzt neu gestartet.</translation>
     <message>
         <source>Unable to open audio</source>
         <translation>Audio kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation>Diese Datei konnte nicht als Audio geöffnet werden. Sie ist möglicherweise beschädigt oder enthält kein lesbares Audio.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>

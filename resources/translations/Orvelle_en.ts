@@ -156,6 +156,14 @@ Please visit this link manually:
         <source>Another file took the name %1 while the job ran.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The disk reported an error while the file was read or written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file could not be written completely.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1011,10 +1019,6 @@ Please visit this link manually:
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1903,6 +1907,18 @@ The application will restart now.</source>
         <source>The output file holds no audio that can be read.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file name must not hold control characters such as line breaks or tabs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s of %2 s: the source could be read only in part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>
@@ -2159,10 +2175,6 @@ The application will restart now.</source>
     </message>
     <message>
         <source>Unable to open audio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -159,6 +159,14 @@ Visite este enlace manualmente:
         <source>Another file took the name %1 while the job ran.</source>
         <translation>Otro archivo tomó el nombre %1 mientras se realizaba el trabajo.</translation>
     </message>
+    <message>
+        <source>The disk reported an error while the file was read or written.</source>
+        <translation>El disco informó de un error al leer o escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>The output file could not be written completely.</source>
+        <translation>No se pudo escribir el archivo de salida por completo.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1017,10 +1025,6 @@ Visite este enlace manualmente:
     <message>
         <source>Completed</source>
         <translation>Completado</translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation>No se pudo abrir este archivo como audio. Puede que esté dañado o que no contenga audio legible.</translation>
     </message>
     <message>
         <source>Export audio</source>
@@ -1910,6 +1914,18 @@ La aplicación se reiniciará ahora.</translation>
         <source>The output file holds no audio that can be read.</source>
         <translation>El archivo de salida no contiene audio legible.</translation>
     </message>
+    <message>
+        <source>The file name must not hold control characters such as line breaks or tabs.</source>
+        <translation>El nombre del archivo no debe contener caracteres de control, como saltos de línea o tabulaciones.</translation>
+    </message>
+    <message>
+        <source>%1 s of %2 s: the source could be read only in part</source>
+        <translation>%1 s de %2 s: la fuente solo se pudo leer en parte</translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
+        <translation>No se pudo leer parte de la fuente</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>
@@ -2167,10 +2183,6 @@ La aplicación se reiniciará ahora.</translation>
     <message>
         <source>Unable to open audio</source>
         <translation>No se puede abrir el audio</translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation>No se pudo abrir este archivo como audio. Puede que esté dañado o que no contenga audio legible.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>

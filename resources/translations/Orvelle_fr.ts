@@ -159,6 +159,14 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
         <source>Another file took the name %1 while the job ran.</source>
         <translation>Un autre fichier a pris le nom %1 pendant le traitement.</translation>
     </message>
+    <message>
+        <source>The disk reported an error while the file was read or written.</source>
+        <translation>Le disque a signalé une erreur pendant la lecture ou l&apos;écriture du fichier.</translation>
+    </message>
+    <message>
+        <source>The output file could not be written completely.</source>
+        <translation>Le fichier de sortie n&apos;a pas pu être écrit entièrement.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1017,10 +1025,6 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
     <message>
         <source>Completed</source>
         <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation>Ce fichier n’a pas pu être ouvert en tant qu’audio. Il est peut-être endommagé ou ne contient aucun audio lisible.</translation>
     </message>
     <message>
         <source>Export audio</source>
@@ -1910,6 +1914,18 @@ L’application va maintenant redémarrer.</translation>
         <source>The output file holds no audio that can be read.</source>
         <translation>Le fichier de sortie ne contient aucun audio lisible.</translation>
     </message>
+    <message>
+        <source>The file name must not hold control characters such as line breaks or tabs.</source>
+        <translation>Le nom de fichier ne doit pas contenir de caractères de contrôle comme des sauts de ligne ou des tabulations.</translation>
+    </message>
+    <message>
+        <source>%1 s of %2 s: the source could be read only in part</source>
+        <translation>%1 s sur %2 s : la source n&apos;a pu être lue qu&apos;en partie</translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
+        <translation>Une partie de la source n&apos;a pas pu être lue</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>
@@ -2167,10 +2183,6 @@ L’application va maintenant redémarrer.</translation>
     <message>
         <source>Unable to open audio</source>
         <translation>Impossible d’ouvrir le fichier audio</translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation>Ce fichier n’a pas pu être ouvert en tant qu’audio. Il est peut-être endommagé ou ne contient aucun audio lisible.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>

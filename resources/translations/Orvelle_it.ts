@@ -159,6 +159,14 @@ Apri manualmente questo link:
         <source>Another file took the name %1 while the job ran.</source>
         <translation>Un altro file ha preso il nome %1 durante il lavoro.</translation>
     </message>
+    <message>
+        <source>The disk reported an error while the file was read or written.</source>
+        <translation>Il disco ha segnalato un errore durante la lettura o la scrittura del file.</translation>
+    </message>
+    <message>
+        <source>The output file could not be written completely.</source>
+        <translation>Non è stato possibile scrivere completamente il file di output.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1017,10 +1025,6 @@ Apri manualmente questo link:
     <message>
         <source>Completed</source>
         <translation>Completato</translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation>Impossibile aprire questo file come audio. Potrebbe essere danneggiato o non contenere audio leggibile.</translation>
     </message>
     <message>
         <source>Export audio</source>
@@ -1910,6 +1914,18 @@ L&apos;applicazione verrà riavviata ora.</translation>
         <source>The output file holds no audio that can be read.</source>
         <translation>Il file di uscita non contiene audio leggibile.</translation>
     </message>
+    <message>
+        <source>The file name must not hold control characters such as line breaks or tabs.</source>
+        <translation>Il nome del file non deve contenere caratteri di controllo come a capo o tabulazioni.</translation>
+    </message>
+    <message>
+        <source>%1 s of %2 s: the source could be read only in part</source>
+        <translation>%1 s di %2 s: la sorgente è stata letta solo in parte</translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
+        <translation>Non è stato possibile leggere parte della sorgente</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>
@@ -2167,10 +2183,6 @@ L&apos;applicazione verrà riavviata ora.</translation>
     <message>
         <source>Unable to open audio</source>
         <translation>Impossibile aprire l&apos;audio</translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation>Impossibile aprire questo file come audio. Potrebbe essere danneggiato o non contenere audio leggibile.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>

@@ -159,6 +159,14 @@ Please visit this link manually:
         <source>Another file took the name %1 while the job ran.</source>
         <translation>処理中に別のファイルが %1 という名前を使用しました。</translation>
     </message>
+    <message>
+        <source>The disk reported an error while the file was read or written.</source>
+        <translation>ファイルの読み書き中にディスクがエラーを報告しました。</translation>
+    </message>
+    <message>
+        <source>The output file could not be written completely.</source>
+        <translation>出力ファイルを最後まで書き込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1017,10 +1025,6 @@ Please visit this link manually:
     <message>
         <source>Completed</source>
         <translation>完了</translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation>このファイルをオーディオとして開けませんでした。破損しているか、読み取れるオーディオが含まれていない可能性があります。</translation>
     </message>
     <message>
         <source>Export audio</source>
@@ -1910,6 +1914,18 @@ The application will restart now.</source>
         <source>The output file holds no audio that can be read.</source>
         <translation>出力ファイルには読み取れるオーディオが含まれていません。</translation>
     </message>
+    <message>
+        <source>The file name must not hold control characters such as line breaks or tabs.</source>
+        <translation>ファイル名に改行やタブなどの制御文字を含めることはできません。</translation>
+    </message>
+    <message>
+        <source>%1 s of %2 s: the source could be read only in part</source>
+        <translation>%2 秒中 %1 秒: ソースの一部しか読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
+        <translation>ソースの一部を読み取れませんでした</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>
@@ -2167,10 +2183,6 @@ The application will restart now.</source>
     <message>
         <source>Unable to open audio</source>
         <translation>オーディオを開けません</translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation>このファイルをオーディオとして開けませんでした。破損しているか、読み取れるオーディオが含まれていない可能性があります。</translation>
     </message>
     <message>
         <source>Invalid output folder</source>

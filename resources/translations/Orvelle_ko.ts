@@ -159,6 +159,14 @@ Please visit this link manually:
         <source>Another file took the name %1 while the job ran.</source>
         <translation>작업 중에 다른 파일이 %1 이름을 사용했습니다.</translation>
     </message>
+    <message>
+        <source>The disk reported an error while the file was read or written.</source>
+        <translation>파일을 읽거나 쓰는 동안 디스크에서 오류가 보고되었습니다.</translation>
+    </message>
+    <message>
+        <source>The output file could not be written completely.</source>
+        <translation>출력 파일을 끝까지 쓸 수 없었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1017,10 +1025,6 @@ Please visit this link manually:
     <message>
         <source>Completed</source>
         <translation>완료</translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation>이 파일을 오디오로 열 수 없습니다. 파일이 손상되었거나 읽을 수 있는 오디오가 없을 수 있습니다.</translation>
     </message>
     <message>
         <source>Export audio</source>
@@ -1910,6 +1914,18 @@ The application will restart now.</source>
         <source>The output file holds no audio that can be read.</source>
         <translation>출력 파일에 읽을 수 있는 오디오가 없습니다.</translation>
     </message>
+    <message>
+        <source>The file name must not hold control characters such as line breaks or tabs.</source>
+        <translation>파일 이름에는 줄 바꿈이나 탭 같은 제어 문자를 넣을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 s of %2 s: the source could be read only in part</source>
+        <translation>%2초 중 %1초: 원본의 일부만 읽을 수 있었습니다</translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
+        <translation>원본의 일부를 읽을 수 없었습니다</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>
@@ -2167,10 +2183,6 @@ The application will restart now.</source>
     <message>
         <source>Unable to open audio</source>
         <translation>오디오를 열 수 없음</translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation>이 파일을 오디오로 열 수 없습니다. 파일이 손상되었거나 읽을 수 있는 오디오가 없을 수 있습니다.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>

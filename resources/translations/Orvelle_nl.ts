@@ -159,6 +159,14 @@ Open deze link handmatig:
         <source>Another file took the name %1 while the job ran.</source>
         <translation>Een ander bestand heeft de naam %1 gekregen terwijl de taak liep.</translation>
     </message>
+    <message>
+        <source>The disk reported an error while the file was read or written.</source>
+        <translation>De schijf meldde een fout bij het lezen of schrijven van het bestand.</translation>
+    </message>
+    <message>
+        <source>The output file could not be written completely.</source>
+        <translation>Het uitvoerbestand kon niet volledig worden geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1017,10 +1025,6 @@ Open deze link handmatig:
     <message>
         <source>Completed</source>
         <translation>Voltooid</translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation>Dit bestand kan niet als audio worden geopend. Het is mogelijk beschadigd of bevat geen leesbare audio.</translation>
     </message>
     <message>
         <source>Export audio</source>
@@ -1910,6 +1914,18 @@ De app wordt nu opnieuw gestart.</translation>
         <source>The output file holds no audio that can be read.</source>
         <translation>Het uitvoerbestand bevat geen leesbare audio.</translation>
     </message>
+    <message>
+        <source>The file name must not hold control characters such as line breaks or tabs.</source>
+        <translation>De bestandsnaam mag geen stuurtekens zoals regeleinden of tabs bevatten.</translation>
+    </message>
+    <message>
+        <source>%1 s of %2 s: the source could be read only in part</source>
+        <translation>%1 s van %2 s: de bron kon maar gedeeltelijk worden gelezen</translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
+        <translation>Een deel van de bron kon niet worden gelezen</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>
@@ -2167,10 +2183,6 @@ De app wordt nu opnieuw gestart.</translation>
     <message>
         <source>Unable to open audio</source>
         <translation>Kan audio niet openen</translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation>Dit bestand kan niet als audio worden geopend. Het is mogelijk beschadigd of bevat geen leesbare audio.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>

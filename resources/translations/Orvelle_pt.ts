@@ -159,6 +159,14 @@ Visite manualmente este link:
         <source>Another file took the name %1 while the job ran.</source>
         <translation>Outro arquivo assumiu o nome %1 enquanto o trabalho era executado.</translation>
     </message>
+    <message>
+        <source>The disk reported an error while the file was read or written.</source>
+        <translation>O disco relatou um erro ao ler ou gravar o arquivo.</translation>
+    </message>
+    <message>
+        <source>The output file could not be written completely.</source>
+        <translation>Não foi possível gravar o arquivo de saída por completo.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1017,10 +1025,6 @@ Visite manualmente este link:
     <message>
         <source>Completed</source>
         <translation>Concluído</translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation>Não foi possível abrir este ficheiro como áudio. Pode estar danificado ou não conter áudio legível.</translation>
     </message>
     <message>
         <source>Export audio</source>
@@ -1910,6 +1914,18 @@ O programa vai ser reiniciado agora.</translation>
         <source>The output file holds no audio that can be read.</source>
         <translation>O ficheiro de saída não contém áudio legível.</translation>
     </message>
+    <message>
+        <source>The file name must not hold control characters such as line breaks or tabs.</source>
+        <translation>O nome do arquivo não pode conter caracteres de controle, como quebras de linha ou tabulações.</translation>
+    </message>
+    <message>
+        <source>%1 s of %2 s: the source could be read only in part</source>
+        <translation>%1 s de %2 s: a origem só pôde ser lida em parte</translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
+        <translation>Não foi possível ler parte da origem</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>
@@ -2167,10 +2183,6 @@ O programa vai ser reiniciado agora.</translation>
     <message>
         <source>Unable to open audio</source>
         <translation>Não foi possível abrir o áudio</translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation>Não foi possível abrir este ficheiro como áudio. Pode estar danificado ou não conter áudio legível.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>

@@ -159,6 +159,14 @@ Lütfen bu bağlantıyı elle ziyaret edin:
         <source>Another file took the name %1 while the job ran.</source>
         <translation>İş sürerken başka bir dosya %1 adını aldı.</translation>
     </message>
+    <message>
+        <source>The disk reported an error while the file was read or written.</source>
+        <translation>Dosya okunurken veya yazılırken disk bir hata bildirdi.</translation>
+    </message>
+    <message>
+        <source>The output file could not be written completely.</source>
+        <translation>Çıktı dosyası tamamen yazılamadı.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1017,10 +1025,6 @@ Lütfen bu bağlantıyı elle ziyaret edin:
     <message>
         <source>Completed</source>
         <translation>Tamamlandı</translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation>Bu dosya ses olarak açılamadı. Dosya hasarlı olabilir veya okunabilir ses içermiyor olabilir.</translation>
     </message>
     <message>
         <source>Export audio</source>
@@ -1910,6 +1914,18 @@ Uygulama şimdi yeniden başlatılacak.</translation>
         <source>The output file holds no audio that can be read.</source>
         <translation>Çıktı dosyası okunabilir ses içermiyor.</translation>
     </message>
+    <message>
+        <source>The file name must not hold control characters such as line breaks or tabs.</source>
+        <translation>Dosya adı satır sonu veya sekme gibi denetim karakterleri içermemelidir.</translation>
+    </message>
+    <message>
+        <source>%1 s of %2 s: the source could be read only in part</source>
+        <translation>%2 sn&apos;nin %1 sn&apos;si: kaynak yalnızca kısmen okunabildi</translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
+        <translation>Kaynağın bir kısmı okunamadı</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>
@@ -2167,10 +2183,6 @@ Uygulama şimdi yeniden başlatılacak.</translation>
     <message>
         <source>Unable to open audio</source>
         <translation>Ses açılamadı</translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation>Bu dosya ses olarak açılamadı. Dosya hasarlı olabilir veya okunabilir ses içermiyor olabilir.</translation>
     </message>
     <message>
         <source>Invalid output folder</source>

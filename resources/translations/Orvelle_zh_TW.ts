@@ -159,6 +159,14 @@ Please visit this link manually:
         <source>Another file took the name %1 while the job ran.</source>
         <translation>工作進行時，另一個檔案佔用了名稱 %1。</translation>
     </message>
+    <message>
+        <source>The disk reported an error while the file was read or written.</source>
+        <translation>讀取或寫入檔案時，磁碟回報錯誤。</translation>
+    </message>
+    <message>
+        <source>The output file could not be written completely.</source>
+        <translation>無法完整寫入輸出檔案。</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -1017,10 +1025,6 @@ Please visit this link manually:
     <message>
         <source>Completed</source>
         <translation>已完成</translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation>無法將此檔案作為音訊開啟。檔案可能已損毀，或不含可讀取的音訊。</translation>
     </message>
     <message>
         <source>Export audio</source>
@@ -1910,6 +1914,18 @@ The application will restart now.</source>
         <source>The output file holds no audio that can be read.</source>
         <translation>輸出檔案不含可讀取的音訊。</translation>
     </message>
+    <message>
+        <source>The file name must not hold control characters such as line breaks or tabs.</source>
+        <translation>檔案名稱不得包含換行或定位字元等控制字元。</translation>
+    </message>
+    <message>
+        <source>%1 s of %2 s: the source could be read only in part</source>
+        <translation>%2 秒中的 %1 秒：來源只能讀取部分內容</translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
+        <translation>無法讀取部分來源內容</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>
@@ -2167,10 +2183,6 @@ The application will restart now.</source>
     <message>
         <source>Unable to open audio</source>
         <translation>無法開啟音訊</translation>
-    </message>
-    <message>
-        <source>This file could not be opened as audio. It may be damaged, or hold no audio that can be read.</source>
-        <translation>無法將此檔案作為音訊開啟。檔案可能已損毀，或不含可讀取的音訊。</translation>
     </message>
     <message>
         <source>Invalid output folder</source>

@@ -75,6 +75,7 @@ struct Fixtures
     QString second; // another 1 s, the Merger's second file
     QString video;  // 1 s with two audio tracks, for the Extractor
     QString audio;  // what a finished stand-in run leaves: small, readable audio
+    QString shortAudio; // far shorter than any source: what a partly readable source gives
     QString garbage;
     QString headerOnlyWav; // a WAV header and not a single sample
 };
@@ -136,6 +137,8 @@ public:
     virtual void cancel() = 0;
     // What the user was told of failures: warnings, and failed rows with their reason.
     virtual QStringList failuresShown() const { return prompts.warningTexts(); }
+    // Notes the user sees on a finished job: warnings, and the rows' own notes.
+    virtual QStringList notesShown() const { return prompts.warningTexts(); }
     // The status words of the tool's rows, for the tools that list files.
     virtual QStringList rowStatuses() const { return {}; }
 
@@ -150,9 +153,18 @@ public:
 protected:
     static QString copyInto(const QString& in, const QString& fixture)
     {
-        const QString target = QDir(in).filePath(QFileInfo(fixture).fileName());
+        const QString name = sourceName.isEmpty()
+            ? QFileInfo(fixture).fileName()
+            : sourceName + QLatin1Char('.') + QFileInfo(fixture).suffix();
+        const QString target = in + QLatin1Char('/') + name;
         return QFile::copy(fixture, target) ? target : QString();
     }
+
+public:
+    // The name (without extension) the next sources are copied under; empty: the fixture's.
+    static inline QString sourceName;
+
+protected:
 
     QPointer<ov::ToolModuleBase> module;
     QPointer<QWidget> pageWidget;
@@ -225,6 +237,13 @@ public:
         for (const ov::ConverterItem& item : presenter->itemList())
             statuses.append(item.status);
         return statuses;
+    }
+    QStringList notesShown() const override
+    {
+        QStringList shown = ToolDriver::notesShown();
+        for (const QLabel* details : page->findChildren<QLabel*>(QStringLiteral("RowDetails")))
+            shown.append(details->text());
+        return shown;
     }
 
 private:
@@ -423,6 +442,14 @@ public:
             if (item.status == QLatin1String("Failed"))
                 shown.append(item.message);
         }
+        return shown + rowDetails();
+    }
+    QStringList notesShown() const override { return ToolDriver::notesShown() + rowDetails(); }
+    QStringList rowDetails() const
+    {
+        QStringList shown;
+        for (const QLabel* detail : page->findChildren<QLabel*>(QStringLiteral("DetailLabel")))
+            shown.append(detail->text());
         return shown;
     }
     QStringList rowStatuses() const override
@@ -496,6 +523,12 @@ private slots:
     void outputThatIsNotAudio();
     void typedNameNamingAFolder_data();
     void typedNameNamingAFolder();
+    void writeErrorWithStatusZero_data();
+    void writeErrorWithStatusZero();
+    void shortOutputIsNoted_data();
+    void shortOutputIsNoted();
+    void nameStartingWithAColon_data();
+    void nameStartingWithAColon();
     void quitMidJob_data();
     void quitMidJob();
     void cancelMidJob_data();
@@ -547,10 +580,11 @@ void tst_EveryTool::initTestCase()
     fixtures.second = media.sine(QStringLiteral("second.wav"), 8000, 1, 1.0, 660);
     fixtures.video = media.videoWithTwoAudioTracks(QStringLiteral("clip.mp4"), 1.0);
     fixtures.audio = media.sine(QStringLiteral("written.wav"), 8000, 1, 0.5, 330);
+    fixtures.shortAudio = media.sine(QStringLiteral("short.wav"), 8000, 1, 0.2, 330);
     fixtures.garbage = media.textFile(QStringLiteral("garbage.bin"), QByteArray(3000, '\x5a'));
     fixtures.headerOnlyWav = media.textFile(QStringLiteral("header-only.wav"), ov::test::TestMedia::wavHeaderWithoutSamples(8000, 1));
     QVERIFY2(!fixtures.song.isEmpty() && !fixtures.second.isEmpty() && !fixtures.video.isEmpty()
-                 && !fixtures.audio.isEmpty() && !fixtures.garbage.isEmpty()
+                 && !fixtures.audio.isEmpty() && !fixtures.shortAudio.isEmpty() && !fixtures.garbage.isEmpty()
                  && !fixtures.headerOnlyWav.isEmpty(),
              qPrintable(media.lastError()));
     jobLog = scratch.filePath(QStringLiteral("jobs.txt"));
@@ -558,18 +592,20 @@ void tst_EveryTool::initTestCase()
     services->settings->setDefaultOutputRoot(scratch.filePath(QStringLiteral("default-root")));
     services->settings->setOpenFolderAfterFinish(false);
 
-    // What each mode's job leaves: garbage / a WAV without samples, exit 0; "vanish" a
-    // finished file, then its folder goes, exit 0; "hang" a finished file, then it waits
-    // until killed (it ignores SIGTERM); "quit-on-q" a finished file, then it ends well at
-    // the "q" a cancel sends.
+    // What each mode's job leaves: garbage / a WAV without samples, exit 0; "short" audio
+    // far shorter than its source, exit 0; "nospace" a finished file but a log that says
+    // the disk filled, exit 0 (as ffmpeg 5.1 does); "vanish" a finished file, then its
+    // folder goes, exit 0; "hang" a finished file, then it waits until killed (it ignores
+    // SIGTERM); "quit-on-q" a finished file, then it ends well at the "q" a cancel sends.
     const QString modes = QStringLiteral(
         "echo $$ >> '%1'\n"
         "case \"$EVERYTOOL_MODE\" in\n"
         "  garbage) written='%2' ;;\n"
         "  header) written='%3' ;;\n"
+        "  short) written='%5' ;;\n"
         "  *) written='%4' ;;\n"
         "esac\n")
-        .arg(jobLog, fixtures.garbage, fixtures.headerOnlyWav, fixtures.audio);
+        .arg(jobLog, fixtures.garbage, fixtures.headerOnlyWav, fixtures.audio, fixtures.shortAudio);
     const QString ffmpeg = QStringLiteral(
         "#!/bin/sh\n"
         "for a in \"$@\"; do last=\"$a\"; done\n"
@@ -588,6 +624,7 @@ void tst_EveryTool::initTestCase()
         "  vanish) '%2' --write-output \"$written\" \"$@\" || exit 1\n"
         "          rm -rf \"$(dirname \"$last\")\"; exit 0 ;;\n"
         "  hang) exec '%2' --write-output \"$written\" --hang \"$@\" ;;\n"
+        "  nospace) exec '%2' --write-output \"$written\" --stderr-text \"Error writing trailer of $last: No space left on device\" \"$@\" ;;\n"
         "  quit-on-q) exec '%2' --write-output \"$written\" --quit-on-q \"$@\" ;;\n"
         "  *) exec '%2' --write-output \"$written\" \"$@\" ;;\n"
         "esac\n")
@@ -634,7 +671,11 @@ case "$line" in *'"preview":true'*)
   printf '{"type":"completed","preview":true,"vocalsPath":"%s/preview_vocals.wav","instrumentalPath":"%s/preview_instrumental.wav","durationMs":1000}\n' "$folder" "$folder"
   exit 0 ;;
 esac
-)") + modes + QStringLiteral(R"(place() {
+)") + modes + QStringLiteral(R"(if [ "$EVERYTOOL_MODE" = nospace ]; then
+  printf '{"type":"error","message":"Error writing trailer of %s/%s_vocals.%s: No space left on device"}\n' "$folder" "$base" "$ext"
+  exit 1
+fi
+place() {
   if [ -e "$folder/${base}_$1.$ext" ]; then printf '%s/.%s_%s.partial-1a2b3c4d.%s' "$folder" "$base" "$1" "$ext"
   else printf '%s/%s_%s.%s' "$folder" "$base" "$1" "$ext"; fi
 }
@@ -908,6 +949,115 @@ void tst_EveryTool::typedNameNamingAFolder()
     QVERIFY(!QFileInfo::exists(out()));
     const QMap<QString, QByteArray> after = filesBelow(work->path());
     QVERIFY2(after == before, qPrintable(describe(after)));
+}
+
+void tst_EveryTool::writeErrorWithStatusZero_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<bool>("existing"); // overwrite on, the user's files under the names
+    for (int tool : kAllTools) {
+        QTest::addRow("%s: new file", kToolNames[tool]) << tool << false;
+        QTest::addRow("%s: over an existing file", kToolNames[tool]) << tool << true;
+    }
+}
+
+// The disk fills while the output is finished: ffmpeg says so and still ends well, and its
+// file is cut off (even though its header may still claim the whole length). Nothing is
+// shown as done, nothing of it stays, and the user reads the cause in plain words.
+void tst_EveryTool::writeErrorWithStatusZero()
+{
+    QFETCH(int, tool);
+    QFETCH(bool, existing);
+    services->settings->setOverwriteExisting(existing);
+    setMode("nospace");
+    makeDriver(tool);
+    QVERIFY(driver->load(fixtures, in()));
+    driver->setFolder(out());
+    if (existing)
+        QVERIFY(placeEarlierFiles());
+    const QMap<QString, QByteArray> before = filesBelow(work->path());
+
+    driver->start();
+    QVERIFY(waitForTaskEnd());
+    verifyFailedAndTold();
+    const QString told = driver->failuresShown().join(QLatin1Char('\n'));
+    QVERIFY2(told.contains(QStringLiteral("The disk is full.")), qPrintable(told));
+    const QMap<QString, QByteArray> after = filesBelow(work->path());
+    QVERIFY2(after == before, qPrintable(describe(after)));
+}
+
+void tst_EveryTool::shortOutputIsNoted_data()
+{
+    QTest::addColumn<int>("tool");
+    // The Compressor keeps the original of a short output and says so (its own rule).
+    for (int tool : kAllTools) {
+        if (tool != Compressor)
+            QTest::newRow(kToolNames[tool]) << tool;
+    }
+}
+
+// A source that could be read only in part gives a shorter output: it holds all the audio
+// that could be read, so it stays, and the job ends well with a note the user sees.
+void tst_EveryTool::shortOutputIsNoted()
+{
+    QFETCH(int, tool);
+    setMode("short");
+    makeDriver(tool);
+    QVERIFY(driver->load(fixtures, in()));
+    driver->setFolder(out());
+
+    driver->start();
+    QVERIFY(waitForTaskEnd());
+    const TaskSnapshot last = task();
+    QCOMPARE(last.status, TaskStatus::Succeeded);
+    const QString seen = driver->notesShown().join(QLatin1Char('\n'));
+    QVERIFY2(seen.contains(QStringLiteral("0.2 s of ")), qPrintable(seen));
+    QVERIFY2(seen.contains(QStringLiteral("the source could be read only in part")), qPrintable(seen));
+    // A batch notes it on the file's row; a job of one output on its task as well.
+    if (tool != Converter && tool != Enhancer)
+        QVERIFY2(last.message.contains(QStringLiteral("the source could be read only in part")),
+                 qPrintable(last.message));
+    for (const QString& path : finalPaths())
+        QCOMPARE(contents(path), contents(fixtures.shortAudio));
+}
+
+void tst_EveryTool::nameStartingWithAColon_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<bool>("typed"); // typed as the output's name, or the source's name
+    for (int tool : kTypedNameTools)
+        QTest::addRow("%s: typed", kToolNames[tool]) << tool << true;
+    for (int tool : kAllTools) {
+        if (tool != Merger) // the Merger's output is named by the user only
+            QTest::addRow("%s: source", kToolNames[tool]) << tool << false;
+    }
+}
+
+// ":intro" is a file name like any other, never a resource path of the program's own.
+void tst_EveryTool::nameStartingWithAColon()
+{
+    QFETCH(int, tool);
+    QFETCH(bool, typed);
+    if (!typed)
+        ToolDriver::sourceName = QStringLiteral(":intro");
+    makeDriver(tool);
+    const bool loaded = driver->load(fixtures, in());
+    ToolDriver::sourceName.clear();
+    QVERIFY(loaded);
+    driver->setFolder(out());
+    if (typed)
+        driver->setName(QStringLiteral(":intro"));
+
+    driver->start();
+    QVERIFY(waitForTaskEnd());
+    QCOMPARE(task().status, TaskStatus::Succeeded);
+    const QStringList names = driver->finalNames();
+    QVERIFY(!names.isEmpty());
+    for (const QString& name : names) {
+        QVERIFY2(name.startsWith(QLatin1Char(':')), qPrintable(name));
+        QVERIFY2(QFileInfo::exists(out() + QLatin1Char('/') + name), qPrintable(name));
+        QVERIFY2(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("./") + name)), qPrintable(name));
+    }
 }
 
 void tst_EveryTool::quitMidJob_data()

@@ -65,6 +65,7 @@ private slots:
     void emptyEncodeIsFailure();
     void writeFailureIsFailure_data();
     void writeFailureIsFailure();
+    void reportsWhatItWrote_data();
     void reportsWhatItWrote();
     void startFailure();
     void failureMessage_data();
@@ -210,12 +211,21 @@ void tst_FfmpegProcess::writeFailureIsFailure()
         QCOMPARE(log.failed.first().at(0).toString(), standardError.trimmed());
 }
 
-// The last progress block says how much the muxer wrote and that it finished.
+void tst_FfmpegProcess::reportsWhatItWrote_data()
+{
+    QTest::addColumn<QString>("extension");
+    for (const char* extension : {"mp3", "wav", "m4a", "aac", "flac", "ogg", "opus"})
+        QTest::newRow(extension) << QString::fromLatin1(extension);
+}
+
+// The last progress block says how much the muxer wrote, headers and trailer included, and
+// that it finished: for every format, exactly the file on disk.
 void tst_FfmpegProcess::reportsWhatItWrote()
 {
+    QFETCH(QString, extension);
     const QString source = media.sine(QStringLiteral("report.wav"), 44100, 1, 1.0);
     QVERIFY2(!source.isEmpty(), qPrintable(media.lastError()));
-    const QString output = media.filePath(QStringLiteral("report.mp3"));
+    const QString output = media.filePath(QStringLiteral("written.") + extension);
     FfmpegProcess process(ov::test::TestMedia::ffmpegProgram());
     RunLog log(&process);
     process.start({QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-y"),

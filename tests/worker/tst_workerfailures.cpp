@@ -49,6 +49,7 @@ enum class Breakage {
     EncodeSaysNothingEncoded,
     EncodeEndsAtTimeZero,
     EncodeWritesNoFile,
+    EncodeFillsTheDisk,
     FinalNameTooLong,
 };
 
@@ -164,6 +165,8 @@ void tst_WorkerFailures::failure_data()
          "Output file is empty, nothing was encoded", true, {}},
         {"encode writes no file", Breakage::EncodeWritesNoFile,
          "The encoded vocals track is missing or empty.", true, {}},
+        {"encode fills the disk and ends well", Breakage::EncodeFillsTheDisk,
+         "~No space left on device", true, {}},
         {"final name too long", Breakage::FinalNameTooLong,
          "~The output file name is too long: ", false, {}},
     };
@@ -312,6 +315,13 @@ void tst_WorkerFailures::failure()
         break;
     case Breakage::EncodeWritesNoFile:
         QVERIFY(fakeVocalsEncode("printf 'out_time_us=2000000\\nprogress=end\\n';"));
+        break;
+    case Breakage::EncodeFillsTheDisk:
+        // ffmpeg 5.1 ends with status 0 when the disk fills as it writes the trailer; the file
+        // is cut off.
+        QVERIFY(fakeVocalsEncode("head -c 4096 /dev/zero > \"$last\";"
+                                 " printf 'out_time_us=2000000\\nprogress=end\\n';"
+                                 " echo \"Error writing trailer of $last: No space left on device\" >&2;"));
         break;
     case Breakage::FinalNameTooLong:
         // "_instrumental.mp3" takes the name past 255 bytes.

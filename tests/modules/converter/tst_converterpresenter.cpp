@@ -94,6 +94,7 @@ private slots:
     void failedRunKeepsTheExistingOutput();
     void emptySourceFailsInEveryFormat_data();
     void emptySourceFailsInEveryFormat();
+    void partlyReadableSourceIsDoneWithANote();
     void choosersGoThroughPrompts();
     void outputFolderRemovedMidJob();
     void unfinishedRunsLeaveNothing_data();
@@ -762,6 +763,39 @@ void tst_ConverterPresenter::emptySourceFailsInEveryFormat()
     QCOMPARE(item.status, QStringLiteral("Failed"));
     QCOMPARE(m_taskLog.last().status, TaskStatus::Failed);
     QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A source whose middle third is damaged converts to what could be read: that file is the
+// result (Done), and its row says how much of the source it holds. Real encodes: only the
+// real decoder skips damaged frames the way a user's file would be read.
+void tst_ConverterPresenter::partlyReadableSourceIsDoneWithANote()
+{
+    const QString source = QDir(m_work->path()).filePath(QStringLiteral("in/damaged.mp3"));
+    QVERIFY(QDir().mkpath(QFileInfo(source).absolutePath()));
+    QVERIFY2(m_media.runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                QStringLiteral("sine=frequency=440:sample_rate=44100:duration=12"),
+                                QStringLiteral("-b:a"), QStringLiteral("128k"), source}),
+             qPrintable(m_media.lastError()));
+    QByteArray bytes = test::contents(source);
+    quint32 state = 12345;
+    for (qsizetype i = bytes.size() / 3; i < 2 * bytes.size() / 3; ++i) {
+        state = state * 1103515245u + 12345u;
+        bytes[i] = char(state >> 24);
+    }
+    QVERIFY(test::writeFile(source, bytes));
+    addAndWait({source});
+
+    QVERIFY(startAndWait());
+    const ConverterItem item = itemNamed(QStringLiteral("damaged.mp3"));
+    QCOMPARE(item.status, QStringLiteral("Done"));
+    QCOMPARE(m_taskLog.last().status, TaskStatus::Succeeded);
+    QVERIFY(QFileInfo::exists(item.outputPath));
+    auto* table = m_page->findChild<QTableWidget*>();
+    QWidget* cell = table->cellWidget(m_page->rowForPath(source), 1);
+    auto* details = cell ? cell->findChild<QLabel*>(QStringLiteral("RowDetails")) : nullptr;
+    QVERIFY(details);
+    QVERIFY2(details->text().endsWith(QStringLiteral(" s of 12.0 s: the source could be read only in part")),
+             qPrintable(details->text()));
 }
 
 void tst_ConverterPresenter::choosersGoThroughPrompts()

@@ -897,7 +897,10 @@ void tst_VocalsPresenter::corruptFileIsExplained()
     presenter->load(corrupt);
     OV_TRY_COMPARE(services->prompts->warnings.size(), 1, 20000);
     QCOMPARE(services->prompts->warnings.first().title, QStringLiteral("Unable to open audio"));
-    QVERIFY(!services->prompts->warnings.first().text.isEmpty());
+    // No job ran: the box says what the probe said of the file, not that a job failed.
+    const QString text = services->prompts->warnings.first().text;
+    QVERIFY2(text.contains(corrupt), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("FFmpeg could not finish the job.")), qPrintable(text));
     QVERIFY(!presenter->isPreviewRunning());
     QVERIFY(!presenter->workerClient()->isActive());
     QVERIFY(presenter->previewFolder().isEmpty());
