@@ -6,6 +6,9 @@ endfunction()
 
 # ov_add_test(name SOURCES a.cpp ... LIBS lib ... [TIMEOUT seconds] [PROCESSORS n])
 # Registers a QtTest executable with CTest; it runs headless and linked to the test support library.
+# TIMEOUT leaves room for a machine loaded by other work, where a suite that runs children takes
+# several times as long as alone: its slowest run there stays under half of it, and each of its
+# waits fails well within it.
 # PROCESSORS tells CTest how many cores the suite keeps busy: one that encodes in child processes
 # while it runs takes two, a presenter suite (its own event loop, ffprobe, a waveform and an
 # encode at once) three, so a parallel run does not pile other suites on top of it.
