@@ -5,6 +5,7 @@
 #include "FfmpegLocator.h"
 #include "FileUtils.h"
 #include "OutputFiles.h"
+#include "RunOwner.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,8 +82,7 @@ void EnhancerWorker::start(const EnhancerJob& newJob)
     cancelRequested = false;
     finishHandled = false;
 
-    workspace = std::make_unique<QTemporaryDir>(
-        QDir(QDir::tempPath()).filePath(QStringLiteral("orvelle-enhancer-XXXXXX")));
+    workspace = RunOwner::createWorkFolder(QStringLiteral("enhancer"));
     if (!workspace->isValid()) {
         failBeforeStart(tr("Unable to create the temporary enhancement workspace."));
         return;
