@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -50,6 +51,11 @@ enum class Breakage {
     EncodeEndsAtTimeZero,
     EncodeWritesNoFile,
     FinalNameTooLong,
+    NameTakenMeanwhile,
+    FolderTakesNameMeanwhile,
+    FolderInTheWayOfAReplacement,
+    FolderInTheWayWithoutHardLinks,
+    NameTakenMeanwhileWithoutHardLinks,
 };
 
 bool writeFile(const QString& path, const QByteArray& content)
@@ -83,6 +89,8 @@ private slots:
     void overwriteReplacesExistingOutputsAfterEveryEncode_data();
     void overwriteReplacesExistingOutputsAfterEveryEncode();
     void killedDuringSeparationLeavesNoChild();
+    void askedToEndLeavesNothing_data();
+    void askedToEndLeavesNothing();
     void killedDuringPreparationLeavesNoChild();
 
 private:
@@ -166,6 +174,22 @@ void tst_WorkerFailures::failure_data()
          "The encoded vocals track is missing or empty.", true, {}},
         {"final name too long", Breakage::FinalNameTooLong,
          "~The output file name is too long: ", false, {}},
+        // Another program takes a name that was free while the stems are encoded: the vocals
+        // stem, put in place first, goes again; the other program's file stays.
+        {"a file takes a free name meanwhile", Breakage::NameTakenMeanwhile,
+         "~Another file took the name ", true, {"Song_instrumental.mp3"}},
+        {"a folder takes a free name meanwhile", Breakage::FolderTakesNameMeanwhile,
+         "~Another file took the name ", true, {"Song_instrumental.mp3"}},
+        // Overwrite on: the vocals stem replaced the earlier file before the instrumental one
+        // failed; the earlier file comes back, with or without a hard link to keep it by.
+        {"replaced stem put back, folder in the way", Breakage::FolderInTheWayOfAReplacement,
+         "~Unable to replace ", true, {"Song_instrumental.mp3", "Song_vocals.mp3"}},
+        {"replaced stem put back, folder in the way, no hard links",
+         Breakage::FolderInTheWayWithoutHardLinks, "~Unable to replace ", true,
+         {"Song_instrumental.mp3", "Song_vocals.mp3"}},
+        {"replaced stem put back, name taken meanwhile, no hard links",
+         Breakage::NameTakenMeanwhileWithoutHardLinks, "~Another file took the name ", true,
+         {"Song_instrumental.mp3", "Song_vocals.mp3"}},
     };
     Q_UNUSED(incomplete)
     for (const auto& c : cases)
@@ -196,6 +220,19 @@ void tst_WorkerFailures::failure()
                                      "exec '"
                                      + realFfmpeg.toLocal8Bit() + "' \"$@\"\n";
     QByteArray before;
+    // Files that stay, with what they must hold afterwards.
+    QHash<QString, QByteArray> kept;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The instrumental encode finds its final name taken by `take` (a shell command on
+    // $final) before it runs the real ffmpeg.
+    const auto takeInstrumentalName = [&](const QByteArray& take) {
+        return AppFolder::writeScript(
+            QDir(app.toolsDir()).filePath("ffmpeg"),
+            "for last; do :; done\n"
+            "final='" + out.filePath("Song_instrumental.mp3").toLocal8Bit() + "'\n"
+            "case \"$last\" in *Song_instrumental*) " + take + ";; esac\n"
+            "exec '" + realFfmpeg.toLocal8Bit() + "' \"$@\"\n");
+    };
     const QByteArray ffmpegInTools = QDir(app.toolsDir()).filePath("ffmpeg").toLocal8Bit();
     // A stand-in for ffmpeg's vocals encode that ends with status 0 after `body`; every other
     // step runs the real ffmpeg.
@@ -317,6 +354,34 @@ void tst_WorkerFailures::failure()
         // "_instrumental.mp3" takes the name past 255 bytes.
         request.insert("baseName", QString(240, QLatin1Char('s')));
         break;
+    case Breakage::NameTakenMeanwhile:
+        QVERIFY(takeInstrumentalName("printf 'someone else' > \"$final\""));
+        kept.insert("Song_instrumental.mp3", "someone else");
+        message += out.filePath("Song_instrumental.mp3");
+        break;
+    case Breakage::FolderTakesNameMeanwhile:
+        QVERIFY(takeInstrumentalName("mkdir \"$final\""));
+        message += out.filePath("Song_instrumental.mp3");
+        break;
+    case Breakage::FolderInTheWayWithoutHardLinks:
+        environment.insert("ORVELLE_TEST_KEEP_FAILS", "link");
+        Q_FALLTHROUGH();
+    case Breakage::FolderInTheWayOfAReplacement:
+        QVERIFY(writeFile(out.filePath("Song_vocals.mp3"), "older vocals"));
+        kept.insert("Song_vocals.mp3", "older vocals");
+        QVERIFY(out.mkdir("Song_instrumental.mp3"));
+        request.insert("overwrite", true);
+        message += out.filePath("Song_instrumental.mp3");
+        break;
+    case Breakage::NameTakenMeanwhileWithoutHardLinks:
+        environment.insert("ORVELLE_TEST_KEEP_FAILS", "link");
+        QVERIFY(writeFile(out.filePath("Song_vocals.mp3"), "older vocals"));
+        kept.insert("Song_vocals.mp3", "older vocals");
+        QVERIFY(takeInstrumentalName("printf 'someone else' > \"$final\""));
+        kept.insert("Song_instrumental.mp3", "someone else");
+        request.insert("overwrite", true);
+        message += out.filePath("Song_instrumental.mp3");
+        break;
     case Breakage::OutputIsTheSource:
         QVERIFY(QFile::copy(mix, out.filePath("Song_vocals.wav")));
         before = readFile(out.filePath("Song_vocals.wav"));
@@ -326,7 +391,8 @@ void tst_WorkerFailures::failure()
         break;
     }
 
-    const WorkerRun result = runWorker(app.worker(), request);
+    const WorkerRun result = runWorker(
+        app.worker(), QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n', false, environment);
     QVERIFY(result.finished);
     QCOMPARE(result.exitStatus, QProcess::NormalExit);
     QCOMPARE(result.exitCode, 3);
@@ -347,7 +413,9 @@ void tst_WorkerFailures::failure()
     files.sort();
     QCOMPARE(files, remaining);
     if (!before.isEmpty())
-        QCOMPARE(readFile(out.filePath(remaining.first())), before);
+        kept.insert(remaining.first(), before);
+    for (auto file = kept.cbegin(); file != kept.cend(); ++file)
+        QCOMPARE(readFile(out.filePath(file.key())), file.value());
     if (breakage == Breakage::BaseNameClimbsOut)
         QVERIFY(!QFileInfo::exists(QDir(outputDir.path() + "/..").filePath("Song_vocals.mp3")));
 }
@@ -404,7 +472,8 @@ void tst_WorkerFailures::overwriteReplacesExistingOutputsAfterEveryEncode()
     // the instrumental was being encoded.
     const QStringList paths = QString::fromUtf8(readFile(written)).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(paths.size(), 2);
-    static const QRegularExpression shape(QStringLiteral("^\\.(.+)\\.partial-[0-9a-f]{8}\\.mp3$"));
+    static const QRegularExpression shape(
+        QStringLiteral("^\\.(.+)\\.partial-[1-9][0-9]*-[0-9a-f]{8}\\.mp3$"));
     const QStringList finals{QFileInfo(vocals).completeBaseName(),
                              QFileInfo(instrumental).completeBaseName()};
     for (int i = 0; i < paths.size(); ++i) {
@@ -453,6 +522,79 @@ void tst_WorkerFailures::killedDuringSeparationLeavesNoChild()
     QDirIterator stems(workRoot.path(), {QStringLiteral("chunk_000_vocals.wav")}, QDir::Files,
                        QDirIterator::Subdirectories);
     QVERIFY(!stems.hasNext());
+}
+
+void tst_WorkerFailures::askedToEndLeavesNothing_data()
+{
+    QTest::addColumn<bool>("encoding"); // else the engine runs
+    QTest::newRow("while separating") << false;
+    QTest::newRow("while encoding over an existing stem") << true;
+}
+
+// A worker asked to end (the client's cancel, the program's end) ends its child and leaves
+// its work folder and the output folder as they were before the job.
+void tst_WorkerFailures::askedToEndLeavesNothing()
+{
+    QFETCH(bool, encoding);
+    AppFolder app;
+    QVERIFY(app.isValid());
+    QTemporaryDir workRoot;
+    QTemporaryDir outputDir;
+    const QDir out(outputDir.path());
+    QString input = mix;
+    qint64 durationMs = 2000;
+    if (encoding) {
+        QVERIFY(writeFile(out.filePath("Song_vocals.mp3"), "older vocals"));
+        // The encode writes a little and then waits to be ended.
+        QVERIFY(AppFolder::writeScript(
+            QDir(app.toolsDir()).filePath("ffmpeg"),
+            "for last; do :; done\n"
+            "case \"$last\" in '" + outputDir.path().toLocal8Bit() + "'/*) printf half > \"$last\";"
+            " exec sleep 30;; esac\n"
+            "exec '" + ov::test::TestMedia::ffmpegProgram().toLocal8Bit() + "' \"$@\"\n"));
+    } else {
+        input = centredMix(media, QStringLiteral("long.wav"), 40.0);
+        QVERIFY2(!input.isEmpty(), qPrintable(media.lastError()));
+        durationMs = 40000;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), workRoot.path());
+    QProcess worker;
+    worker.setProcessEnvironment(environment);
+    worker.start(app.worker(), {});
+    QVERIFY(worker.waitForStarted());
+    worker.write(QJsonDocument(QJsonObject{{"input", input},
+                                           {"outputFolder", outputDir.path()},
+                                           {"baseName", "Song"},
+                                           {"durationMs", durationMs},
+                                           {"overwrite", true},
+                                           {"numThreads", 1}})
+                     .toJson(QJsonDocument::Compact)
+                 + '\n');
+    const QStringList child = encoding
+        ? QStringList{QStringLiteral("sleep")}
+        : QStringList{QStringLiteral("OrvelleSeparationEngine"), workRoot.path()};
+    if (encoding) {
+        OV_TRY_VERIFY(out.entryList(QDir::Files | QDir::Hidden).filter(".partial-").size() == 1,
+                      20000);
+    } else {
+        OV_TRY_VERIFY(processesMentioning(child) == 1, 20000);
+    }
+    QVERIFY(!QDir(workRoot.path()).isEmpty());
+    worker.terminate();
+    QVERIFY(worker.waitForFinished(10000));
+    QCOMPARE(worker.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(worker.exitCode(), 3);
+    const QList<QByteArray> lines = worker.readAllStandardOutput().trimmed().split('\n');
+    const QJsonObject last = QJsonDocument::fromJson(lines.last()).object();
+    QCOMPARE(last.value("type").toString(), QStringLiteral("error"));
+    QVERIFY2(last.value("message").toString().contains("signal 15"), lines.last().constData());
+    QVERIFY(processesMentioning({workRoot.path()}) == 0);
+    QVERIFY(QDir(workRoot.path()).isEmpty());
+    QStringList files = out.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(files, encoding ? QStringList{"Song_vocals.mp3"} : QStringList());
+    if (encoding)
+        QCOMPARE(readFile(out.filePath("Song_vocals.mp3")), QByteArray("older vocals"));
 }
 
 void tst_WorkerFailures::killedDuringPreparationLeavesNoChild()
