@@ -1910,6 +1910,10 @@ The application will restart now.</source>
         <source>The output file holds no audio that can be read.</source>
         <translation>لا يحتوي ملف الإخراج على صوت يمكن قراءته.</translation>
     </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation>تعذّر الاحتفاظ بالملف السابق %1 أثناء استبداله.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

@@ -1910,6 +1910,10 @@ Die Anwendung wird jetzt neu gestartet.</translation>
         <source>The output file holds no audio that can be read.</source>
         <translation>Die Ausgabedatei enthält kein lesbares Audio.</translation>
     </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation>Die bisherige Datei %1 kann nicht aufbewahrt werden, während sie ersetzt wird.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

@@ -1903,6 +1903,10 @@ The application will restart now.</source>
         <source>The output file holds no audio that can be read.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

@@ -1910,6 +1910,10 @@ La aplicación se reiniciará ahora.</translation>
         <source>The output file holds no audio that can be read.</source>
         <translation>El archivo de salida no contiene audio legible.</translation>
     </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation>No se puede conservar el archivo anterior %1 mientras se reemplaza.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

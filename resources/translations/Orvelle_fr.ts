@@ -1910,6 +1910,10 @@ L’application va maintenant redémarrer.</translation>
         <source>The output file holds no audio that can be read.</source>
         <translation>Le fichier de sortie ne contient aucun audio lisible.</translation>
     </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation>Impossible de conserver l’ancien fichier %1 pendant son remplacement.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

@@ -1910,6 +1910,10 @@ L&apos;applicazione verrà riavviata ora.</translation>
         <source>The output file holds no audio that can be read.</source>
         <translation>Il file di uscita non contiene audio leggibile.</translation>
     </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation>Impossibile conservare il file precedente %1 mentre viene sostituito.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

@@ -1910,6 +1910,10 @@ The application will restart now.</source>
         <source>The output file holds no audio that can be read.</source>
         <translation>出力ファイルには読み取れるオーディオが含まれていません。</translation>
     </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation>置き換えの間、以前の %1 を保持できません。</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

@@ -1910,6 +1910,10 @@ The application will restart now.</source>
         <source>The output file holds no audio that can be read.</source>
         <translation>출력 파일에 읽을 수 있는 오디오가 없습니다.</translation>
     </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation>교체하는 동안 이전 %1을(를) 보관할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

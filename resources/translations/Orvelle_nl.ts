@@ -1910,6 +1910,10 @@ De app wordt nu opnieuw gestart.</translation>
         <source>The output file holds no audio that can be read.</source>
         <translation>Het uitvoerbestand bevat geen leesbare audio.</translation>
     </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation>Kan het eerdere bestand %1 niet bewaren terwijl het wordt vervangen.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

@@ -1910,6 +1910,10 @@ O programa vai ser reiniciado agora.</translation>
         <source>The output file holds no audio that can be read.</source>
         <translation>O ficheiro de saída não contém áudio legível.</translation>
     </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation>Não foi possível manter o arquivo anterior %1 enquanto ele é substituído.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

@@ -1910,6 +1910,10 @@ Uygulama şimdi yeniden başlatılacak.</translation>
         <source>The output file holds no audio that can be read.</source>
         <translation>Çıktı dosyası okunabilir ses içermiyor.</translation>
     </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation>Değiştirilirken önceki %1 dosyası saklanamıyor.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

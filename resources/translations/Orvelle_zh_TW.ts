@@ -1910,6 +1910,10 @@ The application will restart now.</source>
         <source>The output file holds no audio that can be read.</source>
         <translation>輸出檔案不含可讀取的音訊。</translation>
     </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation>取代期間無法保留先前的 %1。</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>
