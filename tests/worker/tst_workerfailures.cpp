@@ -234,6 +234,10 @@ void tst_WorkerFailures::failure()
             "exec '" + realFfmpeg.toLocal8Bit() + "' \"$@\"\n");
     };
     const QByteArray ffmpegInTools = QDir(app.toolsDir()).filePath("ffmpeg").toLocal8Bit();
+    // An engine that hands its input back as both stems: quick, where only the files matter.
+    const QByteArray copyingEngine =
+        "for a; do case \"$a\" in --input-wav=*) in=\"${a#*=}\";; esac; done\n"
+        "for a; do case \"$a\" in --output-*-wav=*) cp \"$in\" \"${a#*=}\";; esac; done\nexit 0\n";
     // A stand-in for ffmpeg's vocals encode that ends with status 0 after `body`; every other
     // step runs the real ffmpeg.
     const auto fakeVocalsEncode = [&](const QByteArray& body) {
@@ -322,10 +326,7 @@ void tst_WorkerFailures::failure()
         QVERIFY(!song.isEmpty());
         request.insert("input", song);
         request.insert("durationMs", 31000);
-        QVERIFY(AppFolder::writeScript(
-            app.engine(), "for a; do case \"$a\" in --input-wav=*) in=\"${a#*=}\";; esac; done\n"
-                          "for a; do case \"$a\" in --output-*-wav=*) cp \"$in\" \"${a#*=}\";; "
-                          "esac; done\nexit 0\n"));
+        QVERIFY(AppFolder::writeScript(app.engine(), copyingEngine));
         QVERIFY(AppFolder::writeScript(
             ffmpegInTools, "for last; do :; done\n"
                            "case \"$last\" in *vocals_stitched*) cp '"
@@ -355,11 +356,13 @@ void tst_WorkerFailures::failure()
         request.insert("baseName", QString(240, QLatin1Char('s')));
         break;
     case Breakage::NameTakenMeanwhile:
+        QVERIFY(AppFolder::writeScript(app.engine(), copyingEngine));
         QVERIFY(takeInstrumentalName("printf 'someone else' > \"$final\""));
         kept.insert("Song_instrumental.mp3", "someone else");
         message += out.filePath("Song_instrumental.mp3");
         break;
     case Breakage::FolderTakesNameMeanwhile:
+        QVERIFY(AppFolder::writeScript(app.engine(), copyingEngine));
         QVERIFY(takeInstrumentalName("mkdir \"$final\""));
         message += out.filePath("Song_instrumental.mp3");
         break;
@@ -367,6 +370,7 @@ void tst_WorkerFailures::failure()
         environment.insert("ORVELLE_TEST_KEEP_FAILS", "link");
         Q_FALLTHROUGH();
     case Breakage::FolderInTheWayOfAReplacement:
+        QVERIFY(AppFolder::writeScript(app.engine(), copyingEngine));
         QVERIFY(writeFile(out.filePath("Song_vocals.mp3"), "older vocals"));
         kept.insert("Song_vocals.mp3", "older vocals");
         QVERIFY(out.mkdir("Song_instrumental.mp3"));
@@ -375,6 +379,7 @@ void tst_WorkerFailures::failure()
         break;
     case Breakage::NameTakenMeanwhileWithoutHardLinks:
         environment.insert("ORVELLE_TEST_KEEP_FAILS", "link");
+        QVERIFY(AppFolder::writeScript(app.engine(), copyingEngine));
         QVERIFY(writeFile(out.filePath("Song_vocals.mp3"), "older vocals"));
         kept.insert("Song_vocals.mp3", "older vocals");
         QVERIFY(takeInstrumentalName("printf 'someone else' > \"$final\""));
@@ -541,8 +546,6 @@ void tst_WorkerFailures::askedToEndLeavesNothing()
     QTemporaryDir workRoot;
     QTemporaryDir outputDir;
     const QDir out(outputDir.path());
-    QString input = mix;
-    qint64 durationMs = 2000;
     if (encoding) {
         QVERIFY(writeFile(out.filePath("Song_vocals.mp3"), "older vocals"));
         // The encode writes a little and then waits to be ended.
@@ -553,9 +556,8 @@ void tst_WorkerFailures::askedToEndLeavesNothing()
             " exec sleep 30;; esac\n"
             "exec '" + ov::test::TestMedia::ffmpegProgram().toLocal8Bit() + "' \"$@\"\n"));
     } else {
-        input = centredMix(media, QStringLiteral("long.wav"), 40.0);
-        QVERIFY2(!input.isEmpty(), qPrintable(media.lastError()));
-        durationMs = 40000;
+        // An engine that works until it is ended.
+        QVERIFY(AppFolder::writeScript(app.engine(), "while :; do sleep 0.05; done\n"));
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), workRoot.path());
@@ -563,22 +565,20 @@ void tst_WorkerFailures::askedToEndLeavesNothing()
     worker.setProcessEnvironment(environment);
     worker.start(app.worker(), {});
     QVERIFY(worker.waitForStarted());
-    worker.write(QJsonDocument(QJsonObject{{"input", input},
+    worker.write(QJsonDocument(QJsonObject{{"input", mix},
                                            {"outputFolder", outputDir.path()},
                                            {"baseName", "Song"},
-                                           {"durationMs", durationMs},
+                                           {"durationMs", 2000},
                                            {"overwrite", true},
                                            {"numThreads", 1}})
                      .toJson(QJsonDocument::Compact)
                  + '\n');
-    const QStringList child = encoding
-        ? QStringList{QStringLiteral("sleep")}
-        : QStringList{QStringLiteral("OrvelleSeparationEngine"), workRoot.path()};
     if (encoding) {
         OV_TRY_VERIFY(out.entryList(QDir::Files | QDir::Hidden).filter(".partial-").size() == 1,
                       20000);
     } else {
-        OV_TRY_VERIFY(processesMentioning(child) == 1, 20000);
+        OV_TRY_VERIFY(processesMentioning({QStringLiteral("OrvelleSeparationEngine"), workRoot.path()}) == 1,
+                      20000);
     }
     QVERIFY(!QDir(workRoot.path()).isEmpty());
     worker.terminate();
