@@ -9,6 +9,7 @@
 #include "MediaInfo.h"
 #include "MediaPlayerService.h"
 #include "ModuleRegistry.h"
+#include "RunOwner.h"
 #include "SettingsStore.h"
 #include "TaskManager.h"
 #include "TaskSnapshot.h"
@@ -38,6 +39,10 @@ bool Application::initialize()
     Theme::apply();
     // Also before any widget: the rule sets each box's focus policy as it is polished.
     WheelGuard::install(QCoreApplication::instance());
+
+    // Work folders that an earlier Orvelle could not remove (it was killed, or the power
+    // went) hold whole songs; a second Orvelle that still runs keeps its own.
+    RunOwner::removeLeftoverWorkFolders();
 
     locator = std::make_unique<FfmpegLocator>();
 

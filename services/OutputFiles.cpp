@@ -1,5 +1,8 @@
 #include "OutputFiles.h"
 
+#include "RunOwner.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -103,46 +106,131 @@ bool landsOnAny(const QString& output, const QStringList& inputs)
     return false;
 }
 
-QStringList temporarySiblings(const QString& finalPath)
+FileIdentity identityOf(const QString& path)
 {
-    const QFileInfo info(finalPath);
-    const QString base = info.completeBaseName();
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    static const QRegularExpression shape(QStringLiteral("^\\.(.+)\\.partial-[0-9a-f]{8}(\\..*)?$"));
-    QStringList found;
-    const QDir folder = info.dir();
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        const QRegularExpressionMatch match = shape.match(name);
-        // Compared by hand: a song's name may hold wildcard characters ("[Live]").
-        if (match.hasMatch() && match.captured(2) == suffix && base.startsWith(match.captured(1)))
-            found.append(folder.filePath(name));
-    }
-    return found;
+    FileIdentity identity;
+    struct stat status {};
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return identity;
+    identity.exists = true;
+    identity.device = status.st_dev;
+    identity.inode = status.st_ino;
+    return identity;
 }
 
-} // namespace OutputFiles
+bool parseHiddenName(const QString& fileName, HiddenName* name)
+{
+    static const QRegularExpression shape(QStringLiteral(
+        "^\\.(.*)\\.(partial|kept)-([0-9]{1,18})-[0-9a-f]{8}(\\.[^.]*)?$"));
+    const QRegularExpressionMatch match = shape.match(fileName);
+    if (!match.hasMatch())
+        return false;
+    if (name) {
+        name->base = match.captured(1);
+        name->kind = match.captured(2);
+        name->owner = match.captured(3).toLongLong();
+        name->suffix = match.captured(4);
+        // Shortening stops as soon as the name fits, at most one character (4 bytes) short.
+        name->maybeShortened = QFile::encodeName(fileName).size() > kLongestFileNameBytes - 4;
+    }
+    return true;
+}
 
-OutputTarget::OutputTarget(const QString& finalPath)
-    : m_finalPath(finalPath)
-    , m_writePath(finalPath)
-    , m_existedBefore(OutputFiles::isTaken(finalPath))
+QString hiddenSibling(const QString& finalPath, const QString& kind)
 {
     const QFileInfo info(finalPath);
     const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const QString owner = QString::number(QCoreApplication::applicationPid());
     const QDir folder = info.dir();
+    QString path;
     do {
         const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
         QString base = info.completeBaseName();
         QString name;
         // A name that fits the folder must not become one that does not.
         do {
-            name = QStringLiteral(".%1.partial-%2%3").arg(base, token, suffix);
+            name = QStringLiteral(".%1.%2-%3-%4%5").arg(base, kind, owner, token, suffix);
             // Whole characters only: half of a surrogate pair is not a file name.
             base.chop(base.size() > 1 && base.back().isLowSurrogate() ? 2 : 1);
         } while (QFile::encodeName(name).size() > kLongestFileNameBytes && !base.isEmpty());
-        m_writePath = folder.filePath(name);
-    } while (OutputFiles::isTaken(m_writePath));
+        path = folder.filePath(name);
+    } while (isTaken(path));
+    return path;
+}
+
+bool moveNoReplace(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL)
+        return false;
+    // A file system without that kind of rename: a hard link fails the same way.
+    if (::link(source.constData(), target.constData()) != 0)
+        return false;
+    ::unlink(source.constData());
+    return true;
+}
+
+QStringList temporarySiblings(const QString& finalPath)
+{
+    const QFileInfo info(finalPath);
+    const QString base = info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QStringList found;
+    const QDir folder = info.dir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        HiddenName hidden;
+        // Compared by hand: a song's name may hold wildcard characters ("[Live]").
+        if (parseHiddenName(name, &hidden) && hidden.kind == QLatin1String("partial")
+            && hidden.suffix == suffix
+            && (hidden.base == base || (hidden.maybeShortened && base.startsWith(hidden.base)))) {
+            found.append(folder.filePath(name));
+        }
+    }
+    return found;
+}
+
+void removeLeftovers(const QString& folder)
+{
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        HiddenName hidden;
+        if (!parseHiddenName(name, &hidden))
+            continue;
+        const QString path = dir.filePath(name);
+        if (!RunOwner::isLeftover(path, hidden.owner))
+            continue;
+        if (hidden.kind == QLatin1String("partial")) {
+            ::unlink(QFile::encodeName(path).constData());
+            continue;
+        }
+        // Which name a shortened kept file belongs to cannot be told.
+        if (hidden.maybeShortened)
+            continue;
+        putBack(path, dir.filePath(hidden.base + hidden.suffix));
+    }
+}
+
+void putBack(const QString& keptPath, const QString& finalPath)
+{
+    if (!identityOf(finalPath).exists && moveNoReplace(keptPath, finalPath))
+        return;
+    if (identityOf(finalPath).exists)
+        ::unlink(QFile::encodeName(keptPath).constData());
+}
+
+} // namespace OutputFiles
+
+OutputTarget::OutputTarget(const QString& finalPath)
+    : m_finalPath(finalPath)
+    , m_writePath(OutputFiles::hiddenSibling(finalPath, QStringLiteral("partial")))
+    , m_existedBefore(OutputFiles::isTaken(finalPath))
+{
 }
 
 bool OutputTarget::commit(QString* error)
@@ -156,13 +244,7 @@ bool OutputTarget::commit(QString* error)
         moved = std::rename(from.constData(), to.constData()) == 0;
     } else {
         // A name that was free must not take the place of a file that appeared meanwhile.
-        moved = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
-        if (!moved && errno == EINVAL) {
-            // A file system without that kind of rename: a hard link fails the same way.
-            moved = ::link(from.constData(), to.constData()) == 0;
-            if (moved)
-                ::unlink(from.constData());
-        }
+        moved = OutputFiles::moveNoReplace(m_writePath, m_finalPath);
     }
     if (moved) {
         m_writePath = m_finalPath;

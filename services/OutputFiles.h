@@ -34,16 +34,64 @@ bool isSameFile(const QString& first, const QString& second);
 // The output would land on any of these inputs.
 bool landsOnAny(const QString& output, const QStringList& inputs);
 
-// The hidden temporary siblings of `finalPath` that are on disk now: the names an output
-// that replaces an existing file is written under first (".<base>.partial-<8 hex>.<ext>",
-// the base shortened where the whole name would pass the file-name limit). The vocal
-// worker names its siblings the same way.
+// What is at a path: the entry itself (a symbolic link is not followed), by device and
+// inode, so a file that another one took the place of is told apart whatever its name.
+struct FileIdentity
+{
+    bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+
+    bool operator==(const FileIdentity& other) const
+    {
+        return exists == other.exists && device == other.device && inode == other.inode;
+    }
+    bool operator!=(const FileIdentity& other) const { return !(*this == other); }
+};
+FileIdentity identityOf(const QString& path);
+
+// Hidden files beside an output, named for the process that owns them:
+// ".<base>.<kind>-<pid>-<8 hex>.<ext>", where <base>.<ext> is the output's name and the
+// kind "partial" (a result being written, ours or the vocal worker's) or "kept" (a second
+// name for a file that a result replaces, until the result is accepted). The base is
+// shortened by whole characters where the whole name would pass the file-name limit.
+struct HiddenName
+{
+    QString base;
+    QString kind;
+    qint64 owner = 0;
+    QString suffix; // with its dot; empty when the output has no extension
+    // The name is at the file-name limit: its base may be a shortened one.
+    bool maybeShortened = false;
+};
+// False for any other name, the older names without an owner included.
+bool parseHiddenName(const QString& fileName, HiddenName* name);
+// A free hidden name of `kind` for `finalPath`, owned by this process.
+QString hiddenSibling(const QString& finalPath, const QString& kind);
+// Renames `from` to `to` only while nothing is at `to`; false (errno EEXIST) when something
+// is, so a name that another program took is never taken from it.
+bool moveNoReplace(const QString& from, const QString& to);
+
+// The hidden partial files of `finalPath` that are on disk now, of any owner. A shortened
+// name counts when `finalPath`'s base starts with its base; any other must match the base
+// exactly (so "long.mp3" never takes the partial file of "long_vocals.mp3").
 QStringList temporarySiblings(const QString& finalPath);
+
+// A kept file back under `finalPath` where that name is free. Where the name holds the
+// same file (the kept one was only a second name for it), or a file that someone else put
+// there, the kept file has served and goes.
+void putBack(const QString& keptPath, const QString& finalPath);
+
+// Cleans up after runs that are no longer alive (killed, or their machine lost power) in
+// `folder`: removes their partial files, and puts a kept file back under its name when
+// that is free (else the kept file goes: its name holds the same file, or a newer one).
+// Only this user's files, only names with an owner, never a live run's.
+void removeLeftovers(const QString& folder);
 
 } // namespace OutputFiles
 
 // One output file of one run. ffmpeg always writes to a hidden temporary name beside the
-// final one that keeps the extension (".<base>.partial-<8 hex>.<ext>"), and only commit()
+// final one that keeps the extension (".<base>.partial-<pid>-<8 hex>.<ext>"), and only commit()
 // puts the result in place: ffmpeg truncates its output before it can fail, and a program
 // that is killed mid-job leaves no cut-off file under a real name. An existing file (with
 // overwrite on) is replaced only by commit(); a name that was free is never taken from a

@@ -2,6 +2,7 @@
 
 #include "FfprobeService.h"
 #include "FileUtils.h"
+#include "RunOwner.h"
 #include "TaskManager.h"
 #include "UserPrompts.h"
 
@@ -9,36 +10,46 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
-#include <QUuid>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ov {
 
 namespace {
 
-// A second name for the file at `path`, hidden beside it, so that the file survives when
-// another program moves its result over `path`. Empty when no such name can be made (a
-// file system without hard links, a name already at the length limit): the earlier file
-// then cannot be put back.
-QString keepByLink(const QString& path)
+// For tests only: the ways of keeping an earlier file that are to count as failed ("link",
+// "link,copy"). A file system without hard links is hard to come by on a test machine.
+const char kKeepFailsVariable[] = "ORVELLE_TEST_KEEP_FAILS";
+
+bool isFolder(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return QString();
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
-        const QString kept = info.dir().filePath(
-            QStringLiteral(".%1.kept-%2%3").arg(info.completeBaseName(), token, suffix));
-        if (::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) == 0)
-            return kept;
-        if (errno != EEXIST)
-            break;
-    }
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool isPlainFile(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// A second name for the file at `path`, hidden beside it, so that the file survives when
+// another program moves its result over `path`: a hard link, else a copy. Empty when
+// neither can be made.
+QString keepEarlier(const QString& path)
+{
+    const QByteArray failing = qgetenv(kKeepFailsVariable);
+    const QString kept = OutputFiles::hiddenSibling(path, QStringLiteral("kept"));
+    if (!failing.contains("link")
+        && ::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) == 0)
+        return kept;
+    // Where hard links cannot be made (a file system without them, or another user's file
+    // in a shared folder), the bytes are kept.
+    if (!failing.contains("copy") && isPlainFile(path) && QFile::copy(path, kept))
+        return kept;
     return QString();
 }
 
@@ -84,6 +95,7 @@ bool OutputRun::plan(const QString& typedFolder, const QStringList& inputs, QStr
     m_reserved.clear();
     if (!OutputFiles::prepareFolder(typedFolder, &m_folder, error))
         return false;
+    OutputFiles::removeLeftovers(m_folder);
     for (const QString& input : inputs)
         m_inputs.append(OutputFiles::absoluteClean(input));
     return true;
@@ -140,21 +152,37 @@ QString OutputRun::open(const QString& finalPath)
 {
     Output output;
     output.target = OutputTarget(finalPath);
-    output.existedBefore = output.target.existedBefore();
     const QString writePath = output.target.writePath();
     m_outputs.insert(finalPath, output);
     return writePath;
 }
 
-void OutputRun::watch(const QString& finalPath)
+bool OutputRun::watch(const QString& finalPath, QString* error)
 {
     Output output;
     output.watched = true;
-    output.existedBefore = OutputFiles::isTaken(finalPath);
-    output.siblingsBefore = OutputFiles::temporarySiblings(finalPath);
-    if (output.existedBefore)
-        output.keptPath = keepByLink(finalPath);
+    output.earlier = OutputFiles::identityOf(finalPath);
+    bool kept = true;
+    // A folder under the name is never replaced by a file: nothing to keep.
+    if (output.earlier.exists && !isFolder(finalPath)) {
+        output.keptPath = keepEarlier(finalPath);
+        kept = !output.keptPath.isEmpty();
+        if (!kept && error)
+            *error = tr("Unable to keep the earlier %1 while it is replaced.").arg(finalPath);
+    }
     m_outputs.insert(finalPath, output);
+    return kept;
+}
+
+void OutputRun::claim(const QString& finalPath)
+{
+    const auto found = m_outputs.find(finalPath);
+    if (found == m_outputs.end() || !found->watched || found->written.exists)
+        return;
+    const OutputFiles::FileIdentity now = OutputFiles::identityOf(finalPath);
+    // The earlier file still under its name is nobody's result.
+    if (now != found->earlier)
+        found->written = now;
 }
 
 void OutputRun::verify(const QString& finalPath, qint64 expectedMs)
@@ -174,6 +202,8 @@ void OutputRun::check(const QString& finalPath, qint64 expectedMs,
     if (found == m_outputs.end())
         return;
     found->expectedMs = expectedMs;
+    if (found->watched)
+        claim(finalPath);
     const QString written = found->watched ? finalPath : found->target.writePath();
     const QFileInfo info(written);
     QString problem;
@@ -292,20 +322,21 @@ void OutputRun::removeWritten(const QString& finalPath, Output& output)
         output.target.discard();
         return;
     }
-    if (!output.existedBefore)
-        QFile::remove(finalPath);
-    for (const QString& sibling : OutputFiles::temporarySiblings(finalPath)) {
-        if (!output.siblingsBefore.contains(sibling))
-            QFile::remove(sibling);
-    }
+    // Only the file the other program said it put there, and only while it is still there:
+    // a file that another program or run took the name with stays.
+    if (output.written.exists && OutputFiles::identityOf(finalPath) == output.written)
+        ::unlink(QFile::encodeName(finalPath).constData());
     if (!output.keptPath.isEmpty()) {
-        // The other program may have put its result in the earlier file's place already.
-        if (OutputFiles::isSameFile(finalPath, output.keptPath))
-            QFile::remove(output.keptPath);
-        else
-            std::rename(QFile::encodeName(output.keptPath).constData(),
-                        QFile::encodeName(finalPath).constData());
+        OutputFiles::putBack(output.keptPath, finalPath);
         output.keptPath.clear();
+    }
+    // The other program has ended by now; a partial file of a live one (a second run into
+    // the same folder) stays.
+    for (const QString& sibling : OutputFiles::temporarySiblings(finalPath)) {
+        OutputFiles::HiddenName hidden;
+        if (OutputFiles::parseHiddenName(QFileInfo(sibling).fileName(), &hidden)
+            && RunOwner::isLeftover(sibling, hidden.owner))
+            ::unlink(QFile::encodeName(sibling).constData());
     }
 }
 

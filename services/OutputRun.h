@@ -48,7 +48,8 @@ public:
 
     // Starts a new plan: the typed output folder (trimmed, absolute, created) and the
     // inputs no output may land on. False with *error set to the folder helper's message
-    // when the folder cannot be used.
+    // when the folder cannot be used. What runs that are no longer alive left in the
+    // folder (hidden partial and kept files) is cleaned up first.
     bool plan(const QString& typedFolder, const QStringList& inputs, QString* error);
     QString folder() const { return m_folder; }
     // A path in the planned folder for `baseName` in `format`: with overwrite on the plain
@@ -82,13 +83,18 @@ public:
     // already (overwrite on), a hidden temporary sibling that replaces it only once the
     // output is accepted.
     QString open(const QString& finalPath);
-    // An output that another program writes itself, through hidden temporary siblings of
-    // the same shape: cleanup removes the file when it was not there before, and every
-    // sibling that appeared during the run. That program may move its result over a file
-    // that was there before the output is checked; a hidden hard link to the earlier file
-    // (".<base>.kept-<8 hex>.<ext>") lets cleanup put it back, and goes once the output
-    // is accepted.
-    void watch(const QString& finalPath);
+    // An output that another program writes itself, through hidden partial files of the
+    // same shape named for its own process, and moves over the final name when it has
+    // finished, before the output is checked. A file that is there now is kept recoverable
+    // until the output is accepted: a hidden hard link to it (".<base>.kept-<pid>-<8 hex>
+    // .<ext>"), else a copy under that name; false with *error when neither can be made
+    // (the job must not start then). Cleanup removes only the file this run was told of
+    // (claim(), verify()) while it is still there, puts the earlier file back where its
+    // name is free, and removes the partial files whose writer has ended.
+    bool watch(const QString& finalPath, QString* error = nullptr);
+    // The other program says it has put its result at `finalPath`: the file there now is
+    // this run's to remove, also when the run ends before the output is checked.
+    void claim(const QString& finalPath);
     // After the child ended well: checks the output and, when it holds audio, puts it in
     // place. Answers later, from the event loop, with outputAccepted() or outputRejected()
     // (the output then removed as after a failure). `expectedMs` (above 0 where the tool
@@ -127,9 +133,11 @@ private:
     {
         OutputTarget target;
         bool watched = false;
-        bool existedBefore = false;
-        QStringList siblingsBefore;
-        QString keptPath; // watched: a hard link to the file that was there; empty if none
+        // Watched: what was at the final name when the run began, what the other program
+        // put there (once claimed), and the hidden second name of the earlier file.
+        OutputFiles::FileIdentity earlier;
+        OutputFiles::FileIdentity written;
+        QString keptPath;
         QString probeId;
         qint64 expectedMs = 0;
         bool accepted = false;

@@ -2,45 +2,68 @@
 
 #include <QString>
 
+#include <sys/types.h>
+
 namespace ovworker {
 
 // One output file of the job. ffmpeg always writes to a temporary name beside the final one
 // that keeps the extension, and only commit() puts the result in place: ffmpeg truncates its
 // output before it can fail, and a killed worker leaves no cut-off file under a real name.
-// An existing file (overwrite on) is replaced only by commit(); a free name is never taken
-// from a file that appeared meanwhile. The temporary name has the shape
-// ".<base>.partial-<8 hex digits>.<extension>" (the main program recognises it to clean up
-// after a killed worker). The main program's equivalent lives in its services, which the
-// worker does not link.
+// Until the job has ended, everything it did can be undone: a file that was there when the
+// job began (overwrite on) is kept under a second hidden name before the result takes its
+// place, and a name that was free is never taken from a file that appeared meanwhile.
+// Hidden names have the shape ".<base>.<kind>-<pid>-<8 hex digits>.<extension>": the
+// partial file carries this worker's id, the kept one its parent's (the main program, which
+// decides whether the result is accepted), so that the main program can tell what a killed
+// run left behind. The main program's equivalent lives in its services, which the worker
+// does not link.
 class OutputTarget
 {
 public:
     OutputTarget() = default;
-    // Looks at the disk now: what is there decides what cleanup may remove.
-    explicit OutputTarget(const QString& finalPath);
+    // Looks at the disk now: what is there when the job begins is all it may replace, and
+    // only with `mayReplace` (overwrite on).
+    OutputTarget(const QString& finalPath, bool mayReplace);
 
     QString finalPath() const { return m_finalPath; }
     // The path to give ffmpeg.
     QString writePath() const { return m_writePath; }
     bool existedBefore() const { return m_existedBefore; }
 
-    // Moves the temporary result to the final path (atomically). The temporary file is
-    // removed when the move fails.
-    bool commit();
-    // After a failure: removes what this job wrote, never a file that was there before.
-    void discard();
+    // Puts the result in place (atomically). Over a file that was there when the job began,
+    // that file gets its second name first: a hard link, else the file itself is renamed
+    // away. False with *error when the result cannot be put in place: the name was free and
+    // another file took it ("Another file took the name %1 while the job ran."), or the
+    // name holds a folder, or the disk refuses; the temporary file is removed then and the
+    // earlier file is under its name again.
+    bool commit(QString* error);
+    // After a failure: removes what this job wrote (a result it put in place only while the
+    // final name still holds that very file) and puts the earlier file back under its name
+    // where that is free. Where another file has taken the name meanwhile, that file and
+    // the earlier one's second name both stay.
+    void rollback();
+    // After success: the earlier file's second name goes.
+    void finish();
 
     // A file, folder or dangling symbolic link is at `path`.
     static bool isTaken(const QString& path);
-    // ".<baseName>.partial-<token><suffix>", the base name shortened so that the name stays
-    // within the longest file name (255 bytes).
-    static QString temporaryName(const QString& baseName, const QString& token,
-                                 const QString& suffix);
+    // ".<baseName>.<marker><suffix>", the base name shortened by whole characters so that
+    // the name stays within the longest file name (255 bytes).
+    static QString hiddenName(const QString& baseName, const QString& marker,
+                              const QString& suffix);
 
 private:
+    // A free hidden path of `kind` beside the final one, owned by process `owner`.
+    QString hiddenPath(const QString& kind, qint64 owner) const;
+
     QString m_finalPath;
     QString m_writePath;
+    QString m_keptPath;
     bool m_existedBefore = false;
+    bool m_keptByLink = false;
+    bool m_committed = false;
+    dev_t m_committedDevice = 0;
+    ino_t m_committedInode = 0;
 };
 
 } // namespace ovworker

@@ -68,6 +68,8 @@ bool hasAudio(const QString& wavePath)
 
 constexpr int kExitCompleted = 0;
 constexpr int kExitFailed = 3;
+// How long a killed child may take to be gone.
+constexpr int kChildEndWaitMs = 5000;
 
 // Same device and inode: catches links and other spellings of one file.
 bool isSameFile(const QString& a, const QString& b)
@@ -109,6 +111,8 @@ WorkerServer::~WorkerServer() = default;
 
 void WorkerServer::start()
 {
+    if (ended) // stopped before it began
+        return;
     if (!tempDir.isValid()) {
         fail(tr("Unable to create a temporary directory for model processing."));
         return;
@@ -124,9 +128,27 @@ void WorkerServer::start()
         fail(problem);
         return;
     }
+    // What is under the output names now is what the job may replace; a name that is free
+    // now stays another program's once that program has taken it.
+    const bool overwrite = WorkerRequest::readBool(request, QStringLiteral("overwrite"), false);
+    for (const QString& kind : std::as_const(outputKinds))
+        outputs.append(OutputTarget(outputPath(kind), overwrite));
     processingMs = WorkerRequest::processingMs(request, durationMs);
     mixturePath = QDir(tempDir.path()).filePath(QStringLiteral("mixture.wav"));
     startPrepare();
+}
+
+void WorkerServer::stop(int signalNumber)
+{
+    if (ended)
+        return;
+    // No file is touched while a child may still write it.
+    if (process.state() != QProcess::NotRunning) {
+        ended = true;
+        process.kill();
+        process.waitForFinished(kChildEndWaitMs);
+    }
+    fail(tr("The separation was stopped by signal %1.").arg(signalNumber));
 }
 
 QString WorkerServer::outputProblem() const
@@ -263,8 +285,7 @@ void WorkerServer::startNextEncoding()
     const QString kind = outputKinds.at(encodeIndex);
     const bool isVocals = kind == QLatin1String("vocals");
     const QString source = isVocals ? vocalsStemPath : instrumentalStemPath;
-    const QString output = outputPath(kind);
-    outputs.append(OutputTarget(output));
+    const QString output = outputs.at(encodeIndex).finalPath();
     if (isVocals)
         vocalsOutputPath = output;
     else
@@ -272,18 +293,23 @@ void WorkerServer::startNextEncoding()
     lineBuffer.clear();
     sendProgress(overallFraction(0.0), stageLabel());
     startChild(ffmpegPath(),
-               WorkerCommands::encodingArguments(request, source, outputs.last().writePath()));
+               WorkerCommands::encodingArguments(request, source,
+                                                 outputs.at(encodeIndex).writePath()));
 }
 
 void WorkerServer::finishCompleted()
 {
-    // Existing files are replaced only now that every stem is encoded.
+    // Existing files are replaced only now that every stem is encoded; a failure on the way
+    // undoes the stems put in place before it (fail()).
     for (OutputTarget& output : outputs) {
-        if (!output.commit()) {
-            fail(tr("Unable to replace %1.").arg(output.finalPath()));
+        QString error;
+        if (!output.commit(&error)) {
+            fail(error);
             return;
         }
     }
+    for (OutputTarget& output : outputs)
+        output.finish();
     ended = true;
     sendProgress(1.0, tr("Completed"));
     send(QJsonObject{
@@ -301,10 +327,10 @@ void WorkerServer::finishCompleted()
 void WorkerServer::fail(const QString& message)
 {
     ended = true;
-    // Removes the files this run created and the temporary ones; files that were there
-    // before stay as they were.
-    for (OutputTarget& output : outputs)
-        output.discard();
+    // Everything as it was: the stems this run put in place and its temporary files go,
+    // the files they replaced come back.
+    for (auto output = outputs.rbegin(); output != outputs.rend(); ++output)
+        output->rollback();
     send(QJsonObject{
         {QStringLiteral("type"), QStringLiteral("error")},
         {QStringLiteral("message"),
@@ -418,7 +444,7 @@ void WorkerServer::processFinished(int exitCode, QProcess::ExitStatus status)
         return;
     }
     case Encoding: {
-        const QString written = outputs.last().writePath();
+        const QString written = outputs.at(encodeIndex).writePath();
         if (QFileInfo(written).size() < 1) {
             fail(tr("The encoded %1 track is missing or empty.").arg(outputKinds.at(encodeIndex)));
             return;

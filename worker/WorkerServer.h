@@ -20,9 +20,12 @@ namespace ovworker {
 // chunks with cross-fades, encodes the requested stems and reports every step as one JSON
 // line on standard output. One child at a time, each started from the previous one's end.
 // Ends by asking the event loop to exit: 0 after the completed line, 3 after the error line.
-// With "overwrite" on, a stem whose output file exists is encoded to a temporary file beside
-// it, and existing files are replaced only after every stem is encoded; a failed job removes
-// the files it created and its temporary files, and leaves every other file as it was.
+// Every stem is encoded to a temporary file beside its output, and put in place only after
+// every stem is encoded. A failed job leaves the output folder as it was: the stems it put in
+// place and its temporary files go, the files they replaced come back, and a file that
+// another program put under a free output name meanwhile stays (the job then fails with
+// "Another file took the name ..."). A worker asked to end (SIGTERM, SIGINT, SIGHUP: stop())
+// ends its child and fails the same way, so it leaves nothing behind either.
 class WorkerServer : public QObject
 {
     Q_OBJECT
@@ -44,6 +47,9 @@ public:
 public slots:
     // Called once from the event loop.
     void start();
+    // The worker was asked to end by `signalNumber`: the running child is ended and the job
+    // fails as after any other failure. Nothing happens once the job has ended.
+    void stop(int signalNumber);
 
 private slots:
     void readProgress();
@@ -103,7 +109,7 @@ private:
     QStringList chunkInputPaths;
     QStringList chunkVocalsPaths;
     QStringList chunkInstrumentalPaths;
-    // Every output whose encoding has started, in order.
+    // Every output of the job, in the order of outputKinds, as found when the job started.
     QList<OutputTarget> outputs;
     bool ended = false;
     // Length of the prepared mixture as decoded; the chunks are planned over it.

@@ -9,6 +9,7 @@
 #include "FfprobeService.h"
 #include "FileUtils.h"
 #include "MediaPlayerService.h"
+#include "RunOwner.h"
 #include "SettingsStore.h"
 #include "UserPrompts.h"
 #include "WaveformGenerator.h"
@@ -174,7 +175,7 @@ void EditorPresenter::renderPreview()
         return;
     dropPreviewProcess();
     if (!previewDir) {
-        previewDir = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("orvelle-editor-XXXXXX")));
+        previewDir = RunOwner::createWorkFolder(QStringLiteral("editor"));
         if (!previewDir->isValid()) {
             previewDir.reset();
             page->onPreviewFailed(tr("Unable to create a temporary folder for the preview."));

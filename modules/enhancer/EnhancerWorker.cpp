@@ -6,6 +6,7 @@
 #include "FfmpegProcess.h"
 #include "FileUtils.h"
 #include "OutputFiles.h"
+#include "RunOwner.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -82,8 +83,7 @@ void EnhancerWorker::start(const EnhancerJob& newJob)
     cancelRequested = false;
     finishHandled = false;
 
-    workspace = std::make_unique<QTemporaryDir>(
-        QDir(QDir::tempPath()).filePath(QStringLiteral("orvelle-enhancer-XXXXXX")));
+    workspace = RunOwner::createWorkFolder(QStringLiteral("enhancer"));
     if (!workspace->isValid()) {
         failBeforeStart(tr("Unable to create the temporary enhancement workspace."));
         return;

@@ -3,6 +3,7 @@
 #include "ChildProcess.h"
 #include "FileUtils.h"
 #include "OutputFiles.h"
+#include "RunOwner.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,6 +48,11 @@ VocalWorkerClient::VocalWorkerClient(QObject* parent)
     dieWithProgram(process);
     connect(&process, &QProcess::readyReadStandardOutput, this, &VocalWorkerClient::readLines);
     connect(&process, &QProcess::finished, this, &VocalWorkerClient::onFinished);
+    killTimer.setSingleShot(true);
+    connect(&killTimer, &QTimer::timeout, this, [this] {
+        if (process.state() != QProcess::NotRunning)
+            process.kill();
+    });
 }
 
 VocalWorkerClient::~VocalWorkerClient()
@@ -128,7 +134,8 @@ void VocalWorkerClient::start(const VocalsJob& job)
     terminalReplySeen = false;
     buffer.clear();
 
-    runTempDir = std::make_unique<QTemporaryDir>();
+    killTimer.stop();
+    runTempDir = RunOwner::createWorkFolder(QStringLiteral("vocals"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (runTempDir->isValid())
         environment.insert(QStringLiteral("TMPDIR"), runTempDir->path());
@@ -157,7 +164,14 @@ void VocalWorkerClient::cancel()
     if (process.state() == QProcess::NotRunning)
         return;
     cancelling = true;
-    process.kill();
+    // Asked first, the worker removes what it wrote and puts back what it replaced; one
+    // that has not ended after the grace time is killed.
+    if (process.state() == QProcess::Running) {
+        process.terminate();
+        killTimer.start(kWorkerGraceMs);
+    } else {
+        process.kill();
+    }
 }
 
 void VocalWorkerClient::readLines()
@@ -188,7 +202,9 @@ void VocalWorkerClient::readLines()
             emit completed(result);
         } else if (type == QLatin1String("error")) {
             terminalReplySeen = true;
-            emit failed(reply.value(QStringLiteral("message")).toString());
+            // A worker asked to end says so as an error; the run ends as cancelled.
+            if (!cancelling)
+                emit failed(reply.value(QStringLiteral("message")).toString());
         }
     }
 }
@@ -200,6 +216,7 @@ QString VocalWorkerClient::runTempPath() const
 
 void VocalWorkerClient::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
+    killTimer.stop();
     runTempDir.reset();
     // A worker that ends without a final reply has not delivered its files, whatever its
     // exit status says.

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QProcess>
+#include <QTimer>
 
 #include <memory>
 
@@ -25,7 +26,9 @@ public:
 
     // Ignored while a run is starting or running.
     void start(const VocalsJob& job);
-    // Kills the worker; the run then ends with cancelled().
+    // Asks the worker to end (it removes what it wrote) and kills it when it has not ended
+    // after a grace time; the run then ends with cancelled(), and an error reply the worker
+    // sends on its way out is not passed on.
     void cancel();
     // A run is active until the worker process has ended, not only until its final reply.
     bool isActive() const;
@@ -62,10 +65,13 @@ private:
 
     QProcess process;
     // The worker's system temporary folder for one run. A killed worker cannot remove its
-    // work folder (chunk WAVs of a whole song), so it lives in here and goes with the run.
+    // work folder (chunk WAVs of a whole song), so it lives in here and goes with the run,
+    // or, when the program itself was killed, with the next program's start.
     std::unique_ptr<QTemporaryDir> runTempDir;
     QByteArray buffer;
     QString workerProgram;
+    // Kills a cancelled worker that has not ended within its grace time.
+    QTimer killTimer;
     bool cancelling = false;
     bool terminalReplySeen = false;
 };

@@ -2,6 +2,7 @@
 
 #include "FfprobeService.h"
 #include "FileUtils.h"
+#include "RunOwner.h"
 #include "SettingsStore.h"
 #include "UserPrompts.h"
 #include "VocalWorkerClient.h"
@@ -139,6 +140,18 @@ FailureText VocalsPresenter::failureText(const QString& message)
 {
     const QString trimmed = message.trimmed();
     const QString lower = message.toLower();
+    // The worker says what became of an output name as the main program does of its own
+    // outputs: the same words, in the user's language.
+    static const QRegularExpression taken(
+        QStringLiteral("^Another file took the name (.+) while the job ran\\.$"));
+    if (const QRegularExpressionMatch match = taken.match(trimmed); match.hasMatch()) {
+        return {QObject::tr("Another file took the name %1 while the job ran.")
+                    .arg(match.captured(1)),
+                QString()};
+    }
+    static const QRegularExpression unreplaceable(QStringLiteral("^Unable to replace (.+)\\.$"));
+    if (const QRegularExpressionMatch match = unreplaceable.match(trimmed); match.hasMatch())
+        return {QObject::tr("Unable to replace %1.").arg(match.captured(1)), QString()};
     for (const char* marker :
          {"bad allocation", "bad_alloc", "failed to allocate memory", "not enough memory"}) {
         if (lower.contains(QLatin1String(marker))) {
@@ -259,7 +272,7 @@ void VocalsPresenter::startPreview()
         return;
     }
     previewWaiting = false;
-    previewDir = std::make_unique<QTemporaryDir>();
+    previewDir = RunOwner::createWorkFolder(QStringLiteral("vocalspreview"));
     if (!previewDir->isValid()) {
         previewDir.reset();
         page->setPreviewGenerating(false, tr("Unable to create the preview cache directory."));
@@ -317,8 +330,16 @@ void VocalsPresenter::startFullRun()
     }
 
     run.begin(tr("Separate vocals"), loaded.path);
-    for (const QString& output : outputs)
-        run.watch(output);
+    for (const QString& output : outputs) {
+        // The worker replaces an existing stem before the run can check its result: without
+        // a way to give the earlier file back, it must not start.
+        QString keepError;
+        if (!run.watch(output, &keepError)) {
+            run.fail(keepError);
+            services.prompts->warn(tr("Vocal separation failed"), keepError);
+            return;
+        }
+    }
     forgetFullRun();
     page->setRunning(true, tr("Starting worker..."));
     // The preview's worker may still be ending after its final reply; the run starts once
@@ -383,6 +404,10 @@ void VocalsPresenter::onCompleted(const VocalsResult& result)
     }
     if (!run.isActive() || fullRunWaiting || completionPending || failureReplied)
         return;
+    // The stems are in place now: whatever ends the run from here (a cancel too) removes
+    // these files, and only these.
+    for (const QString& output : plannedOutputs(job))
+        run.claim(output);
     // Only the files this run planned are shown, and only once they are checked.
     completedResult = result;
     completedResult.preview = false;

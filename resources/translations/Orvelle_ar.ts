@@ -1926,6 +1926,10 @@ The application will restart now.</source>
         <source>Part of the source could not be read</source>
         <translation>تعذّرت قراءة جزء من المصدر</translation>
     </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation>تعذّر الاحتفاظ بالملف السابق %1 أثناء استبداله.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

@@ -1926,6 +1926,10 @@ Die Anwendung wird jetzt neu gestartet.</translation>
         <source>Part of the source could not be read</source>
         <translation>Ein Teil der Quelle ließ sich nicht lesen</translation>
     </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation>Die bisherige Datei %1 kann nicht aufbewahrt werden, während sie ersetzt wird.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

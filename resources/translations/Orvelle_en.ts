@@ -1917,6 +1917,10 @@ The application will restart now.</source>
     </message>
     <message>
         <source>Part of the source could not be read</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1926,6 +1926,10 @@ La aplicación se reiniciará ahora.</translation>
         <source>Part of the source could not be read</source>
         <translation>No se pudo leer parte de la fuente</translation>
     </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation>No se puede conservar el archivo anterior %1 mientras se reemplaza.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

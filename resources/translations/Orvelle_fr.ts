@@ -1926,6 +1926,10 @@ L’application va maintenant redémarrer.</translation>
         <source>Part of the source could not be read</source>
         <translation>Une partie de la source n&apos;a pas pu être lue</translation>
     </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation>Impossible de conserver l’ancien fichier %1 pendant son remplacement.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

@@ -1926,6 +1926,10 @@ L&apos;applicazione verrà riavviata ora.</translation>
         <source>Part of the source could not be read</source>
         <translation>Non è stato possibile leggere parte della sorgente</translation>
     </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation>Impossibile conservare il file precedente %1 mentre viene sostituito.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

@@ -1926,6 +1926,10 @@ The application will restart now.</source>
         <source>Part of the source could not be read</source>
         <translation>ソースの一部を読み取れませんでした</translation>
     </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation>置き換えの間、以前の %1 を保持できません。</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

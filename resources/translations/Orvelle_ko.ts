@@ -1926,6 +1926,10 @@ The application will restart now.</source>
         <source>Part of the source could not be read</source>
         <translation>원본의 일부를 읽을 수 없었습니다</translation>
     </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation>교체하는 동안 이전 %1을(를) 보관할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

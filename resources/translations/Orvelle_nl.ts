@@ -1926,6 +1926,10 @@ De app wordt nu opnieuw gestart.</translation>
         <source>Part of the source could not be read</source>
         <translation>Een deel van de bron kon niet worden gelezen</translation>
     </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation>Kan het eerdere bestand %1 niet bewaren terwijl het wordt vervangen.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

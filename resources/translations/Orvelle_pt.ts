@@ -1926,6 +1926,10 @@ O programa vai ser reiniciado agora.</translation>
         <source>Part of the source could not be read</source>
         <translation>Não foi possível ler parte da origem</translation>
     </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation>Não foi possível manter o arquivo anterior %1 enquanto ele é substituído.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

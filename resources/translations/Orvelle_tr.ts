@@ -1926,6 +1926,10 @@ Uygulama şimdi yeniden başlatılacak.</translation>
         <source>Part of the source could not be read</source>
         <translation>Kaynağın bir kısmı okunamadı</translation>
     </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation>Değiştirilirken önceki %1 dosyası saklanamıyor.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

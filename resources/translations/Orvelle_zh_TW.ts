@@ -1926,6 +1926,10 @@ The application will restart now.</source>
         <source>Part of the source could not be read</source>
         <translation>無法讀取部分來源內容</translation>
     </message>
+    <message>
+        <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation>取代期間無法保留先前的 %1。</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "ConverterPage.h"
+#include "EndingOwner.h"
 #include "FfmpegLocator.h"
 #include "FfmpegProcess.h"
 #include "MainWindow.h"
@@ -75,6 +76,7 @@ private slots:
     void startUpWarning_data();
     void startUpWarning();
     void parallelLimitFromSettings();
+    void startUpRemovesWorkFoldersOfEndedRuns();
     void savedParallelLimitAppliesAtOnce();
     void quitDuringAJobLeavesNoPartialOutput();
     void noBoxOfAnyToolTakesTheWheelWithoutFocus();
@@ -193,6 +195,33 @@ void tst_application::parallelLimitFromSettings()
     Application application;
     QVERIFY(answeringMessageBoxes([&] { QVERIFY(application.initialize()); }) == std::nullopt);
     QCOMPARE(FfmpegProcess::maximumParallelProcesses(), 5);
+}
+
+// An Orvelle that was killed (or lost its power) leaves its work folders, whole songs in
+// them; the next start removes them, and keeps those of an Orvelle that still runs.
+void tst_application::startUpRemovesWorkFoldersOfEndedRuns()
+{
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QByteArray savedTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const QDir root(temporary.path());
+    test::EndingOwner killed;
+    const QString leftover = root.filePath(QStringLiteral("orvelle-vocals-%1-Gone01").arg(killed.id()));
+    QVERIFY(QDir().mkpath(leftover + QStringLiteral("/OrvelleVocalWorker-abcdef")));
+    const QString living = root.filePath(
+        QStringLiteral("orvelle-enhancer-%1-Stays1").arg(QCoreApplication::applicationPid()));
+    QVERIFY(QDir().mkpath(living));
+    killed.end();
+
+    Application application;
+    QVERIFY(answeringMessageBoxes([&] { QVERIFY(application.initialize()); }) == std::nullopt);
+    if (savedTemporary.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", savedTemporary);
+    QVERIFY(!QFileInfo::exists(leftover));
+    QVERIFY(QFileInfo(living).isDir());
 }
 
 void tst_application::savedParallelLimitAppliesAtOnce()

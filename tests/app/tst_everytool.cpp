@@ -21,6 +21,7 @@
 #include "ExtractorModule.h"
 #include "ExtractorPage.h"
 #include "ExtractorPresenter.h"
+#include "EndingOwner.h"
 #include "FakeDeepFilter.h"
 #include "FileUtils.h"
 #include "MergerModule.h"
@@ -53,6 +54,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using ov::TaskSnapshot;
@@ -533,6 +535,8 @@ private slots:
     void quitMidJob();
     void cancelMidJob_data();
     void cancelMidJob();
+    void leftoversOfAKilledRunAreCleaned_data();
+    void leftoversOfAKilledRunAreCleaned();
 
 private:
     void makeDriver(int tool);
@@ -556,6 +560,7 @@ private:
 
     QTemporaryDir settingsDir;
     QTemporaryDir scratch; // the stand-ins' logs and scripts
+    QTemporaryDir temporaryRoot; // the suite's own system temporary folder
     ov::test::TestMedia media;
     Fixtures fixtures;
     QString jobLog;
@@ -573,6 +578,9 @@ void tst_EveryTool::initTestCase()
     ov::test::ProcessWarnings::install();
     QVERIFY(ov::test::isolateSettings(settingsDir));
     QVERIFY(scratch.isValid());
+    // Work folders of this suite's tools only, so a case can tell which of them went.
+    QVERIFY(temporaryRoot.isValid());
+    qputenv("TMPDIR", QFile::encodeName(temporaryRoot.path()));
     QVERIFY2(!ov::test::TestMedia::ffmpegProgram().isEmpty() && !ov::test::TestMedia::ffprobeProgram().isEmpty(),
              "ffmpeg and ffprobe are required");
 
@@ -658,8 +666,8 @@ exit "$status"
     QVERIFY(writeScript(QDir(tools).filePath(QStringLiteral("ffprobe")), ffprobe));
     QVERIFY(ov::test::FakeDeepFilter::install(ov::test::FakeDeepFilter::Copies));
 
-    // The vocal worker writes its stems itself: under the final names, or beside files
-    // that are there already under hidden names it moves over them when done.
+    // The vocal worker writes its stems itself, under hidden names of its own process that
+    // it moves over the final names when done.
     vocalWorker = scratch.filePath(QStringLiteral("vocal-worker"));
     QVERIFY(writeScript(vocalWorker, QStringLiteral(R"(#!/bin/sh
 IFS= read -r line
@@ -675,10 +683,7 @@ esac
   printf '{"type":"error","message":"Error writing trailer of %s/%s_vocals.%s: No space left on device"}\n' "$folder" "$base" "$ext"
   exit 1
 fi
-place() {
-  if [ -e "$folder/${base}_$1.$ext" ]; then printf '%s/.%s_%s.partial-1a2b3c4d.%s' "$folder" "$base" "$1" "$ext"
-  else printf '%s/%s_%s.%s' "$folder" "$base" "$1" "$ext"; fi
-}
+place() { printf '%s/.%s_%s.partial-%s-1a2b3c4d.%s' "$folder" "$base" "$1" "$$" "$ext"; }
 vocals=$(place vocals)
 instrumental=$(place instrumental)
 cp "$written" "$vocals"
@@ -1149,6 +1154,62 @@ void tst_EveryTool::cancelMidJob()
     QVERIFY2(after == before, qPrintable(describe(after)));
     QVERIFY2(services->prompts->warnings.isEmpty(),
              qPrintable(services->prompts->warningTexts().join(QLatin1Char('\n'))));
+}
+
+void tst_EveryTool::leftoversOfAKilledRunAreCleaned_data()
+{
+    QTest::addColumn<int>("tool");
+    addToolRows(kAllTools);
+}
+
+// A run killed mid-job (SIGKILL, a power cut) leaves its hidden files in the output folder
+// and its work folder in the temporary folder. The next run of any tool into that folder
+// removes the hidden files, puts a file the killed run was replacing back under its name,
+// and leaves what a run that still works (a second Orvelle) has there; a tool that makes a
+// work folder removes the killed run's too.
+void tst_EveryTool::leftoversOfAKilledRunAreCleaned()
+{
+    QFETCH(int, tool);
+    makeDriver(tool);
+    QVERIFY(driver->load(fixtures, in()));
+    driver->setFolder(out());
+    QVERIFY(QDir().mkpath(out()));
+    const QDir folder(out());
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    const auto hidden = [&folder](const QString& finalName, const QString& marker) {
+        const QFileInfo info(finalName);
+        return folder.filePath(
+            QStringLiteral(".%1.%2.%3").arg(info.completeBaseName(), marker, info.suffix()));
+    };
+
+    ov::test::EndingOwner killed;
+    QStringList expected{QStringLiteral("earlier.wav")};
+    QStringList live;
+    for (const QString& name : driver->finalNames()) {
+        QVERIFY(writeFile(hidden(name, QStringLiteral("partial-%1-0a0a0a0a").arg(killed.id())), "half"));
+        live.append(hidden(name, QStringLiteral("partial-%1-0c0c0c0c").arg(self)));
+        QVERIFY(writeFile(live.last(), "a live run's"));
+        expected << name << QFileInfo(live.last()).fileName();
+    }
+    QVERIFY(writeFile(hidden(QStringLiteral("earlier.wav"), QStringLiteral("kept-%1-0b0b0b0b").arg(killed.id())),
+                      "the user's earlier file"));
+    const QString workFolder = QDir(QDir::tempPath())
+                                   .filePath(QStringLiteral("orvelle-enhancer-%1-Killed").arg(killed.id()));
+    QVERIFY(QDir().mkpath(workFolder + QStringLiteral("/filtered")));
+    QVERIFY(writeFile(workFolder + QStringLiteral("/filtered/input.wav"), "a whole song"));
+    killed.end();
+
+    driver->start();
+    QVERIFY(waitForTaskEnd());
+    QCOMPARE(task().status, TaskStatus::Succeeded);
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), expected);
+    QCOMPARE(contents(folder.filePath(QStringLiteral("earlier.wav"))), QByteArray("the user's earlier file"));
+    for (const QString& path : std::as_const(live))
+        QCOMPARE(contents(path), QByteArray("a live run's"));
+    if (tool == Enhancer || tool == Vocals)
+        QVERIFY(!QFileInfo::exists(workFolder));
+    QDir(workFolder).removeRecursively();
 }
 
 QTEST_MAIN(tst_EveryTool)

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -49,6 +50,7 @@ private slots:
     void initTestCase();
     void signalDuringAJob_data();
     void signalDuringAJob();
+    void nextRunCleansUpAfterAKill();
 
 private:
     ov::test::TestMedia media;
@@ -151,6 +153,65 @@ void tst_QuitMidJob::signalDuringAJob()
         expected.sort();
         QCOMPARE(left, expected);
     }
+}
+
+// A program killed in a full separation leaves hidden second names of the stems it was to
+// replace and its work folders, whole songs in them. The next program that runs a job into
+// that folder finds them and removes them (a kept name whose file is still under its own
+// name has served), and the user's files are as they were.
+void tst_QuitMidJob::nextRunCleansUpAfterAKill()
+{
+    QTemporaryDir config;
+    QTemporaryDir out;
+    QTemporaryDir temporary; // the programs' system temporary folder
+    QVERIFY(config.isValid() && out.isValid() && temporary.isValid());
+    const QDir folder(out.path());
+    const QStringList existing{QStringLiteral("song_instrumental.mp3"), QStringLiteral("song_vocals.mp3")};
+    for (const QString& name : existing)
+        QVERIFY(writeFile(folder.filePath(name), "the user's file " + name.toUtf8()));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    const auto hiddenFiles = [&] {
+        return folder.entryList(QDir::Files | QDir::Hidden | QDir::System)
+            .filter(QRegularExpression(QStringLiteral("^\\.")));
+    };
+    const auto workFolders = [&](qint64 pid) {
+        return QDir(temporary.path()).entryList({QStringLiteral("orvelle-*-%1-*").arg(pid)}, QDir::Dirs);
+    };
+
+    QProcess killed;
+    killed.setProcessEnvironment(environment);
+    killed.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    killed.start(QStringLiteral(QUIT_DRIVER), {QStringLiteral("vocals"), music, out.path()});
+    QVERIFY(killed.waitForStarted(10000));
+    const qint64 killedPid = killed.processId();
+    // The full run has begun once the stems it may replace have their second names.
+    OV_TRY_COMPARE(hiddenFiles().size(), 2, 60000);
+    ::kill(pid_t(killedPid), SIGKILL);
+    QVERIFY(killed.waitForFinished(30000));
+    QVERIFY(!workFolders(killedPid).isEmpty());
+
+    QProcess next;
+    next.setProcessEnvironment(environment);
+    next.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    next.start(QStringLiteral(QUIT_DRIVER), {QStringLiteral("vocals"), music, out.path()});
+    QVERIFY(next.waitForStarted(10000));
+    const qint64 nextPid = next.processId();
+    // Its own full run plans into the folder: what is hidden there now is its own.
+    const QString ownKept = QStringLiteral(".song_vocals.kept-%1-").arg(nextPid);
+    OV_TRY_VERIFY(workFolders(killedPid).isEmpty() && !hiddenFiles().filter(ownKept).isEmpty(), 60000);
+    for (const QString& name : hiddenFiles())
+        QVERIFY2(name.contains(QStringLiteral("-%1-").arg(nextPid)), qPrintable(name));
+    ::kill(pid_t(nextPid), SIGTERM);
+    QVERIFY(next.waitForFinished(30000));
+    QCOMPARE(next.exitStatus(), QProcess::NormalExit);
+
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), existing);
+    for (const QString& name : existing)
+        QCOMPARE(contents(folder.filePath(name)), "the user's file " + name.toUtf8());
+    QCOMPARE(QDir(temporary.path()).entryList({QStringLiteral("orvelle-*")}, QDir::Dirs), QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_QuitMidJob)

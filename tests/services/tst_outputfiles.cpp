@@ -47,6 +47,8 @@ private slots:
     void targetOverDanglingLink();
     void targetCommitFailureRemovesTemporary();
     void targetForLongNameStaysWithinTheNameLimit();
+    void temporarySiblingsOfOneOutput_data();
+    void temporarySiblingsOfOneOutput();
 
 private:
     QString path(const QString& relative) const { return m_dir->filePath(relative); }
@@ -372,6 +374,51 @@ void tst_OutputFiles::targetForLongNameStaysWithinTheNameLimit()
     QCOMPARE(QFile::decodeName(QFile::encodeName(partial)), partial);
     QVERIFY(partial.startsWith(QStringLiteral(".") + emoji));
     QVERIFY(partial.mid(1).section(QStringLiteral(".partial-"), 0, 0).size() % 2 == 0);
+}
+
+void tst_OutputFiles::temporarySiblingsOfOneOutput_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("sibling");
+    QTest::addColumn<bool>("belongs");
+    const QString longBase = QString(230, QLatin1Char('s'));
+    // ".<230 s>_instrumental.partial-123-0a1b2c3d.mp3" would pass 255 bytes: shortened to
+    // the 255 bytes that fit.
+    const QString shortened = QStringLiteral(".%1.partial-123-0a1b2c3d.mp3").arg(QString(229, QLatin1Char('s')));
+    static const struct
+    {
+        const char* name;
+        const char* output;
+        const char* sibling;
+        bool belongs;
+    } cases[] = {
+        {"its own", "long.mp3", ".long.partial-123-0a1b2c3d.mp3", true},
+        {"another output's that begins alike", "long.mp3", ".long_vocals.partial-123-0a1b2c3d.mp3", false},
+        {"a shorter output's", "long_vocals.mp3", ".long.partial-123-0a1b2c3d.mp3", false},
+        {"another extension", "long.mp3", ".long.partial-123-0a1b2c3d.wav", false},
+        {"no extension", "long", ".long.partial-123-0a1b2c3d", true},
+        {"a kept file", "long.mp3", ".long.kept-123-0a1b2c3d.mp3", false},
+        {"the older shape, without an owner", "long.mp3", ".long.partial-0a1b2c3d.mp3", false},
+        {"wildcards in the name", "[Live] *.mp3", ".[Live] *.partial-123-0a1b2c3d.mp3", true},
+        {"wildcards not matched as such", "[Live] a.mp3", ".[Live] *.partial-123-0a1b2c3d.mp3", false},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.name) << QString::fromUtf8(c.output) << QString::fromUtf8(c.sibling) << c.belongs;
+    QTest::newRow("shortened to fit") << longBase + QStringLiteral("_instrumental.mp3") << shortened << true;
+    QTest::newRow("shortened, another output") << QStringLiteral("other.mp3") << shortened << false;
+}
+
+// Cleanup after one output looks only at that output's partial files: a partial file of
+// "long_vocals.mp3" is never taken for one of "long.mp3", and only a name at the length
+// limit is matched by the part of the base it kept.
+void tst_OutputFiles::temporarySiblingsOfOneOutput()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, sibling);
+    QFETCH(bool, belongs);
+    QVERIFY(writeFile(path(sibling), "half"));
+    QCOMPARE(OutputFiles::temporarySiblings(path(output)),
+             belongs ? QStringList{path(sibling)} : QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_OutputFiles)

@@ -1,6 +1,7 @@
 #include "OutputRun.h"
 
 #include "FfmpegLocator.h"
+#include "EndingOwner.h"
 #include "FfprobeService.h"
 #include "ProcessWarnings.h"
 #include "TaskManager.h"
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -91,10 +93,18 @@ private slots:
     void watchedOutputsOfAnotherProgram();
     void watchedOutputMovedOverAnEarlierFile_data();
     void watchedOutputMovedOverAnEarlierFile();
+    void twoRunsIntoOneFolder_data();
+    void twoRunsIntoOneFolder();
+    void earlierFileKeptWithoutHardLinks_data();
+    void earlierFileKeptWithoutHardLinks();
+    void leftoversOfEndedRunsAreCleaned();
     void refusedJobIsAFailedTask();
 
 private:
     QString path(const QString& name) const { return QDir(folder).filePath(name); }
+    // ".<base>.<kind>-<owner>-<token><suffix>" in the folder.
+    QString hidden(const QString& base, const QString& kind, const QString& owner,
+                   const QString& token, const QString& suffix) const;
     QList<TaskStatus> statuses() const { return seen; }
 
     ov::test::TestMedia media;
@@ -505,40 +515,66 @@ void tst_OutputRun::quitWhenIdleChangesNothing()
     delete child;
 }
 
+QString tst_OutputRun::hidden(const QString& base, const QString& kind, const QString& owner,
+                              const QString& token, const QString& suffix) const
+{
+    return path(QStringLiteral(".%1.%2-%3-%4%5").arg(base, kind, owner, token, suffix));
+}
+
 void tst_OutputRun::watchedOutputsOfAnotherProgram()
 {
-    // The vocal worker writes its files itself, through hidden siblings like ours.
+    // The vocal worker writes its files itself, through hidden partial files like ours,
+    // named for its own process.
     const QString existing = path(QStringLiteral("song_vocals.wav"));
     QVERIFY(writeFile(existing, "before"));
-    const QString oldSibling = path(QStringLiteral(".song_vocals.partial-0badc0de.wav"));
-    QVERIFY(writeFile(oldSibling, "left by someone else"));
     const QString fresh = path(QStringLiteral("song_instrumental.wav"));
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    // Left by someone before the run: an unfinished file of the older shape, and one of a
+    // run that still works (a second Orvelle).
+    QVERIFY(writeFile(path(QStringLiteral(".song_vocals.partial-0badc0de.wav")), "older shape"));
+    QVERIFY(writeFile(hidden("song_vocals", "partial", self, "0badc0de", ".wav"), "a live run's"));
 
+    ov::test::EndingOwner worker;
     run->begin(QStringLiteral("Separate vocals"), tone);
-    run->watch(existing);
-    run->watch(fresh);
-    QVERIFY(writeFile(path(QStringLiteral(".song_vocals.partial-12345678.wav")), "half"));
-    QVERIFY(writeFile(path(QStringLiteral(".song_instr.partial-abcdef01.wav")), "shortened name"));
-    QVERIFY(writeFile(fresh, "half"));
-    QVERIFY(writeFile(path(QStringLiteral(".unrelated.partial-12345678.wav")), "not ours"));
+    QVERIFY(run->watch(existing));
+    QVERIFY(run->watch(fresh));
+    QVERIFY(writeFile(hidden("song_vocals", "partial", worker.id(), "12345678", ".wav"), "half"));
+    QVERIFY(writeFile(hidden("song_instrumental", "partial", worker.id(), "abcdef01", ".wav"), "half"));
+    // Not partial files of the watched outputs: another output's ("song.wav"), and a short
+    // name that only begins like one.
+    QVERIFY(writeFile(hidden("song", "partial", worker.id(), "11111111", ".wav"), "another output's"));
+    QVERIFY(writeFile(hidden("song_instr", "partial", worker.id(), "22222222", ".wav"), "not shortened"));
+    // Another program takes the free name while the job runs; the job never says it wrote it.
+    QVERIFY(writeFile(fresh, "someone else's"));
+    worker.end();
     run->cancel();
 
-    QCOMPARE(entries(folder),
-             (QStringList{QStringLiteral(".song_vocals.partial-0badc0de.wav"),
-                          QStringLiteral(".unrelated.partial-12345678.wav"),
-                          QStringLiteral("song_vocals.wav")}));
+    QStringList expected{QStringLiteral(".song.partial-%1-11111111.wav").arg(worker.id()),
+                         QStringLiteral(".song_instr.partial-%1-22222222.wav").arg(worker.id()),
+                         QStringLiteral(".song_vocals.partial-%1-0badc0de.wav").arg(self),
+                         QStringLiteral(".song_vocals.partial-0badc0de.wav"),
+                         QStringLiteral("song_instrumental.wav"), QStringLiteral("song_vocals.wav")};
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(entries(folder), expected);
     QCOMPARE(contents(existing), QByteArray("before"));
+    QCOMPARE(contents(fresh), QByteArray("someone else's"));
 }
 
 void tst_OutputRun::watchedOutputMovedOverAnEarlierFile_data()
 {
     QTest::addColumn<QString>("written"); // what the other program moved over the file
+    QTest::addColumn<bool>("claimed");    // the other program said it put it there
     QTest::addColumn<int>("ending");      // 0 checked, 1 cancel, 2 the program quits
-    QTest::addColumn<bool>("kept");       // the earlier file is there again afterwards
-    QTest::newRow("readable, accepted") << QStringLiteral("audio") << 0 << false;
-    QTest::newRow("not audio, rejected") << QStringLiteral("text") << 0 << true;
-    QTest::newRow("cancelled before the check") << QStringLiteral("audio") << 1 << true;
-    QTest::newRow("quit before the check") << QStringLiteral("audio") << 2 << true;
+    QTest::addColumn<QString>("left");    // what the name holds afterwards: "earlier", "new"
+    QTest::newRow("readable, accepted") << QStringLiteral("audio") << false << 0 << QStringLiteral("new");
+    QTest::newRow("not audio, rejected") << QStringLiteral("text") << false << 0 << QStringLiteral("earlier");
+    QTest::newRow("claimed, cancelled before the check") << QStringLiteral("audio") << true << 1
+                                                         << QStringLiteral("earlier");
+    QTest::newRow("claimed, quit before the check") << QStringLiteral("audio") << true << 2
+                                                    << QStringLiteral("earlier");
+    // Nothing says that file is the run's: someone else's, left alone.
+    QTest::newRow("never claimed, cancelled") << QStringLiteral("audio") << false << 1
+                                              << QStringLiteral("new");
 }
 
 // The vocal worker replaces an existing file itself once it has finished, before the run
@@ -546,30 +582,36 @@ void tst_OutputRun::watchedOutputMovedOverAnEarlierFile_data()
 void tst_OutputRun::watchedOutputMovedOverAnEarlierFile()
 {
     QFETCH(QString, written);
+    QFETCH(bool, claimed);
     QFETCH(int, ending);
-    QFETCH(bool, kept);
+    QFETCH(QString, left);
 
     const QString existing = path(QStringLiteral("song_vocals.wav"));
     QVERIFY(writeFile(existing, "the user's earlier file"));
     run->begin(QStringLiteral("Separate vocals"), tone);
-    run->watch(existing);
+    QVERIFY(run->watch(existing));
+    QCOMPARE(entries(folder).filter(QStringLiteral(".song_vocals.kept-%1-")
+                                        .arg(QCoreApplication::applicationPid()))
+                 .size(),
+             1);
     const QString sibling = path(QStringLiteral(".song_vocals.partial-12345678.wav"));
     if (written == QLatin1String("audio"))
         QVERIFY(QFile::copy(tone, sibling));
     else
         QVERIFY(writeFile(sibling, "not audio at all\n"));
     QCOMPARE(::rename(QFile::encodeName(sibling).constData(), QFile::encodeName(existing).constData()), 0);
+    if (claimed)
+        run->claim(existing);
 
     if (ending == 0) {
         QSignalSpy accepts(run.get(), &OutputRun::outputAccepted);
         QSignalSpy rejects(run.get(), &OutputRun::outputRejected);
         run->verify(existing);
         OV_TRY_COMPARE(accepts.size() + rejects.size(), 1, 20000);
-        QCOMPARE(accepts.size(), kept ? 0 : 1);
-        if (kept)
-            run->fail(rejects.first().at(1).toString());
-        else
+        if (rejects.isEmpty())
             run->succeed(QStringLiteral("Completed"));
+        else
+            run->fail(rejects.first().at(1).toString());
     } else if (ending == 1) {
         run->cancel();
     } else {
@@ -577,7 +619,165 @@ void tst_OutputRun::watchedOutputMovedOverAnEarlierFile()
     }
 
     QCOMPARE(entries(folder), QStringList{QStringLiteral("song_vocals.wav")});
-    QCOMPARE(contents(existing), kept ? QByteArray("the user's earlier file") : contents(tone));
+    QCOMPARE(contents(existing),
+             left == QLatin1String("earlier") ? QByteArray("the user's earlier file") : contents(tone));
+}
+
+void tst_OutputRun::twoRunsIntoOneFolder_data()
+{
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("overwrite off") << false;
+    QTest::newRow("overwrite on") << true;
+}
+
+// Two separations of one song into one folder at once, each with its own run (two Orvelles).
+// The first puts its stems in place and is accepted; the second's worker fails (it found the
+// names taken, or put back what it had replaced) and its run ends: it never touches the
+// first one's stems.
+void tst_OutputRun::twoRunsIntoOneFolder()
+{
+    QFETCH(bool, overwrite);
+    const QStringList names{QStringLiteral("song_instrumental.wav"), QStringLiteral("song_vocals.wav")};
+    if (overwrite) {
+        for (const QString& name : names)
+            QVERIFY(writeFile(path(name), "the user's earlier file"));
+    }
+    ov::AppServices services;
+    services.locator = locator.get();
+    services.ffprobe = ffprobe.get();
+    services.taskManager = tasks.get();
+    OutputRun second(services, QStringLiteral("vocals_extractor"));
+    QString error;
+    QVERIFY(second.plan(folder, {tone}, &error));
+
+    run->begin(QStringLiteral("Separate vocals"), tone);
+    second.begin(QStringLiteral("Separate vocals"), tone);
+    for (const QString& name : names) {
+        QVERIFY(run->watch(path(name)));
+        QVERIFY(second.watch(path(name)));
+    }
+    // The first worker's stems take the names.
+    for (const QString& name : names) {
+        const QString partial = hidden(QFileInfo(name).completeBaseName(), "partial", "1", "0a0a0a0a", ".wav");
+        QVERIFY(QFile::copy(tone, partial));
+        QCOMPARE(::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path(name)).constData()), 0);
+        run->claim(path(name));
+    }
+    QSignalSpy accepts(run.get(), &OutputRun::outputAccepted);
+    for (const QString& name : names)
+        run->verify(path(name));
+    OV_TRY_COMPARE(accepts.size(), 2, 20000);
+    run->succeed(QStringLiteral("Completed"));
+
+    second.fail(QStringLiteral("Another file took the name %1 while the job ran.").arg(path(names.first())));
+    QCOMPARE(entries(folder), names);
+    for (const QString& name : names)
+        QCOMPARE(contents(path(name)), contents(tone));
+}
+
+void tst_OutputRun::earlierFileKeptWithoutHardLinks_data()
+{
+    QTest::addColumn<QByteArray>("failing"); // the ways of keeping that fail
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("no hard link: a copy") << QByteArray("link") << true;
+    QTest::newRow("neither link nor copy: refused") << QByteArray("link,copy") << false;
+}
+
+// Where the earlier file cannot get a second name (a file system without hard links,
+// another user's file in a shared folder) it is copied; where it cannot be copied either,
+// the job is refused before its worker starts.
+void tst_OutputRun::earlierFileKeptWithoutHardLinks()
+{
+    QFETCH(QByteArray, failing);
+    QFETCH(bool, kept);
+    struct Unset
+    {
+        ~Unset() { qunsetenv("ORVELLE_TEST_KEEP_FAILS"); }
+    } unset;
+    qputenv("ORVELLE_TEST_KEEP_FAILS", failing);
+
+    const QString existing = path(QStringLiteral("song_vocals.wav"));
+    QVERIFY(writeFile(existing, "the user's earlier file"));
+    run->begin(QStringLiteral("Separate vocals"), tone);
+    QString error;
+    QCOMPARE(run->watch(existing, &error), kept);
+    if (!kept) {
+        QCOMPARE(error, QStringLiteral("Unable to keep the earlier %1 while it is replaced.").arg(existing));
+        run->fail(error);
+        QCOMPARE(entries(folder), QStringList{QStringLiteral("song_vocals.wav")});
+        QCOMPARE(contents(existing), QByteArray("the user's earlier file"));
+        return;
+    }
+    const QStringList keptFiles = entries(folder).filter(QStringLiteral(".kept-"));
+    QCOMPARE(keptFiles.size(), 1);
+    QVERIFY(!ov::OutputFiles::isSameFile(path(keptFiles.first()), existing)); // a copy
+
+    // The worker moves its result over the file, says so, and the result is rejected.
+    const QString partial = hidden("song_vocals", "partial", "1", "0a0a0a0a", ".wav");
+    QVERIFY(writeFile(partial, "not audio at all\n"));
+    QCOMPARE(::rename(QFile::encodeName(partial).constData(), QFile::encodeName(existing).constData()), 0);
+    run->claim(existing);
+    QSignalSpy rejects(run.get(), &OutputRun::outputRejected);
+    run->verify(existing);
+    OV_TRY_COMPARE(rejects.size(), 1, 20000);
+    run->fail(rejects.first().at(1).toString());
+    QCOMPARE(entries(folder), QStringList{QStringLiteral("song_vocals.wav")});
+    QCOMPARE(contents(existing), QByteArray("the user's earlier file"));
+}
+
+// A run that was killed (or lost its power) leaves its hidden files; the next plan into the
+// folder removes what is left of runs that have ended, puts a kept file back where its name
+// is free, and leaves everything of a run that still works, of another user or of another
+// shape.
+void tst_OutputRun::leftoversOfEndedRunsAreCleaned()
+{
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    ov::test::EndingOwner ended;
+    const QString dead = ended.id();
+    QVERIFY(writeFile(hidden("a", "partial", dead, "11111111", ".mp3"), "half"));
+    QVERIFY(writeFile(hidden("b", "partial", self, "22222222", ".mp3"), "a live run's"));
+    QVERIFY(writeFile(path(QStringLiteral(".c.partial-33333333.mp3")), "older shape"));
+    // Kept files: the name free, the same file still under it, a newer file under it.
+    QVERIFY(writeFile(hidden("d", "kept", dead, "44444444", ".mp3"), "d before"));
+    QVERIFY(writeFile(path(QStringLiteral("e.mp3")), "e as it is"));
+    QCOMPARE(::link(QFile::encodeName(path(QStringLiteral("e.mp3"))).constData(),
+                    QFile::encodeName(hidden("e", "kept", dead, "55555555", ".mp3")).constData()),
+             0);
+    QVERIFY(writeFile(path(QStringLiteral("f.mp3")), "f newer"));
+    QVERIFY(writeFile(hidden("f", "kept", dead, "66666666", ".mp3"), "f before"));
+    QVERIFY(writeFile(hidden("g", "kept", self, "77777777", ".mp3"), "a live run's"));
+    QVERIFY(writeFile(hidden("no extension", "kept", dead, "88888888", ""), "back"));
+    // A kept file whose name was shortened to fit: which name it belongs to is not known.
+    const QString longBase = QString(255 - 20 - dead.size(), QLatin1Char('l'));
+    const QString shortened = hidden(longBase, "kept", dead, "99999999", ".mp3");
+    QVERIFY(QFile::encodeName(QFileInfo(shortened).fileName()).size() >= 252);
+    QVERIFY(writeFile(shortened, "shortened"));
+    // Not files: left alone.
+    QVERIFY(QDir().mkpath(hidden("h", "partial", dead, "aaaaaaaa", ".mp3")));
+    QStringList expected{QStringLiteral(".b.partial-%1-22222222.mp3").arg(self),
+                         QStringLiteral(".c.partial-33333333.mp3"),
+                         QStringLiteral(".g.kept-%1-77777777.mp3").arg(self),
+                         QFileInfo(shortened).fileName(), QStringLiteral("d.mp3"),
+                         QStringLiteral("e.mp3"), QStringLiteral("f.mp3"),
+                         QStringLiteral("no extension")};
+    if (::geteuid() == 0) {
+        // Another user's files are never touched.
+        const QString foreign = hidden("i", "partial", dead, "bbbbbbbb", ".mp3");
+        QVERIFY(writeFile(foreign, "another user's"));
+        QCOMPARE(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+        expected.append(QFileInfo(foreign).fileName());
+    }
+    ended.end();
+
+    QString error;
+    QVERIFY(run->plan(folder, {tone}, &error));
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(entries(folder), expected);
+    QVERIFY(QFileInfo(hidden("h", "partial", dead, "aaaaaaaa", ".mp3")).isDir());
+    QCOMPARE(contents(path(QStringLiteral("d.mp3"))), QByteArray("d before"));
+    QCOMPARE(contents(path(QStringLiteral("e.mp3"))), QByteArray("e as it is"));
+    QCOMPARE(contents(path(QStringLiteral("f.mp3"))), QByteArray("f newer"));
+    QCOMPARE(contents(path(QStringLiteral("no extension"))), QByteArray("back"));
 }
 
 void tst_OutputRun::refusedJobIsAFailedTask()

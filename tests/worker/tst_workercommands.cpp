@@ -617,8 +617,8 @@ void tst_WorkerCommands::temporaryName()
 {
     QFETCH(QString, baseName);
     QFETCH(bool, shortened);
-    const QString name = OutputTarget::temporaryName(baseName, QStringLiteral("0a1b2c3d"),
-                                                     QStringLiteral(".mp3"));
+    const QString name = OutputTarget::hiddenName(baseName, QStringLiteral("partial-0a1b2c3d"),
+                                                  QStringLiteral(".mp3"));
     const QByteArray bytes = QFile::encodeName(name);
     QVERIFY2(bytes.size() <= 255, bytes.constData());
     QVERIFY(name.isValidUtf16()); // no half of a surrogate pair
@@ -650,7 +650,7 @@ void tst_WorkerCommands::longNameTargetCommits()
     existing.write("old");
     existing.close();
 
-    OutputTarget target(finalPath);
+    OutputTarget target(finalPath, true);
     QVERIFY(target.existedBefore());
     QCOMPARE(QFileInfo(target.writePath()).absolutePath(), dir.path());
     QVERIFY(QFileInfo(target.writePath()).fileName().startsWith(QStringLiteral(".sss")));
@@ -658,10 +658,17 @@ void tst_WorkerCommands::longNameTargetCommits()
     QVERIFY2(written.open(QIODevice::WriteOnly), qPrintable(written.errorString()));
     written.write("new");
     written.close();
-    QVERIFY(target.commit());
+    QString error;
+    QVERIFY2(target.commit(&error), qPrintable(error));
     QFile result(finalPath);
     QVERIFY(result.open(QIODevice::ReadOnly));
     QCOMPARE(result.readAll(), QByteArray("new"));
+    // The earlier file's second name fits as well, and goes once the job has succeeded.
+    const QStringList both = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(both.size(), 2);
+    for (const QString& name : both)
+        QVERIFY(QFile::encodeName(name).size() <= 255);
+    target.finish();
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 

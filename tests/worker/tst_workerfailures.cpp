@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -51,6 +52,11 @@ enum class Breakage {
     EncodeWritesNoFile,
     EncodeFillsTheDisk,
     FinalNameTooLong,
+    NameTakenMeanwhile,
+    FolderTakesNameMeanwhile,
+    FolderInTheWayOfAReplacement,
+    FolderInTheWayWithoutHardLinks,
+    NameTakenMeanwhileWithoutHardLinks,
 };
 
 bool writeFile(const QString& path, const QByteArray& content)
@@ -84,6 +90,8 @@ private slots:
     void overwriteReplacesExistingOutputsAfterEveryEncode_data();
     void overwriteReplacesExistingOutputsAfterEveryEncode();
     void killedDuringSeparationLeavesNoChild();
+    void askedToEndLeavesNothing_data();
+    void askedToEndLeavesNothing();
     void killedDuringPreparationLeavesNoChild();
 
 private:
@@ -169,6 +177,22 @@ void tst_WorkerFailures::failure_data()
          "~No space left on device", true, {}},
         {"final name too long", Breakage::FinalNameTooLong,
          "~The output file name is too long: ", false, {}},
+        // Another program takes a name that was free while the stems are encoded: the vocals
+        // stem, put in place first, goes again; the other program's file stays.
+        {"a file takes a free name meanwhile", Breakage::NameTakenMeanwhile,
+         "~Another file took the name ", true, {"Song_instrumental.mp3"}},
+        {"a folder takes a free name meanwhile", Breakage::FolderTakesNameMeanwhile,
+         "~Another file took the name ", true, {"Song_instrumental.mp3"}},
+        // Overwrite on: the vocals stem replaced the earlier file before the instrumental one
+        // failed; the earlier file comes back, with or without a hard link to keep it by.
+        {"replaced stem put back, folder in the way", Breakage::FolderInTheWayOfAReplacement,
+         "~Unable to replace ", true, {"Song_instrumental.mp3", "Song_vocals.mp3"}},
+        {"replaced stem put back, folder in the way, no hard links",
+         Breakage::FolderInTheWayWithoutHardLinks, "~Unable to replace ", true,
+         {"Song_instrumental.mp3", "Song_vocals.mp3"}},
+        {"replaced stem put back, name taken meanwhile, no hard links",
+         Breakage::NameTakenMeanwhileWithoutHardLinks, "~Another file took the name ", true,
+         {"Song_instrumental.mp3", "Song_vocals.mp3"}},
     };
     Q_UNUSED(incomplete)
     for (const auto& c : cases)
@@ -199,7 +223,24 @@ void tst_WorkerFailures::failure()
                                      "exec '"
                                      + realFfmpeg.toLocal8Bit() + "' \"$@\"\n";
     QByteArray before;
+    // Files that stay, with what they must hold afterwards.
+    QHash<QString, QByteArray> kept;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The instrumental encode finds its final name taken by `take` (a shell command on
+    // $final) before it runs the real ffmpeg.
+    const auto takeInstrumentalName = [&](const QByteArray& take) {
+        return AppFolder::writeScript(
+            QDir(app.toolsDir()).filePath("ffmpeg"),
+            "for last; do :; done\n"
+            "final='" + out.filePath("Song_instrumental.mp3").toLocal8Bit() + "'\n"
+            "case \"$last\" in *Song_instrumental*) " + take + ";; esac\n"
+            "exec '" + realFfmpeg.toLocal8Bit() + "' \"$@\"\n");
+    };
     const QByteArray ffmpegInTools = QDir(app.toolsDir()).filePath("ffmpeg").toLocal8Bit();
+    // An engine that hands its input back as both stems: quick, where only the files matter.
+    const QByteArray copyingEngine =
+        "for a; do case \"$a\" in --input-wav=*) in=\"${a#*=}\";; esac; done\n"
+        "for a; do case \"$a\" in --output-*-wav=*) cp \"$in\" \"${a#*=}\";; esac; done\nexit 0\n";
     // A stand-in for ffmpeg's vocals encode that ends with status 0 after `body`; every other
     // step runs the real ffmpeg.
     const auto fakeVocalsEncode = [&](const QByteArray& body) {
@@ -288,10 +329,7 @@ void tst_WorkerFailures::failure()
         QVERIFY(!song.isEmpty());
         request.insert("input", song);
         request.insert("durationMs", 31000);
-        QVERIFY(AppFolder::writeScript(
-            app.engine(), "for a; do case \"$a\" in --input-wav=*) in=\"${a#*=}\";; esac; done\n"
-                          "for a; do case \"$a\" in --output-*-wav=*) cp \"$in\" \"${a#*=}\";; "
-                          "esac; done\nexit 0\n"));
+        QVERIFY(AppFolder::writeScript(app.engine(), copyingEngine));
         QVERIFY(AppFolder::writeScript(
             ffmpegInTools, "for last; do :; done\n"
                            "case \"$last\" in *vocals_stitched*) cp '"
@@ -327,6 +365,38 @@ void tst_WorkerFailures::failure()
         // "_instrumental.mp3" takes the name past 255 bytes.
         request.insert("baseName", QString(240, QLatin1Char('s')));
         break;
+    case Breakage::NameTakenMeanwhile:
+        QVERIFY(AppFolder::writeScript(app.engine(), copyingEngine));
+        QVERIFY(takeInstrumentalName("printf 'someone else' > \"$final\""));
+        kept.insert("Song_instrumental.mp3", "someone else");
+        message += out.filePath("Song_instrumental.mp3");
+        break;
+    case Breakage::FolderTakesNameMeanwhile:
+        QVERIFY(AppFolder::writeScript(app.engine(), copyingEngine));
+        QVERIFY(takeInstrumentalName("mkdir \"$final\""));
+        message += out.filePath("Song_instrumental.mp3");
+        break;
+    case Breakage::FolderInTheWayWithoutHardLinks:
+        environment.insert("ORVELLE_TEST_KEEP_FAILS", "link");
+        Q_FALLTHROUGH();
+    case Breakage::FolderInTheWayOfAReplacement:
+        QVERIFY(AppFolder::writeScript(app.engine(), copyingEngine));
+        QVERIFY(writeFile(out.filePath("Song_vocals.mp3"), "older vocals"));
+        kept.insert("Song_vocals.mp3", "older vocals");
+        QVERIFY(out.mkdir("Song_instrumental.mp3"));
+        request.insert("overwrite", true);
+        message += out.filePath("Song_instrumental.mp3");
+        break;
+    case Breakage::NameTakenMeanwhileWithoutHardLinks:
+        environment.insert("ORVELLE_TEST_KEEP_FAILS", "link");
+        QVERIFY(AppFolder::writeScript(app.engine(), copyingEngine));
+        QVERIFY(writeFile(out.filePath("Song_vocals.mp3"), "older vocals"));
+        kept.insert("Song_vocals.mp3", "older vocals");
+        QVERIFY(takeInstrumentalName("printf 'someone else' > \"$final\""));
+        kept.insert("Song_instrumental.mp3", "someone else");
+        request.insert("overwrite", true);
+        message += out.filePath("Song_instrumental.mp3");
+        break;
     case Breakage::OutputIsTheSource:
         QVERIFY(QFile::copy(mix, out.filePath("Song_vocals.wav")));
         before = readFile(out.filePath("Song_vocals.wav"));
@@ -336,7 +406,8 @@ void tst_WorkerFailures::failure()
         break;
     }
 
-    const WorkerRun result = runWorker(app.worker(), request);
+    const WorkerRun result = runWorker(
+        app.worker(), QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n', false, environment);
     QVERIFY(result.finished);
     QCOMPARE(result.exitStatus, QProcess::NormalExit);
     QCOMPARE(result.exitCode, 3);
@@ -357,7 +428,9 @@ void tst_WorkerFailures::failure()
     files.sort();
     QCOMPARE(files, remaining);
     if (!before.isEmpty())
-        QCOMPARE(readFile(out.filePath(remaining.first())), before);
+        kept.insert(remaining.first(), before);
+    for (auto file = kept.cbegin(); file != kept.cend(); ++file)
+        QCOMPARE(readFile(out.filePath(file.key())), file.value());
     if (breakage == Breakage::BaseNameClimbsOut)
         QVERIFY(!QFileInfo::exists(QDir(outputDir.path() + "/..").filePath("Song_vocals.mp3")));
 }
@@ -414,7 +487,8 @@ void tst_WorkerFailures::overwriteReplacesExistingOutputsAfterEveryEncode()
     // the instrumental was being encoded.
     const QStringList paths = QString::fromUtf8(readFile(written)).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(paths.size(), 2);
-    static const QRegularExpression shape(QStringLiteral("^\\.(.+)\\.partial-[0-9a-f]{8}\\.mp3$"));
+    static const QRegularExpression shape(
+        QStringLiteral("^\\.(.+)\\.partial-[1-9][0-9]*-[0-9a-f]{8}\\.mp3$"));
     const QStringList finals{QFileInfo(vocals).completeBaseName(),
                              QFileInfo(instrumental).completeBaseName()};
     for (int i = 0; i < paths.size(); ++i) {
@@ -463,6 +537,74 @@ void tst_WorkerFailures::killedDuringSeparationLeavesNoChild()
     QDirIterator stems(workRoot.path(), {QStringLiteral("chunk_000_vocals.wav")}, QDir::Files,
                        QDirIterator::Subdirectories);
     QVERIFY(!stems.hasNext());
+}
+
+void tst_WorkerFailures::askedToEndLeavesNothing_data()
+{
+    QTest::addColumn<bool>("encoding"); // else the engine runs
+    QTest::newRow("while separating") << false;
+    QTest::newRow("while encoding over an existing stem") << true;
+}
+
+// A worker asked to end (the client's cancel, the program's end) ends its child and leaves
+// its work folder and the output folder as they were before the job.
+void tst_WorkerFailures::askedToEndLeavesNothing()
+{
+    QFETCH(bool, encoding);
+    AppFolder app;
+    QVERIFY(app.isValid());
+    QTemporaryDir workRoot;
+    QTemporaryDir outputDir;
+    const QDir out(outputDir.path());
+    if (encoding) {
+        QVERIFY(writeFile(out.filePath("Song_vocals.mp3"), "older vocals"));
+        // The encode writes a little and then waits to be ended.
+        QVERIFY(AppFolder::writeScript(
+            QDir(app.toolsDir()).filePath("ffmpeg"),
+            "for last; do :; done\n"
+            "case \"$last\" in '" + outputDir.path().toLocal8Bit() + "'/*) printf half > \"$last\";"
+            " exec sleep 30;; esac\n"
+            "exec '" + ov::test::TestMedia::ffmpegProgram().toLocal8Bit() + "' \"$@\"\n"));
+    } else {
+        // An engine that works until it is ended.
+        QVERIFY(AppFolder::writeScript(app.engine(), "while :; do sleep 0.05; done\n"));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), workRoot.path());
+    QProcess worker;
+    worker.setProcessEnvironment(environment);
+    worker.start(app.worker(), {});
+    QVERIFY(worker.waitForStarted());
+    worker.write(QJsonDocument(QJsonObject{{"input", mix},
+                                           {"outputFolder", outputDir.path()},
+                                           {"baseName", "Song"},
+                                           {"durationMs", 2000},
+                                           {"overwrite", true},
+                                           {"numThreads", 1}})
+                     .toJson(QJsonDocument::Compact)
+                 + '\n');
+    if (encoding) {
+        OV_TRY_VERIFY(out.entryList(QDir::Files | QDir::Hidden).filter(".partial-").size() == 1,
+                      20000);
+    } else {
+        OV_TRY_VERIFY(processesMentioning({QStringLiteral("OrvelleSeparationEngine"), workRoot.path()}) == 1,
+                      20000);
+    }
+    QVERIFY(!QDir(workRoot.path()).isEmpty());
+    worker.terminate();
+    QVERIFY(worker.waitForFinished(10000));
+    QCOMPARE(worker.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(worker.exitCode(), 3);
+    const QList<QByteArray> lines = worker.readAllStandardOutput().trimmed().split('\n');
+    const QJsonObject last = QJsonDocument::fromJson(lines.last()).object();
+    QCOMPARE(last.value("type").toString(), QStringLiteral("error"));
+    QVERIFY2(last.value("message").toString().contains("signal 15"), lines.last().constData());
+    QVERIFY(processesMentioning({workRoot.path()}) == 0);
+    QVERIFY(QDir(workRoot.path()).isEmpty());
+    QStringList files = out.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(files, encoding ? QStringList{"Song_vocals.mp3"} : QStringList());
+    if (encoding)
+        QCOMPARE(readFile(out.filePath("Song_vocals.mp3")), QByteArray("older vocals"));
 }
 
 void tst_WorkerFailures::killedDuringPreparationLeavesNoChild()

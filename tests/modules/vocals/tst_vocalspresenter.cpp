@@ -103,6 +103,7 @@ private slots:
     void stageText_data();
     void stageText();
     void stageTextIsTranslated();
+    void takenNameIsTranslated();
     void failureText_data();
     void failureText();
 
@@ -118,6 +119,8 @@ private slots:
     void killedWorkerLeavesNothing();
     void cancelLeavesNoProcessAndNoPartialFile();
     void cancelWhileReplacingKeepsTheExistingFile();
+    void filesTheRunDidNotWriteStay_data();
+    void filesTheRunDidNotWriteStay();
     void quitDuringRunCancelsTheTask_data();
     void quitDuringRunCancelsTheTask();
     void awkwardSources_data();
@@ -131,9 +134,9 @@ private slots:
 private:
     // A stand-in for the worker: a shell script that reads the request line, keeps it in
     // <script>.requests and runs `body` with $folder and $base from the request, $preview
-    // (1 or 0) and $vocals / $instrumental: where the worker would write the MP3 stems (the
-    // final name, or a hidden sibling when a file is there already). `commit` moves the
-    // siblings over the final names, `completed` and `fail <text>` send the final replies.
+    // (1 or 0) and $vocals / $instrumental: where the worker writes the MP3 stems, hidden
+    // partial files named for its process. `commit` moves them over the final names,
+    // `completed` and `fail <text>` send the final replies.
     // A preview request is answered at once unless `body` looks at $preview itself.
     QString standIn(const QString& name, const QString& body);
     QList<QJsonObject> requestsOf(const QString& standInPath) const;
@@ -235,10 +238,7 @@ field() { rest=${line#*\"$1\":\"}; [ "$rest" != "$line" ] && printf '%s' "${rest
 folder=$(field outputFolder)
 base=$(field baseName)
 case "$line" in *'"preview":true'*) preview=1 ;; *) preview=0 ;; esac
-place() {
-    if [ -e "$folder/${base}_$1.mp3" ]; then printf '%s/.%s_%s.partial-1a2b3c4d.mp3' "$folder" "$base" "$1"
-    else printf '%s/%s_%s.mp3' "$folder" "$base" "$1"; fi
-}
+place() { printf '%s/.%s_%s.partial-%s-1a2b3c4d.mp3' "$folder" "$base" "$1" "$$"; }
 vocals=$(place vocals)
 instrumental=$(place instrumental)
 commit() {
@@ -409,6 +409,31 @@ void tst_VocalsPresenter::stageTextIsTranslated()
     QCoreApplication::removeTranslator(&marking);
 }
 
+// The worker speaks English only; what it says of an output name reaches the user in the
+// words the main program uses for its own outputs.
+void tst_VocalsPresenter::takenNameIsTranslated()
+{
+    class Marking : public QTranslator
+    {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            if (QLatin1String(context) != QLatin1String("QObject"))
+                return {};
+            return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
+        }
+        bool isEmpty() const override { return false; }
+    } marking;
+    QCoreApplication::installTranslator(&marking);
+    QCOMPARE(VocalsPresenter::failureText(
+                 QStringLiteral("Another file took the name /out/a_vocals.mp3 while the job ran."))
+                 .text,
+             QStringLiteral("[Another file took the name /out/a_vocals.mp3 while the job ran.]"));
+    QCOMPARE(VocalsPresenter::failureText(QStringLiteral("Unable to replace /out/a_vocals.mp3.")).text,
+             QStringLiteral("[Unable to replace /out/a_vocals.mp3.]"));
+    QCoreApplication::removeTranslator(&marking);
+}
+
 void tst_VocalsPresenter::failureText_data()
 {
     QTest::addColumn<QString>("message");
@@ -458,6 +483,13 @@ void tst_VocalsPresenter::failureText_data()
     QTest::newRow("killed by signal") << QStringLiteral("ffmpeg was killed by signal 9")
                                       << stopped << true;
     QTest::newRow("SIGSEGV") << QStringLiteral("The engine crashed (SIGSEGV).") << stopped << true;
+    // What became of an output name, in the main program's own words (a song may be called
+    // "signal 9" too).
+    QTest::newRow("name taken")
+        << QStringLiteral("Another file took the name /out/signal 9_vocals.mp3 while the job ran.")
+        << QStringLiteral("Another file took the name /out/signal 9_vocals.mp3 while the job ran.") << false;
+    QTest::newRow("not replaceable") << QStringLiteral("Unable to replace /out/song_instrumental.mp3.\n")
+                                     << QStringLiteral("Unable to replace /out/song_instrumental.mp3.") << false;
     QTest::newRow("a song called Signal")
         << QStringLiteral("Invalid data found when processing input: /music/Signal Fire.mp3")
         << QStringLiteral("Invalid data found when processing input: /music/Signal Fire.mp3") << false;
@@ -641,15 +673,17 @@ void tst_VocalsPresenter::fullRunOutcomes_data()
     } cases[] = {
         {"both stems readable, replacing", "%1 commit; completed", true, true},
         // Completed, but not what it says: nothing of it stays.
-        {"a stem missing", "%1 rm \"$instrumental\"; completed", false, false},
-        {"a stem empty", "%1 : > \"$instrumental\"; completed", false, false},
-        {"stems unreadable", "printf 'ID3 not audio' > \"$vocals\"; printf 'ID3' > \"$instrumental\"; completed",
+        {"a stem missing", "%1 rm \"$instrumental\"; commit; completed", false, false},
+        {"a stem empty", "%1 : > \"$instrumental\"; commit; completed", false, false},
+        {"a stem empty, replacing", "%1 : > \"$instrumental\"; commit; completed", true, false},
+        {"stems unreadable",
+         "printf 'ID3 not audio' > \"$vocals\"; printf 'ID3' > \"$instrumental\"; commit; completed",
          false, false},
         {"output folder removed", "%1 rm -rf \"$folder\"; completed", false, false},
         // A failure the worker did not clean up after (a killed one: killedWorkerLeavesNothing).
-        {"error reply, stems half-written", "printf half > \"$vocals\"; printf half > \"$instrumental\"; "
+        {"error reply, partial files half-written", "printf half > \"$vocals\"; printf half > \"$instrumental\"; "
                                             "fail 'Conversion failed!'; exit 3", false, false},
-        {"error reply, siblings half-written", "printf half > \"$vocals\"; printf half > \"$instrumental\"; "
+        {"error reply, partial files half-written, replacing", "printf half > \"$vocals\"; printf half > \"$instrumental\"; "
                                                "fail 'Conversion failed!'; exit 3", true, false},
         // Its files are looked at only once it has ended.
         {"writes after its error reply", "fail 'late'; sleep 0.3; printf late > \"$vocals\"; exit 3",
@@ -815,6 +849,78 @@ exec sleep 30)")));
     QCOMPARE(outputEntries(), (QStringList{QStringLiteral(".song_vocals.partial-00000000.mp3"),
                                            QStringLiteral("song_vocals.mp3")}));
     QCOMPARE(contents(out.filePath(QStringLiteral("song_vocals.mp3"))), QByteArray("keep me"));
+}
+
+void tst_VocalsPresenter::filesTheRunDidNotWriteStay_data()
+{
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<QByteArray>("keepFails"); // ways of keeping an earlier file that fail
+    QTest::addColumn<QString>("message");      // %1: the output folder
+    QTest::newRow("a file takes a free name meanwhile")
+        << QStringLiteral("taken") << QByteArray()
+        << QStringLiteral("Another file took the name %1/song_instrumental.mp3 while the job ran.");
+    QTest::newRow("replacing without hard links, a folder in the way")
+        << QStringLiteral("folder") << QByteArray("link")
+        << QStringLiteral("Unable to replace %1/song_instrumental.mp3.");
+    QTest::newRow("the earlier file can be neither linked nor copied")
+        << QStringLiteral("unkeepable") << QByteArray("link,copy")
+        << QStringLiteral("Unable to keep the earlier %1/song_vocals.mp3 while it is replaced.");
+}
+
+// The real worker, where another program takes a stem's name while the job runs, or the
+// earlier stems cannot be kept by a hard link: every file the run did not write stays as it
+// was, and the user is told why the job failed.
+void tst_VocalsPresenter::filesTheRunDidNotWriteStay()
+{
+    QFETCH(QString, caseName);
+    QFETCH(QByteArray, keepFails);
+    QFETCH(QString, message);
+    struct Unset
+    {
+        ~Unset() { qunsetenv("ORVELLE_TEST_KEEP_FAILS"); }
+    } unset;
+    if (!keepFails.isEmpty())
+        qputenv("ORVELLE_TEST_KEEP_FAILS", keepFails);
+    QVERIFY(QDir().mkpath(outputFolder()));
+    const QDir out(outputFolder());
+    const QString vocals = out.filePath(QStringLiteral("song_vocals.mp3"));
+    const QString instrumental = out.filePath(QStringLiteral("song_instrumental.mp3"));
+    // Another program writes the instrumental stem's name as the worker's ffmpeg starts to
+    // encode that stem.
+    QTemporaryDir tools;
+    const QString wrapper = tools.filePath(QStringLiteral("ffmpeg"));
+    QVERIFY(writeFile(wrapper, QStringLiteral("#!/bin/sh\nfor last; do :; done\n"
+                                              "case \"$last\" in '%1'/*_instrumental*) [ -e '%2' ] || printf 'someone else' > '%2' ;; esac\n"
+                                              "exec '%3' \"$@\"\n")
+                                   .arg(outputFolder(), instrumental, ov::test::TestMedia::ffmpegProgram())
+                                   .toUtf8()));
+    QFile(wrapper).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const PathGuard path(tools.path());
+    QStringList left{QStringLiteral("song_instrumental.mp3")};
+    if (caseName != QLatin1String("taken")) {
+        services->settings->setOverwriteExisting(true);
+        QVERIFY(writeFile(vocals, "the earlier vocals"));
+        QVERIFY(out.mkdir(QStringLiteral("song_instrumental.mp3")));
+        left = QStringList{QStringLiteral("song_vocals.mp3")};
+    }
+
+    loadAndWaitForPreview(song);
+    useRealWorker();
+    QSignalSpy progress(presenter->workerClient(), &ov::VocalWorkerClient::progressChanged);
+    emit page->startRequested();
+    QVERIFY(waitForTask(TaskStatus::Failed, 60000));
+    QCOMPARE(services->prompts->warnings.size(), 1);
+    QCOMPARE(services->prompts->warnings.first().title, QStringLiteral("Vocal separation failed"));
+    QCOMPARE(services->prompts->warnings.first().text, message.arg(outputFolder()));
+    QCOMPARE(outputEntries(), left);
+    if (caseName == QLatin1String("taken")) {
+        QCOMPARE(contents(instrumental), QByteArray("someone else"));
+    } else {
+        QCOMPARE(contents(vocals), QByteArray("the earlier vocals"));
+        QVERIFY(QFileInfo(instrumental).isDir());
+    }
+    if (caseName == QLatin1String("unkeepable"))
+        QCOMPARE(progress.count(), 0); // refused before the worker started
 }
 
 void tst_VocalsPresenter::quitDuringRunCancelsTheTask_data()

@@ -83,6 +83,8 @@ private slots:
     void writesOneRequestLine();
     void cancelEndsWithCancelledOnly();
     void cancelAfterFinalReply();
+    void cancelAsksTheWorkerFirst_data();
+    void cancelAsksTheWorkerFirst();
     void missingWorkerFails();
     void startWhileActiveIsIgnored();
     void workerDiesWithTheProgram_data();
@@ -422,6 +424,43 @@ void tst_VocalWorkerClient::cancelAfterFinalReply()
     client.cancel();
     OV_TRY_COMPARE(log.cancelled.count(), 1, 5000);
     QCOMPARE(log.failed.count(), 0);
+}
+
+void tst_VocalWorkerClient::cancelAsksTheWorkerFirst_data()
+{
+    QTest::addColumn<QString>("onTerm"); // what the worker does when asked to end
+    QTest::addColumn<bool>("cleansUp");
+    // The real worker removes its files, says why it ended and exits with status 3.
+    QTest::newRow("cleans up and says why") << QStringLiteral(
+        R"(: > "$0.cleaned"; printf '{"type":"error","message":"stopped by signal 15"}\n'; exit 3)")
+                                           << true;
+    // One that does not end when asked is killed after a grace time.
+    QTest::newRow("does not end") << QString() << false;
+}
+
+// A cancel asks the worker to end first, so it can remove its files; the run ends as
+// cancelled, whatever the worker says on its way out.
+void tst_VocalWorkerClient::cancelAsksTheWorkerFirst()
+{
+    QFETCH(QString, onTerm);
+    QFETCH(bool, cleansUp);
+    const QString progress = QStringLiteral(R"(printf '{"type":"progress","progress":0,"stage":"s"}\n')");
+    const QString body = onTerm.isEmpty()
+        ? QStringLiteral("trap '' TERM\n%1\nexec sleep 30").arg(progress)
+        : QStringLiteral("on_term() { kill $!; %1; }\ntrap on_term TERM\n%2\nsleep 30 &\nwait")
+              .arg(onTerm, progress);
+    const QString worker = fakeWorker(QStringLiteral("asked.sh"), body);
+    QFile::remove(worker + QStringLiteral(".cleaned"));
+    VocalWorkerClient client;
+    client.setWorkerProgram(worker);
+    ClientLog log(&client);
+    client.start(VocalsJob());
+    OV_TRY_COMPARE(log.progress.count(), 1, 5000);
+    client.cancel();
+    OV_TRY_COMPARE(log.ended.count(), 1, 10000);
+    QCOMPARE(log.cancelled.count(), 1);
+    QCOMPARE(log.failed.count(), 0);
+    QCOMPARE(QFile::exists(worker + QStringLiteral(".cleaned")), cleansUp);
 }
 
 void tst_VocalWorkerClient::missingWorkerFails()
