@@ -546,6 +546,10 @@ private:
     QStringList finalPaths() const;
     // Puts a file the user had already under each of the job's output names.
     bool placeEarlierFiles();
+    // The case as the user sets it up: overwrite as `existing` says, the job's stand-in in
+    // `mode`, the tool with its source(s) and the output folder, and with `existing` the
+    // user's earlier files under the output names. Every file of the case before the job.
+    QMap<QString, QByteArray> prepare(int tool, const QByteArray& mode, bool existing);
     // The job children started so far (ffmpeg runs that write under the case's folder, or
     // full runs of the vocal worker), by process id.
     QList<qint64> jobPids() const;
@@ -787,6 +791,23 @@ bool tst_EveryTool::placeEarlierFiles()
     return true;
 }
 
+QMap<QString, QByteArray> tst_EveryTool::prepare(int tool, const QByteArray& mode, bool existing)
+{
+    services->settings->setOverwriteExisting(existing);
+    setMode(mode);
+    makeDriver(tool);
+    if (!driver->load(fixtures, in())) {
+        QTest::qFail("the tool did not take its source", __FILE__, __LINE__);
+        return {};
+    }
+    driver->setFolder(out());
+    if (existing && !placeEarlierFiles()) {
+        QTest::qFail("the earlier files could not be placed", __FILE__, __LINE__);
+        return {};
+    }
+    return filesBelow(work->path());
+}
+
 QList<qint64> tst_EveryTool::jobPids() const
 {
     QList<qint64> pids;
@@ -850,6 +871,17 @@ void addToolRows(const QList<int>& tools)
 }
 
 const QList<int> kAllTools{Converter, Merger, Extractor, Compressor, Trimmer, Editor, Enhancer, Vocals};
+
+// Every tool twice: writing new files, and with overwrite on over the user's earlier files.
+void addNewAndExistingRows()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<bool>("existing"); // overwrite on, the user's files under the names
+    for (int tool : kAllTools) {
+        QTest::addRow("%s: new file", kToolNames[tool]) << tool << false;
+        QTest::addRow("%s: over an existing file", kToolNames[tool]) << tool << true;
+    }
+}
 // The tools where the user types the output's file name.
 const QList<int> kTypedNameTools{Merger, Trimmer, Editor, Vocals};
 
@@ -898,14 +930,9 @@ void tst_EveryTool::outputThatIsNotAudio()
     QFETCH(int, tool);
     QFETCH(QByteArray, mode);
     QFETCH(bool, existing);
-    services->settings->setOverwriteExisting(existing);
-    setMode(mode);
-    makeDriver(tool);
-    QVERIFY(driver->load(fixtures, in()));
-    driver->setFolder(out());
-    if (existing)
-        QVERIFY(placeEarlierFiles());
-    const QMap<QString, QByteArray> before = filesBelow(work->path());
+    const QMap<QString, QByteArray> before = prepare(tool, mode, existing);
+    if (QTest::currentTestFailed())
+        return;
 
     driver->start();
     QVERIFY(waitForTaskEnd());
@@ -958,12 +985,7 @@ void tst_EveryTool::typedNameNamingAFolder()
 
 void tst_EveryTool::writeErrorWithStatusZero_data()
 {
-    QTest::addColumn<int>("tool");
-    QTest::addColumn<bool>("existing"); // overwrite on, the user's files under the names
-    for (int tool : kAllTools) {
-        QTest::addRow("%s: new file", kToolNames[tool]) << tool << false;
-        QTest::addRow("%s: over an existing file", kToolNames[tool]) << tool << true;
-    }
+    addNewAndExistingRows();
 }
 
 // The disk fills while the output is finished: ffmpeg says so and still ends well, and its
@@ -973,14 +995,9 @@ void tst_EveryTool::writeErrorWithStatusZero()
 {
     QFETCH(int, tool);
     QFETCH(bool, existing);
-    services->settings->setOverwriteExisting(existing);
-    setMode("nospace");
-    makeDriver(tool);
-    QVERIFY(driver->load(fixtures, in()));
-    driver->setFolder(out());
-    if (existing)
-        QVERIFY(placeEarlierFiles());
-    const QMap<QString, QByteArray> before = filesBelow(work->path());
+    const QMap<QString, QByteArray> before = prepare(tool, QByteArrayLiteral("nospace"), existing);
+    if (QTest::currentTestFailed())
+        return;
 
     driver->start();
     QVERIFY(waitForTaskEnd());
@@ -1067,12 +1084,7 @@ void tst_EveryTool::nameStartingWithAColon()
 
 void tst_EveryTool::quitMidJob_data()
 {
-    QTest::addColumn<int>("tool");
-    QTest::addColumn<bool>("existing"); // overwrite on, the user's files under the names
-    for (int tool : kAllTools) {
-        QTest::addRow("%s: new file", kToolNames[tool]) << tool << false;
-        QTest::addRow("%s: over an existing file", kToolNames[tool]) << tool << true;
-    }
+    addNewAndExistingRows();
 }
 
 // The program ends while the job's child writes: once the tool is gone, so is the child,
@@ -1081,14 +1093,9 @@ void tst_EveryTool::quitMidJob()
 {
     QFETCH(int, tool);
     QFETCH(bool, existing);
-    services->settings->setOverwriteExisting(existing);
-    setMode("hang");
-    makeDriver(tool);
-    QVERIFY(driver->load(fixtures, in()));
-    driver->setFolder(out());
-    if (existing)
-        QVERIFY(placeEarlierFiles());
-    const QMap<QString, QByteArray> before = filesBelow(work->path());
+    const QMap<QString, QByteArray> before = prepare(tool, QByteArrayLiteral("hang"), existing);
+    if (QTest::currentTestFailed())
+        return;
 
     driver->start();
     OV_TRY_VERIFY(outputsBeingWritten(before), kWaitMs);
@@ -1129,14 +1136,9 @@ void tst_EveryTool::cancelMidJob()
     QFETCH(int, tool);
     QFETCH(QByteArray, mode);
     QFETCH(bool, existing);
-    services->settings->setOverwriteExisting(existing);
-    setMode(mode);
-    makeDriver(tool);
-    QVERIFY(driver->load(fixtures, in()));
-    driver->setFolder(out());
-    if (existing)
-        QVERIFY(placeEarlierFiles());
-    const QMap<QString, QByteArray> before = filesBelow(work->path());
+    const QMap<QString, QByteArray> before = prepare(tool, mode, existing);
+    if (QTest::currentTestFailed())
+        return;
 
     driver->start();
     OV_TRY_VERIFY(outputsBeingWritten(before), kWaitMs);
