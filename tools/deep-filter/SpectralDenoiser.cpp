@@ -63,6 +63,14 @@ double exponentialIntegral(double x)
     return top / (bottom * x * std::exp(x));
 }
 
+// Ephraim and Malah's log-spectral amplitude gain for an a priori SNR `prior` and an a
+// posteriori SNR `posterior`, at most 1.
+double lsaGain(double prior, double posterior)
+{
+    const double v = prior / (1.0 + prior) * posterior;
+    return std::min(1.0, prior / (1.0 + prior) * std::exp(0.5 * exponentialIntegral(std::max(v, 1e-10))));
+}
+
 std::vector<double> sqrtHann(int length)
 {
     std::vector<double> window(static_cast<size_t>(length));
@@ -128,12 +136,17 @@ struct SpectralDenoiser::State
     std::vector<double> speechPower;  // last frame's clean power estimate (decision-directed)
     std::vector<double> smoothedSnr;  // a priori SNR smoothed over time, for presence
     std::vector<double> prior, local, global, scratch, power, gain;
+    std::vector<double> ownGain; // the gain from this frame's own SNR, without the estimator's memory
+    // The log gain each bin was last let through at; where the detector sees no speech it may
+    // fall but not rise.
+    std::vector<double> heldLogGain;
     bool first = true;
 
     // Frames waiting for the look-ahead: their spectra and per-bin gains, oldest first, and
     // the speech presence of each frame from the oldest waiting one's hangover on.
     std::vector<std::vector<double>> waitingSpectra;
     std::vector<std::vector<double>> waitingGains;
+    std::vector<std::vector<double>> waitingOwnGains;
     std::vector<double> framePresences;
     int aheadFrames = 0;
     int hangoverFrames = 0;
@@ -186,6 +199,8 @@ SpectralDenoiser::SpectralDenoiser(const DenoiserSettings& settings, const std::
     s.smoothedSnr.assign(bins, 0.0);
     s.prior.assign(bins, 0.0);
     s.gain.assign(bins, 1.0);
+    s.ownGain.assign(bins, 1.0);
+    s.heldLogGain.assign(bins, 0.0);
 
     // Time constants in seconds, so the estimator behaves alike at every rate.
     const double hopSeconds = double(s.hop) / settings.sampleRate;
@@ -301,8 +316,9 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
         const double prior = s.prior[k];
         const double v = prior / (1.0 + prior) * posterior;
         likelihood += v - std::log1p(prior);
-        const double lsa = std::min(1.0, prior / (1.0 + prior) * std::exp(0.5 * exponentialIntegral(std::max(v, 1e-10))));
+        const double lsa = lsaGain(prior, posterior);
         s.speechPower[k] = lsa * lsa * s.power[k];
+        s.ownGain[k] = lsaGain(std::max(posterior - 1.0, s.smallestSnr), posterior);
 
         const double absence = std::min(kLargestAbsence,
                                         1.0 - presence(s.local[k]) * presence(s.global[k]) * framePresence);
@@ -319,6 +335,7 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
     }
     s.waitingSpectra.push_back(std::move(spectrum));
     s.waitingGains.push_back(s.gain);
+    s.waitingOwnGains.push_back(s.ownGain);
     s.framePresences.push_back(
         std::clamp((likelihood - kQuietLikelihood) / (kSpeechLikelihood - kQuietLikelihood), 0.0, 1.0));
     std::memmove(s.frame.data(), s.frame.data() + s.hop, size_t(s.length - s.hop) * sizeof(double));
@@ -329,15 +346,29 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
     // The oldest waiting frame: speech is there when any frame from its hangover back to its
     // look-ahead says so; else it goes down to the floor.
     const double speech = *std::max_element(s.framePresences.begin(), s.framePresences.end());
+    // Where the detector sees no speech in the frame itself or its look-ahead (the frames only
+    // the hangover keeps: the end of a word, a gap inside one), a bin's gain may fall but not
+    // rise, and falls at once to what the frame's own SNR gives. The estimator remembers the
+    // word (the decision-directed SNR, the smoothed presence) for tens of milliseconds after
+    // it: without this the noise just after a word was let through nearly whole, and a swell
+    // of the noise in a bin the word had opened (pink noise's slow wander near 0 Hz) passed
+    // as if it were speech.
+    const double seen = *std::max_element(s.framePresences.end() - s.aheadFrames - 1, s.framePresences.end());
     const std::vector<double>& waiting = s.waitingSpectra.front();
     const std::vector<double>& gains = s.waitingGains.front();
+    const std::vector<double>& ownGains = s.waitingOwnGains.front();
     for (size_t k = 0; k < bins; ++k) {
-        const double g = std::max(std::exp(speech * std::log(std::max(gains[k], 1e-12)) + (1.0 - speech) * logFloor), floor);
+        const double logGain = std::log(std::max(gains[k], 1e-12));
+        const double logOwn = std::log(std::max(ownGains[k], 1e-12));
+        double& held = s.heldLogGain[k];
+        held = std::max(seen * logGain + (1.0 - seen) * std::min({logGain, logOwn, held}), logFloor);
+        const double g = std::max(std::exp(speech * held + (1.0 - speech) * logFloor), floor);
         s.spectrum[k][0] = waiting[2 * k] * g;
         s.spectrum[k][1] = waiting[2 * k + 1] * g;
     }
     s.waitingSpectra.erase(s.waitingSpectra.begin());
     s.waitingGains.erase(s.waitingGains.begin());
+    s.waitingOwnGains.erase(s.waitingOwnGains.begin());
     if (int(s.framePresences.size()) > s.aheadFrames + s.hangoverFrames)
         s.framePresences.erase(s.framePresences.begin());
 
