@@ -10,9 +10,9 @@
 // at several levels, in several voices and texts. The rows marked "tuned" are the ones the
 // spectral estimator's constants were chosen on; "round 2" rows were held out from that and
 // then in view when Strong's post-filter was added, "round 3" rows likewise when the noise
-// tracker's presence averaging was lengthened; the "held out" rows (other seeds, voices,
-// texts and levels) were added after all of them and run once, to show that the figures
-// carry over.
+// tracker's presence averaging was lengthened, "round 4" rows when the gain at the end of a
+// word was held down; the "held out" rows (other seeds, voices, texts and levels) were added
+// after all of them and run once, to show that the figures carry over.
 //
 // Measures, on each output y against the clean speech c (both mixed to mono at 48 kHz):
 // - Alignment: y is shifted by the lag L (|L| <= 50 ms) that maximises sum c[n] y[n+L] over
@@ -110,14 +110,17 @@ const char* const kTexts[][2] = {
     {"Please call me back before five o'clock tomorrow.", "Thick fog settled over the harbour at dawn."},
     {"Heute regnet es in der ganzen Stadt.", "Wir treffen uns morgen früh am Bahnhof."},
     {"My grandmother keeps bees behind the old barn.", "Turn left at the second light and park near the gate."},
+    {"Did you pick up the package at the post office yesterday?", "Bright kites drifted past the top of the cliff."},
+    {"Le petit chat dort sous la table de la cuisine.", "Nous partirons demain matin avant le lever du soleil."},
 };
 
 enum class Noise { Colour, Hum50, Hum60 };
 
 // Which rows the constants were chosen on: the spectral estimator on the first, its
 // post-filter (Strong's --pf) with the second in view too, the noise tracker's presence
-// averaging with the third; the held-out rows came after all of them.
-enum class Set { Tuned, SecondRound, ThirdRound, HeldOut };
+// averaging with the third, the gain held down at the end of words with the fourth; the
+// held-out rows came after all of them.
+enum class Set { Tuned, SecondRound, ThirdRound, FourthRound, HeldOut };
 
 struct Row
 {
@@ -156,12 +159,19 @@ const Row kRows[] = {
     {"hum 50 Hz + hiss, en-us+f3", Set::ThirdRound, "en-us+f3", 3, Noise::Hum50, "white", 0.03, 104},
     {"loud blue, scottish", Set::ThirdRound, "en-gb-scotland", 1, Noise::Colour, "blue", 0.15, 105},
     {"quiet violet, en+f2", Set::ThirdRound, "en+f2", 2, Noise::Colour, "violet", 0.01, 106},
-    {"white, en-us", Set::HeldOut, "en-us", 4, Noise::Colour, "white", 0.04, 201},
-    {"loud pink, rp", Set::HeldOut, "en-gb-x-rp", 1, Noise::Colour, "pink", 0.15, 202},
-    {"brown, caribbean", Set::HeldOut, "en-029", 4, Noise::Colour, "brown", 0.2, 203},
-    {"hum 60 Hz + hiss, en+m3", Set::HeldOut, "en+m3", 0, Noise::Hum60, "white", 0.025, 204},
-    {"blue, en-us+f3", Set::HeldOut, "en-us+f3", 4, Noise::Colour, "blue", 0.08, 205},
-    {"violet, german", Set::HeldOut, "de", 3, Noise::Colour, "violet", 0.03, 206},
+    {"white, en-us", Set::FourthRound, "en-us", 4, Noise::Colour, "white", 0.04, 201},
+    {"loud pink, rp", Set::FourthRound, "en-gb-x-rp", 1, Noise::Colour, "pink", 0.15, 202},
+    {"brown, caribbean", Set::FourthRound, "en-029", 4, Noise::Colour, "brown", 0.2, 203},
+    {"hum 60 Hz + hiss, en+m3", Set::FourthRound, "en+m3", 0, Noise::Hum60, "white", 0.025, 204},
+    {"blue, en-us+f3", Set::FourthRound, "en-us+f3", 4, Noise::Colour, "blue", 0.08, 205},
+    {"violet, german", Set::FourthRound, "de", 3, Noise::Colour, "violet", 0.03, 206},
+    {"pink, new york", Set::HeldOut, "en-us-nyc", 5, Noise::Colour, "pink", 0.07, 301},
+    {"white, west midlands", Set::HeldOut, "en-gb-x-gbcwmd", 2, Noise::Colour, "white", 0.03, 302},
+    {"loud brown, lancaster", Set::HeldOut, "en-gb-x-gbclan", 5, Noise::Colour, "brown", 0.4, 303},
+    {"hum 50 Hz + hiss, en+m1", Set::HeldOut, "en+m1", 4, Noise::Hum50, "white", 0.05, 304},
+    {"quiet pink, french", Set::HeldOut, "fr-fr", 6, Noise::Colour, "pink", 0.015, 305},
+    {"violet, en-us+f4", Set::HeldOut, "en-us+f4", 0, Noise::Colour, "violet", 0.06, 306},
+    {"pink, rp+f4", Set::HeldOut, "en-gb-x-rp+f4", 5, Noise::Colour, "pink", 0.045, 307},
 };
 
 // The speech layout of the enhancer's tests in `voice` speaking text `text`, under the
@@ -373,6 +383,8 @@ int main(int argc, char** argv)
             return QStringLiteral("round 2");
         case Set::ThirdRound:
             return QStringLiteral("round 3");
+        case Set::FourthRound:
+            return QStringLiteral("round 4");
         default:
             return QStringLiteral("held out");
         }

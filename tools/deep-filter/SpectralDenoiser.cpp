@@ -63,6 +63,14 @@ double exponentialIntegral(double x)
     return top / (bottom * x * std::exp(x));
 }
 
+// The log of Ephraim and Malah's log-spectral amplitude gain for an a priori SNR `prior`
+// and an a posteriori SNR `posterior`, with the gain at most 1.
+double lsaLogGain(double prior, double posterior)
+{
+    const double wiener = prior / (1.0 + prior);
+    return std::min(0.0, std::log(wiener) + 0.5 * exponentialIntegral(std::max(wiener * posterior, 1e-10)));
+}
+
 std::vector<double> sqrtHann(int length)
 {
     std::vector<double> window(static_cast<size_t>(length));
@@ -127,13 +135,19 @@ struct SpectralDenoiser::State
     std::vector<double> presenceMean; // smoothed speech presence of the noise tracker
     std::vector<double> speechPower;  // last frame's clean power estimate (decision-directed)
     std::vector<double> smoothedSnr;  // a priori SNR smoothed over time, for presence
-    std::vector<double> prior, local, global, scratch, power, gain;
+    std::vector<double> prior, local, global, scratch, power;
+    std::vector<double> logGain;
+    std::vector<double> logOwnGain; // from this frame's own SNR, without the estimator's memory
+    // The log gain each bin was last let through at; where the detector sees no speech it may
+    // fall but not rise.
+    std::vector<double> heldLogGain;
     bool first = true;
 
-    // Frames waiting for the look-ahead: their spectra and per-bin gains, oldest first, and
-    // the speech presence of each frame from the oldest waiting one's hangover on.
+    // Frames waiting for the look-ahead: their spectra and per-bin log gains, oldest first,
+    // and the speech presence of each frame from the oldest waiting one's hangover on.
     std::vector<std::vector<double>> waitingSpectra;
-    std::vector<std::vector<double>> waitingGains;
+    std::vector<std::vector<double>> waitingLogGains;
+    std::vector<std::vector<double>> waitingLogOwnGains;
     std::vector<double> framePresences;
     int aheadFrames = 0;
     int hangoverFrames = 0;
@@ -185,7 +199,9 @@ SpectralDenoiser::SpectralDenoiser(const DenoiserSettings& settings, const std::
     s.speechPower.assign(bins, 0.0);
     s.smoothedSnr.assign(bins, 0.0);
     s.prior.assign(bins, 0.0);
-    s.gain.assign(bins, 1.0);
+    s.logGain.assign(bins, 0.0);
+    s.logOwnGain.assign(bins, 0.0);
+    s.heldLogGain.assign(bins, 0.0);
 
     // Time constants in seconds, so the estimator behaves alike at every rate.
     const double hopSeconds = double(s.hop) / settings.sampleRate;
@@ -303,12 +319,13 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
         likelihood += v - std::log1p(prior);
         const double lsa = std::min(1.0, prior / (1.0 + prior) * std::exp(0.5 * exponentialIntegral(std::max(v, 1e-10))));
         s.speechPower[k] = lsa * lsa * s.power[k];
+        s.logOwnGain[k] = lsaLogGain(std::max(posterior - 1.0, s.smallestSnr), posterior);
 
         const double absence = std::min(kLargestAbsence,
                                         1.0 - presence(s.local[k]) * presence(s.global[k]) * framePresence);
         const double ratio = absence / (1.0 - absence);
         const double p = 1.0 / (1.0 + ratio * (1.0 + prior) * std::exp(-std::min(v, 500.0)));
-        s.gain[k] = std::exp(p * std::log(std::max(lsa, 1e-12)) + (1.0 - p) * logFloor);
+        s.logGain[k] = p * std::log(std::max(lsa, 1e-12)) + (1.0 - p) * logFloor;
     }
     likelihood /= double(bins);
 
@@ -318,7 +335,8 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
         spectrum[2 * k + 1] = s.spectrum[k][1];
     }
     s.waitingSpectra.push_back(std::move(spectrum));
-    s.waitingGains.push_back(s.gain);
+    s.waitingLogGains.push_back(s.logGain);
+    s.waitingLogOwnGains.push_back(s.logOwnGain);
     s.framePresences.push_back(
         std::clamp((likelihood - kQuietLikelihood) / (kSpeechLikelihood - kQuietLikelihood), 0.0, 1.0));
     std::memmove(s.frame.data(), s.frame.data() + s.hop, size_t(s.length - s.hop) * sizeof(double));
@@ -329,15 +347,27 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
     // The oldest waiting frame: speech is there when any frame from its hangover back to its
     // look-ahead says so; else it goes down to the floor.
     const double speech = *std::max_element(s.framePresences.begin(), s.framePresences.end());
+    // Where the detector sees no speech in the frame itself or its look-ahead (the frames only
+    // the hangover keeps: the end of a word, a gap inside one), a bin's gain may fall but not
+    // rise, and falls at once to what the frame's own SNR gives. The estimator remembers the
+    // word (the decision-directed SNR, the smoothed presence) for tens of milliseconds after
+    // it: without this the noise just after a word was let through nearly whole, and a swell
+    // of the noise in a bin the word had opened (pink noise's slow wander near 0 Hz) passed
+    // as if it were speech.
+    const double seen = *std::max_element(s.framePresences.end() - s.aheadFrames - 1, s.framePresences.end());
     const std::vector<double>& waiting = s.waitingSpectra.front();
-    const std::vector<double>& gains = s.waitingGains.front();
+    const std::vector<double>& logGains = s.waitingLogGains.front();
+    const std::vector<double>& logOwnGains = s.waitingLogOwnGains.front();
     for (size_t k = 0; k < bins; ++k) {
-        const double g = std::max(std::exp(speech * std::log(std::max(gains[k], 1e-12)) + (1.0 - speech) * logFloor), floor);
+        double& held = s.heldLogGain[k];
+        held = std::max(seen * logGains[k] + (1.0 - seen) * std::min({logGains[k], logOwnGains[k], held}), logFloor);
+        const double g = std::max(std::exp(speech * held + (1.0 - speech) * logFloor), floor);
         s.spectrum[k][0] = waiting[2 * k] * g;
         s.spectrum[k][1] = waiting[2 * k + 1] * g;
     }
     s.waitingSpectra.erase(s.waitingSpectra.begin());
-    s.waitingGains.erase(s.waitingGains.begin());
+    s.waitingLogGains.erase(s.waitingLogGains.begin());
+    s.waitingLogOwnGains.erase(s.waitingLogOwnGains.begin());
     if (int(s.framePresences.size()) > s.aheadFrames + s.hangoverFrames)
         s.framePresences.erase(s.framePresences.begin());
 

@@ -14,7 +14,10 @@
 //   the floor the caller sets;
 // - per frame, a speech detector (Sohn's mean log likelihood ratio) with a short look-ahead
 //   and a hangover: frames with no speech near them go down to the floor whole, so what is
-//   left of the noise between words does not flicker;
+//   left of the noise between words does not flicker; in the frames only the hangover keeps
+//   (the end of a word), a bin's gain may fall but not rise, nor stay above what the frame's
+//   own SNR gives, so the noise after a word is not let through on the estimator's memory
+//   of it;
 // - optionally (the --pf post-filter), a downward expander on the output that takes away
 //   what stays below the noise's level: the noise a frame holding the edge of a word lets
 //   through with it.
