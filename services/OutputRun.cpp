@@ -202,8 +202,7 @@ void OutputRun::check(const QString& finalPath, qint64 expectedMs,
     if (found == m_outputs.end())
         return;
     found->expectedMs = expectedMs;
-    if (found->watched)
-        claim(finalPath);
+    claim(finalPath);
     const QString written = found->watched ? finalPath : found->target.writePath();
     const QFileInfo info(written);
     QString problem;
