@@ -195,7 +195,7 @@ void MediaPlayerService::apply(const WaitingCall& call)
 
 void MediaPlayerService::handOver()
 {
-    if (opening || insideBackendCall)
+    if (opening || insideBackendCall || releasing)
         return;
     // The picture's route goes first, so a new source opens with the output it will show on.
     if (videoRoutingWaiting) {
@@ -205,6 +205,10 @@ void MediaPlayerService::handOver()
             return;
     }
     if (!backendHoldsWanted()) {
+        if (sourceFile) {
+            releaseBackendSource();
+            return;
+        }
         backendPath = wantedPath;
         newSourceLoading = false;
         setBackendSource();
@@ -213,6 +217,26 @@ void MediaPlayerService::handOver()
     }
     while (!waitingCalls.isEmpty() && !opening)
         apply(waitingCalls.takeFirst());
+}
+
+// The backend feeds every file it is given this way through one application source, whose
+// streaming threads queue their requests for data to this thread. Handed the next file while
+// the earlier one plays, a request still queued for the earlier one is served from the new
+// file and the new source now and then fails to open ("The stream is of a different type
+// than handled by this element"). So the earlier file is taken away first, which stops those
+// threads, and the next is given once what they queued has run.
+void MediaPlayerService::releaseBackendSource()
+{
+    releasing = true;
+    callBackend([this] { player.setSource(QUrl()); });
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            sourceFile.reset();
+            releasing = false;
+            handOver();
+        },
+        Qt::QueuedConnection);
 }
 
 void MediaPlayerService::setBackendSource()
@@ -225,12 +249,10 @@ void MediaPlayerService::setBackendSource()
     const QUrl url = backendPath.isEmpty() ? QUrl() : QUrl::fromLocalFile(backendPath);
     if (!backendPath.isEmpty() && file->open(QIODevice::ReadOnly)) {
         callBackend([this, &file, &url] { player.setSourceDevice(file.get(), url); });
-        // The earlier file is released only now that the backend no longer reads it.
         sourceFile = std::move(file);
     } else {
         // Nothing to read (a missing or unreadable file): the backend reports the error.
         callBackend([this, &url] { player.setSource(url); });
-        sourceFile.reset();
     }
 }
 

@@ -80,8 +80,11 @@ private:
     void apply(const WaitingCall& call);
     // Hands the backend what waits, in order, as far as it can take it now.
     void handOver();
-    // Runs one call into the backend and notes whether its source is opening afterwards.
+    // Takes the backend's file away before another is given (see the .cpp).
+    void releaseBackendSource();
+    // Gives the backend backendPath, through an opened file where it can be read.
     void setBackendSource();
+    // Runs one call into the backend and notes whether its source is opening afterwards.
     void callBackend(const std::function<void()>& call);
     void updateOpening();
     void updateSeekable();
@@ -95,6 +98,7 @@ private:
     std::unique_ptr<QFile> sourceFile; // what the backend reads backendPath through
     QList<WaitingCall> waitingCalls; // for wantedPath, held while a source opens
     bool videoRoutingWaiting = false;
+    bool releasing = false;         // the backend's file was taken away; the next waits a turn
     bool opening = false;           // the backend's source is opening: hand it nothing
     bool insideBackendCall = false; // statuses reported during a call are about the old source
     bool newSourceLoading = false;  // the current source began loading and is not loaded yet

@@ -40,6 +40,20 @@ const char* const pageIds[] = {"home", "settings", "converter", "compressor", "e
                                "merger", "trimmer", "editor", "vocals_extractor",
                                "voice_enhancer"};
 
+// The main window with every tool, shown at the size asked for (its own when none is given).
+struct ShownWindow {
+    explicit ShownWindow(QSize size = {})
+        : registry(services.bundle()), window(&registry, services.taskManager.get())
+    {
+        if (size.isValid())
+            window.resize(size);
+        window.show();
+    }
+    test::TestServices services;
+    ModuleRegistry registry;
+    MainWindow window;
+};
+
 QString describe(const QWidget* widget)
 {
     QString text = QString::fromLatin1(widget->metaObject()->className());
@@ -377,11 +391,8 @@ void tst_PageLayout::pagesFit()
     QFETCH(bool, filled);
     useLanguage(language);
 
-    test::TestServices services;
-    ModuleRegistry registry(services.bundle());
-    MainWindow window(&registry, services.taskManager.get());
-    window.resize(windowSize);
-    window.show();
+    ShownWindow shown(windowSize);
+    MainWindow& window = shown.window;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.size(), windowSize);
     if (filled)
@@ -432,11 +443,8 @@ void tst_PageLayout::loadedEditorFitsEveryLanguage()
 {
     QFETCH(QString, language);
     useLanguage(language);
-    test::TestServices services;
-    ModuleRegistry registry(services.bundle());
-    MainWindow window(&registry, services.taskManager.get());
-    window.resize(900, 600);
-    window.show();
+    ShownWindow shown(QSize(900, 600));
+    MainWindow& window = shown.window;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const MediaInfo song = songInfo(QStringLiteral("A rather long song title - Artist name (Live).mp3"), 215000);
     auto* editor = window.findChild<EditorPage*>();
@@ -461,11 +469,8 @@ void tst_PageLayout::startButtonsInViewAtNormalSize()
 {
     QFETCH(QString, language);
     useLanguage(language);
-    test::TestServices services;
-    ModuleRegistry registry(services.bundle());
-    MainWindow window(&registry, services.taskManager.get());
-    window.resize(1200, 653);
-    window.show();
+    ShownWindow shown(QSize(1200, 653));
+    MainWindow& window = shown.window;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     fill(window);
 
@@ -525,11 +530,8 @@ void tst_PageLayout::protectedFilesDialogFits()
 // The three tools' tool bars look alike: every button has the same outer height.
 void tst_PageLayout::toolbarButtonsShareOneHeight()
 {
-    test::TestServices services;
-    ModuleRegistry registry(services.bundle());
-    MainWindow window(&registry, services.taskManager.get());
-    window.resize(1200, 800);
-    window.show();
+    ShownWindow shown(QSize(1200, 800));
+    MainWindow& window = shown.window;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     fill(window);
 
@@ -562,10 +564,8 @@ void tst_PageLayout::toolbarButtonsShareOneHeight()
 
 void tst_PageLayout::aboutOkButtonKeepsItsSize()
 {
-    test::TestServices services;
-    ModuleRegistry registry(services.bundle());
-    MainWindow window(&registry, services.taskManager.get());
-    window.show();
+    ShownWindow shown;
+    MainWindow& window = shown.window;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     QSize okSize;

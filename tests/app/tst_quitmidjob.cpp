@@ -37,6 +37,23 @@ QList<qint64> descendantsOf(qint64 pid)
     return found;
 }
 
+// The environment of a driven program: its own settings folder, no screen.
+QProcessEnvironment driverEnvironment(const QString& configFolder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
+// Starts the program that runs one job in a tool: <tool> <source> <output folder>.
+void startDriver(QProcess& driver, const QProcessEnvironment& environment, const QStringList& arguments)
+{
+    driver.setProcessEnvironment(environment);
+    driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    driver.start(QStringLiteral(QUIT_DRIVER), arguments);
+}
+
 } // namespace
 
 // The program ended from outside while a job runs, as a desktop logout (SIGTERM) or a kill
@@ -109,12 +126,7 @@ void tst_QuitMidJob::signalDuringAJob()
         QVERIFY(writeFile(QDir(out.path()).filePath(name), "the user's file " + name.toUtf8()));
 
     QProcess driver;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    driver.setProcessEnvironment(environment);
-    driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    driver.start(QStringLiteral(QUIT_DRIVER), {tool, source, out.path()});
+    startDriver(driver, driverEnvironment(config.path()), {tool, source, out.path()});
     QVERIFY(driver.waitForStarted(10000));
     const qint64 pid = driver.processId();
 
@@ -169,9 +181,7 @@ void tst_QuitMidJob::nextRunCleansUpAfterAKill()
     const QStringList existing{QStringLiteral("song_instrumental.mp3"), QStringLiteral("song_vocals.mp3")};
     for (const QString& name : existing)
         QVERIFY(writeFile(folder.filePath(name), "the user's file " + name.toUtf8()));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment environment = driverEnvironment(config.path());
     environment.insert(QStringLiteral("TMPDIR"), temporary.path());
     const auto hiddenFiles = [&] {
         return folder.entryList(QDir::Files | QDir::Hidden | QDir::System)
@@ -182,9 +192,7 @@ void tst_QuitMidJob::nextRunCleansUpAfterAKill()
     };
 
     QProcess killed;
-    killed.setProcessEnvironment(environment);
-    killed.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    killed.start(QStringLiteral(QUIT_DRIVER), {QStringLiteral("vocals"), music, out.path()});
+    startDriver(killed, environment, {QStringLiteral("vocals"), music, out.path()});
     QVERIFY(killed.waitForStarted(10000));
     const qint64 killedPid = killed.processId();
     // The full run has begun once the stems it may replace have their second names.
@@ -194,9 +202,7 @@ void tst_QuitMidJob::nextRunCleansUpAfterAKill()
     QVERIFY(!workFolders(killedPid).isEmpty());
 
     QProcess next;
-    next.setProcessEnvironment(environment);
-    next.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    next.start(QStringLiteral(QUIT_DRIVER), {QStringLiteral("vocals"), music, out.path()});
+    startDriver(next, environment, {QStringLiteral("vocals"), music, out.path()});
     QVERIFY(next.waitForStarted(10000));
     const qint64 nextPid = next.processId();
     // Its own full run plans into the folder: what is hidden there now is its own.

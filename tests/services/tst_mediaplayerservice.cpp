@@ -24,6 +24,7 @@ private slots:
     void callsWhileOpeningReachTheirSource_data();
     void callsWhileOpeningReachTheirSource();
     void destroyedWhileOpening();
+    void playingFileReplacedOpensTheNext();
 
 private:
     static bool waitForDuration(MediaPlayerService& player, QSignalSpy& durations);
@@ -270,6 +271,34 @@ void tst_mediaplayerservice::destroyedWhileOpening()
         QCoreApplication::processEvents();
         player.reset();
     }
+}
+
+// One page's file plays while another page loads its own, again and again: every file opens
+// and plays. The backend's streaming threads still work for the playing file when the next
+// one comes, and what they asked for must not reach the new one.
+void tst_mediaplayerservice::playingFileReplacedOpensTheNext()
+{
+    // Files of a few seconds, which the backend reads whole soon after they start.
+    const QString first = m_media.sine(QStringLiteral("three.wav"), 44100, 2, 3.0);
+    const QString second = m_media.sine(QStringLiteral("two.wav"), 44100, 2, 2.0, 660);
+    QVERIFY2(!first.isEmpty() && !second.isEmpty(), qPrintable(m_media.lastError()));
+    MediaPlayerService player;
+    QSignalSpy loaded(&player, &MediaPlayerService::mediaLoaded);
+    QSignalSpy errors(&player, &MediaPlayerService::errorOccurred);
+    for (int round = 0; round < 20; ++round) {
+        const QString next = round % 2 ? second : first;
+        loaded.clear();
+        // The GUI thread busy a moment, as a page is while it shows a file: what the
+        // streaming threads ask of it meanwhile waits in its queue.
+        QThread::msleep(50);
+        player.load(next);
+        player.play();
+        OV_TRY_VERIFY2(!loaded.isEmpty() || !errors.isEmpty(), qPrintable(next), 10000);
+        if (!errors.isEmpty())
+            QFAIL(qPrintable(next + QStringLiteral(": ") + errors.first().first().toString()));
+        OV_TRY_VERIFY(player.isPlaying() && player.position() > 100, 10000);
+    }
+    player.stop();
 }
 
 QTEST_MAIN(tst_mediaplayerservice)

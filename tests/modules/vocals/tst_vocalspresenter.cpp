@@ -690,7 +690,9 @@ void tst_VocalsPresenter::fullRunOutcomes_data()
          false, false},
     };
     for (const auto& c : cases) {
-        QTest::newRow(c.name) << QString::fromLatin1(c.body).arg(good) << c.existing << c.succeeds;
+        QString body = QString::fromLatin1(c.body);
+        body.replace(QLatin1String("%1"), good);
+        QTest::newRow(c.name) << body << c.existing << c.succeeds;
     }
 }
 
