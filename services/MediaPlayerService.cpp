@@ -229,6 +229,8 @@ void MediaPlayerService::releaseBackendSource()
 {
     releasing = true;
     callBackend([this] { player.setSource(QUrl()); });
+    // It holds nothing now: the same file asked for again before the next turn is given anew.
+    backendPath.clear();
     QMetaObject::invokeMethod(
         this,
         [this] {

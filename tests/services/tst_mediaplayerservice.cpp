@@ -25,6 +25,7 @@ private slots:
     void callsWhileOpeningReachTheirSource();
     void destroyedWhileOpening();
     void playingFileReplacedOpensTheNext();
+    void sameFileAgainAfterAnotherWasAsked();
 
 private:
     static bool waitForDuration(MediaPlayerService& player, QSignalSpy& durations);
@@ -298,6 +299,23 @@ void tst_mediaplayerservice::playingFileReplacedOpensTheNext()
             QFAIL(qPrintable(next + QStringLiteral(": ") + errors.first().first().toString()));
         OV_TRY_VERIFY(player.isPlaying() && player.position() > 100, 10000);
     }
+    player.stop();
+}
+
+// A page loads another file and, before it is given to the backend, the first one again:
+// the first is what plays.
+void tst_mediaplayerservice::sameFileAgainAfterAnotherWasAsked()
+{
+    MediaPlayerService player;
+    QSignalSpy loaded(&player, &MediaPlayerService::mediaLoaded);
+    player.load(m_long);
+    QVERIFY(loaded.wait(10000));
+    player.load(m_other);
+    player.load(m_long);
+    player.play();
+    OV_TRY_VERIFY(player.isPlaying() && player.position() > 100, 10000);
+    QCOMPARE(player.currentPath(), m_long);
+    QVERIFY(qAbs(player.duration() - 20000) < 100);
     player.stop();
 }
 
