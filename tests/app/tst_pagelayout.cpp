@@ -2,6 +2,8 @@
 #include "ConverterPage.h"
 #include "ConverterProtectedFilesDialog.h"
 #include "EditorPage.h"
+#include "EditorWaveform.h"
+#include "ElidedLabel.h"
 #include "EnhancerPage.h"
 #include "ExtractorPage.h"
 #include "HomePage.h"
@@ -200,6 +202,15 @@ QStringList pageFaults(const QWidget* window, const QWidget* page, bool withComb
     return faults;
 }
 
+const char* const allLanguages[] = {"en", "de", "ar", "es", "fr", "it", "ja", "ko", "nl", "pt",
+                                    "tr", "zh_TW"};
+
+// Whole on screen: not cut by its parents (a scroll area's viewport among them) nor covered.
+bool wholeInView(const QWidget* widget)
+{
+    return widget->isVisible() && widget->visibleRegion().boundingRect() == widget->rect();
+}
+
 MediaInfo videoInfo()
 {
     MediaInfo info;
@@ -263,6 +274,8 @@ private slots:
     void pagesFit();
     void loadedEditorFitsEveryLanguage_data();
     void loadedEditorFitsEveryLanguage();
+    void editorWithEditsKeepsNameAndMark_data();
+    void editorWithEditsKeepsNameAndMark();
     void startButtonsInViewAtNormalSize_data();
     void startButtonsInViewAtNormalSize();
     void protectedFilesDialogFits_data();
@@ -453,6 +466,87 @@ void tst_PageLayout::loadedEditorFitsEveryLanguage()
     window.openModule(QStringLiteral("editor"));
     QCoreApplication::processEvents();
     const QStringList faults = pageFaults(&window, editor, false);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n")));
+}
+
+void tst_PageLayout::editorWithEditsKeepsNameAndMark_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : allLanguages)
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// With edits made, the Editor's header names the file and says "Unsaved changes": in every
+// language, in the smallest window and in a normal one, the name stays readable (shortened
+// in the middle) and the mark stays whole. The canvas's lane letters stand clear of its
+// level scale.
+void tst_PageLayout::editorWithEditsKeepsNameAndMark()
+{
+    QFETCH(QString, language);
+    useLanguage(language);
+    ShownWindow shown(QSize(900, 600));
+    MainWindow& window = shown.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const MediaInfo song = songInfo(QStringLiteral("A rather long song title - Artist name (Live).mp3"), 215000);
+    auto* editor = window.findChild<EditorPage*>();
+    editor->showLoaded(song);
+    editor->setWaveform(peaks(song.durationMs));
+    window.openModule(QStringLiteral("editor"));
+    editor->gotoEdited(song.durationMs / 2);
+    editor->doSplit();
+    QVERIFY(editor->hasUnsavedChanges());
+    QCOMPARE(editor->mainCanvas()->currentPieces().size(), 2);
+
+    ElidedLabel* name = nullptr;
+    for (ElidedLabel* label : editor->findChildren<ElidedLabel*>()) {
+        if (label->text() == song.fileName)
+            name = label;
+    }
+    QVERIFY(name);
+    const QString markText = QCoreApplication::translate("ov::EditorPage", "Unsaved changes");
+    QLabel* mark = nullptr;
+    for (QLabel* label : editor->findChildren<QLabel*>()) {
+        if (label->text() == markText)
+            mark = label;
+    }
+    QVERIFY(mark);
+    const EditorWaveform* canvas = editor->mainCanvas();
+
+    QStringList faults;
+    for (const QSize size : {QSize(900, 600), QSize(1200, 700)}) {
+        window.resize(size);
+        QCoreApplication::processEvents();
+        QCOMPARE(window.size(), size);
+        const QString where = QStringLiteral("%1x%2: ").arg(size.width()).arg(size.height());
+        for (const QString& fault : pageFaults(&window, editor, false))
+            faults.append(where + fault);
+
+        const QString shownName = name->shownText();
+        // Enough of the name to tell one file from another: its start and its end.
+        if (!wholeInView(name) || QString(shownName).remove(QChar(0x2026)).size() < 12)
+            faults.append(where + QStringLiteral("file name shown as \"%1\"").arg(shownName));
+        if (!wholeInView(mark) || mark->width() < mark->fontMetrics().horizontalAdvance(markText))
+            faults.append(where + QStringLiteral("\"%1\" cut: %2 px for %3")
+                                      .arg(markText)
+                                      .arg(mark->visibleRegion().boundingRect().width())
+                                      .arg(mark->fontMetrics().horizontalAdvance(markText)));
+
+        const QList<QRect> marks = canvas->levelMarkBounds();
+        QCOMPARE(marks.size(), 6);
+        const QList<QRect> letters = canvas->channelLetterBounds();
+        QCOMPARE(letters.size(), 2);
+        for (const QRect& letter : letters) {
+            QVERIFY(canvas->rect().contains(letter));
+            for (const QRect& level : marks) {
+                if (letter.intersects(level))
+                    faults.append(where + QStringLiteral("lane letter at (%1, %2) over a level mark at (%3, %4)")
+                                              .arg(letter.x())
+                                              .arg(letter.y())
+                                              .arg(level.x())
+                                              .arg(level.y()));
+            }
+        }
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n")));
 }
 
