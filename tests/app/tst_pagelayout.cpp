@@ -9,6 +9,7 @@
 #include "HomePage.h"
 #include "MainWindow.h"
 #include "MergerPage.h"
+#include "PathSelector.h"
 #include "ModuleRegistry.h"
 #include "NavigationSidebar.h"
 #include "TestServices.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -211,6 +213,33 @@ bool wholeInView(const QWidget* widget)
     return widget->isVisible() && widget->visibleRegion().boundingRect() == widget->rect();
 }
 
+// WCAG's contrast ratio of two colours (1 for equal ones, 21 for black on white).
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](double c) {
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+               + 0.0722 * channel(colour.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The strongest contrast any pixel of the widget, as drawn in its window, has to `background`.
+double strongestContrast(QWidget* widget, const QColor& background)
+{
+    const QImage image = widget->grab().toImage();
+    double strongest = 1.0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            strongest = std::max(strongest, contrast(image.pixelColor(x, y), background));
+    }
+    return strongest;
+}
+
 MediaInfo videoInfo()
 {
     MediaInfo info;
@@ -276,6 +305,8 @@ private slots:
     void loadedEditorFitsEveryLanguage();
     void editorWithEditsKeepsNameAndMark_data();
     void editorWithEditsKeepsNameAndMark();
+    void mergerSettingsReachable_data();
+    void mergerSettingsReachable();
     void startButtonsInViewAtNormalSize_data();
     void startButtonsInViewAtNormalSize();
     void protectedFilesDialogFits_data();
@@ -548,6 +579,81 @@ void tst_PageLayout::editorWithEditsKeepsNameAndMark()
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n")));
+}
+
+void tst_PageLayout::mergerSettingsReachable_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<bool>("mustFit");
+    for (const char* language : allLanguages) {
+        QTest::addRow("%s 1200x700", language) << QString::fromLatin1(language) << QSize(1200, 700)
+                                               << true;
+    }
+    for (const char* language : {"en", "ar"}) {
+        for (const QSize size : {QSize(900, 600), QSize(1200, 653)})
+            QTest::addRow("%s %dx%d", language, size.width(), size.height())
+                << QString::fromLatin1(language) << size << false;
+    }
+}
+
+// Every field of the Merger's settings is in view at 1200 x 700. Where the window is too
+// short for them all, the card scrolls with a bar a user sees.
+void tst_PageLayout::mergerSettingsReachable()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, windowSize);
+    QFETCH(bool, mustFit);
+    useLanguage(language);
+    ShownWindow shown(windowSize);
+    MainWindow& window = shown.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    fill(window);
+    window.openModule(QStringLiteral("merger"));
+    QCoreApplication::processEvents();
+
+    auto* merger = window.findChild<MergerPage*>();
+    QWidget* card = merger->findChild<QWidget*>(QStringLiteral("SettingsCard"));
+    QVERIFY(card);
+    QList<QWidget*> fields;
+    for (QComboBox* combo : card->findChildren<QComboBox*>())
+        fields.append(combo);
+    QCOMPARE(fields.size(), 4);
+    auto* folder = card->findChild<PathSelector*>();
+    QVERIFY(folder);
+    fields << folder;
+    for (QLineEdit* edit : card->findChildren<QLineEdit*>()) {
+        if (!folder->isAncestorOf(edit))
+            fields << edit; // the file name
+    }
+    QCOMPARE(fields.size(), 6);
+
+    QStringList hidden;
+    for (QWidget* field : std::as_const(fields)) {
+        if (!wholeInView(field))
+            hidden.append(describe(field));
+    }
+    if (mustFit) {
+        QVERIFY2(hidden.isEmpty(), qPrintable(QStringLiteral("not in view: ") + hidden.join(u", ")));
+    } else if (!hidden.isEmpty()) {
+        QScrollArea* scroll = nullptr;
+        for (QScrollArea* area : card->findChildren<QScrollArea*>()) {
+            if (area->widget() && area->widget()->isAncestorOf(fields.first()))
+                scroll = area;
+        }
+        QVERIFY2(scroll, "fields out of view and no scroll area to reach them");
+        QScrollBar* bar = scroll->verticalScrollBar();
+        QVERIFY2(bar->isVisible() && bar->maximum() > 0, "fields out of view and no scroll bar");
+        // Seen, not guessed: wide enough to take hold of, and standing out from the card as
+        // a control does (3:1).
+        QVERIFY2(bar->width() >= 8, qPrintable(QString::number(bar->width())));
+        const double strongest = strongestContrast(bar, QColor(Qt::white));
+        QVERIFY2(strongest >= 3.0, qPrintable(QStringLiteral("contrast %1").arg(strongest)));
+        // Scrolled down, the last field comes into view.
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        QVERIFY(wholeInView(folder));
+    }
 }
 
 void tst_PageLayout::startButtonsInViewAtNormalSize_data()
