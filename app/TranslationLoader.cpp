@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace ov {
@@ -27,6 +29,36 @@ bool TranslationLoader::loadLanguage(QTranslator& translator, const QString& fol
     if (load(translator, folder, language))
         return true;
     return load(translator, folder, language.left(2));
+}
+
+QStringList TranslationLoader::qtTranslationsFolders()
+{
+    return {QLibraryInfo::path(QLibraryInfo::TranslationsPath), translationsFolder()};
+}
+
+QString TranslationLoader::qtCode(const QString& language)
+{
+    // Qt's "qtbase_pt_PT" is missing, and the older "qt_pt_PT" knows none of Qt 6's button
+    // texts: the Brazilian file gives the same words for what the program shows.
+    if (language == QLatin1String("pt"))
+        return QStringLiteral("pt_BR");
+    return language;
+}
+
+bool TranslationLoader::loadQtLanguage(QTranslator& translator, const QStringList& folders,
+                                       const QString& language)
+{
+    if (language.isEmpty())
+        return false;
+    const QString baseName = QStringLiteral("qtbase_") + qtCode(language);
+    for (const QString& folder : folders) {
+        // The whole file name only: Qt's own search would shorten a missing "qtbase_pt_BR"
+        // to "qtbase_pt" and on to "qtbase".
+        const QString path = QDir(folder).filePath(baseName + QStringLiteral(".qm"));
+        if (!folder.isEmpty() && QFileInfo(path).isFile() && translator.load(path))
+            return true;
+    }
+    return false;
 }
 
 } // namespace ov

@@ -30,11 +30,18 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral("7.0"));
     QGuiApplication::setQuitOnLastWindowClosed(true);
 
-    // Only the program's own texts are translated; Qt's own stay English.
+    // Qt's own texts (standard buttons, file dialogs) speak the language too. The program's
+    // translator goes in last, so it is asked first. Without either file the texts it would
+    // translate stay English.
+    const QString language = ov::AppLanguage::effectiveLanguage();
+    QTranslator qtTranslator;
+    if (ov::TranslationLoader::loadQtLanguage(qtTranslator,
+                                              ov::TranslationLoader::qtTranslationsFolders(),
+                                              language))
+        QCoreApplication::installTranslator(&qtTranslator);
     QTranslator translator;
     if (ov::TranslationLoader::loadLanguage(translator,
-                                            ov::TranslationLoader::translationsFolder(),
-                                            ov::AppLanguage::effectiveLanguage()))
+                                            ov::TranslationLoader::translationsFolder(), language))
         QCoreApplication::installTranslator(&translator);
 
     ov::QuitSignals::install();

@@ -151,11 +151,12 @@ QScrollArea* cardScrollArea(QWidget* content, int sideMarginPx)
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setStyleSheet(QStringLiteral(
         "QScrollArea { background:transparent; }"
-        "QScrollBar:vertical { width:%1px; background:transparent; margin:0; }"
-        "QScrollBar::handle:vertical { background:#CBD5E1; border-radius:3px; min-height:24px; }"
+        "QScrollBar:vertical { width:%1px; background:#EEF2F8; border-radius:%2px; margin:0; }"
+        "QScrollBar::handle:vertical { background:#8493A8; border-radius:%2px; min-height:28px; }"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height:0; }"
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background:transparent; }")
-                            .arg(cardScrollBarWidthPx));
+                            .arg(cardScrollBarWidthPx)
+                            .arg(cardScrollBarWidthPx / 2));
     area->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
     // The card has a fixed width: the content takes the viewport's width, as it would take

@@ -47,12 +47,14 @@ QWidget* scrollingContent(QWidget* page);
 // is not: a narrow window then scrolls the page down instead of sideways.
 void stackWhenNarrow(QBoxLayout* row, QWidget* content);
 // For a settings card whose upper part scrolls in a short window while its foot (the start
-// button) stays in view: puts `content` into a frameless, transparent scroll area with a thin
+// button) stays in view: puts `content` into a frameless, transparent scroll area with a
 // vertical bar. `content`'s layout carries the card's side margins (`sideMarginPx` each);
 // while the bar shows it takes its width from the margin on its side, so the rows inside
 // keep their width whether it shows or not.
 QScrollArea* cardScrollArea(QWidget* content, int sideMarginPx);
-constexpr int cardScrollBarWidthPx = 6;
+// Wide enough to take hold of; its track and a handle that stands out from the white card
+// (3:1, as a control should) tell that fields lie below.
+constexpr int cardScrollBarWidthPx = 8;
 // A stacked widget asks for the height of its highest page, hidden pages included. After
 // this call it asks only for the height of the page it shows, so a tall hidden page (a drop
 // area) does not make a short window scroll. Call it once every page is added.

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -292,6 +293,126 @@ private:
     bool onTwoLines = false;
 };
 
+// The page's header: the title, the info line under it (file name, "•", duration, "Unsaved
+// changes") and the Replace File and Delete buttons. The info line stands beside the buttons
+// while that leaves the file name room to be read; else it runs on under them, the whole
+// width of the column; where even that is too narrow the name takes a line of its own. A
+// narrow window or a long mark in some language thus never squeezes the name to an ellipsis,
+// and the mark always shows whole.
+class EditorHeader : public QWidget
+{
+public:
+    EditorHeader(QLabel* title, ElidedLabel* name, QLabel* bullet, QLabel* duration, QLabel* mark,
+                 QList<QPushButton*> buttons)
+        : name(name)
+        , bullet(bullet)
+        , duration(duration)
+        , mark(mark)
+        , buttons(std::move(buttons))
+    {
+        grid = new QGridLayout(this);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setHorizontalSpacing(12);
+        grid->setVerticalSpacing(4);
+        grid->setColumnStretch(0, 1);
+        grid->addWidget(title, 0, 0);
+        for (QHBoxLayout*& line : lines) {
+            line = new QHBoxLayout;
+            line->setSpacing(8);
+        }
+        arrange(Beside);
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // A button's text came or went, the mark was shown or hidden, or the header was
+        // resized.
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize) {
+            const int needed = oneLineWidth();
+            arrange(width() - buttonsWidth() >= needed ? Beside
+                    : width() >= needed                 ? UnderButtons
+                                                        : TwoLines);
+        }
+        return QWidget::event(event);
+    }
+
+private:
+    enum Arrangement { Beside, UnderButtons, TwoLines };
+    // A name of this many characters shows whole; a longer one keeps as many, elided.
+    static constexpr int kReadableNameChars = 20;
+
+    int buttonsWidth() const
+    {
+        int px = 0;
+        for (const QPushButton* button : buttons)
+            px += button->sizeHint().width() + grid->horizontalSpacing();
+        return px;
+    }
+
+    // The info on one line with the name at its readable width.
+    int oneLineWidth() const
+    {
+        const QFontMetrics metrics = name->fontMetrics();
+        int px = std::min(metrics.horizontalAdvance(name->text()),
+                          metrics.averageCharWidth() * kReadableNameChars);
+        px += 2 * lines[0]->spacing() + bullet->sizeHint().width() + duration->sizeHint().width();
+        if (!mark->isHidden())
+            px += lines[0]->spacing() + mark->sizeHint().width();
+        return px;
+    }
+
+    void arrange(Arrangement wanted)
+    {
+        if (arranged && wanted == arrangement)
+            return;
+        arranged = true;
+        arrangement = wanted;
+        for (QHBoxLayout* line : lines) {
+            while (QLayoutItem* item = line->takeAt(0))
+                delete item; // the widget stays
+            grid->removeItem(line);
+            line->setParent(nullptr);
+        }
+        for (QPushButton* button : buttons)
+            grid->removeWidget(button);
+
+        const int columns = 1 + int(buttons.size());
+        const int buttonRows = wanted == Beside ? 2 : 1;
+        for (int i = 0; i < buttons.size(); ++i)
+            grid->addWidget(buttons.at(i), 0, 1 + i, buttonRows, 1, Qt::AlignTop);
+        if (wanted == TwoLines) {
+            lines[0]->addWidget(name);
+            lines[1]->addWidget(duration);
+            lines[1]->addWidget(mark);
+            lines[1]->addStretch();
+            grid->addLayout(lines[0], 1, 0, 1, columns);
+            grid->addLayout(lines[1], 2, 0, 1, columns);
+        } else {
+            for (QWidget* widget : {static_cast<QWidget*>(name), static_cast<QWidget*>(bullet),
+                                    static_cast<QWidget*>(duration), static_cast<QWidget*>(mark)})
+                lines[0]->addWidget(widget);
+            lines[0]->addStretch();
+            grid->addLayout(lines[0], 1, 0, 1, wanted == Beside ? 1 : columns);
+        }
+        // On two lines the "•" would lead the second one: it is left out. (Only now is it
+        // surely the header's child: shown without a parent it would be a window.)
+        bullet->setVisible(wanted != TwoLines);
+        // At once, not at the next turn of the event loop: the line is never drawn squeezed.
+        grid->activate();
+    }
+
+    ElidedLabel* name = nullptr;
+    QLabel* bullet = nullptr;
+    QLabel* duration = nullptr;
+    QLabel* mark = nullptr;
+    QList<QPushButton*> buttons;
+    QGridLayout* grid = nullptr;
+    QHBoxLayout* lines[2] = {nullptr, nullptr};
+    bool arranged = false;
+    Arrangement arrangement = Beside;
+};
+
 } // namespace
 
 EditorPage::EditorPage(MediaPlayerService* player, QWidget* parent)
@@ -317,26 +438,14 @@ void EditorPage::buildLayout()
     mainRow->addLayout(left, 1);
 
     // Header.
-    auto* header = new QHBoxLayout;
-    auto* titleBlock = new QVBoxLayout;
-    titleBlock->setSpacing(4);
-    titleBlock->addWidget(styledLabel(tr("Audio Editor"), "font-size:24px;font-weight:800;color:#0F172A;"));
-    auto* info = new QHBoxLayout;
-    info->setSpacing(8);
+    auto* title = styledLabel(tr("Audio Editor"), "font-size:24px;font-weight:800;color:#0F172A;");
     // A long file name gives way (elided in the middle) instead of widening the page.
-    fileNameLabel = new ElidedLabel(tr("No file loaded"));
+    auto* nameLabel = new ElidedLabel(tr("No file loaded"));
+    fileNameLabel = nameLabel;
     fileNameLabel->setStyleSheet(QStringLiteral("font-size:13px;color:#334155;font-weight:600;"));
     headerDurationLabel = styledLabel(QStringLiteral("00:00.00"), "font-size:13px;color:#64748B;");
     unsavedLabel = styledLabel(tr("Unsaved changes"), "font-size:13px;color:#F59E0B;font-weight:600;");
     unsavedLabel->hide();
-    info->addWidget(fileNameLabel);
-    info->addWidget(styledLabel(QStringLiteral("•"), "color:#CBD5E1;"));
-    info->addWidget(headerDurationLabel);
-    info->addWidget(unsavedLabel);
-    info->addStretch();
-    titleBlock->addLayout(info);
-    header->addLayout(titleBlock);
-    header->addStretch();
     replaceButton = UiUtils::secondaryButton(tr("Replace File"));
     replaceButton->setIcon(QIcon(QStringLiteral(":/icons/ui_replace.svg")));
     replaceButton->setStyleSheet(QStringLiteral(
@@ -353,9 +462,10 @@ void EditorPage::buildLayout()
         button->setFixedHeight(42);
         button->setFocusPolicy(Qt::NoFocus);
         button->setIconSize(QSize(14, 14));
-        header->addWidget(button, 0, Qt::AlignTop);
     }
-    left->addLayout(header);
+    left->addWidget(new EditorHeader(title, nameLabel, styledLabel(QStringLiteral("•"), "color:#CBD5E1;"),
+                                     headerDurationLabel, unsavedLabel,
+                                     {replaceButton, headerDeleteButton}));
     // Replace File and Delete give way to the title in a narrow window.
     new CompactButtonRow(this, {replaceButton, headerDeleteButton}, 620);
 

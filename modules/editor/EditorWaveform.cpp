@@ -31,6 +31,8 @@ constexpr int kPlayheadOverlapPx = 2;
 constexpr int kPlayheadPushPx = 6;
 constexpr int kDragDeadZonePx = 5;
 
+// Where the channel letters start beside piece boxes: the canvas's left edge.
+constexpr int kLetterEdgePx = 2;
 // Room kept between two ruler labels.
 constexpr int kRulerLabelGapPx = 6;
 const QColor kRulerTick(0xCB, 0xD5, 0xE1);
@@ -170,6 +172,65 @@ int EditorWaveform::laneTop() const
 int EditorWaveform::laneBottom() const
 {
     return height() - (overview ? kOverviewBottomMargin : kMainBottomMargin);
+}
+
+QList<EditorWaveform::TextPlacement> EditorWaveform::levelMarks() const
+{
+    const int top = laneTop();
+    const int lane = (laneBottom() - top) / 2;
+    static const double fractions[] = {0.14, 0.44, 0.76};
+    static const char* upperMarks[] = {"0dB", "-6", "-12"};
+    static const char* lowerMarks[] = {"-12", "-6", "0dB"};
+    QList<TextPlacement> marks;
+    if (overview)
+        return marks;
+    for (int i = 0; i < 3; ++i) {
+        const int upperY = top + int(fractions[i] * lane);
+        const int lowerY = top + lane + int(fractions[i] * lane);
+        marks.append({QRect(QPoint(0, upperY - 8), QPoint(37, upperY + 7)),
+                      Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(upperMarks[i])});
+        marks.append({QRect(QPoint(0, lowerY - 8), QPoint(37, lowerY + 7)),
+                      Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(lowerMarks[i])});
+    }
+    return marks;
+}
+
+QList<EditorWaveform::TextPlacement> EditorWaveform::channelLetters() const
+{
+    if (overview)
+        return {};
+    const int left = timelineLeft();
+    const int top = laneTop();
+    const int lane = (laneBottom() - top) / 2;
+    // With piece boxes the lanes' top left corner holds the piece labels: the letters then
+    // stand at the canvas's left edge, before the level marks (right-aligned up to x 37).
+    // Just left of the lanes they sat on the marks whenever the canvas was shorter than its
+    // full height.
+    const int x0 = pieces.size() >= 2 ? kLetterEdgePx : left + 6;
+    const int flags = Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter;
+    return {
+        {QRect(QPoint(x0, top + 5), QPoint(x0 + 19, top + 20)), flags, QStringLiteral("L")},
+        {QRect(QPoint(x0, top + lane + 5), QPoint(x0 + 19, top + lane + 20)), flags,
+         QStringLiteral("R")},
+    };
+}
+
+QList<QRect> EditorWaveform::levelMarkBounds() const
+{
+    const QFontMetrics metrics(smallFont(font(), false));
+    QList<QRect> bounds;
+    for (const TextPlacement& mark : levelMarks())
+        bounds.append(metrics.boundingRect(mark.box, mark.flags, mark.text));
+    return bounds;
+}
+
+QList<QRect> EditorWaveform::channelLetterBounds() const
+{
+    const QFontMetrics metrics(smallFont(font(), true));
+    QList<QRect> bounds;
+    for (const TextPlacement& letter : channelLetters())
+        bounds.append(metrics.boundingRect(letter.box, letter.flags, letter.text));
+    return bounds;
 }
 
 int EditorWaveform::xForTime(qint64 ms) const
@@ -568,17 +629,8 @@ void EditorWaveform::paintMain(QPainter& painter)
     painter.setLayoutDirection(Qt::LeftToRight);
     painter.setFont(smallFont(base, false));
     painter.setPen(kLevelText);
-    static const double fractions[] = {0.14, 0.44, 0.76};
-    static const char* upperMarks[] = {"0dB", "-6", "-12"};
-    static const char* lowerMarks[] = {"-12", "-6", "0dB"};
-    for (int i = 0; i < 3; ++i) {
-        const int upperY = top + int(fractions[i] * lane);
-        const int lowerY = top + lane + int(fractions[i] * lane);
-        painter.drawText(QRect(QPoint(0, upperY - 8), QPoint(37, upperY + 7)),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(upperMarks[i]));
-        painter.drawText(QRect(QPoint(0, lowerY - 8), QPoint(37, lowerY + 7)),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(lowerMarks[i]));
-    }
+    for (const TextPlacement& mark : levelMarks())
+        painter.drawText(mark.box, mark.flags, mark.text);
     painter.setLayoutDirection(direction);
 
     // Piece boxes, one per lane.
@@ -623,11 +675,8 @@ void EditorWaveform::paintMain(QPainter& painter)
     // Channel letters.
     painter.setFont(smallFont(base, true));
     painter.setPen(kLetters);
-    const int x0 = boxes ? left - 30 : left + 6;
-    painter.drawText(QRect(QPoint(x0, top + 5), QPoint(x0 + 19, top + 20)),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("L"));
-    painter.drawText(QRect(QPoint(x0, top + lane + 5), QPoint(x0 + 19, top + lane + 20)),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("R"));
+    for (const TextPlacement& letter : channelLetters())
+        painter.drawText(letter.box, letter.flags, letter.text);
 
     // Fades.
     qint64 start = 0;

@@ -73,6 +73,11 @@ public:
     // Peak bucket drawn at edited time `ms`; -1 for a column of silence.
     int bucketAtTime(qint64 ms) const;
 
+    // Where the main canvas draws the level marks of its scale and its channel letters: each
+    // text's own bounds. Empty on the overview, which has neither.
+    QList<QRect> levelMarkBounds() const;
+    QList<QRect> channelLetterBounds() const;
+
     // Tick spacing of the ruler for an edited duration, and a tick's "mm:ss" label.
     static qint64 rulerStepMs(qint64 editedDurationMs);
     static QString rulerLabel(qint64 ms);
@@ -88,6 +93,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct TextPlacement
+    {
+        QRect box;
+        int flags;
+        QString text;
+    };
+    QList<TextPlacement> levelMarks() const;
+    QList<TextPlacement> channelLetters() const;
     void recomputeSelectedPiece();
     bool inHandleBand(int y) const;
     bool inPieceBand(int y) const;

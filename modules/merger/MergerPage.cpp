@@ -326,11 +326,16 @@ QPushButton* rowButton(const char* objectName, int size, int iconSize, const QIc
 MergerPage::MergerPage(QWidget* parent)
     : QWidget(parent)
 {
-    auto* pageLayout = new QVBoxLayout(this);
+    // The settings card stands beside the whole column of header, toolbar and list, from the
+    // top of the page down: its six fields need that height, and at 1200 x 700 they all show.
+    auto* pageLayout = new QHBoxLayout(this);
     pageLayout->setContentsMargins(14, 20, 22, 20);
-    pageLayout->setSpacing(16);
-    pageLayout->addWidget(new PageHeader(QStringLiteral("Audio Merger"),
-                                         QStringLiteral("Combine multiple audio files into one track.")));
+    pageLayout->setSpacing(22);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(16);
+    pageLayout->addLayout(column, 1);
+    column->addWidget(new PageHeader(QStringLiteral("Audio Merger"),
+                                     QStringLiteral("Combine multiple audio files into one track.")));
 
     auto* toolbar = new QHBoxLayout;
     addButton = UiUtils::toolbarButton(QStringLiteral("\uFF0B  Add  \u25BE"));
@@ -338,14 +343,11 @@ MergerPage::MergerPage(QWidget* parent)
     toolbar->addWidget(addButton);
     toolbar->addWidget(clearButton);
     toolbar->addStretch();
-    pageLayout->addLayout(toolbar);
+    column->addLayout(toolbar);
 
     // On a short window the list scrolls instead of being squeezed below its minimum height
     // (the drop area alone wants 400 pixels); the settings card beside it scrolls its own
     // fields and keeps Merge in view.
-    auto* contentRow = new QHBoxLayout;
-    contentRow->setSpacing(22);
-    pageLayout->addLayout(contentRow, 1);
     auto* bodyScroll = new QScrollArea;
     bodyScroll->setFrameShape(QFrame::NoFrame);
     bodyScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -361,7 +363,7 @@ MergerPage::MergerPage(QWidget* parent)
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(0);
     bodyScroll->setWidget(body);
-    contentRow->addWidget(bodyScroll, 1);
+    column->addWidget(bodyScroll, 1);
 
     contentStack = new QStackedWidget;
     dropArea = new FileDropArea(QStringLiteral("Drag & drop audio files here"),
@@ -449,7 +451,7 @@ MergerPage::MergerPage(QWidget* parent)
     cancelButton->hide();
     foot->addWidget(mergeButton);
     foot->addWidget(cancelButton);
-    contentRow->addWidget(card);
+    pageLayout->addWidget(card);
 
     // The list.
     list->setColumnCount(ColumnCount);

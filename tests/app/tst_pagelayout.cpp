@@ -2,11 +2,14 @@
 #include "ConverterPage.h"
 #include "ConverterProtectedFilesDialog.h"
 #include "EditorPage.h"
+#include "EditorWaveform.h"
+#include "ElidedLabel.h"
 #include "EnhancerPage.h"
 #include "ExtractorPage.h"
 #include "HomePage.h"
 #include "MainWindow.h"
 #include "MergerPage.h"
+#include "PathSelector.h"
 #include "ModuleRegistry.h"
 #include "NavigationSidebar.h"
 #include "TestServices.h"
@@ -22,6 +25,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -200,6 +204,42 @@ QStringList pageFaults(const QWidget* window, const QWidget* page, bool withComb
     return faults;
 }
 
+const char* const allLanguages[] = {"en", "de", "ar", "es", "fr", "it", "ja", "ko", "nl", "pt",
+                                    "tr", "zh_TW"};
+
+// Whole on screen: not cut by its parents (a scroll area's viewport among them) nor covered.
+bool wholeInView(const QWidget* widget)
+{
+    return widget->isVisible() && widget->visibleRegion().boundingRect() == widget->rect();
+}
+
+// WCAG's contrast ratio of two colours (1 for equal ones, 21 for black on white).
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](double c) {
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+               + 0.0722 * channel(colour.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The strongest contrast any pixel of the widget, as drawn in its window, has to `background`.
+double strongestContrast(QWidget* widget, const QColor& background)
+{
+    const QImage image = widget->grab().toImage();
+    double strongest = 1.0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            strongest = std::max(strongest, contrast(image.pixelColor(x, y), background));
+    }
+    return strongest;
+}
+
 MediaInfo videoInfo()
 {
     MediaInfo info;
@@ -263,6 +303,10 @@ private slots:
     void pagesFit();
     void loadedEditorFitsEveryLanguage_data();
     void loadedEditorFitsEveryLanguage();
+    void editorWithEditsKeepsNameAndMark_data();
+    void editorWithEditsKeepsNameAndMark();
+    void mergerSettingsReachable_data();
+    void mergerSettingsReachable();
     void startButtonsInViewAtNormalSize_data();
     void startButtonsInViewAtNormalSize();
     void protectedFilesDialogFits_data();
@@ -454,6 +498,162 @@ void tst_PageLayout::loadedEditorFitsEveryLanguage()
     QCoreApplication::processEvents();
     const QStringList faults = pageFaults(&window, editor, false);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n")));
+}
+
+void tst_PageLayout::editorWithEditsKeepsNameAndMark_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : allLanguages)
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// With edits made, the Editor's header names the file and says "Unsaved changes": in every
+// language, in the smallest window and in a normal one, the name stays readable (shortened
+// in the middle) and the mark stays whole. The canvas's lane letters stand clear of its
+// level scale.
+void tst_PageLayout::editorWithEditsKeepsNameAndMark()
+{
+    QFETCH(QString, language);
+    useLanguage(language);
+    ShownWindow shown(QSize(900, 600));
+    MainWindow& window = shown.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const MediaInfo song = songInfo(QStringLiteral("A rather long song title - Artist name (Live).mp3"), 215000);
+    auto* editor = window.findChild<EditorPage*>();
+    editor->showLoaded(song);
+    editor->setWaveform(peaks(song.durationMs));
+    window.openModule(QStringLiteral("editor"));
+    editor->gotoEdited(song.durationMs / 2);
+    editor->doSplit();
+    QVERIFY(editor->hasUnsavedChanges());
+    QCOMPARE(editor->mainCanvas()->currentPieces().size(), 2);
+
+    ElidedLabel* name = nullptr;
+    for (ElidedLabel* label : editor->findChildren<ElidedLabel*>()) {
+        if (label->text() == song.fileName)
+            name = label;
+    }
+    QVERIFY(name);
+    const QString markText = QCoreApplication::translate("ov::EditorPage", "Unsaved changes");
+    QLabel* mark = nullptr;
+    for (QLabel* label : editor->findChildren<QLabel*>()) {
+        if (label->text() == markText)
+            mark = label;
+    }
+    QVERIFY(mark);
+    const EditorWaveform* canvas = editor->mainCanvas();
+
+    QStringList faults;
+    for (const QSize size : {QSize(900, 600), QSize(1200, 700)}) {
+        window.resize(size);
+        QCoreApplication::processEvents();
+        QCOMPARE(window.size(), size);
+        const QString where = QStringLiteral("%1x%2: ").arg(size.width()).arg(size.height());
+        for (const QString& fault : pageFaults(&window, editor, false))
+            faults.append(where + fault);
+
+        const QString shownName = name->shownText();
+        // Enough of the name to tell one file from another: its start and its end.
+        if (!wholeInView(name) || QString(shownName).remove(QChar(0x2026)).size() < 12)
+            faults.append(where + QStringLiteral("file name shown as \"%1\"").arg(shownName));
+        if (!wholeInView(mark) || mark->width() < mark->fontMetrics().horizontalAdvance(markText))
+            faults.append(where + QStringLiteral("\"%1\" cut: %2 px for %3")
+                                      .arg(markText)
+                                      .arg(mark->visibleRegion().boundingRect().width())
+                                      .arg(mark->fontMetrics().horizontalAdvance(markText)));
+
+        const QList<QRect> marks = canvas->levelMarkBounds();
+        QCOMPARE(marks.size(), 6);
+        const QList<QRect> letters = canvas->channelLetterBounds();
+        QCOMPARE(letters.size(), 2);
+        for (const QRect& letter : letters) {
+            QVERIFY(canvas->rect().contains(letter));
+            for (const QRect& level : marks) {
+                if (letter.intersects(level))
+                    faults.append(where + QStringLiteral("lane letter at (%1, %2) over a level mark at (%3, %4)")
+                                              .arg(letter.x())
+                                              .arg(letter.y())
+                                              .arg(level.x())
+                                              .arg(level.y()));
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n")));
+}
+
+void tst_PageLayout::mergerSettingsReachable_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<bool>("mustFit");
+    for (const char* language : allLanguages) {
+        QTest::addRow("%s 1200x700", language) << QString::fromLatin1(language) << QSize(1200, 700)
+                                               << true;
+    }
+    for (const char* language : {"en", "ar"}) {
+        for (const QSize size : {QSize(900, 600), QSize(1200, 653)})
+            QTest::addRow("%s %dx%d", language, size.width(), size.height())
+                << QString::fromLatin1(language) << size << false;
+    }
+}
+
+// Every field of the Merger's settings is in view at 1200 x 700. Where the window is too
+// short for them all, the card scrolls with a bar a user sees.
+void tst_PageLayout::mergerSettingsReachable()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, windowSize);
+    QFETCH(bool, mustFit);
+    useLanguage(language);
+    ShownWindow shown(windowSize);
+    MainWindow& window = shown.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    fill(window);
+    window.openModule(QStringLiteral("merger"));
+    QCoreApplication::processEvents();
+
+    auto* merger = window.findChild<MergerPage*>();
+    QWidget* card = merger->findChild<QWidget*>(QStringLiteral("SettingsCard"));
+    QVERIFY(card);
+    QList<QWidget*> fields;
+    for (QComboBox* combo : card->findChildren<QComboBox*>())
+        fields.append(combo);
+    QCOMPARE(fields.size(), 4);
+    auto* folder = card->findChild<PathSelector*>();
+    QVERIFY(folder);
+    fields << folder;
+    for (QLineEdit* edit : card->findChildren<QLineEdit*>()) {
+        if (!folder->isAncestorOf(edit))
+            fields << edit; // the file name
+    }
+    QCOMPARE(fields.size(), 6);
+
+    QStringList hidden;
+    for (QWidget* field : std::as_const(fields)) {
+        if (!wholeInView(field))
+            hidden.append(describe(field));
+    }
+    if (mustFit) {
+        QVERIFY2(hidden.isEmpty(), qPrintable(QStringLiteral("not in view: ") + hidden.join(u", ")));
+    } else if (!hidden.isEmpty()) {
+        QScrollArea* scroll = nullptr;
+        for (QScrollArea* area : card->findChildren<QScrollArea*>()) {
+            if (area->widget() && area->widget()->isAncestorOf(fields.first()))
+                scroll = area;
+        }
+        QVERIFY2(scroll, "fields out of view and no scroll area to reach them");
+        QScrollBar* bar = scroll->verticalScrollBar();
+        QVERIFY2(bar->isVisible() && bar->maximum() > 0, "fields out of view and no scroll bar");
+        // Seen, not guessed: wide enough to take hold of, and standing out from the card as
+        // a control does (3:1).
+        QVERIFY2(bar->width() >= 8, qPrintable(QString::number(bar->width())));
+        const double strongest = strongestContrast(bar, QColor(Qt::white));
+        QVERIFY2(strongest >= 3.0, qPrintable(QStringLiteral("contrast %1").arg(strongest)));
+        // Scrolled down, the last field comes into view.
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        QVERIFY(wholeInView(folder));
+    }
 }
 
 void tst_PageLayout::startButtonsInViewAtNormalSize_data()

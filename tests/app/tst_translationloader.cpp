@@ -3,8 +3,12 @@
 
 #include <QtTest>
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -35,6 +39,10 @@ private slots:
     void searchOrder_data();
     void searchOrder();
     void nothingFound();
+    void qtButtonsSpeakEveryLanguage_data();
+    void qtButtonsSpeakEveryLanguage();
+    void qtSearchOrder_data();
+    void qtSearchOrder();
 };
 
 void tst_translationloader::everyLanguageIsCompiledIn()
@@ -120,5 +128,98 @@ void tst_translationloader::nothingFound()
     QVERIFY(translator.filePath().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_translationloader)
+void tst_translationloader::qtButtonsSpeakEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cancel");
+
+    static const struct
+    {
+        const char* language;
+        const char* cancel;
+    } cases[] = {
+        {"ar", "ألغِ"},     {"de", "Abbrechen"}, {"es", "Cancelar"}, {"fr", "Annuler"},
+        {"it", "Annulla"},  {"ja", "キャンセル"}, {"ko", "취소"},     {"nl", "Annuleren"},
+        {"pt", "Cancelar"}, {"tr", "İptal"},     {"zh_TW", "取消"},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.language) << QString::fromUtf8(c.language) << QString::fromUtf8(c.cancel);
+}
+
+// The questions' standard buttons ("Cancel" beside "Discard") come from Qt: with Qt's own
+// translation in place they speak the interface language, next to the program's own texts.
+void tst_translationloader::qtButtonsSpeakEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, cancel);
+    QVERIFY(AppLanguage::supportedLanguages().contains(language));
+
+    QTranslator qtTranslator;
+    QVERIFY2(TranslationLoader::loadQtLanguage(qtTranslator,
+                                               TranslationLoader::qtTranslationsFolders(), language),
+             "Qt's translations are missing: install qt6-translations-l10n");
+    QTranslator ownTranslator;
+    QVERIFY(TranslationLoader::loadLanguage(ownTranslator, QString(), language));
+    QCoreApplication::installTranslator(&qtTranslator);
+    QCoreApplication::installTranslator(&ownTranslator);
+    const auto removeTranslators = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&ownTranslator);
+        QCoreApplication::removeTranslator(&qtTranslator);
+    });
+
+    QMessageBox box;
+    QCOMPARE(box.addButton(QMessageBox::Cancel)->text(), cancel);
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), cancel);
+    // The program's own texts are still its own.
+    QVERIFY(QCoreApplication::translate("ov::EditorPage", "Replace File") != QLatin1String("Replace File"));
+}
+
+void tst_translationloader::qtSearchOrder_data()
+{
+    QTest::addColumn<bool>("inQtFolder");
+    QTest::addColumn<bool>("besideProgram");
+    QTest::addColumn<QString>("expected"); // "qt", "program" or "" for nothing loaded
+
+    QTest::newRow("Qt's folder first") << true << true << QStringLiteral("qt");
+    QTest::newRow("beside the program when Qt has none") << false << true << QStringLiteral("program");
+    QTest::newRow("nowhere") << false << false << QString();
+}
+
+// Qt's file comes from the Qt the program runs on; an install may bring its own for a Qt
+// without translations. A missing file leaves Qt's texts English and nothing else.
+void tst_translationloader::qtSearchOrder()
+{
+    QFETCH(bool, inQtFolder);
+    QFETCH(bool, besideProgram);
+    QFETCH(QString, expected);
+
+    const QString qtFile = QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                               .filePath(QStringLiteral("qtbase_de.qm"));
+    QVERIFY2(QFileInfo(qtFile).isFile(), qPrintable(qtFile));
+    QTemporaryDir qtFolder;
+    QTemporaryDir programFolder;
+    QVERIFY(qtFolder.isValid() && programFolder.isValid());
+    if (inQtFolder)
+        QVERIFY(QFile::copy(qtFile, qtFolder.filePath(QStringLiteral("qtbase_de.qm"))));
+    if (besideProgram)
+        QVERIFY(QFile::copy(qtFile, programFolder.filePath(QStringLiteral("qtbase_de.qm"))));
+    // Neither a file of another language nor one named by Qt's shortened search is taken.
+    QVERIFY(QFile::copy(qtFile, qtFolder.filePath(QStringLiteral("qtbase_fr.qm"))));
+    QVERIFY(QFile::copy(qtFile, qtFolder.filePath(QStringLiteral("qtbase.qm"))));
+
+    QTranslator translator;
+    const bool loaded = TranslationLoader::loadQtLanguage(
+        translator, {qtFolder.path(), programFolder.path()}, QStringLiteral("de"));
+    QCOMPARE(loaded, !expected.isEmpty());
+    if (expected.isEmpty()) {
+        QVERIFY(translator.isEmpty());
+        return;
+    }
+    const QString folder = expected == QLatin1String("qt") ? qtFolder.path() : programFolder.path();
+    QCOMPARE(QDir::cleanPath(translator.filePath()),
+             QDir::cleanPath(QDir(folder).filePath(QStringLiteral("qtbase_de.qm"))));
+}
+
+QTEST_MAIN(tst_translationloader)
 #include "tst_translationloader.moc"
