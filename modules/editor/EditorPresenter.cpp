@@ -1,5 +1,6 @@
 #include "EditorPresenter.h"
 
+#include "DiscardQuestion.h"
 #include "EditRanges.h"
 #include "EditorCommandBuilder.h"
 #include "EditorPage.h"
@@ -86,22 +87,20 @@ bool EditorPresenter::hasUnsavedChanges() const
     return page && page->hasUnsavedChanges();
 }
 
-bool EditorPresenter::mayDiscardEdits()
+bool EditorPresenter::mayDiscardWork()
 {
-    return !hasUnsavedChanges()
-           || services.prompts->confirm(tr("Unsaved changes"), tr("Discard the unsaved changes?"),
-                                        tr("Discard"));
+    return DiscardQuestion::ask(*services.prompts, run.isActive(), hasUnsavedChanges());
 }
 
 void EditorPresenter::deleteRequested()
 {
-    if (mayDiscardEdits())
+    if (mayDiscardWork())
         discardCurrentTask();
 }
 
 void EditorPresenter::open()
 {
-    if (!page || !mayDiscardEdits())
+    if (!page || !mayDiscardWork())
         return;
     const QString path =
         services.prompts->chooseFile(tr("Open audio"), FileUtils::audioNameFilters());
@@ -111,7 +110,7 @@ void EditorPresenter::open()
 
 void EditorPresenter::onPathDropped(const QString& path)
 {
-    if (page && mayDiscardEdits())
+    if (page && mayDiscardWork())
         load(path);
 }
 

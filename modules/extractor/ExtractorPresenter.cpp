@@ -1,6 +1,7 @@
 #include "ExtractorPresenter.h"
 
 #include "ChildProcess.h"
+#include "DiscardQuestion.h"
 #include "ExtractorPage.h"
 #include "ExtractorWorker.h"
 #include "FfmpegLocator.h"
@@ -48,7 +49,7 @@ ExtractorPresenter::ExtractorPresenter(ExtractorPage* page, AppServices services
     connect(services.settings, &SettingsStore::defaultOutputRootChanged, page,
             [page](const QString& root) { page->setDefaultOutputFolder(QDir(root).filePath(kOutputSubFolder)); });
     connect(page, &ExtractorPage::addFileRequested, this, &ExtractorPresenter::open);
-    connect(page, &ExtractorPage::pathDropped, this, &ExtractorPresenter::load);
+    connect(page, &ExtractorPage::pathDropped, this, &ExtractorPresenter::onPathDropped);
     connect(page, &ExtractorPage::clearRequested, this, &ExtractorPresenter::clear);
     connect(services.ffprobe, &FfprobeService::probeFinished, this,
             &ExtractorPresenter::onProbeFinished);
@@ -105,13 +106,25 @@ QString ExtractorPresenter::probeFailureText(const QString& message)
     return tr("The selected video could not be analyzed.");
 }
 
+bool ExtractorPresenter::mayStopExtraction()
+{
+    return DiscardQuestion::ask(*services.prompts, run.isActive());
+}
+
 void ExtractorPresenter::open()
 {
-    if (!page)
+    if (!page || !mayStopExtraction())
         return;
     const QString path =
         services.prompts->chooseFile(tr("Open video"), FileUtils::videoNameFilters());
     if (!path.isEmpty())
+        load(path);
+}
+
+void ExtractorPresenter::onPathDropped(const QString& path)
+{
+    // The page takes no drop while an extraction runs; should one come, it asks as well.
+    if (mayStopExtraction())
         load(path);
 }
 
@@ -156,6 +169,8 @@ void ExtractorPresenter::cancelImportWork()
 
 void ExtractorPresenter::clear()
 {
+    if (!mayStopExtraction())
+        return;
     stopExtraction();
     cancelImportWork();
     services.mediaPlayer->stop();
