@@ -54,6 +54,7 @@ EditorPresenter::EditorPresenter(EditorPage* page, AppServices services, QObject
         if (this->page)
             this->page->setWaveform(data);
     });
+    connect(waveformGenerator, &WaveformGenerator::foundNoAudio, this, &EditorPresenter::onNoAudio);
     connect(page, &EditorPage::previewRequested, this, &EditorPresenter::renderPreview);
     connect(page, &EditorPage::startRequested, this, &EditorPresenter::startExport);
     connect(page, &EditorPage::cancelRequested, this, &EditorPresenter::cancelExport);
@@ -152,6 +153,14 @@ void EditorPresenter::onProbeFailed(const QString& id, const QString&, const QSt
     page->clear();
     // No job ran: the probe's own words say what is wrong with the file.
     services.prompts->warn(tr("Unable to open audio"), message.trimmed());
+}
+
+void EditorPresenter::onNoAudio()
+{
+    // The probe sees a track, but not a sample could be decoded: there is nothing to edit.
+    discardCurrentTask();
+    services.prompts->warn(tr("Unable to open audio"),
+                           tr("This file holds no audio: its audio track is empty."));
 }
 
 void EditorPresenter::dropPreviewProcess()

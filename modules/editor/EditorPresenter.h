@@ -78,6 +78,8 @@ private:
     bool mayDiscardWork();
     void onProbeFinished(const QString& id, const ov::MediaInfo& info);
     void onProbeFailed(const QString& id, const QString& path, const QString& message);
+    // The loaded file decoded to not a single sample: it is refused, and the user told why.
+    void onNoAudio();
     void renderPreview();
     void startExport();
     void startCurrentJob();

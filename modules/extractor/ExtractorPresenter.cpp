@@ -61,6 +61,8 @@ ExtractorPresenter::ExtractorPresenter(ExtractorPage* page, AppServices services
             &ExtractorPresenter::onWaveformGenerated);
     connect(waveformGenerator, &WaveformGenerator::failed, this,
             &ExtractorPresenter::onWaveformFailed);
+    connect(waveformGenerator, &WaveformGenerator::foundNoAudio, this,
+            [this] { onWaveformFailed(QString()); });
     connect(page, &ExtractorPage::startRequested, this, &ExtractorPresenter::start);
     connect(page, &ExtractorPage::cancelRequested, worker, &ExtractorWorker::cancel);
     connect(worker, &ExtractorWorker::progressChanged, this, &ExtractorPresenter::onProgress);

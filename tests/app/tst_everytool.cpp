@@ -4,7 +4,8 @@
 // Cancel, quitting). The job's child is a stand-in steered per case: ffmpeg at
 // <suite folder>/tools/ffmpeg, where the program looks first, and a stand-in for the vocal
 // worker. Only runs that write under the case's folder are steered; the waveform and
-// thumbnail runs end at once with nothing, and the Enhancer's working copy is a plain copy.
+// thumbnail runs end at once with a few silent samples (no picture), and the Enhancer's
+// working copy is a plain copy.
 // ffprobe is real, its answers kept per file content.
 #include "CompressorModule.h"
 #include "CompressorPage.h"
@@ -777,7 +778,7 @@ void tst_EveryTool::initTestCase()
         "for a in \"$@\"; do last=\"$a\"; done\n"
         "case \"$last\" in\n"
         "  \"$EVERYTOOL_WORK\"/*) ;;\n"
-        "  pipe:*) exit 0 ;;\n"
+        "  pipe:*) head -c 64 /dev/zero; exit 0 ;;\n"
         "  *) in=''; previous=''\n"
         "     for a in \"$@\"; do\n"
         "       if [ \"$previous\" = -i ] && [ -z \"$in\" ]; then in=\"$a\"; fi\n"

@@ -124,11 +124,15 @@ bool processExists(qint64 pid)
 // (the last argument) contains <match>; every other run is the real ffmpeg, or, with
 // EDITOR_OTHERS=copy, the fake ffmpeg writing a copy of EDITOR_FIXTURE as its output. A
 // steered run that is left waiting writes its process id to EDITOR_PIDFILE first. The
-// waveform's run (to a pipe) ends at once with no peaks: no case here looks at them, and
-// each real run costs a start of ffmpeg.
+// waveform's run (to a pipe) ends at once with a few silent samples: no case here looks at
+// the peaks, and each real run costs a start of ffmpeg. With EDITOR_WAVEFORM=real it is
+// the real one.
 const char* const kWrapper = R"(#!/bin/sh
 for a in "$@"; do last="$a"; done
-case "$last" in pipe:*) exit 0 ;; esac
+case "$last" in pipe:*)
+  [ "$EDITOR_WAVEFORM" = real ] && exec "$REAL_FFMPEG" "$@"
+  head -c 64 /dev/zero; exit 0 ;;
+esac
 mode="${EDITOR_FAKE%% *}"
 match="${EDITOR_FAKE#* }"
 case "$last" in
@@ -197,6 +201,7 @@ private slots:
     void playLoadsOwnFileFirst();
     void lateProbeAnswerIsIgnored();
     void unreadableFileIsExplained();
+    void fileWithoutSamplesIsRefused();
     void failedPreviewIsReported();
     void emptyEncodeIsAFailure();
 
@@ -1085,6 +1090,26 @@ void tst_EditorPresenter::unreadableFileIsExplained()
     QVERIFY(!prompts().warnings.first().text.contains(QStringLiteral("could not finish")));
     QVERIFY(!page->isEditorShown());
     QVERIFY(!presenter->loadedMedia().valid);
+}
+
+// A WAV file with its header and not one sample: ffprobe finds its track, but there is
+// nothing to play or edit, and the user is told so instead of meeting an empty editor.
+void tst_EditorPresenter::fileWithoutSamplesIsRefused()
+{
+    qputenv("EDITOR_WAVEFORM", "real");
+    const auto restore = qScopeGuard([] { qunsetenv("EDITOR_WAVEFORM"); });
+    const QString empty = root->filePath(QStringLiteral("header-only.wav"));
+    QVERIFY(writeFile(empty, ov::test::TestMedia::wavHeaderWithoutSamples(44100, 2)));
+    dropOnPage(empty);
+    OV_TRY_COMPARE(prompts().warnings.size(), 1, kWaitMs);
+    QCOMPARE(prompts().warnings.first().title, QStringLiteral("Unable to open audio"));
+    QCOMPARE(prompts().warnings.first().text, QStringLiteral("This file holds no audio: its audio track is empty."));
+    QVERIFY(!page->isEditorShown());
+    QVERIFY(!presenter->loadedMedia().valid);
+    QVERIFY(services->taskManager->snapshots().isEmpty());
+
+    loadSong();
+    QCOMPARE(prompts().warnings.size(), 1);
 }
 
 void tst_EditorPresenter::failedPreviewIsReported()
