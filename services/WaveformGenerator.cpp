@@ -212,8 +212,12 @@ void WaveformGenerator::finish(int exitCode, QProcess::ExitStatus status)
         return;
     active = false;
 
-    if (exitCode != 0 || status != QProcess::NormalExit || samplesRead == 0) {
+    if (exitCode != 0 || status != QProcess::NormalExit) {
         emit failed(QString::fromLocal8Bit(stderrBuffer).trimmed());
+        return;
+    }
+    if (samplesRead == 0) {
+        emit foundNoAudio();
         return;
     }
 

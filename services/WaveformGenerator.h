@@ -19,7 +19,8 @@ class FfmpegLocator;
 // 8 kHz on standard output, and the samples are folded into per-bucket minimum and maximum
 // as they arrive, so no sample is kept. Runs its own ffmpeg child, outside the shared queue.
 // A run that generate() or cancel() ends was asked to end: it emits nothing. Every other run
-// ends with exactly one of generated() or failed(), also when ffmpeg cannot be started.
+// ends with exactly one of generated(), foundNoAudio() or failed(), also when ffmpeg cannot
+// be started.
 class WaveformGenerator : public QObject
 {
     Q_OBJECT
@@ -47,6 +48,9 @@ public:
 signals:
     void generated(const ov::WaveformData& data);
     void failed(const QString& message);
+    // ffmpeg read the file to its end and decoded not a single sample: the file holds no
+    // audio (a WAV file with its header only, an empty track).
+    void foundNoAudio();
     // 0.0 at the start of a run, then about every per cent, 1.0 just before generated().
     void progressChanged(double progress);
 

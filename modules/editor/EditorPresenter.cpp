@@ -1,5 +1,6 @@
 #include "EditorPresenter.h"
 
+#include "DiscardQuestion.h"
 #include "EditRanges.h"
 #include "EditorCommandBuilder.h"
 #include "EditorPage.h"
@@ -53,6 +54,7 @@ EditorPresenter::EditorPresenter(EditorPage* page, AppServices services, QObject
         if (this->page)
             this->page->setWaveform(data);
     });
+    connect(waveformGenerator, &WaveformGenerator::foundNoAudio, this, &EditorPresenter::onNoAudio);
     connect(page, &EditorPage::previewRequested, this, &EditorPresenter::renderPreview);
     connect(page, &EditorPage::startRequested, this, &EditorPresenter::startExport);
     connect(page, &EditorPage::cancelRequested, this, &EditorPresenter::cancelExport);
@@ -86,22 +88,20 @@ bool EditorPresenter::hasUnsavedChanges() const
     return page && page->hasUnsavedChanges();
 }
 
-bool EditorPresenter::mayDiscardEdits()
+bool EditorPresenter::mayDiscardWork()
 {
-    return !hasUnsavedChanges()
-           || services.prompts->confirm(tr("Unsaved changes"), tr("Discard the unsaved changes?"),
-                                        tr("Discard"));
+    return DiscardQuestion::ask(*services.prompts, run.isActive(), hasUnsavedChanges());
 }
 
 void EditorPresenter::deleteRequested()
 {
-    if (mayDiscardEdits())
+    if (mayDiscardWork())
         discardCurrentTask();
 }
 
 void EditorPresenter::open()
 {
-    if (!page || !mayDiscardEdits())
+    if (!page || !mayDiscardWork())
         return;
     const QString path =
         services.prompts->chooseFile(tr("Open audio"), FileUtils::audioNameFilters());
@@ -111,7 +111,7 @@ void EditorPresenter::open()
 
 void EditorPresenter::onPathDropped(const QString& path)
 {
-    if (page && mayDiscardEdits())
+    if (page && mayDiscardWork())
         load(path);
 }
 
@@ -153,6 +153,14 @@ void EditorPresenter::onProbeFailed(const QString& id, const QString&, const QSt
     page->clear();
     // No job ran: the probe's own words say what is wrong with the file.
     services.prompts->warn(tr("Unable to open audio"), message.trimmed());
+}
+
+void EditorPresenter::onNoAudio()
+{
+    // The probe sees a track, but not a sample could be decoded: there is nothing to edit.
+    discardCurrentTask();
+    services.prompts->warn(tr("Unable to open audio"),
+                           tr("This file holds no audio: its audio track is empty."));
 }
 
 void EditorPresenter::dropPreviewProcess()

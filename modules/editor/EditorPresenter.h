@@ -28,7 +28,7 @@ class WaveformGenerator;
 // existing file is replaced only by a finished result, each job's file counts only once it
 // holds readable audio, and a failure, a cancel or the program's end removes what the export
 // wrote except the files its earlier jobs finished. Clearing or replacing the file while an
-// export runs stops it at once.
+// export runs stops it at once, once the user agreed to.
 class EditorPresenter : public QObject
 {
     Q_OBJECT
@@ -68,14 +68,18 @@ public:
 private:
     void open();
     // A file dropped on the page replaces the loaded one, once the user agreed to lose its
-    // edits.
+    // edits and its running export.
     void onPathDropped(const QString& path);
-    // The header's Delete: the file goes, once the user agreed to lose its edits.
+    // The header's Delete: the file goes, once the user agreed to lose its edits and its
+    // running export.
     void deleteRequested();
-    // Asks before unsaved edits are thrown away; true when there are none or the user agreed.
-    bool mayDiscardEdits();
+    // Asks one question before unsaved edits or a running export are thrown away; true when
+    // there are neither or the user agreed.
+    bool mayDiscardWork();
     void onProbeFinished(const QString& id, const ov::MediaInfo& info);
     void onProbeFailed(const QString& id, const QString& path, const QString& message);
+    // The loaded file decoded to not a single sample: it is refused, and the user told why.
+    void onNoAudio();
     void renderPreview();
     void startExport();
     void startCurrentJob();

@@ -401,8 +401,7 @@ QWidget* ExtractorPage::buildFileCard()
     // the one part that stretches, so it gives way there; otherwise the video, a native
     // window, would cover the player controls below it.
     preview->setMinimumHeight(kPreviewMinimumHeight);
-    if (player)
-        preview->setClickHandler([player = player] { player->toggle(); });
+    preview->setClickHandler([this] { onPlayClicked(); });
     layout->addWidget(preview, 1);
 
     auto* controls = new QWidget;
@@ -669,21 +668,74 @@ void ExtractorPage::connectPlayer()
     });
     connect(windowButton, &QPushButton::clicked, this, &ExtractorPage::toggleWindowMaximized);
 
-    if (!player)
-        return;
-    connect(previewPlayButton, &QPushButton::clicked, player, &MediaPlayerService::toggle);
-    connect(largePlayButton, &QPushButton::clicked, player, &MediaPlayerService::toggle);
-    connect(jumpStartButton, &QPushButton::clicked, player, [player = player] { player->seek(0); });
-    connect(jumpEndButton, &QPushButton::clicked, player,
-            [player = player] { player->seek(player->duration()); });
-    connect(player, &MediaPlayerService::playingChanged, this, &ExtractorPage::onPlayingChanged);
-    connect(player, &MediaPlayerService::positionChanged, this, &ExtractorPage::onPositionChanged);
-    connect(seekTimer, &QTimer::timeout, this, [this] { player->seek(pendingSeekMs); });
+    connect(previewPlayButton, &QPushButton::clicked, this, &ExtractorPage::onPlayClicked);
+    connect(largePlayButton, &QPushButton::clicked, this, &ExtractorPage::onPlayClicked);
+    connect(jumpStartButton, &QPushButton::clicked, this, [this] { seekOwnFile(0); });
+    connect(jumpEndButton, &QPushButton::clicked, this, [this] {
+        // The player's own length where it knows the video's; the probe's until then.
+        const qint64 playerDuration = playerHoldsOwnFile() ? player->duration() : 0;
+        seekOwnFile(playerDuration > 0 ? playerDuration : durationMs);
+    });
+    connect(seekTimer, &QTimer::timeout, this, [this] { seekOwnFile(pendingSeekMs); });
     connect(seekSlider, &QSlider::sliderReleased, this, [this] {
         seekTimer->stop();
-        player->seek(pendingSeekMs);
+        seekOwnFile(pendingSeekMs);
     });
-    connect(waveform, &WaveformWidget::seekRequested, player, &MediaPlayerService::seek);
+    connect(waveform, &WaveformWidget::seekRequested, this, &ExtractorPage::seekOwnFile);
+    if (!player)
+        return;
+    connect(player, &MediaPlayerService::playingChanged, this, &ExtractorPage::onPlayingChanged);
+    connect(player, &MediaPlayerService::positionChanged, this, &ExtractorPage::onPositionChanged);
+}
+
+bool ExtractorPage::playerHoldsOwnFile() const
+{
+    return player && !sourcePath.isEmpty() && player->currentPath() == sourcePath;
+}
+
+void ExtractorPage::loadOwnFile()
+{
+    if (!player || sourcePath.isEmpty() || playerHoldsOwnFile())
+        return;
+    player->setVideoEnabled(true);
+    player->load(sourcePath);
+}
+
+void ExtractorPage::onPlayClicked()
+{
+    if (!player || sourcePath.isEmpty())
+        return;
+    if (playerHoldsOwnFile()) {
+        player->toggle();
+        return;
+    }
+    // The player waits with the play until the video has opened.
+    loadOwnFile();
+    player->play();
+}
+
+void ExtractorPage::seekOwnFile(qint64 ms)
+{
+    if (!player || sourcePath.isEmpty())
+        return;
+    loadOwnFile();
+    player->seek(ms);
+}
+
+void ExtractorPage::followPlayer()
+{
+    const bool own = playerHoldsOwnFile();
+    showPlayingState(own && player->isPlaying());
+    // Taken back, the video starts from its beginning: the times say so meanwhile.
+    if (!sourcePath.isEmpty() && !seekSlider->isSliderDown())
+        showPlayhead(own ? player->position() : 0);
+}
+
+void ExtractorPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Another page may have taken the player while this one was out of sight.
+    followPlayer();
 }
 
 ExtractorOptions ExtractorPage::options() const
@@ -743,7 +795,9 @@ void ExtractorPage::clear()
     replaceFileButton->hide();
     clearAllButton->setEnabled(false);
 
+    sourcePath.clear();
     preview->clearThumbnail();
+    preview->setSourcePath(QString());
     waveform->clear();
     trackBox->clear();
     timeLabel->setText(QStringLiteral("00:00:00 / 00:00:00"));
@@ -841,11 +895,10 @@ void ExtractorPage::showLoaded(const MediaInfo& info)
     waveform->setSelection(0, durationMs);
     customRangeRadio->setChecked(true);
 
-    if (player) {
-        player->setVideoEnabled(true);
-        player->load(info.path);
-    }
+    sourcePath = info.path;
+    loadOwnFile();
     preview->clearThumbnail();
+    preview->setSourcePath(sourcePath);
 
     stack->setCurrentWidget(loadedView);
     addFileButton->hide();
@@ -962,6 +1015,14 @@ void ExtractorPage::resetRange()
 
 void ExtractorPage::onPlayingChanged(bool playing)
 {
+    if (playerHoldsOwnFile())
+        showPlayingState(playing);
+    else
+        followPlayer(); // another file's playback is not this page's
+}
+
+void ExtractorPage::showPlayingState(bool playing)
+{
     const QIcon icon(playing ? QStringLiteral(":/icons/ui_pause.svg")
                              : QStringLiteral(":/icons/ui_play.svg"));
     previewPlayButton->setIcon(icon);
@@ -972,8 +1033,13 @@ void ExtractorPage::onPlayingChanged(bool playing)
 
 void ExtractorPage::onPositionChanged(qint64 ms)
 {
-    if (seekSlider->isSliderDown())
+    if (seekSlider->isSliderDown() || !playerHoldsOwnFile())
         return;
+    showPlayhead(ms);
+}
+
+void ExtractorPage::showPlayhead(qint64 ms)
+{
     waveform->setPlayhead(ms);
     positionLabel->setText(formatHmsMs(ms));
     timeLabel->setText(QStringLiteral("%1 / %2").arg(formatHms(ms), formatHms(durationMs)));

@@ -32,8 +32,10 @@ class WaveformWidget;
 // The view of the Audio Extractor: one video at a time is imported, previewed and played,
 // a track and a range are chosen, and "Extract Audio" asks for an extraction. It holds no
 // job logic: it emits requests, offers setters for the presenter and hands out its choices
-// as ExtractorOptions. Its player controls drive the shared player directly. No setter
-// emits a request signal.
+// as ExtractorOptions. Its player controls drive the shared player directly, on the page's
+// own video: when the player holds another page's file, Play, the seeks and the jumps load
+// the video first, and the picture, the times and the playhead follow the player only while
+// it holds the video. No setter emits a request signal.
 class ExtractorPage : public QWidget
 {
     Q_OBJECT
@@ -63,6 +65,9 @@ public:
     static QString formatHms(qint64 ms);
     static QString formatHmsMs(qint64 ms);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 signals:
     void addFileRequested();
     void clearRequested();
@@ -88,8 +93,17 @@ private:
     void onSelectionDragged(qint64 startMs, qint64 endMs);
     void onEntireFileToggled(bool checked);
     void resetRange();
+    bool playerHoldsOwnFile() const;
+    // Gives the player the page's video unless it holds it already.
+    void loadOwnFile();
+    void onPlayClicked();
+    void seekOwnFile(qint64 ms);
+    // Icons and times as the player stands for this page's video.
+    void followPlayer();
     void onPlayingChanged(bool playing);
+    void showPlayingState(bool playing);
     void onPositionChanged(qint64 ms);
+    void showPlayhead(qint64 ms);
     void onSeekSliderPressed();
     void onSeekSliderMoved(int value);
     void showSeekPosition(qint64 ms);
@@ -98,6 +112,7 @@ private:
     void setStatusReadyLook(bool ready);
 
     MediaPlayerService* player = nullptr;
+    QString sourcePath; // the loaded video; empty while none is
     qint64 durationMs = 0;
     bool running = false;
     QTimer* seekTimer = nullptr;

@@ -1,6 +1,7 @@
 #include "ExtractorPresenter.h"
 
 #include "ChildProcess.h"
+#include "DiscardQuestion.h"
 #include "ExtractorPage.h"
 #include "ExtractorWorker.h"
 #include "FfmpegLocator.h"
@@ -48,7 +49,7 @@ ExtractorPresenter::ExtractorPresenter(ExtractorPage* page, AppServices services
     connect(services.settings, &SettingsStore::defaultOutputRootChanged, page,
             [page](const QString& root) { page->setDefaultOutputFolder(QDir(root).filePath(kOutputSubFolder)); });
     connect(page, &ExtractorPage::addFileRequested, this, &ExtractorPresenter::open);
-    connect(page, &ExtractorPage::pathDropped, this, &ExtractorPresenter::load);
+    connect(page, &ExtractorPage::pathDropped, this, &ExtractorPresenter::onPathDropped);
     connect(page, &ExtractorPage::clearRequested, this, &ExtractorPresenter::clear);
     connect(services.ffprobe, &FfprobeService::probeFinished, this,
             &ExtractorPresenter::onProbeFinished);
@@ -60,6 +61,8 @@ ExtractorPresenter::ExtractorPresenter(ExtractorPage* page, AppServices services
             &ExtractorPresenter::onWaveformGenerated);
     connect(waveformGenerator, &WaveformGenerator::failed, this,
             &ExtractorPresenter::onWaveformFailed);
+    connect(waveformGenerator, &WaveformGenerator::foundNoAudio, this,
+            [this] { onWaveformFailed(QString()); });
     connect(page, &ExtractorPage::startRequested, this, &ExtractorPresenter::start);
     connect(page, &ExtractorPage::cancelRequested, worker, &ExtractorWorker::cancel);
     connect(worker, &ExtractorWorker::progressChanged, this, &ExtractorPresenter::onProgress);
@@ -105,13 +108,25 @@ QString ExtractorPresenter::probeFailureText(const QString& message)
     return tr("The selected video could not be analyzed.");
 }
 
+bool ExtractorPresenter::mayStopExtraction()
+{
+    return DiscardQuestion::ask(*services.prompts, run.isActive());
+}
+
 void ExtractorPresenter::open()
 {
-    if (!page)
+    if (!page || !mayStopExtraction())
         return;
     const QString path =
         services.prompts->chooseFile(tr("Open video"), FileUtils::videoNameFilters());
     if (!path.isEmpty())
+        load(path);
+}
+
+void ExtractorPresenter::onPathDropped(const QString& path)
+{
+    // The page takes no drop while an extraction runs; should one come, it asks as well.
+    if (mayStopExtraction())
         load(path);
 }
 
@@ -156,6 +171,8 @@ void ExtractorPresenter::cancelImportWork()
 
 void ExtractorPresenter::clear()
 {
+    if (!mayStopExtraction())
+        return;
     stopExtraction();
     cancelImportWork();
     services.mediaPlayer->stop();

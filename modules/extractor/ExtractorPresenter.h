@@ -24,7 +24,8 @@ class WaveformGenerator;
 // and runs one extraction at a time as a task through the shared output run: an output
 // never lands on its source, it counts only once it holds readable audio, and a failed or
 // cancelled run removes only what it wrote. Clearing or replacing the file while an
-// extraction runs stops that extraction first. Quitting mid-run ends it as a cancel.
+// extraction runs asks first, then stops that extraction. Quitting mid-run ends it as a
+// cancel.
 class ExtractorPresenter : public QObject
 {
     Q_OBJECT
@@ -36,6 +37,8 @@ public:
     // Stops the import's children (the run stops the extraction itself).
     ~ExtractorPresenter() override;
 
+    // Opens the file in place of the loaded one without asking (the page's own requests ask
+    // first when an extraction would be stopped).
     void load(const QString& path);
     void cancelImportWork();
     void updateImportState();
@@ -53,7 +56,10 @@ public:
     static QString probeFailureText(const QString& message);
 
 private:
+    // Asks before a running extraction is stopped; true when none runs or the user agreed.
+    bool mayStopExtraction();
     void open();
+    void onPathDropped(const QString& path);
     void clear();
     void start();
     void onProbeFinished(const QString& requestId, const ov::MediaInfo& info);

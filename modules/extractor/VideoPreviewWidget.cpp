@@ -81,6 +81,12 @@ void VideoPreviewWidget::setClickHandler(std::function<void()> handler)
     clickHandler = std::move(handler);
 }
 
+void VideoPreviewWidget::setSourcePath(const QString& path)
+{
+    sourcePath = path;
+    coverForeignPlayback();
+}
+
 bool VideoPreviewWidget::isOverlayShown() const
 {
     return !overlay->isHidden();
@@ -108,6 +114,13 @@ void VideoPreviewWidget::resizeEvent(QResizeEvent* event)
     videoWidget->setGeometry(rect());
     overlay->setGeometry(rect());
     renderOverlay();
+}
+
+void VideoPreviewWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Another page may have taken the player while this one was out of sight.
+    coverForeignPlayback();
 }
 
 void VideoPreviewWidget::renderOverlay()
@@ -142,12 +155,29 @@ void VideoPreviewWidget::renderOverlay()
     overlay->setPixmap(canvas);
 }
 
+bool VideoPreviewWidget::playerHoldsSource() const
+{
+    return player && !sourcePath.isEmpty() && player->currentPath() == sourcePath;
+}
+
 void VideoPreviewWidget::onPlayingChanged(bool playing)
 {
+    if (!playerHoldsSource()) {
+        coverForeignPlayback();
+        return;
+    }
     if (!playing)
         return;
     playbackStarted = true;
     setOverlayShown(false);
+}
+
+void VideoPreviewWidget::coverForeignPlayback()
+{
+    if (!playbackStarted || playerHoldsSource())
+        return;
+    playbackStarted = false;
+    setOverlayShown(true);
 }
 
 void VideoPreviewWidget::setOverlayShown(bool shown)

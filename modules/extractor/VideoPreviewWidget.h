@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -14,8 +15,9 @@ class MediaPlayerService;
 
 // The picture area of the Extractor page: the shared player's video with an overlay on top
 // (the thumbnail, or a film icon while there is none, and a play symbol). A left click runs
-// the click handler. Once the player reports playing, the overlay goes away until the next
-// clearThumbnail().
+// the click handler. Once the player reports playing the page's own file, the overlay goes
+// away until the next clearThumbnail(), or until the player holds another page's file: the
+// picture is never another file's (an audio file would leave it black).
 class VideoPreviewWidget : public QWidget
 {
 public:
@@ -26,6 +28,8 @@ public:
     // Back to the placeholder, also while the player still plays.
     void clearThumbnail();
     void setClickHandler(std::function<void()> handler);
+    // The file this preview shows; empty while none is loaded.
+    void setSourcePath(const QString& path);
 
     bool isOverlayShown() const;
     // The picture the overlay shows; null before the widget had a size.
@@ -35,16 +39,21 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void renderOverlay();
+    bool playerHoldsSource() const;
     void onPlayingChanged(bool playing);
+    // Back to the overlay when the player no longer holds this preview's file.
+    void coverForeignPlayback();
     void setOverlayShown(bool shown);
 
     MediaPlayerService* player = nullptr;
     QVideoWidget* videoWidget = nullptr;
     QLabel* overlay = nullptr;
     QPixmap thumbnail;
+    QString sourcePath;
     bool playbackStarted = false;
     std::function<void()> clickHandler;
     QPixmap canvas;

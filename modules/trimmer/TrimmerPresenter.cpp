@@ -47,6 +47,7 @@ TrimmerPresenter::TrimmerPresenter(TrimmerPage* page, AppServices services, QObj
             &TrimmerPresenter::onProbeFailed);
     // Without a waveform the page simply shows none: the generator's failure is not heard.
     connect(waveformGenerator, &WaveformGenerator::generated, page, &TrimmerPage::setWaveform);
+    connect(waveformGenerator, &WaveformGenerator::foundNoAudio, this, &TrimmerPresenter::onNoAudio);
     connect(page, &TrimmerPage::startRequested, this, &TrimmerPresenter::start);
     connect(page, &TrimmerPage::cancelRequested, worker, &TrimmerWorker::cancel);
     connect(worker, &TrimmerWorker::progressChanged, this, &TrimmerPresenter::onProgress);
@@ -74,6 +75,7 @@ void TrimmerPresenter::load(const QString& path)
     if (!page)
         return;
     services.mediaPlayer->stop();
+    waveformGenerator->cancel();
     page->clear();
     // A newer load replaces the id, so an older probe's answer is ignored.
     probeId = services.ffprobe->probe(path);
@@ -82,9 +84,18 @@ void TrimmerPresenter::load(const QString& path)
 void TrimmerPresenter::clear()
 {
     services.mediaPlayer->stop();
+    waveformGenerator->cancel();
     source = MediaInfo();
     if (page)
         page->clear();
+}
+
+void TrimmerPresenter::onNoAudio()
+{
+    // The probe sees a track, but not a sample could be decoded: there is nothing to trim.
+    clear();
+    services.prompts->warn(tr("Unable to open audio"),
+                           tr("This file holds no audio: its audio track is empty."));
 }
 
 void TrimmerPresenter::onProbeFinished(const QString& requestId, const MediaInfo& info)

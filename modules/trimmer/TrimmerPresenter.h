@@ -42,6 +42,8 @@ private:
     void start();
     void onProbeFinished(const QString& requestId, const ov::MediaInfo& info);
     void onProbeFailed(const QString& requestId, const QString& path, const QString& message);
+    // The loaded file decoded to not a single sample: it is refused, and the user told why.
+    void onNoAudio();
     void onProgress(double fraction);
     void onOutputAccepted(const QString& finalPath, const ov::MediaInfo& info, const QString& note);
     void onFailed(const QString& message);

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_EG">
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>تغييرات غير محفوظة</translation>
+    </message>
+    <message>
+        <source>A job is running, and there are unsaved changes. Stop the job and discard the changes?</source>
+        <translation>هناك عمل قيد التشغيل، وتوجد تغييرات غير محفوظة. هل تريد إيقاف العمل وتجاهل التغييرات؟</translation>
+    </message>
+    <message>
+        <source>Stop and Discard</source>
+        <translation>إيقاف وتجاهل</translation>
+    </message>
+    <message>
+        <source>Job running</source>
+        <translation>عمل قيد التشغيل</translation>
+    </message>
+    <message>
+        <source>A job is running. Stop it?</source>
+        <translation>هناك عمل قيد التشغيل. هل تريد إيقافه؟</translation>
+    </message>
+    <message>
+        <source>Stop Job</source>
+        <translation>إيقاف العمل</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes?</source>
+        <translation>هل تريد تجاهل التغييرات غير المحفوظة؟</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>تجاهل</translation>
+    </message>
+</context>
+<context>
     <name>LinkManager</name>
     <message>
         <source>Link unavailable</source>
@@ -1043,16 +1078,8 @@ Please visit this link manually:
         <translation>اسم الملف غير صالح</translation>
     </message>
     <message>
-        <source>Unsaved changes</source>
-        <translation>تغييرات غير محفوظة</translation>
-    </message>
-    <message>
-        <source>Discard the unsaved changes?</source>
-        <translation>هل تريد تجاهل التغييرات غير المحفوظة؟</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>تجاهل</translation>
+        <source>This file holds no audio: its audio track is empty.</source>
+        <translation>لا يحتوي هذا الملف على صوت: مساره الصوتي فارغ.</translation>
     </message>
 </context>
 <context>
@@ -2211,6 +2238,10 @@ The application will restart now.</source>
     <message>
         <source>Invalid file name</source>
         <translation>اسم الملف غير صالح</translation>
+    </message>
+    <message>
+        <source>This file holds no audio: its audio track is empty.</source>
+        <translation>لا يحتوي هذا الملف على صوت: مساره الصوتي فارغ.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Nicht gespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>A job is running, and there are unsaved changes. Stop the job and discard the changes?</source>
+        <translation>Ein Auftrag läuft, und es gibt ungespeicherte Änderungen. Auftrag anhalten und Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>Stop and Discard</source>
+        <translation>Anhalten und verwerfen</translation>
+    </message>
+    <message>
+        <source>Job running</source>
+        <translation>Auftrag läuft</translation>
+    </message>
+    <message>
+        <source>A job is running. Stop it?</source>
+        <translation>Ein Auftrag läuft. Anhalten?</translation>
+    </message>
+    <message>
+        <source>Stop Job</source>
+        <translation>Auftrag anhalten</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes?</source>
+        <translation>Die ungespeicherten Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+</context>
+<context>
     <name>LinkManager</name>
     <message>
         <source>Link unavailable</source>
@@ -1043,16 +1078,8 @@ Bitte öffnen Sie diesen Link manuell:
         <translation>Ungültiger Dateiname</translation>
     </message>
     <message>
-        <source>Unsaved changes</source>
-        <translation>Nicht gespeicherte Änderungen</translation>
-    </message>
-    <message>
-        <source>Discard the unsaved changes?</source>
-        <translation>Die ungespeicherten Änderungen verwerfen?</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Verwerfen</translation>
+        <source>This file holds no audio: its audio track is empty.</source>
+        <translation>Diese Datei enthält kein Audio: Ihre Audiospur ist leer.</translation>
     </message>
 </context>
 <context>
@@ -2211,6 +2238,10 @@ Die Anwendung wird jetzt neu gestartet.</translation>
     <message>
         <source>Invalid file name</source>
         <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>This file holds no audio: its audio track is empty.</source>
+        <translation>Diese Datei enthält kein Audio: Ihre Audiospur ist leer.</translation>
     </message>
 </context>
 <context>

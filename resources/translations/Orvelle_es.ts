@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>A job is running, and there are unsaved changes. Stop the job and discard the changes?</source>
+        <translation>Hay una tarea en curso y hay cambios sin guardar. ¿Detener la tarea y descartar los cambios?</translation>
+    </message>
+    <message>
+        <source>Stop and Discard</source>
+        <translation>Detener y descartar</translation>
+    </message>
+    <message>
+        <source>Job running</source>
+        <translation>Tarea en curso</translation>
+    </message>
+    <message>
+        <source>A job is running. Stop it?</source>
+        <translation>Hay una tarea en curso. ¿Detenerla?</translation>
+    </message>
+    <message>
+        <source>Stop Job</source>
+        <translation>Detener tarea</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes?</source>
+        <translation>¿Descartar los cambios sin guardar?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
     <name>LinkManager</name>
     <message>
         <source>Link unavailable</source>
@@ -1043,16 +1078,8 @@ Visite este enlace manualmente:
         <translation>Nombre de archivo no válido</translation>
     </message>
     <message>
-        <source>Unsaved changes</source>
-        <translation>Cambios sin guardar</translation>
-    </message>
-    <message>
-        <source>Discard the unsaved changes?</source>
-        <translation>¿Descartar los cambios sin guardar?</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Descartar</translation>
+        <source>This file holds no audio: its audio track is empty.</source>
+        <translation>Este archivo no contiene audio: su pista de audio está vacía.</translation>
     </message>
 </context>
 <context>
@@ -2211,6 +2238,10 @@ La aplicación se reiniciará ahora.</translation>
     <message>
         <source>Invalid file name</source>
         <translation>Nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>This file holds no audio: its audio track is empty.</source>
+        <translation>Este archivo no contiene audio: su pista de audio está vacía.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>A job is running, and there are unsaved changes. Stop the job and discard the changes?</source>
+        <translation>Une tâche est en cours et des modifications ne sont pas enregistrées. Arrêter la tâche et abandonner les modifications ?</translation>
+    </message>
+    <message>
+        <source>Stop and Discard</source>
+        <translation>Arrêter et abandonner</translation>
+    </message>
+    <message>
+        <source>Job running</source>
+        <translation>Tâche en cours</translation>
+    </message>
+    <message>
+        <source>A job is running. Stop it?</source>
+        <translation>Une tâche est en cours. L&apos;arrêter ?</translation>
+    </message>
+    <message>
+        <source>Stop Job</source>
+        <translation>Arrêter la tâche</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes?</source>
+        <translation>Abandonner les modifications non enregistrées ?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+</context>
+<context>
     <name>LinkManager</name>
     <message>
         <source>Link unavailable</source>
@@ -1043,16 +1078,8 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
         <translation>Nom de fichier non valide</translation>
     </message>
     <message>
-        <source>Unsaved changes</source>
-        <translation>Modifications non enregistrées</translation>
-    </message>
-    <message>
-        <source>Discard the unsaved changes?</source>
-        <translation>Abandonner les modifications non enregistrées ?</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Abandonner</translation>
+        <source>This file holds no audio: its audio track is empty.</source>
+        <translation>Ce fichier ne contient pas d&apos;audio : sa piste audio est vide.</translation>
     </message>
 </context>
 <context>
@@ -2211,6 +2238,10 @@ L’application va maintenant redémarrer.</translation>
     <message>
         <source>Invalid file name</source>
         <translation>Nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>This file holds no audio: its audio track is empty.</source>
+        <translation>Ce fichier ne contient pas d&apos;audio : sa piste audio est vide.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>A job is running, and there are unsaved changes. Stop the job and discard the changes?</source>
+        <translation>È in corso un&apos;operazione e ci sono modifiche non salvate. Interrompere l&apos;operazione e scartare le modifiche?</translation>
+    </message>
+    <message>
+        <source>Stop and Discard</source>
+        <translation>Interrompi e scarta</translation>
+    </message>
+    <message>
+        <source>Job running</source>
+        <translation>Operazione in corso</translation>
+    </message>
+    <message>
+        <source>A job is running. Stop it?</source>
+        <translation>È in corso un&apos;operazione. Interromperla?</translation>
+    </message>
+    <message>
+        <source>Stop Job</source>
+        <translation>Interrompi operazione</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes?</source>
+        <translation>Scartare le modifiche non salvate?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+</context>
+<context>
     <name>LinkManager</name>
     <message>
         <source>Link unavailable</source>
@@ -1043,16 +1078,8 @@ Apri manualmente questo link:
         <translation>Nome file non valido</translation>
     </message>
     <message>
-        <source>Unsaved changes</source>
-        <translation>Modifiche non salvate</translation>
-    </message>
-    <message>
-        <source>Discard the unsaved changes?</source>
-        <translation>Scartare le modifiche non salvate?</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Scarta</translation>
+        <source>This file holds no audio: its audio track is empty.</source>
+        <translation>Questo file non contiene audio: la sua traccia audio è vuota.</translation>
     </message>
 </context>
 <context>
@@ -2211,6 +2238,10 @@ L&apos;applicazione verrà riavviata ora.</translation>
     <message>
         <source>Invalid file name</source>
         <translation>Nome file non valido</translation>
+    </message>
+    <message>
+        <source>This file holds no audio: its audio track is empty.</source>
+        <translation>Questo file non contiene audio: la sua traccia audio è vuota.</translation>
     </message>
 </context>
 <context>

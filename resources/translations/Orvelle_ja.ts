@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>未保存の変更があります</translation>
+    </message>
+    <message>
+        <source>A job is running, and there are unsaved changes. Stop the job and discard the changes?</source>
+        <translation>ジョブが実行中で、未保存の変更があります。ジョブを停止し、変更を破棄しますか?</translation>
+    </message>
+    <message>
+        <source>Stop and Discard</source>
+        <translation>停止して破棄</translation>
+    </message>
+    <message>
+        <source>Job running</source>
+        <translation>ジョブ実行中</translation>
+    </message>
+    <message>
+        <source>A job is running. Stop it?</source>
+        <translation>ジョブが実行中です。停止しますか?</translation>
+    </message>
+    <message>
+        <source>Stop Job</source>
+        <translation>ジョブを停止</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes?</source>
+        <translation>未保存の変更を破棄しますか?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+</context>
+<context>
     <name>LinkManager</name>
     <message>
         <source>Link unavailable</source>
@@ -1043,16 +1078,8 @@ Please visit this link manually:
         <translation>無効なファイル名</translation>
     </message>
     <message>
-        <source>Unsaved changes</source>
-        <translation>未保存の変更があります</translation>
-    </message>
-    <message>
-        <source>Discard the unsaved changes?</source>
-        <translation>未保存の変更を破棄しますか?</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>破棄</translation>
+        <source>This file holds no audio: its audio track is empty.</source>
+        <translation>このファイルには音声がありません。音声トラックが空です。</translation>
     </message>
 </context>
 <context>
@@ -2211,6 +2238,10 @@ The application will restart now.</source>
     <message>
         <source>Invalid file name</source>
         <translation>無効なファイル名</translation>
+    </message>
+    <message>
+        <source>This file holds no audio: its audio track is empty.</source>
+        <translation>このファイルには音声がありません。音声トラックが空です。</translation>
     </message>
 </context>
 <context>

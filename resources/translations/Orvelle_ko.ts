@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>저장되지 않은 변경 사항</translation>
+    </message>
+    <message>
+        <source>A job is running, and there are unsaved changes. Stop the job and discard the changes?</source>
+        <translation>작업이 실행 중이며 저장되지 않은 변경 사항이 있습니다. 작업을 중지하고 변경 사항을 버리시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Stop and Discard</source>
+        <translation>중지 후 버리기</translation>
+    </message>
+    <message>
+        <source>Job running</source>
+        <translation>작업 실행 중</translation>
+    </message>
+    <message>
+        <source>A job is running. Stop it?</source>
+        <translation>작업이 실행 중입니다. 중지하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Stop Job</source>
+        <translation>작업 중지</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes?</source>
+        <translation>저장되지 않은 변경 사항을 버리시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>버리기</translation>
+    </message>
+</context>
+<context>
     <name>LinkManager</name>
     <message>
         <source>Link unavailable</source>
@@ -1043,16 +1078,8 @@ Please visit this link manually:
         <translation>잘못된 파일 이름</translation>
     </message>
     <message>
-        <source>Unsaved changes</source>
-        <translation>저장되지 않은 변경 사항</translation>
-    </message>
-    <message>
-        <source>Discard the unsaved changes?</source>
-        <translation>저장되지 않은 변경 사항을 버리시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>버리기</translation>
+        <source>This file holds no audio: its audio track is empty.</source>
+        <translation>이 파일에는 오디오가 없습니다. 오디오 트랙이 비어 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -2211,6 +2238,10 @@ The application will restart now.</source>
     <message>
         <source>Invalid file name</source>
         <translation>잘못된 파일 이름</translation>
+    </message>
+    <message>
+        <source>This file holds no audio: its audio track is empty.</source>
+        <translation>이 파일에는 오디오가 없습니다. 오디오 트랙이 비어 있습니다.</translation>
     </message>
 </context>
 <context>

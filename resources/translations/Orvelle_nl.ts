@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Niet-opgeslagen wijzigingen</translation>
+    </message>
+    <message>
+        <source>A job is running, and there are unsaved changes. Stop the job and discard the changes?</source>
+        <translation>Er loopt een taak en er zijn niet-opgeslagen wijzigingen. Taak stoppen en wijzigingen verwerpen?</translation>
+    </message>
+    <message>
+        <source>Stop and Discard</source>
+        <translation>Stoppen en verwerpen</translation>
+    </message>
+    <message>
+        <source>Job running</source>
+        <translation>Taak loopt</translation>
+    </message>
+    <message>
+        <source>A job is running. Stop it?</source>
+        <translation>Er loopt een taak. Stoppen?</translation>
+    </message>
+    <message>
+        <source>Stop Job</source>
+        <translation>Taak stoppen</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes?</source>
+        <translation>Niet-opgeslagen wijzigingen verwerpen?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerpen</translation>
+    </message>
+</context>
+<context>
     <name>LinkManager</name>
     <message>
         <source>Link unavailable</source>
@@ -1043,16 +1078,8 @@ Open deze link handmatig:
         <translation>Ongeldige bestandsnaam</translation>
     </message>
     <message>
-        <source>Unsaved changes</source>
-        <translation>Niet-opgeslagen wijzigingen</translation>
-    </message>
-    <message>
-        <source>Discard the unsaved changes?</source>
-        <translation>Niet-opgeslagen wijzigingen verwerpen?</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Verwerpen</translation>
+        <source>This file holds no audio: its audio track is empty.</source>
+        <translation>Dit bestand bevat geen audio: het audiospoor is leeg.</translation>
     </message>
 </context>
 <context>
@@ -2211,6 +2238,10 @@ De app wordt nu opnieuw gestart.</translation>
     <message>
         <source>Invalid file name</source>
         <translation>Ongeldige bestandsnaam</translation>
+    </message>
+    <message>
+        <source>This file holds no audio: its audio track is empty.</source>
+        <translation>Dit bestand bevat geen audio: het audiospoor is leeg.</translation>
     </message>
 </context>
 <context>

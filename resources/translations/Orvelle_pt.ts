@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Alterações não guardadas</translation>
+    </message>
+    <message>
+        <source>A job is running, and there are unsaved changes. Stop the job and discard the changes?</source>
+        <translation>Há uma tarefa em curso e existem alterações não guardadas. Parar a tarefa e descartar as alterações?</translation>
+    </message>
+    <message>
+        <source>Stop and Discard</source>
+        <translation>Parar e descartar</translation>
+    </message>
+    <message>
+        <source>Job running</source>
+        <translation>Tarefa em curso</translation>
+    </message>
+    <message>
+        <source>A job is running. Stop it?</source>
+        <translation>Há uma tarefa em curso. Pará-la?</translation>
+    </message>
+    <message>
+        <source>Stop Job</source>
+        <translation>Parar tarefa</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes?</source>
+        <translation>Descartar as alterações não guardadas?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
     <name>LinkManager</name>
     <message>
         <source>Link unavailable</source>
@@ -1043,16 +1078,8 @@ Visite manualmente este link:
         <translation>Nome de ficheiro inválido</translation>
     </message>
     <message>
-        <source>Unsaved changes</source>
-        <translation>Alterações não guardadas</translation>
-    </message>
-    <message>
-        <source>Discard the unsaved changes?</source>
-        <translation>Descartar as alterações não guardadas?</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Descartar</translation>
+        <source>This file holds no audio: its audio track is empty.</source>
+        <translation>Este ficheiro não contém áudio: a sua faixa de áudio está vazia.</translation>
     </message>
 </context>
 <context>
@@ -2211,6 +2238,10 @@ O programa vai ser reiniciado agora.</translation>
     <message>
         <source>Invalid file name</source>
         <translation>Nome de ficheiro inválido</translation>
+    </message>
+    <message>
+        <source>This file holds no audio: its audio track is empty.</source>
+        <translation>Este ficheiro não contém áudio: a sua faixa de áudio está vazia.</translation>
     </message>
 </context>
 <context>

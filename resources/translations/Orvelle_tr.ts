@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Kaydedilmemiş değişiklikler</translation>
+    </message>
+    <message>
+        <source>A job is running, and there are unsaved changes. Stop the job and discard the changes?</source>
+        <translation>Bir iş çalışıyor ve kaydedilmemiş değişiklikler var. İş durdurulsun ve değişiklikler atılsın mı?</translation>
+    </message>
+    <message>
+        <source>Stop and Discard</source>
+        <translation>Durdur ve At</translation>
+    </message>
+    <message>
+        <source>Job running</source>
+        <translation>İş çalışıyor</translation>
+    </message>
+    <message>
+        <source>A job is running. Stop it?</source>
+        <translation>Bir iş çalışıyor. Durdurulsun mu?</translation>
+    </message>
+    <message>
+        <source>Stop Job</source>
+        <translation>İşi Durdur</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes?</source>
+        <translation>Kaydedilmemiş değişiklikler atılsın mı?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>At</translation>
+    </message>
+</context>
+<context>
     <name>LinkManager</name>
     <message>
         <source>Link unavailable</source>
@@ -1043,16 +1078,8 @@ Lütfen bu bağlantıyı elle ziyaret edin:
         <translation>Geçersiz dosya adı</translation>
     </message>
     <message>
-        <source>Unsaved changes</source>
-        <translation>Kaydedilmemiş değişiklikler</translation>
-    </message>
-    <message>
-        <source>Discard the unsaved changes?</source>
-        <translation>Kaydedilmemiş değişiklikler atılsın mı?</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>At</translation>
+        <source>This file holds no audio: its audio track is empty.</source>
+        <translation>Bu dosyada ses yok: ses parçası boş.</translation>
     </message>
 </context>
 <context>
@@ -2211,6 +2238,10 @@ Uygulama şimdi yeniden başlatılacak.</translation>
     <message>
         <source>Invalid file name</source>
         <translation>Geçersiz dosya adı</translation>
+    </message>
+    <message>
+        <source>This file holds no audio: its audio track is empty.</source>
+        <translation>Bu dosyada ses yok: ses parçası boş.</translation>
     </message>
 </context>
 <context>

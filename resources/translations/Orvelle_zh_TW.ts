@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>DiscardQuestion</name>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>有未儲存的變更</translation>
+    </message>
+    <message>
+        <source>A job is running, and there are unsaved changes. Stop the job and discard the changes?</source>
+        <translation>有工作正在執行，且有未儲存的變更。要停止工作並捨棄變更嗎？</translation>
+    </message>
+    <message>
+        <source>Stop and Discard</source>
+        <translation>停止並捨棄</translation>
+    </message>
+    <message>
+        <source>Job running</source>
+        <translation>工作執行中</translation>
+    </message>
+    <message>
+        <source>A job is running. Stop it?</source>
+        <translation>有工作正在執行。要停止嗎？</translation>
+    </message>
+    <message>
+        <source>Stop Job</source>
+        <translation>停止工作</translation>
+    </message>
+    <message>
+        <source>Discard the unsaved changes?</source>
+        <translation>要捨棄未儲存的變更嗎？</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>捨棄</translation>
+    </message>
+</context>
+<context>
     <name>LinkManager</name>
     <message>
         <source>Link unavailable</source>
@@ -1043,16 +1078,8 @@ Please visit this link manually:
         <translation>檔案名稱無效</translation>
     </message>
     <message>
-        <source>Unsaved changes</source>
-        <translation>有未儲存的變更</translation>
-    </message>
-    <message>
-        <source>Discard the unsaved changes?</source>
-        <translation>要捨棄未儲存的變更嗎？</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>捨棄</translation>
+        <source>This file holds no audio: its audio track is empty.</source>
+        <translation>此檔案不含音訊：其音軌是空的。</translation>
     </message>
 </context>
 <context>
@@ -2211,6 +2238,10 @@ The application will restart now.</source>
     <message>
         <source>Invalid file name</source>
         <translation>檔案名稱無效</translation>
+    </message>
+    <message>
+        <source>This file holds no audio: its audio track is empty.</source>
+        <translation>此檔案不含音訊：其音軌是空的。</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,8 @@
 // Cancel, quitting). The job's child is a stand-in steered per case: ffmpeg at
 // <suite folder>/tools/ffmpeg, where the program looks first, and a stand-in for the vocal
 // worker. Only runs that write under the case's folder are steered; the waveform and
-// thumbnail runs end at once with nothing, and the Enhancer's working copy is a plain copy.
+// thumbnail runs end at once with a few silent samples (no picture), and the Enhancer's
+// working copy is a plain copy.
 // ffprobe is real, its answers kept per file content.
 #include "CompressorModule.h"
 #include "CompressorPage.h"
@@ -69,6 +70,14 @@ enum Tool { Converter, Merger, Extractor, Compressor, Trimmer, Editor, Enhancer,
 
 const char* const kToolNames[] = {"Converter", "Merger",  "Extractor", "Compressor",
                                   "Trimmer",   "Editor",  "Enhancer",  "Vocals"};
+
+// What a user can do on a page while its job runs that would take its file(s) away or bring
+// others: Add or Replace File (through the chooser), a drop, Clear or Delete, a row's
+// remove button, Add Folder.
+enum Action { Open, Drop, Clear, Remove, AddFolder };
+
+const char* const kActionNames[] = {"Add or Replace File", "drop", "Clear or Delete", "remove a row",
+                                    "Add Folder"};
 
 // The files the cases hand to the tools, made once.
 struct Fixtures
@@ -137,6 +146,9 @@ public:
     virtual QStringList finalNames() const = 0;
     virtual void start() = 0;
     virtual void cancel() = 0;
+    // Does `action` as the page asks for it, with `other` as the file chosen or dropped (its
+    // folder for Add Folder); a row to remove is the first.
+    virtual void perform(Action action, const QString& other) = 0;
     // What the user was told of failures: warnings, and failed rows with their reason.
     virtual QStringList failuresShown() const { return prompts.warningTexts(); }
     // Notes the user sees on a finished job: warnings, and the rows' own notes.
@@ -225,6 +237,28 @@ public:
     }
     void start() override { emit page->startRequested(); }
     void cancel() override { emit page->cancelRequested(); }
+    void perform(Action action, const QString& other) override
+    {
+        switch (action) {
+        case Open:
+            prompts.fileLists.append({other});
+            emit page->addFilesRequested();
+            break;
+        case AddFolder:
+            prompts.folders.append(QFileInfo(other).absolutePath());
+            emit page->addFolderRequested();
+            break;
+        case Drop:
+            emit page->pathsDropped({other});
+            break;
+        case Clear:
+            emit page->clearRequested();
+            break;
+        case Remove:
+            emit page->removePathRequested(presenter->itemList().first().path);
+            break;
+        }
+    }
     QStringList failuresShown() const override
     {
         QStringList shown = presenter->batchFailures();
@@ -280,6 +314,28 @@ public:
     }
     void start() override { emit page->startRequested(); }
     void cancel() override { emit page->cancelRequested(); }
+    void perform(Action action, const QString& other) override
+    {
+        switch (action) {
+        case Open:
+            prompts.fileLists.append({other});
+            emit page->addFilesRequested();
+            break;
+        case AddFolder:
+            prompts.folders.append(QFileInfo(other).absolutePath());
+            emit page->addFolderRequested();
+            break;
+        case Drop:
+            emit page->pathsDropped({other});
+            break;
+        case Clear:
+            emit page->clearRequested();
+            break;
+        case Remove:
+            emit page->removeRowRequested(0);
+            break;
+        }
+    }
 };
 
 class ExtractorDriver : public Driver<ov::ExtractorModule, ov::ExtractorPage, ov::ExtractorPresenter>
@@ -302,6 +358,17 @@ public:
     }
     void start() override { emit page->startRequested(); }
     void cancel() override { emit page->cancelRequested(); }
+    void perform(Action action, const QString& other) override
+    {
+        if (action == Open) {
+            prompts.files.append(other);
+            emit page->addFileRequested();
+        } else if (action == Drop) {
+            emit page->pathDropped(other);
+        } else if (action == Clear) {
+            emit page->clearRequested();
+        }
+    }
 
 private:
     QString source;
@@ -339,6 +406,28 @@ public:
     }
     void start() override { emit page->startRequested(); }
     void cancel() override { emit page->cancelRequested(); }
+    void perform(Action action, const QString& other) override
+    {
+        switch (action) {
+        case Open:
+            prompts.fileLists.append({other});
+            emit page->addFilesRequested();
+            break;
+        case AddFolder:
+            prompts.folders.append(QFileInfo(other).absolutePath());
+            emit page->addFolderRequested();
+            break;
+        case Drop:
+            emit page->pathsDropped({other});
+            break;
+        case Clear:
+            emit page->clearRequested();
+            break;
+        case Remove:
+            emit page->removePathsRequested({source});
+            break;
+        }
+    }
     QStringList rowStatuses() const override
     {
         QStringList statuses;
@@ -375,6 +464,17 @@ public:
     }
     void start() override { emit page->startRequested(); }
     void cancel() override { emit page->cancelRequested(); }
+    void perform(Action action, const QString& other) override
+    {
+        if (action == Open) {
+            prompts.files.append(other);
+            emit page->addFileRequested();
+        } else if (action == Drop) {
+            emit page->pathDropped(other);
+        } else if (action == Clear) {
+            emit page->clearRequested();
+        }
+    }
 };
 
 class EditorDriver : public Driver<ov::EditorModule, ov::EditorPage, ov::EditorPresenter>
@@ -407,6 +507,17 @@ public:
         page->showExportDialog();
     }
     void cancel() override { emit page->cancelRequested(); }
+    void perform(Action action, const QString& other) override
+    {
+        if (action == Open) {
+            prompts.files.append(other);
+            emit page->addFileRequested();
+        } else if (action == Drop) {
+            emit page->pathDropped(other);
+        } else if (action == Clear) {
+            emit page->clearRequested(); // the header's Delete
+        }
+    }
 
 private:
     QString folder;
@@ -437,6 +548,28 @@ public:
     }
     void start() override { emit page->startRequested(); }
     void cancel() override { emit page->cancelRequested(); }
+    void perform(Action action, const QString& other) override
+    {
+        switch (action) {
+        case Open:
+            prompts.fileLists.append({other});
+            emit page->addFilesRequested();
+            break;
+        case AddFolder:
+            prompts.folders.append(QFileInfo(other).absolutePath());
+            emit page->addFolderRequested();
+            break;
+        case Drop:
+            emit page->pathsDropped({other});
+            break;
+        case Clear:
+            emit page->clearRequested();
+            break;
+        case Remove:
+            emit page->removePathsRequested({presenter->itemList().first().path});
+            break;
+        }
+    }
     QStringList failuresShown() const override
     {
         QStringList shown = ToolDriver::failuresShown();
@@ -505,6 +638,17 @@ public:
     }
     void start() override { emit page->startRequested(); }
     void cancel() override { emit page->cancelRequested(); }
+    void perform(Action action, const QString& other) override
+    {
+        if (action == Open) {
+            prompts.files.append(other);
+            emit page->addFileRequested();
+        } else if (action == Drop) {
+            emit page->pathDropped(other);
+        } else if (action == Clear) {
+            emit page->clearRequested();
+        }
+    }
 };
 
 } // namespace
@@ -537,6 +681,10 @@ private slots:
     void cancelMidJob();
     void leftoversOfAKilledRunAreCleaned_data();
     void leftoversOfAKilledRunAreCleaned();
+    void runningJobIsNotThrownAwayUnasked_data();
+    void runningJobIsNotThrownAwayUnasked();
+    void nothingAsksWhenNothingRuns_data();
+    void nothingAsksWhenNothingRuns();
 
 private:
     void makeDriver(int tool);
@@ -561,6 +709,8 @@ private:
     bool waitForTaskEnd();
     // Failed, never shown as finished, and the user told why.
     void verifyFailedAndTold();
+    // Another file like the tool's source, in a folder of its own below the case's.
+    QString otherFile(int tool) const;
 
     QTemporaryDir settingsDir;
     QTemporaryDir scratch; // the stand-ins' logs and scripts
@@ -568,6 +718,7 @@ private:
     ov::test::TestMedia media;
     Fixtures fixtures;
     QString jobLog;
+    QString releaseFile; // lets a "held" job end
     QString vocalWorker;
 
     std::unique_ptr<QTemporaryDir> work; // the case's sources (in/) and output folder (out/)
@@ -585,6 +736,7 @@ void tst_EveryTool::initTestCase()
     // Work folders of this suite's tools only, so a case can tell which of them went.
     QVERIFY(temporaryRoot.isValid());
     qputenv("TMPDIR", QFile::encodeName(temporaryRoot.path()));
+    qputenv("EVERYTOOL_RELEASE", QFile::encodeName(scratch.filePath(QStringLiteral("release"))));
     QVERIFY2(!ov::test::TestMedia::ffmpegProgram().isEmpty() && !ov::test::TestMedia::ffprobeProgram().isEmpty(),
              "ffmpeg and ffprobe are required");
 
@@ -600,6 +752,7 @@ void tst_EveryTool::initTestCase()
                  && !fixtures.headerOnlyWav.isEmpty(),
              qPrintable(media.lastError()));
     jobLog = scratch.filePath(QStringLiteral("jobs.txt"));
+    releaseFile = scratch.filePath(QStringLiteral("release"));
     services = std::make_unique<ov::test::TestServices>();
     services->settings->setDefaultOutputRoot(scratch.filePath(QStringLiteral("default-root")));
     services->settings->setOpenFolderAfterFinish(false);
@@ -608,7 +761,9 @@ void tst_EveryTool::initTestCase()
     // far shorter than its source, exit 0; "nospace" a finished file but a log that says
     // the disk filled, exit 0 (as ffmpeg 5.1 does); "vanish" a finished file, then its
     // folder goes, exit 0; "hang" a finished file, then it waits until killed (it ignores
-    // SIGTERM); "quit-on-q" a finished file, then it ends well at the "q" a cancel sends.
+    // SIGTERM); "quit-on-q" a finished file, then it ends well at the "q" a cancel sends;
+    // "held" a finished file, then it waits until the case releases it (or a kill), and
+    // then ends well.
     const QString modes = QStringLiteral(
         "echo $$ >> '%1'\n"
         "case \"$EVERYTOOL_MODE\" in\n"
@@ -623,7 +778,7 @@ void tst_EveryTool::initTestCase()
         "for a in \"$@\"; do last=\"$a\"; done\n"
         "case \"$last\" in\n"
         "  \"$EVERYTOOL_WORK\"/*) ;;\n"
-        "  pipe:*) exit 0 ;;\n"
+        "  pipe:*) head -c 64 /dev/zero; exit 0 ;;\n"
         "  *) in=''; previous=''\n"
         "     for a in \"$@\"; do\n"
         "       if [ \"$previous\" = -i ] && [ -z \"$in\" ]; then in=\"$a\"; fi\n"
@@ -638,9 +793,11 @@ void tst_EveryTool::initTestCase()
         "  hang) exec '%2' --write-output \"$written\" --hang \"$@\" ;;\n"
         "  nospace) exec '%2' --write-output \"$written\" --stderr-text \"Error writing trailer of $last: No space left on device\" \"$@\" ;;\n"
         "  quit-on-q) exec '%2' --write-output \"$written\" --quit-on-q \"$@\" ;;\n"
+        "  held) '%2' --write-output \"$written\" \"$@\" || exit 1\n"
+        "        while [ ! -e '%3' ]; do sleep 0.05; done; exit 0 ;;\n"
         "  *) exec '%2' --write-output \"$written\" \"$@\" ;;\n"
         "esac\n")
-        .arg(modes, QStringLiteral(FAKE_FFMPEG));
+        .arg(modes, QStringLiteral(FAKE_FFMPEG), releaseFile);
     const QString tools = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tools"));
     QVERIFY(QDir().mkpath(tools));
     QVERIFY(writeScript(QDir(tools).filePath(QStringLiteral("ffmpeg")), ffmpeg));
@@ -696,6 +853,9 @@ case "$EVERYTOOL_MODE" in
   hang|quit-on-q)
     printf '{"type":"progress","progress":0.9,"stage":"Encoding vocals track..."}\n'
     exec sleep 60 ;;
+  held)
+    printf '{"type":"progress","progress":0.9,"stage":"Encoding vocals track..."}\n'
+    while [ ! -e "$EVERYTOOL_RELEASE" ]; do sleep 0.05; done ;;
 esac
 mv "$vocals" "$folder/${base}_vocals.$ext" 2>/dev/null
 mv "$instrumental" "$folder/${base}_instrumental.$ext" 2>/dev/null
@@ -724,6 +884,7 @@ void tst_EveryTool::init()
     qputenv("EVERYTOOL_WORK", QFile::encodeName(work->path()));
     setMode("write");
     QFile::remove(jobLog);
+    QFile::remove(releaseFile);
 
     services->taskManager = std::make_unique<ov::TaskManager>();
     services->prompts = std::make_unique<ov::test::RecordingPrompts>();
@@ -862,7 +1023,39 @@ void tst_EveryTool::verifyFailedAndTold()
     QVERIFY2(!told.isEmpty() && !told.first().trimmed().isEmpty(), "the user was not told");
 }
 
+QString tst_EveryTool::otherFile(int tool) const
+{
+    const QString folder = QDir(work->path()).filePath(QStringLiteral("more"));
+    const QString fixture = tool == Extractor ? fixtures.video : fixtures.second;
+    const QString path = QDir(folder).filePath(QStringLiteral("other.") + QFileInfo(fixture).suffix());
+    return QDir().mkpath(folder) && QFile::copy(fixture, path) ? path : QString();
+}
+
 namespace {
+
+// What each page offers that could take its file(s) away or bring others.
+const struct
+{
+    Tool tool;
+    QList<Action> actions;
+} kPageActions[] = {
+    {Converter, {Open, AddFolder, Drop, Remove, Clear}},
+    {Merger, {Open, AddFolder, Drop, Remove, Clear}},
+    {Extractor, {Open, Drop, Clear}},
+    {Compressor, {Open, AddFolder, Drop, Remove, Clear}},
+    {Trimmer, {Open, Drop, Clear}},
+    {Editor, {Open, Drop, Clear}},
+    {Enhancer, {Open, AddFolder, Drop, Remove, Clear}},
+    {Vocals, {Open, Drop, Clear}},
+};
+
+// The Extractor and the Editor replace or forget their one file while their job runs,
+// which stops the job; every other page leaves a running job alone (it refuses the
+// action, or the job keeps what it works on).
+bool stopsTheJob(int tool, Action action)
+{
+    return (tool == Extractor || tool == Editor) && (action == Open || action == Drop || action == Clear);
+}
 
 void addToolRows(const QList<int>& tools)
 {
@@ -1212,6 +1405,110 @@ void tst_EveryTool::leftoversOfAKilledRunAreCleaned()
     if (tool == Enhancer || tool == Vocals)
         QVERIFY(!QFileInfo::exists(workFolder));
     QDir(workFolder).removeRecursively();
+}
+
+void tst_EveryTool::runningJobIsNotThrownAwayUnasked_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("answer"); // stop the job, else go back
+    for (const auto& page : kPageActions) {
+        for (Action action : page.actions) {
+            if (!stopsTheJob(page.tool, action)) {
+                QTest::addRow("%s: %s, job untouched", kToolNames[page.tool], kActionNames[action])
+                    << int(page.tool) << int(action) << false;
+                continue;
+            }
+            QTest::addRow("%s: %s, go back", kToolNames[page.tool], kActionNames[action])
+                << int(page.tool) << int(action) << false;
+            QTest::addRow("%s: %s, stop", kToolNames[page.tool], kActionNames[action])
+                << int(page.tool) << int(action) << true;
+        }
+    }
+}
+
+// A running job is work the user asked for. An action that would stop it asks one question
+// first: going back leaves the job running untouched, to finish with its output; agreeing
+// ends it exactly as a user's cancel would. An action that does not stop it asks nothing.
+void tst_EveryTool::runningJobIsNotThrownAwayUnasked()
+{
+    QFETCH(int, tool);
+    QFETCH(int, action);
+    QFETCH(bool, answer);
+    const bool asks = stopsTheJob(tool, Action(action));
+    const QString other = otherFile(tool);
+    QVERIFY(!other.isEmpty());
+    const QMap<QString, QByteArray> before = prepare(tool, QByteArrayLiteral("held"), false);
+    if (QTest::currentTestFailed())
+        return;
+    ov::test::RecordingPrompts& prompts = *services->prompts;
+
+    driver->start();
+    OV_TRY_VERIFY(outputsBeingWritten(before), kWaitMs);
+    const QList<qint64> pids = jobPids();
+    QCOMPARE(pids.size(), 1);
+    // What closing the program asks about.
+    QVERIFY(task().status == TaskStatus::Queued || task().status == TaskStatus::Running);
+
+    prompts.answers = {answer};
+    driver->perform(Action(action), other);
+    // A drop on the Editor is answered on the next turn of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCOMPARE(prompts.questions.size(), asks ? 1 : 0);
+    if (asks) {
+        QCOMPARE(prompts.questions.first().text, QStringLiteral("A job is running. Stop it?"));
+        QCOMPARE(prompts.questions.first().proceedText, QStringLiteral("Stop Job"));
+    }
+
+    if (asks && answer) {
+        QVERIFY(waitForTaskEnd());
+        QCOMPARE(task().status, TaskStatus::Cancelled);
+        QVERIFY(!statuses.contains(TaskStatus::Succeeded));
+        OV_TRY_VERIFY(!ov::test::ProcessTree::isAlive(pids.first()), kWaitMs);
+        const QMap<QString, QByteArray> after = filesBelow(work->path());
+        QVERIFY2(after == before, qPrintable(describe(after)));
+        QVERIFY2(prompts.warnings.isEmpty(), qPrintable(prompts.warningTexts().join(QLatin1Char('\n'))));
+        return;
+    }
+    // Not paused, not restarted: the same child goes on and finishes the same output.
+    QVERIFY(task().status == TaskStatus::Queued || task().status == TaskStatus::Running);
+    QVERIFY(ov::test::ProcessTree::isAlive(pids.first()));
+    const QStringList outputs = finalPaths();
+    QVERIFY(writeFile(releaseFile, QByteArray()));
+    QVERIFY(waitForTaskEnd());
+    QCOMPARE(task().status, TaskStatus::Succeeded);
+    QCOMPARE(jobPids(), pids);
+    for (const QString& path : outputs)
+        QCOMPARE(contents(path), contents(fixtures.audio));
+}
+
+void tst_EveryTool::nothingAsksWhenNothingRuns_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<int>("action");
+    for (const auto& page : kPageActions) {
+        for (Action action : page.actions)
+            QTest::addRow("%s: %s", kToolNames[page.tool], kActionNames[action]) << int(page.tool) << int(action);
+    }
+}
+
+// Once the job has ended, nothing would be lost: no question.
+void tst_EveryTool::nothingAsksWhenNothingRuns()
+{
+    QFETCH(int, tool);
+    QFETCH(int, action);
+    const QString other = otherFile(tool);
+    QVERIFY(!other.isEmpty());
+    prepare(tool, QByteArrayLiteral("write"), false);
+    if (QTest::currentTestFailed())
+        return;
+    driver->start();
+    QVERIFY(waitForTaskEnd());
+    QCOMPARE(task().status, TaskStatus::Succeeded);
+
+    driver->perform(Action(action), other);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCOMPARE(services->prompts->questions.size(), 0);
 }
 
 QTEST_MAIN(tst_EveryTool)

@@ -27,11 +27,12 @@ struct GeneratorLog
     explicit GeneratorLog(WaveformGenerator* generator)
         : generated(generator, &WaveformGenerator::generated)
         , failed(generator, &WaveformGenerator::failed)
+        , noAudio(generator, &WaveformGenerator::foundNoAudio)
         , progress(generator, &WaveformGenerator::progressChanged)
     {
     }
 
-    int terminalCount() const { return int(generated.count() + failed.count()); }
+    int terminalCount() const { return int(generated.count() + failed.count() + noAudio.count()); }
     bool waitForEnd() { return terminalCount() > 0 || QTest::qWaitFor([this] { return terminalCount() > 0; }, 20000); }
     WaveformData data() const { return generated.isEmpty() ? WaveformData() : generated.last().at(0).value<WaveformData>(); }
     QList<double> progressValues() const
@@ -44,6 +45,7 @@ struct GeneratorLog
 
     QSignalSpy generated;
     QSignalSpy failed;
+    QSignalSpy noAudio;
     QSignalSpy progress;
 };
 
@@ -118,6 +120,8 @@ private slots:
     void peaksMatchFullQualityDecode();
 
     void fileWithoutAudioFails();
+    void audioWithoutSamplesIsNoAudio_data();
+    void audioWithoutSamplesIsNoAudio();
     void startFailureIsReported();
     void cancelStopsSilently();
     void newRunReplacesRunningOne();
@@ -495,6 +499,33 @@ void tst_WaveformGenerator::fileWithoutAudioFails()
     QCOMPARE(log.failed.count(), 1);
     QVERIFY(!log.failed.first().at(0).toString().isEmpty());
     QVERIFY(!log.failed.first().at(0).toString().endsWith(QLatin1Char('\n')));
+}
+
+void tst_WaveformGenerator::audioWithoutSamplesIsNoAudio_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("WAV header, no samples") << QStringLiteral("header-only.wav")
+                                             << ov::test::TestMedia::wavHeaderWithoutSamples(44100, 2);
+    QTest::newRow("not media") << QStringLiteral("text.wav") << QByteArray("not audio at all\n");
+}
+
+// ffmpeg reads a WAV file that holds only its header to the end without an error: that file
+// holds no audio, told apart from a file ffmpeg cannot read.
+void tst_WaveformGenerator::audioWithoutSamplesIsNoAudio()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    const QString path = media.textFile(fileName, bytes);
+    QVERIFY2(!path.isEmpty(), qPrintable(media.lastError()));
+    const bool readable = bytes.startsWith("RIFF");
+    WaveformGenerator generator(&locator);
+    GeneratorLog log(&generator);
+    generator.generate(path, 0, 1200);
+    QVERIFY(log.waitForEnd());
+    QCOMPARE(log.generated.count(), 0);
+    QCOMPARE(log.noAudio.count(), readable ? 1 : 0);
+    QCOMPARE(log.failed.count(), readable ? 0 : 1);
 }
 
 void tst_WaveformGenerator::startFailureIsReported()

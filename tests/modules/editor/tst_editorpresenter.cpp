@@ -124,11 +124,15 @@ bool processExists(qint64 pid)
 // (the last argument) contains <match>; every other run is the real ffmpeg, or, with
 // EDITOR_OTHERS=copy, the fake ffmpeg writing a copy of EDITOR_FIXTURE as its output. A
 // steered run that is left waiting writes its process id to EDITOR_PIDFILE first. The
-// waveform's run (to a pipe) ends at once with no peaks: no case here looks at them, and
-// each real run costs a start of ffmpeg.
+// waveform's run (to a pipe) ends at once with a few silent samples: no case here looks at
+// the peaks, and each real run costs a start of ffmpeg. With EDITOR_WAVEFORM=real it is
+// the real one.
 const char* const kWrapper = R"(#!/bin/sh
 for a in "$@"; do last="$a"; done
-case "$last" in pipe:*) exit 0 ;; esac
+case "$last" in pipe:*)
+  [ "$EDITOR_WAVEFORM" = real ] && exec "$REAL_FFMPEG" "$@"
+  head -c 64 /dev/zero; exit 0 ;;
+esac
 mode="${EDITOR_FAKE%% *}"
 match="${EDITOR_FAKE#* }"
 case "$last" in
@@ -139,6 +143,10 @@ case "$last" in
       hang) echo $$ > "$EDITOR_PIDFILE"; read -r line; exit 255 ;;
       # Ends only when killed.
       stubborn) echo $$ > "$EDITOR_PIDFILE"; exec sleep 30 ;;
+      # Waits until the case lets it go (or a kill), then finishes as a good run does.
+      held) echo $$ > "$EDITOR_PIDFILE"
+            while [ ! -e "$EDITOR_PIDFILE.release" ]; do sleep 0.05; done
+            exec "$FAKE_FFMPEG_PROGRAM" --write-output "$EDITOR_FIXTURE" "$@" ;;
       partial-fail) printf half > "$last"; echo "simulated failure" >&2; exit 1 ;;
       # Holds the half-written output open, as ffmpeg does, until it ends.
       partial-hang) printf half > "$last"; exec 3>>"$last"; echo $$ > "$EDITOR_PIDFILE"; read -r line; exit 255 ;;
@@ -181,6 +189,8 @@ private slots:
     void discardingAnExportStopsItAtOnce();
     void unsavedEditsAreNotDroppedUnasked_data();
     void unsavedEditsAreNotDroppedUnasked();
+    void runningExportIsNotStoppedUnasked_data();
+    void runningExportIsNotStoppedUnasked();
     void exportKeepsTheEdits_data();
     void exportKeepsTheEdits();
     void outputNeverReplacesTheSource();
@@ -191,6 +201,7 @@ private slots:
     void playLoadsOwnFileFirst();
     void lateProbeAnswerIsIgnored();
     void unreadableFileIsExplained();
+    void fileWithoutSamplesIsRefused();
     void failedPreviewIsReported();
     void emptyEncodeIsAFailure();
 
@@ -256,6 +267,7 @@ void tst_EditorPresenter::init()
     qputenv("EDITOR_FAKE", "none _none_");
     qputenv("EDITOR_OTHERS", "real");
     QFile::remove(pidFile);
+    QFile::remove(pidFile + QStringLiteral(".release"));
     services = std::make_unique<ov::test::TestServices>();
     root = std::make_unique<QTemporaryDir>();
     services->settings->setDefaultOutputRoot(root->path());
@@ -706,12 +718,15 @@ void tst_EditorPresenter::discardingAnExportStopsItAtOnce()
     OV_TRY_VERIFY(waitingPid() > 0, kWaitMs);
     const qint64 pid = waitingPid();
 
+    // The user agreed to stop the export.
+    prompts().answers = {true};
     if (replace) {
         prompts().files.append(otherSong);
         emit page->addFileRequested();
     } else {
         emit page->clearRequested();
     }
+    QCOMPARE(prompts().questions.size(), 1);
     QVERIFY(!presenter->isExporting());
     QVERIFY(!processExists(pid));
     QCOMPARE(task(oldTask).status, TaskStatus::Cancelled);
@@ -786,6 +801,74 @@ void tst_EditorPresenter::unsavedEditsAreNotDroppedUnasked()
         QVERIFY(!page->isEditorShown());
         QVERIFY(!presenter->hasUnsavedChanges());
     }
+}
+
+void tst_EditorPresenter::runningExportIsNotStoppedUnasked_data()
+{
+    QTest::addColumn<bool>("edited"); // edits not yet kept by an export are on the page too
+    QTest::addColumn<bool>("answer"); // stop (and discard), else go back
+    QTest::newRow("export, go back") << false << false;
+    QTest::newRow("export, stop") << false << true;
+    QTest::newRow("export and edits, go back") << true << false;
+    QTest::newRow("export and edits, stop and discard") << true << true;
+}
+
+// Replace File while an export runs: one question, also when edits would go with it. Going
+// back leaves the export to finish its file; agreeing ends it as a cancel would.
+void tst_EditorPresenter::runningExportIsNotStoppedUnasked()
+{
+    QFETCH(bool, edited);
+    QFETCH(bool, answer);
+    loadSong();
+    if (edited)
+        splitIntoThree();
+    qputenv("EDITOR_OTHERS", "copy");
+    qputenv("EDITOR_FAKE", "held Whole");
+    startExport(0, QStringLiteral("WAV"), QStringLiteral("Whole"), root->path());
+    const QString taskId = presenter->currentTaskId();
+    OV_TRY_VERIFY(waitingPid() > 0, kWaitMs);
+    const qint64 pid = waitingPid();
+    QCOMPARE(presenter->hasUnsavedChanges(), edited);
+
+    prompts().answers = {answer};
+    prompts().files.append(otherSong);
+    emit page->addFileRequested();
+
+    QCOMPARE(prompts().questions.size(), 1);
+    const ov::test::RecordingPrompts::Question asked = prompts().questions.first();
+    if (edited) {
+        QCOMPARE(asked.text, QStringLiteral("A job is running, and there are unsaved changes. "
+                                            "Stop the job and discard the changes?"));
+        QCOMPARE(asked.proceedText, QStringLiteral("Stop and Discard"));
+    } else {
+        QCOMPARE(asked.text, QStringLiteral("A job is running. Stop it?"));
+        QCOMPARE(asked.proceedText, QStringLiteral("Stop Job"));
+    }
+
+    if (answer) {
+        QVERIFY(!presenter->isExporting());
+        QVERIFY(!processExists(pid));
+        QCOMPARE(task(taskId).status, TaskStatus::Cancelled);
+        QCOMPARE(entries(root->path()), QStringList());
+        OV_TRY_COMPARE(presenter->loadedMedia().path, otherSong, kWaitMs);
+        QVERIFY(prompts().warnings.isEmpty());
+        return;
+    }
+    // Nothing touched: no chooser, the same file and edits, the export still on its way.
+    QVERIFY(prompts().chooserTitles.isEmpty());
+    QVERIFY(presenter->isExporting());
+    QVERIFY(processExists(pid));
+    QCOMPARE(presenter->loadedMedia().path, song);
+    QCOMPARE(page->currentSegments().size(), edited ? 3 : 1);
+    QVERIFY(writeFile(pidFile + QStringLiteral(".release"), QByteArray()));
+    TaskStatus status = TaskStatus::Queued;
+    QVERIFY(waitForTaskEnd(&status));
+    QCOMPARE(status, TaskStatus::Succeeded);
+    QCOMPARE(entries(root->path()), QStringList{QStringLiteral("Whole.wav")});
+    QCOMPARE(contents(root->filePath(QStringLiteral("Whole.wav"))), contents(fixture));
+    // The export kept the edits: nothing asks any more.
+    emit page->clearRequested();
+    QCOMPARE(prompts().questions.size(), 1);
 }
 
 void tst_EditorPresenter::exportKeepsTheEdits_data()
@@ -1007,6 +1090,26 @@ void tst_EditorPresenter::unreadableFileIsExplained()
     QVERIFY(!prompts().warnings.first().text.contains(QStringLiteral("could not finish")));
     QVERIFY(!page->isEditorShown());
     QVERIFY(!presenter->loadedMedia().valid);
+}
+
+// A WAV file with its header and not one sample: ffprobe finds its track, but there is
+// nothing to play or edit, and the user is told so instead of meeting an empty editor.
+void tst_EditorPresenter::fileWithoutSamplesIsRefused()
+{
+    qputenv("EDITOR_WAVEFORM", "real");
+    const auto restore = qScopeGuard([] { qunsetenv("EDITOR_WAVEFORM"); });
+    const QString empty = root->filePath(QStringLiteral("header-only.wav"));
+    QVERIFY(writeFile(empty, ov::test::TestMedia::wavHeaderWithoutSamples(44100, 2)));
+    dropOnPage(empty);
+    OV_TRY_COMPARE(prompts().warnings.size(), 1, kWaitMs);
+    QCOMPARE(prompts().warnings.first().title, QStringLiteral("Unable to open audio"));
+    QCOMPARE(prompts().warnings.first().text, QStringLiteral("This file holds no audio: its audio track is empty."));
+    QVERIFY(!page->isEditorShown());
+    QVERIFY(!presenter->loadedMedia().valid);
+    QVERIFY(services->taskManager->snapshots().isEmpty());
+
+    loadSong();
+    QCOMPARE(prompts().warnings.size(), 1);
 }
 
 void tst_EditorPresenter::failedPreviewIsReported()

@@ -4,6 +4,8 @@
 #include "MediaPlayerService.h"
 #include "OtherWordsTranslator.h"
 #include "PathSelector.h"
+#include "TestMedia.h"
+#include "TestWait.h"
 #include "TimeField.h"
 #include "UiUtils.h"
 #include "VideoPreviewWidget.h"
@@ -82,6 +84,10 @@ private slots:
     void entireFileLocksTheRange();
     void seekSliderDebouncesAndFollowsPlayer();
     void playStateAndSliders();
+    void controlsTakeThePlayerBackFirst_data();
+    void controlsTakeThePlayerBackFirst();
+    void anotherFilesPlaybackIsNotShown();
+    void playsItsOwnVideoAfterAnotherPagePlayed();
     void clearReturnsToDropArea();
     void buttonsKeepTheirSizeUnderTheStyleSheet();
 
@@ -604,6 +610,143 @@ void tst_ExtractorPage::playStateAndSliders()
     for (QLabel* label : page->findChildren<QLabel*>())
         zeroShown = zeroShown || label->text() == QStringLiteral("0");
     QVERIFY(zeroShown);
+}
+
+void tst_ExtractorPage::controlsTakeThePlayerBackFirst_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const char* control : {"preview Play", "large Play", "click on the video", "Jump to start",
+                                "Jump to end", "seek slider", "waveform"})
+        QTest::newRow(control) << QString::fromLatin1(control);
+}
+
+// Another page has loaded its file into the shared player: every control of the preview
+// takes the player back to this page's video before it plays or seeks.
+void tst_ExtractorPage::controlsTakeThePlayerBackFirst()
+{
+    QFETCH(QString, control);
+    const QString own = videoInfo(60000).path;
+    loadAndReady(60000);
+    QCOMPARE(player->currentPath(), own);
+    player->load(QStringLiteral("/elsewhere/song.ogg"));
+
+    if (control == QLatin1String("preview Play")) {
+        button(QStringLiteral("Play video"))->click();
+    } else if (control == QLatin1String("large Play")) {
+        button(QStringLiteral("Play"))->click();
+    } else if (control == QLatin1String("click on the video")) {
+        auto* preview = child<ov::VideoPreviewWidget>("ExtractorPreview");
+        QWidget* overlay = preview->findChild<QLabel*>();
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), overlay->mapToGlobal(QPointF(5, 5)),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(overlay, &release);
+    } else if (control == QLatin1String("Jump to start")) {
+        button(QStringLiteral("Jump to start"))->click();
+    } else if (control == QLatin1String("Jump to end")) {
+        button(QStringLiteral("Jump to end"))->click();
+    } else if (control == QLatin1String("seek slider")) {
+        auto* slider = child<QSlider>("ExtractorSeekSlider");
+        slider->setSliderDown(true);
+        slider->setSliderPosition(250);
+        slider->setSliderDown(false);
+    } else {
+        emit child<ov::WaveformWidget>("ExtractorWaveform")->seekRequested(15000);
+    }
+    QCOMPARE(player->currentPath(), own);
+    player->stop();
+}
+
+// While the player holds another file, its reports are not this video's: the times, the
+// playhead, the Play buttons and the picture stay this video's own.
+void tst_ExtractorPage::anotherFilesPlaybackIsNotShown()
+{
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    loadAndReady(30000);
+    auto* time = child<QLabel>("ExtractorTimeLabel");
+    auto* position = child<QLabel>("ExtractorPositionLabel");
+    auto* waveform = child<ov::WaveformWidget>("ExtractorWaveform");
+    auto* preview = child<ov::VideoPreviewWidget>("ExtractorPreview");
+    emit player->positionChanged(12000);
+    emit player->playingChanged(true);
+    QVERIFY(!preview->isOverlayShown());
+    QCOMPARE(time->text(), QStringLiteral("00:00:12 / 00:00:30"));
+
+    // Another page plays its file.
+    player->load(QStringLiteral("/elsewhere/song.ogg"));
+    emit player->playingChanged(true);
+    emit player->positionChanged(3000);
+    QCOMPARE(time->text(), QStringLiteral("00:00:00 / 00:00:30"));
+    QCOMPARE(position->text(), QStringLiteral("00:00:00.000"));
+    QCOMPARE(waveform->playheadPosition(), qint64(0));
+    QCOMPARE(child<QSlider>("ExtractorSeekSlider")->value(), 0);
+    QCOMPARE(button(QStringLiteral("Play"))->toolTip(), QStringLiteral("Play"));
+    QCOMPARE(button(QStringLiteral("Play video"))->toolTip(), QStringLiteral("Play video"));
+    QVERIFY(preview->isOverlayShown());
+
+    // The other page took the player while this one was hidden, and stopped it there.
+    player->load(videoInfo(30000).path);
+    emit player->positionChanged(7000);
+    emit player->playingChanged(true);
+    QCOMPARE(time->text(), QStringLiteral("00:00:07 / 00:00:30"));
+    page->hide();
+    player->load(QStringLiteral("/elsewhere/song.ogg"));
+    page->show();
+    QCOMPARE(time->text(), QStringLiteral("00:00:00 / 00:00:30"));
+    QVERIFY(preview->isOverlayShown());
+}
+
+// As the user met it: the Trimmer plays an OGG, then the Extractor is opened and its video
+// played. The Extractor's times never show the OGG's position, its picture stays its own,
+// and Play plays its video, not the OGG.
+void tst_ExtractorPage::playsItsOwnVideoAfterAnotherPagePlayed()
+{
+    ov::test::TestMedia media;
+    const QString video = media.videoWithTwoAudioTracks(QStringLiteral("clip.mp4"), 4.0);
+    const QString ogg = media.sine(QStringLiteral("other.ogg"), 44100, 2, 8.0);
+    QVERIFY2(!video.isEmpty() && !ogg.isEmpty(), qPrintable(media.lastError()));
+    player->setVolume(0.0f);
+    ov::MediaInfo info = videoInfo(4000);
+    info.path = video;
+    info.fileName = QStringLiteral("clip.mp4");
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    page->showImportLoading(info.fileName);
+    page->showLoaded(info);
+    page->setImportReady();
+    page->hide();
+
+    player->load(ogg);
+    player->play();
+    OV_TRY_VERIFY(player->isPlaying() && player->position() >= 500, 15000);
+
+    auto* time = child<QLabel>("ExtractorTimeLabel");
+    page->show();
+    QCOMPARE(time->text(), QStringLiteral("00:00:00 / 00:00:04"));
+    QVERIFY(child<ov::VideoPreviewWidget>("ExtractorPreview")->isOverlayShown());
+    QCOMPARE(button(QStringLiteral("Play video"))->toolTip(), QStringLiteral("Play video"));
+    // The OGG plays on: the label shows none of its positions.
+    QStringList timesSeen;
+    auto recording = connect(player, &ov::MediaPlayerService::positionChanged, time,
+                             [&timesSeen, time] { timesSeen.append(time->text()); });
+    OV_TRY_VERIFY(timesSeen.size() >= 3, 15000);
+    disconnect(recording);
+    QCOMPARE(player->currentPath(), ogg);
+    for (const QString& seen : std::as_const(timesSeen))
+        QCOMPARE(seen, QStringLiteral("00:00:00 / 00:00:04"));
+
+    // Play plays the video from its start, and its times follow it.
+    button(QStringLiteral("Play video"))->click();
+    QCOMPARE(player->currentPath(), video);
+    OV_TRY_VERIFY(player->isPlaying() && player->position() >= 300, 15000);
+    OV_TRY_VERIFY(time->text() != QLatin1String("00:00:00 / 00:00:04"), 15000);
+    QCOMPARE(button(QStringLiteral("Play video"))->toolTip(), QStringLiteral("Pause video"));
+    QVERIFY(!child<ov::VideoPreviewWidget>("ExtractorPreview")->isOverlayShown());
+
+    // The second press pauses the video.
+    button(QStringLiteral("Play video"))->click();
+    OV_TRY_VERIFY(!player->isPlaying(), 10000);
+    player->stop();
 }
 
 void tst_ExtractorPage::clearReturnsToDropArea()

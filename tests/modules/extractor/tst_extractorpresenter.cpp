@@ -645,11 +645,16 @@ void tst_ExtractorPresenter::clearingOrReplacingCancelsTheRun()
     QVERIFY(presenter->isExtracting());
 
     // The page forgets the file and with it the Cancel button: the run must not go on unseen.
+    // The user agreed to stop it.
     ov::test::FakeFfmpegOnPath quickImport(QStringLiteral(FAKE_FFMPEG), QByteArray());
-    if (replace)
-        presenter->load(otherClip);
-    else
+    services->prompts->answers = {true};
+    if (replace) {
+        services->prompts->files.append(otherClip);
+        emit page->addFileRequested();
+    } else {
         emit page->clearRequested();
+    }
+    QCOMPARE(services->prompts->questions.size(), 1);
     QVERIFY(waitForTask(TaskStatus::Cancelled));
     QVERIFY(!presenter->isExtracting());
     QVERIFY(warnings().isEmpty());

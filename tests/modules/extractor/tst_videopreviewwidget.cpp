@@ -60,6 +60,7 @@ private slots:
     void thumbnailIsLetterboxed();
     void leftReleaseRunsHandler();
     void playbackHidesOverlayUntilCleared();
+    void anotherFilesPlaybackShowsNoPicture();
     void worksWithoutPlayer();
 };
 
@@ -143,6 +144,8 @@ void tst_VideoPreviewWidget::playbackHidesOverlayUntilCleared()
     ov::MediaPlayerService player;
     VideoPreviewWidget preview(&player);
     preview.resize(300, 220);
+    player.load(QStringLiteral("/videos/holiday.mp4"));
+    preview.setSourcePath(QStringLiteral("/videos/holiday.mp4"));
     QVideoWidget* video = preview.findChild<QVideoWidget*>();
     QVERIFY(preview.isOverlayShown());
     // The video widget is a native window that would paint over the overlay: it stays
@@ -167,6 +170,43 @@ void tst_VideoPreviewWidget::playbackHidesOverlayUntilCleared()
     QVERIFY(video->isHidden());
     QVERIFY(preview.currentThumbnail().isNull());
     preview.setThumbnail(thumbnail);
+    QVERIFY(preview.isOverlayShown());
+}
+
+// The player is shared: another page's file playing is not this video, and its picture
+// (black, for an audio file) is never shown in its place.
+void tst_VideoPreviewWidget::anotherFilesPlaybackShowsNoPicture()
+{
+    ov::MediaPlayerService player;
+    VideoPreviewWidget preview(&player);
+    preview.resize(300, 220);
+    const QString own = QStringLiteral("/videos/holiday.mp4");
+    player.load(QStringLiteral("/music/song.ogg"));
+    preview.setSourcePath(own);
+    emit player.playingChanged(true);
+    QVERIFY(preview.isOverlayShown());
+
+    // Its own video plays, then another page takes the player (the old file stops).
+    player.load(own);
+    emit player.playingChanged(true);
+    QVERIFY(!preview.isOverlayShown());
+    player.load(QStringLiteral("/music/song.ogg"));
+    emit player.playingChanged(false);
+    QVERIFY(preview.isOverlayShown());
+    QVERIFY(preview.findChild<QVideoWidget*>()->isHidden());
+
+    // Taken while the preview was out of sight, with no playing report to tell.
+    player.load(own);
+    emit player.playingChanged(true);
+    QVERIFY(!preview.isOverlayShown());
+    player.load(QStringLiteral("/music/song.ogg"));
+    preview.show();
+    QVERIFY(preview.isOverlayShown());
+
+    // No file of its own: nothing plays here.
+    preview.setSourcePath(QString());
+    player.load(QString());
+    emit player.playingChanged(true);
     QVERIFY(preview.isOverlayShown());
 }
 

@@ -91,6 +91,7 @@ private slots:
     void loadShowsFileAndWaveform();
     void newestProbeWins();
     void probeFailureKeepsThePageUsable();
+    void fileWithoutSamplesIsRefused();
     void clearForgetsTheSource();
     void trimsTheRange_data();
     void trimsTheRange();
@@ -301,6 +302,28 @@ void tst_TrimmerPresenter::probeFailureKeepsThePageUsable()
 
     loadAndWait(longWav);
     QVERIFY(trimButton()->isEnabled());
+}
+
+// A WAV file with its header and not one sample: ffprobe finds its track, but there is
+// nothing to play or trim, and the user is told so instead of meeting a page that does
+// nothing.
+void tst_TrimmerPresenter::fileWithoutSamplesIsRefused()
+{
+    const QString empty = root->filePath(QStringLiteral("header-only.wav"));
+    QVERIFY(writeFile(empty, ov::test::TestMedia::wavHeaderWithoutSamples(44100, 2)));
+    emit page->pathDropped(empty);
+    OV_TRY_COMPARE(services->prompts->warnings.size(), 1, 20000);
+    QCOMPARE(services->prompts->warnings.first().title, QStringLiteral("Unable to open audio"));
+    QCOMPARE(services->prompts->warnings.first().text,
+             QStringLiteral("This file holds no audio: its audio track is empty."));
+    QVERIFY(!presenter->currentSource().valid);
+    QCOMPARE(page->findChild<QStackedWidget*>(QStringLiteral("TrimmerContentStack"))->currentIndex(), 0);
+    emit page->startRequested();
+    QVERIFY(services->taskManager->snapshots().isEmpty());
+
+    loadAndWait(longWav);
+    QVERIFY(trimButton()->isEnabled());
+    QCOMPARE(services->prompts->warnings.size(), 1);
 }
 
 void tst_TrimmerPresenter::clearForgetsTheSource()
