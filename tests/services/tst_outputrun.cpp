@@ -84,6 +84,8 @@ private slots:
     void shortOutputNote_data();
     void shortOutputNote();
     void shortOutputIsAcceptedWithItsNote();
+    void shortOutputsFigureIsItsOwnLength_data();
+    void shortOutputsFigureIsItsOwnLength();
     void replacementHappensOnlyAfterAcceptance();
     void endingsRemoveWhatTheRunWrote_data();
     void endingsRemoveWhatTheRunWrote();
@@ -398,6 +400,61 @@ void tst_OutputRun::shortOutputIsAcceptedWithItsNote()
     run->succeed(QStringLiteral("Completed"), output, note);
     QCOMPARE(last.status, TaskStatus::Succeeded);
     QCOMPARE(last.message, note);
+}
+
+void tst_OutputRun::shortOutputsFigureIsItsOwnLength_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("account"); // ffmpeg's complete account of the output is given
+    QTest::addColumn<qint64>("expectedMs");
+    // ffmpeg's last timestamp runs on over what it could not read.
+    QTest::newRow("ffmpeg's account") << QStringLiteral("WAV") << true << qint64(2000);
+    // An OGG's own timestamps jump over the gap as well, so ffprobe reads a length it does
+    // not hold.
+    QTest::newRow("OGG of a partly readable source") << QStringLiteral("OGG") << false << qint64(12000);
+}
+
+// The note says how long the accepted output really is: the audio it holds, not the time
+// ffmpeg or the container's timestamps reached.
+void tst_OutputRun::shortOutputsFigureIsItsOwnLength()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, account);
+    QFETCH(qint64, expectedMs);
+
+    const QString output = run->reserve(QStringLiteral("out"), format, false);
+    run->begin(QStringLiteral("Convert"), tone);
+    const QString writePath = run->open(output);
+    ov::FfmpegProcess::OutputReport report;
+    if (account) {
+        // The file holds 0.5 s; ffmpeg's account says 1.4 s, and it is complete otherwise.
+        QVERIFY(QFile::copy(tone, writePath));
+        report.ended = true;
+        report.outTimeUs = 1400000;
+        report.totalSizeBytes = QFileInfo(writePath).size();
+        report.expectedMs = expectedMs;
+    } else {
+        const QString damaged = media.partlyReadableMp3(QStringLiteral("damaged.mp3"), expectedMs / 1000.0);
+        QVERIFY2(!damaged.isEmpty(), qPrintable(media.lastError()));
+        const QString converted = media.filePath(QStringLiteral("damaged.ogg"));
+        QVERIFY2(media.runFfmpeg({QStringLiteral("-i"), damaged, converted}), qPrintable(media.lastError()));
+        QVERIFY(QFile::copy(converted, writePath));
+    }
+    const qint64 ownMs = ov::test::TestMedia::decodedMs(writePath);
+    QVERIFY(ownMs > 0);
+
+    QSignalSpy accepts(run.get(), &OutputRun::outputAccepted);
+    if (account)
+        run->verify(output, report);
+    else
+        run->verify(output, expectedMs);
+    OV_TRY_COMPARE(accepts.size(), 1, 20000);
+    const QString note = accepts.first().at(2).toString();
+    QCOMPARE(note, QStringLiteral("%1 s of %2 s: the source could be read only in part")
+                       .arg(double(ownMs) / 1000.0, 0, 'f', 1)
+                       .arg(double(expectedMs) / 1000.0, 0, 'f', 1));
+    QVERIFY(std::abs(accepts.first().at(1).value<ov::MediaInfo>().durationMs - ownMs) <= 30);
+    QVERIFY(QFileInfo::exists(output));
 }
 
 void tst_OutputRun::replacementHappensOnlyAfterAcceptance()
