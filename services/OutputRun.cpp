@@ -1,6 +1,7 @@
 #include "OutputRun.h"
 
 #include "ChildProcess.h"
+#include "FailureText.h"
 #include "FfmpegLocator.h"
 #include "FfprobeService.h"
 #include "FileUtils.h"
@@ -134,7 +135,8 @@ void OutputRun::begin(const QString& title, const QString& source)
 void OutputRun::refuse(const QString& title, const QString& source, const QString& message)
 {
     m_taskId = m_services.taskManager->create(m_toolId, title, source);
-    m_services.taskManager->update(m_taskId, TaskStatus::Failed, 0.0, message, QString());
+    m_services.taskManager->update(m_taskId, TaskStatus::Failed, 0.0, FailureText::explain(message).text,
+                                   QString());
 }
 
 void OutputRun::setProgress(double fraction, const QString& message)
@@ -446,7 +448,7 @@ void OutputRun::succeed(const QString& message, const QString& outputPath, const
 
 void OutputRun::fail(const QString& message, const QString& outputPath)
 {
-    finish(TaskStatus::Failed, m_progress, message, outputPath);
+    finish(TaskStatus::Failed, m_progress, FailureText::explain(message).text, outputPath);
 }
 
 void OutputRun::cancel(const QString& outputPath)

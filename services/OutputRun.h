@@ -121,6 +121,8 @@ public:
     // place in the task and is shown to the user.
     void succeed(const QString& message, const QString& outputPath = QString(),
                  const QString& note = QString());
+    // The task carries the failure's plain cause (FailureText): what a child program said
+    // belongs to the box or row that shows the failure, as its details.
     void fail(const QString& message, const QString& outputPath = QString());
     void cancel(const QString& outputPath = QString());
     // The program's end: attached children are stopped, then the run ends as a cancel.

@@ -386,8 +386,8 @@ public:
         // The export dialog is accepted as the settings below say; the page's own boxes
         // are recorded with the other warnings.
         page->setExportDialogRunner([] { return true; });
-        page->setWarningHandler([&prompts](const QString& title, const QString& text) {
-            prompts.warnings.append({title, text, QString()});
+        page->setWarningHandler([&prompts](const QString& title, const QString& text, const QString& details) {
+            prompts.warnings.append({title, text, details});
         });
     }
     bool load(const Fixtures& fixtures, const QString& in) override

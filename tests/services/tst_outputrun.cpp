@@ -101,6 +101,7 @@ private slots:
     void earlierFileKeptWithoutHardLinks();
     void leftoversOfEndedRunsAreCleaned();
     void refusedJobIsAFailedTask();
+    void failedTaskCarriesThePlainCause();
 
 private:
     QString path(const QString& name) const { return QDir(folder).filePath(name); }
@@ -843,6 +844,19 @@ void tst_OutputRun::refusedJobIsAFailedTask()
     QCOMPARE(seen, (QList<TaskStatus>{TaskStatus::Queued, TaskStatus::Failed}));
     QCOMPARE(last.message, QStringLiteral("The output file would replace the source file."));
     QVERIFY(!run->isActive());
+}
+
+// ffmpeg's log is for the details of the box or row that shows the failure; the task keeps
+// what happened in plain words.
+void tst_OutputRun::failedTaskCarriesThePlainCause()
+{
+    run->begin(QStringLiteral("Merge audio files"));
+    run->fail(QStringLiteral("Input #0, wav, from '/m/a.wav':\n"
+                             "[mp3 @ 0x563a2325a180] Guessed Channel Layout\n"
+                             "Error writing trailer of /out/a.mp3: No space left on device\n"
+                             "Conversion failed!"));
+    QCOMPARE(last.status, TaskStatus::Failed);
+    QCOMPARE(last.message, QStringLiteral("The disk is full."));
 }
 
 QTEST_GUILESS_MAIN(tst_OutputRun)
