@@ -1,6 +1,7 @@
 #include "CompressorFileRow.h"
 
 #include "CompressorLimits.h"
+#include "FailureText.h"
 #include "FileUtils.h"
 
 #include <QCheckBox>
@@ -182,11 +183,19 @@ void CompressorFileRow::setControlsEnabled(bool enabled)
     removeButton->setEnabled(enabled);
 }
 
+bool CompressorFileRow::isUnreadable(const CompressorItem& item)
+{
+    return !item.info.valid && item.status == QLatin1String("Unsupported") && !item.info.errorMessage.isEmpty();
+}
+
 QString CompressorFileRow::detailsText(const CompressorItem& item)
 {
     if (!item.info.valid || item.info.audioStreams.isEmpty()) {
         if (item.status == QLatin1String("Analyzing"))
             return QObject::tr("Analyzing audio properties...");
+        // A file that could not be read says why, in plain words.
+        if (isUnreadable(item))
+            return FailureText::explainProbe(item.info.errorMessage).text;
         return QObject::tr("Audio file");
     }
 
@@ -225,6 +234,10 @@ void CompressorFileRow::setItem(const CompressorItem& item)
     nameLabel->setText(source.fileName());
     nameLabel->setToolTip(item.path);
     detailsLabel->setText(detailsText(item));
+    // Behind the plain words of an unreadable file, what the probe said of it.
+    detailsLabel->setToolTip(isUnreadable(item) ? FailureText::explainProbe(item.info.errorMessage).details : QString());
+    detailsLabel->setStyleSheet(isUnreadable(item) ? QStringLiteral("font-size:12px;color:#DC2626;")
+                                                   : QStringLiteral("font-size:12px;color:#74819A;"));
 
     const QString suffix = source.suffix().toUpper();
     const QString badge = suffix.isEmpty() ? tr("AUDIO") : suffix;

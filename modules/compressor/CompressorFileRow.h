@@ -36,8 +36,11 @@ public:
     // The check box and the remove button; the page turns them off while a batch runs.
     void setControlsEnabled(bool enabled);
 
-    // The details line: "Stereo  ·  44.1kHz  ·  320kbps", or a placeholder.
+    // The details line: "Stereo  ·  44.1kHz  ·  320kbps", a placeholder, or why the file
+    // could not be read.
     static QString detailsText(const CompressorItem& item);
+    // A file whose probe failed with a message: its row says why.
+    static bool isUnreadable(const CompressorItem& item);
 
 private:
     void setSavedStyle(const QString& style);

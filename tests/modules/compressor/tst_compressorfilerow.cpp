@@ -59,6 +59,7 @@ private slots:
     void originalSizeFallsBackToDisk();
     void progress();
     void limitNoteInEveryState();
+    void unreadableFileSaysWhy();
     void callbacks();
 };
 
@@ -121,6 +122,21 @@ void tst_CompressorFileRow::details()
     QTEST(labelText(row, "RowDetails"), "expected");
     QCOMPARE(labelText(row, "RowName"), QStringLiteral("a.wav"));
     QCOMPARE(label(row, "RowName")->toolTip(), item.path);
+}
+
+// A file that could not be read says why in plain words; what the probe said of it is the
+// tool tip, without the reader's memory address.
+void tst_CompressorFileRow::unreadableFileSaysWhy()
+{
+    CompressorItem item;
+    item.path = QStringLiteral("/music/a.mp3");
+    item.status = QStringLiteral("Unsupported");
+    item.info.errorMessage = QStringLiteral("[mp3 @ 0x563a2325a180] Failed to read frame size: Could not seek to 1029.\n"
+                                            "/music/a.mp3: Invalid argument");
+    const CompressorFileRow row(item, {}, {});
+    QCOMPARE(labelText(row, "RowDetails"), QStringLiteral("The file is not an audio file, or it is damaged."));
+    QCOMPARE(label(row, "RowDetails")->toolTip(),
+             QStringLiteral("[mp3] Failed to read frame size: Could not seek to 1029.\n/music/a.mp3: Invalid argument"));
 }
 
 void tst_CompressorFileRow::badge_data()
