@@ -183,9 +183,13 @@ void CompressorFileRow::setControlsEnabled(bool enabled)
     removeButton->setEnabled(enabled);
 }
 
-bool CompressorFileRow::isUnreadable(const CompressorItem& item)
+FailureText CompressorFileRow::failureOf(const CompressorItem& item)
 {
-    return !item.info.valid && item.status == QLatin1String("Unsupported") && !item.info.errorMessage.isEmpty();
+    if (!item.info.valid && item.status == QLatin1String("Unsupported") && !item.info.errorMessage.isEmpty())
+        return FailureText::explainProbe(item.info.errorMessage);
+    if (item.status == QLatin1String("Failed") && !item.failure.isEmpty())
+        return FailureText::explain(item.failure);
+    return {};
 }
 
 QString CompressorFileRow::detailsText(const CompressorItem& item)
@@ -194,10 +198,12 @@ QString CompressorFileRow::detailsText(const CompressorItem& item)
         if (item.status == QLatin1String("Analyzing"))
             return QObject::tr("Analyzing audio properties...");
         // A file that could not be read says why, in plain words.
-        if (isUnreadable(item))
-            return FailureText::explainProbe(item.info.errorMessage).text;
+        if (const FailureText failure = failureOf(item); !failure.text.isEmpty())
+            return failure.text;
         return QObject::tr("Audio file");
     }
+    if (const FailureText failure = failureOf(item); !failure.text.isEmpty())
+        return failure.text;
 
     const AudioStreamInfo& stream = item.info.audioStreams.first();
     QStringList parts;
@@ -234,10 +240,13 @@ void CompressorFileRow::setItem(const CompressorItem& item)
     nameLabel->setText(source.fileName());
     nameLabel->setToolTip(item.path);
     detailsLabel->setText(detailsText(item));
-    // Behind the plain words of an unreadable file, what the probe said of it.
-    detailsLabel->setToolTip(isUnreadable(item) ? FailureText::explainProbe(item.info.errorMessage).details : QString());
-    detailsLabel->setStyleSheet(isUnreadable(item) ? QStringLiteral("font-size:12px;color:#DC2626;")
-                                                   : QStringLiteral("font-size:12px;color:#74819A;"));
+    // A failure's plain words may not fit the line: its tool tip holds them whole, with what
+    // the tools said below.
+    const FailureText failure = failureOf(item);
+    detailsLabel->setToolTip(failure.details.isEmpty() ? failure.text
+                                                       : failure.text + QStringLiteral("\n\n") + failure.details);
+    detailsLabel->setStyleSheet(failure.text.isEmpty() ? QStringLiteral("font-size:12px;color:#74819A;")
+                                                       : QStringLiteral("font-size:12px;color:#DC2626;"));
 
     const QString suffix = source.suffix().toUpper();
     const QString badge = suffix.isEmpty() ? tr("AUDIO") : suffix;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CompressorItem.h"
+#include "FailureText.h"
 
 #include <QFrame>
 #include <QString>
@@ -37,10 +38,11 @@ public:
     void setControlsEnabled(bool enabled);
 
     // The details line: "Stereo  ·  44.1kHz  ·  320kbps", a placeholder, or why the file
-    // could not be read.
+    // could not be read or compressed.
     static QString detailsText(const CompressorItem& item);
-    // A file whose probe failed with a message: its row says why.
-    static bool isUnreadable(const CompressorItem& item);
+    // Why the file could not be read (its probe failed) or its last run failed, in plain
+    // words with the tools' own as details; an empty text for any other file.
+    static FailureText failureOf(const CompressorItem& item);
 
 private:
     void setSavedStyle(const QString& style);

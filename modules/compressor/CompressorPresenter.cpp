@@ -240,6 +240,7 @@ void CompressorPresenter::beginCompression(int count)
             item.outputPath = run.reserve(baseName, options.format, options.overwrite);
             queue.append(item.path);
             item.status = kQueued;
+            item.failure.clear();
         } else {
             item.outputPath.clear();
             item.status = kReady;
@@ -377,7 +378,9 @@ void CompressorPresenter::markFailed(const QString& message)
     CompressorItem& item = items[currentIndex];
     failures.append({QFileInfo(item.path).fileName(), message});
     item.status = kFailed;
-    page->updateProgress(item.path, item.progress, kFailed);
+    // Its row says why, as the box at the end does.
+    item.failure = message;
+    page->upsertItem(item);
 }
 
 void CompressorPresenter::releaseUnfinished()

@@ -374,23 +374,24 @@ public:
     QStringList failuresShown() const override
     {
         QStringList shown = ToolDriver::failuresShown();
-        for (const QLabel* details : unreadableRowDetails())
+        for (const QLabel* details : failedRowDetails())
             shown.append(details->text());
         return shown;
     }
-    QStringList rowFailureDetails() const override
+    QStringList failureToolTips() const override
     {
         QStringList tips;
-        for (const QLabel* details : unreadableRowDetails())
+        for (const QLabel* details : failedRowDetails())
             tips.append(details->toolTip());
         return tips;
     }
-    QList<QLabel*> unreadableRowDetails() const
+    // The details lines of rows that could not be read or whose run failed.
+    QList<QLabel*> failedRowDetails() const
     {
         QList<QLabel*> found;
         for (const ov::CompressorItem& item : presenter->itemList()) {
             const ov::CompressorFileRow* row = page->row(item.path);
-            if (row && ov::CompressorFileRow::isUnreadable(row->item()))
+            if (row && !ov::CompressorFileRow::failureOf(row->item()).text.isEmpty())
                 found.append(row->findChild<QLabel*>(QStringLiteral("RowDetails")));
         }
         return found;
