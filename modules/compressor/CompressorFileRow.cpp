@@ -1,6 +1,7 @@
 #include "CompressorFileRow.h"
 
 #include "CompressorLimits.h"
+#include "ElidedLabel.h"
 #include "FailureText.h"
 #include "FileUtils.h"
 
@@ -84,7 +85,9 @@ CompressorFileRow::CompressorFileRow(const CompressorItem& item, std::function<v
         QStringLiteral("QLabel#RowName{font-size:14px;font-weight:600;color:#17213A;}"));
     nameLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    detailsLabel = new QLabel(nameBox);
+    // Elided where the column is narrow (a 900 px window): a cut-off line would hide that
+    // there is more, such as the end of why a file failed.
+    detailsLabel = new ElidedLabel(QString(), nameBox);
     detailsLabel->setObjectName(QStringLiteral("RowDetails"));
     detailsLabel->setStyleSheet(QStringLiteral("font-size:12px;color:#74819A;"));
     detailsLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
