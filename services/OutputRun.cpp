@@ -1,5 +1,8 @@
 #include "OutputRun.h"
 
+#include "ChildProcess.h"
+#include "FailureText.h"
+#include "FfmpegLocator.h"
 #include "FfprobeService.h"
 #include "FileUtils.h"
 #include "RunOwner.h"
@@ -9,9 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -130,7 +135,8 @@ void OutputRun::begin(const QString& title, const QString& source)
 void OutputRun::refuse(const QString& title, const QString& source, const QString& message)
 {
     m_taskId = m_services.taskManager->create(m_toolId, title, source);
-    m_services.taskManager->update(m_taskId, TaskStatus::Failed, 0.0, message, QString());
+    m_services.taskManager->update(m_taskId, TaskStatus::Failed, 0.0, FailureText::explain(message).text,
+                                   QString());
 }
 
 void OutputRun::setProgress(double fraction, const QString& message)
@@ -226,6 +232,10 @@ void OutputRun::check(const QString& finalPath, qint64 expectedMs,
         encoded.durationMs = (report->outTimeUs + 999) / 1000;
         encoded.sizeBytes = info.size();
         encoded.valid = true;
+        if (!shortOutputNote(encoded.durationMs, expectedMs).isEmpty()) {
+            measure(finalPath, encoded);
+            return;
+        }
         QTimer::singleShot(0, this, [this, finalPath, encoded] { accept(finalPath, encoded); });
         return;
     }
@@ -255,9 +265,96 @@ void OutputRun::onProbeFinished(const QString& requestId, const MediaInfo& info)
             reject(finalPath, tr("The output file holds no audio that can be read."));
             return;
         }
+        if (!shortOutputNote(info.durationMs, it->expectedMs).isEmpty()) {
+            measure(finalPath, info);
+            return;
+        }
         accept(finalPath, info);
         return;
     }
+}
+
+void OutputRun::measure(const QString& finalPath, const MediaInfo& info)
+{
+    const auto found = m_outputs.find(finalPath);
+    if (found == m_outputs.end())
+        return;
+    if (!m_services.locator) {
+        QTimer::singleShot(0, this, [this, finalPath, info] { accept(finalPath, info); });
+        return;
+    }
+    stopMeasuring(*found);
+    const QString written = found->watched ? finalPath : found->target.writePath();
+    auto* process = new QProcess(this);
+    found->measuring = process;
+    // Every frame of the first audio stream decoded, its samples counted ("frame|nb_samples=
+    // 1152" per frame, then "stream|sample_rate=44100"): the timestamps of the file are left
+    // aside.
+    process->setProgram(m_services.locator->ffprobePath());
+    process->setArguments({QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                           QStringLiteral("a:0"), QStringLiteral("-show_entries"),
+                           QStringLiteral("stream=sample_rate:frame=nb_samples"), QStringLiteral("-of"),
+                           QStringLiteral("compact"), OutputFiles::absoluteClean(written)});
+    process->setStandardErrorFile(QProcess::nullDevice());
+    dieWithProgram(*process);
+    struct Count
+    {
+        QByteArray pending; // a line not yet complete
+        qint64 samples = 0;
+        qint64 sampleRate = 0;
+    };
+    const auto count = std::make_shared<Count>();
+    const auto read = [process, count] {
+        count->pending.append(process->readAllStandardOutput());
+        qsizetype newline;
+        while ((newline = count->pending.indexOf('\n')) >= 0) {
+            const QByteArray line = count->pending.left(newline).trimmed();
+            count->pending.remove(0, newline + 1);
+            if (line.startsWith("frame|nb_samples="))
+                count->samples += line.mid(int(sizeof("frame|nb_samples=") - 1)).toLongLong();
+            else if (line.startsWith("stream|sample_rate="))
+                count->sampleRate = line.mid(int(sizeof("stream|sample_rate=") - 1)).toLongLong();
+        }
+    };
+    const auto done = [this, finalPath, info, process](qint64 decodedMs) {
+        const auto it = m_outputs.find(finalPath);
+        if (it == m_outputs.end() || it->measuring != process)
+            return;
+        it->measuring.clear();
+        process->disconnect(this);
+        process->deleteLater();
+        MediaInfo measured = info;
+        // A file that decodes to more than its own account says keeps the account's length,
+        // so the note and the Compressor's check of the originals never get laxer.
+        if (decodedMs > 0 && decodedMs < measured.durationMs)
+            measured.durationMs = decodedMs;
+        accept(finalPath, measured);
+    };
+    connect(process, &QProcess::readyReadStandardOutput, this, read);
+    connect(process, &QProcess::finished, this,
+            [read, count, done](int exitCode, QProcess::ExitStatus status) {
+                read();
+                const bool counted = exitCode == 0 && status == QProcess::NormalExit && count->sampleRate > 0;
+                done(counted ? (count->samples * 1000 + count->sampleRate / 2) / count->sampleRate : 0);
+            });
+    // What cannot be decoded now was accepted as audio by ffprobe or by ffmpeg's account:
+    // the output stays, with the length they gave.
+    connect(process, &QProcess::errorOccurred, this, [done](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            done(0);
+    });
+    process->start(QIODevice::ReadOnly);
+}
+
+void OutputRun::stopMeasuring(Output& output)
+{
+    QProcess* process = output.measuring.data();
+    output.measuring.clear();
+    if (!process)
+        return;
+    process->disconnect(this);
+    endChild(*process);
+    delete process;
 }
 
 void OutputRun::accept(const QString& path, const MediaInfo& info)
@@ -300,6 +397,7 @@ void OutputRun::reject(const QString& path, const QString& message)
     if (found == m_outputs.end() || found->accepted)
         return;
     found->probeId.clear();
+    stopMeasuring(*found);
     removeWritten(found.key(), *found);
     m_outputs.erase(found);
     emit outputRejected(finalPath, message);
@@ -310,6 +408,7 @@ void OutputRun::discard(const QString& finalPath)
     const auto found = m_outputs.find(finalPath);
     if (found == m_outputs.end())
         return;
+    stopMeasuring(*found);
     if (!found->accepted)
         removeWritten(found.key(), *found);
     m_outputs.erase(found);
@@ -349,7 +448,7 @@ void OutputRun::succeed(const QString& message, const QString& outputPath, const
 
 void OutputRun::fail(const QString& message, const QString& outputPath)
 {
-    finish(TaskStatus::Failed, m_progress, message, outputPath);
+    finish(TaskStatus::Failed, m_progress, FailureText::explain(message).text, outputPath);
 }
 
 void OutputRun::cancel(const QString& outputPath)
@@ -381,6 +480,7 @@ void OutputRun::finish(TaskStatus status, double progress, const QString& messag
         return;
     m_active = false;
     for (auto it = m_outputs.begin(); it != m_outputs.end(); ++it) {
+        stopMeasuring(*it);
         if (!it->accepted)
             removeWritten(it.key(), *it);
     }

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QProcess>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -103,6 +104,9 @@ public:
     // The same for an output our own ffmpeg wrote, from what it said of it: when its account
     // is complete and the file holds exactly what the muxer wrote, that is the check and no
     // probe runs; the length expected is the one the run was started with.
+    // Either way, an output that seems shorter than expected is decoded once more to learn its
+    // own length: ffmpeg's last timestamp, and the length a container's timestamps give, count
+    // the gaps where a damaged source could not be read.
     void verify(const QString& finalPath, const FfmpegProcess::OutputReport& report);
     // Empty, or what an accepted output more than 2 % (at least 0.5 s) shorter than
     // `expectedMs` says: "20.5 s of 30.0 s: the source could be read only in part".
@@ -117,6 +121,8 @@ public:
     // place in the task and is shown to the user.
     void succeed(const QString& message, const QString& outputPath = QString(),
                  const QString& note = QString());
+    // The task carries the failure's plain cause (FailureText): what a child program said
+    // belongs to the box or row that shows the failure, as its details.
     void fail(const QString& message, const QString& outputPath = QString());
     void cancel(const QString& outputPath = QString());
     // The program's end: attached children are stopped, then the run ends as a cancel.
@@ -139,6 +145,8 @@ private:
         OutputFiles::FileIdentity written;
         QString keptPath;
         QString probeId;
+        // Decodes an output that seems short, for its own length.
+        QPointer<QProcess> measuring;
         qint64 expectedMs = 0;
         bool accepted = false;
     };
@@ -147,6 +155,10 @@ private:
     void onProbeFailed(const QString& requestId, const QString& path, const QString& message);
     void check(const QString& finalPath, qint64 expectedMs,
                const std::optional<FfmpegProcess::OutputReport>& report);
+    // Accepts the output after decoding it: `info` with the length decoded, where that is
+    // shorter than the one `info` gives.
+    void measure(const QString& finalPath, const ov::MediaInfo& info);
+    void stopMeasuring(Output& output);
     void accept(const QString& finalPath, const ov::MediaInfo& info);
     void reject(const QString& path, const QString& message);
     void removeWritten(const QString& finalPath, Output& output);

@@ -1,6 +1,8 @@
 #include "CompressorFileRow.h"
 
 #include "CompressorLimits.h"
+#include "ElidedLabel.h"
+#include "FailureText.h"
 #include "FileUtils.h"
 
 #include <QCheckBox>
@@ -83,7 +85,9 @@ CompressorFileRow::CompressorFileRow(const CompressorItem& item, std::function<v
         QStringLiteral("QLabel#RowName{font-size:14px;font-weight:600;color:#17213A;}"));
     nameLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    detailsLabel = new QLabel(nameBox);
+    // Elided where the column is narrow (a 900 px window): a cut-off line would hide that
+    // there is more, such as the end of why a file failed.
+    detailsLabel = new ElidedLabel(QString(), nameBox);
     detailsLabel->setObjectName(QStringLiteral("RowDetails"));
     detailsLabel->setStyleSheet(QStringLiteral("font-size:12px;color:#74819A;"));
     detailsLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -182,13 +186,27 @@ void CompressorFileRow::setControlsEnabled(bool enabled)
     removeButton->setEnabled(enabled);
 }
 
+FailureText CompressorFileRow::failureOf(const CompressorItem& item)
+{
+    if (!item.info.valid && item.status == QLatin1String("Unsupported") && !item.info.errorMessage.isEmpty())
+        return FailureText::explainProbe(item.info.errorMessage);
+    if (item.status == QLatin1String("Failed") && !item.failure.isEmpty())
+        return FailureText::explain(item.failure);
+    return {};
+}
+
 QString CompressorFileRow::detailsText(const CompressorItem& item)
 {
     if (!item.info.valid || item.info.audioStreams.isEmpty()) {
         if (item.status == QLatin1String("Analyzing"))
             return QObject::tr("Analyzing audio properties...");
+        // A file that could not be read says why, in plain words.
+        if (const FailureText failure = failureOf(item); !failure.text.isEmpty())
+            return failure.text;
         return QObject::tr("Audio file");
     }
+    if (const FailureText failure = failureOf(item); !failure.text.isEmpty())
+        return failure.text;
 
     const AudioStreamInfo& stream = item.info.audioStreams.first();
     QStringList parts;
@@ -225,6 +243,13 @@ void CompressorFileRow::setItem(const CompressorItem& item)
     nameLabel->setText(source.fileName());
     nameLabel->setToolTip(item.path);
     detailsLabel->setText(detailsText(item));
+    // A failure's plain words may not fit the line: its tool tip holds them whole, with what
+    // the tools said below.
+    const FailureText failure = failureOf(item);
+    detailsLabel->setToolTip(failure.details.isEmpty() ? failure.text
+                                                       : failure.text + QStringLiteral("\n\n") + failure.details);
+    detailsLabel->setStyleSheet(failure.text.isEmpty() ? QStringLiteral("font-size:12px;color:#74819A;")
+                                                       : QStringLiteral("font-size:12px;color:#DC2626;"));
 
     const QString suffix = source.suffix().toUpper();
     const QString badge = suffix.isEmpty() ? tr("AUDIO") : suffix;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CompressorItem.h"
+#include "FailureText.h"
 
 #include <QFrame>
 #include <QString>
@@ -36,8 +37,12 @@ public:
     // The check box and the remove button; the page turns them off while a batch runs.
     void setControlsEnabled(bool enabled);
 
-    // The details line: "Stereo  ·  44.1kHz  ·  320kbps", or a placeholder.
+    // The details line: "Stereo  ·  44.1kHz  ·  320kbps", a placeholder, or why the file
+    // could not be read or compressed.
     static QString detailsText(const CompressorItem& item);
+    // Why the file could not be read (its probe failed) or its last run failed, in plain
+    // words with the tools' own as details; an empty text for any other file.
+    static FailureText failureOf(const CompressorItem& item);
 
 private:
     void setSavedStyle(const QString& style);

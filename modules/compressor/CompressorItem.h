@@ -21,6 +21,9 @@ struct CompressorItem
     QString limitNote;
     QString status = QStringLiteral("Waiting");
     double progress = 0.0; // 0..1
+    // Why its last run failed, as the worker or the output check said it; empty unless the
+    // status is "Failed".
+    QString failure;
 };
 
 } // namespace ov

@@ -213,6 +213,7 @@ void CompressorPresenter::beginCompression(int count)
     options = page->options();
     notRemoved.clear();
     keptAsShorter.clear();
+    shortNotes.clear();
     failures.clear();
 
     // Every listed source is an input of every job: no output may land on any of them.
@@ -239,6 +240,7 @@ void CompressorPresenter::beginCompression(int count)
             item.outputPath = run.reserve(baseName, options.format, options.overwrite);
             queue.append(item.path);
             item.status = kQueued;
+            item.failure.clear();
         } else {
             item.outputPath.clear();
             item.status = kReady;
@@ -311,19 +313,24 @@ void CompressorPresenter::onProgress(double fraction)
 
 void CompressorPresenter::onCompleted()
 {
-    // ffmpeg ending well is not yet a result: the output must hold audio that can be read.
+    // ffmpeg ending well is not yet a result: the output must hold audio that can be read,
+    // and one shorter than its source is noted.
     if (isCurrentValid())
-        run.verify(items.at(currentIndex).outputPath);
+        run.verify(items.at(currentIndex).outputPath, items.at(currentIndex).info.durationMs);
 }
 
-void CompressorPresenter::onOutputAccepted(const QString& outputPath, const MediaInfo& output)
+void CompressorPresenter::onOutputAccepted(const QString& outputPath, const MediaInfo& output,
+                                           const QString& note)
 {
     if (!isCurrentValid() || items.at(currentIndex).outputPath != outputPath)
         return;
     CompressorItem& item = items[currentIndex];
     markDone(item);
-    if (!options.keepOriginals)
-        removeOriginal(item, output.durationMs);
+    const bool told = !options.keepOriginals && removeOriginal(item, output.durationMs, note);
+    if (!note.isEmpty() && !told) {
+        shortNotes.append(queue.size() > 1 ? tr("%1: %2").arg(QFileInfo(item.path).fileName(), note)
+                                           : note);
+    }
     continueBatch();
 }
 
@@ -335,25 +342,28 @@ void CompressorPresenter::onOutputRejected(const QString& outputPath, const QStr
     continueBatch();
 }
 
-void CompressorPresenter::removeOriginal(CompressorItem& item, qint64 outputDurationMs)
+bool CompressorPresenter::removeOriginal(CompressorItem& item, qint64 outputDurationMs, const QString& note)
 {
     const QFileInfo source(item.path);
     // The original goes only once a separate output of the same length stands in for it:
     // a source that decodes only in part keeps its original.
     if (!durationsAgree(item.info.durationMs, outputDurationMs)) {
-        if (outputDurationMs > 0 && outputDurationMs < item.info.durationMs)
-            keptAsShorter.append(source.fileName());
-        else
-            notRemoved.append(source.fileName());
-        return;
+        if (outputDurationMs > 0 && outputDurationMs < item.info.durationMs) {
+            keptAsShorter.append(note.isEmpty() ? source.fileName()
+                                                : tr("%1: %2").arg(source.fileName(), note));
+            return true;
+        }
+        notRemoved.append(source.fileName());
+        return false;
     }
     if (run.landsOnInput(item.outputPath) || !QFile::remove(source.absoluteFilePath())) {
         notRemoved.append(source.fileName());
-        return;
+        return false;
     }
     // Its source is gone, so the item can never be queued again.
     item.info.valid = false;
     page->upsertItem(item);
+    return false;
 }
 
 void CompressorPresenter::markDone(CompressorItem& item)
@@ -368,7 +378,27 @@ void CompressorPresenter::markFailed(const QString& message)
     CompressorItem& item = items[currentIndex];
     failures.append({QFileInfo(item.path).fileName(), message});
     item.status = kFailed;
-    page->updateProgress(item.path, item.progress, kFailed);
+    // Its row says why, as the box at the end does.
+    item.failure = message;
+    page->upsertItem(item);
+}
+
+void CompressorPresenter::releaseUnfinished()
+{
+    for (const QString& path : std::as_const(queue)) {
+        const int index = indexOf(path);
+        if (index < 0)
+            continue;
+        CompressorItem& item = items[index];
+        if (item.status != kQueued && item.status != kCompressing)
+            continue;
+        item.status = kReady;
+        item.progress = 0.0;
+        // Nothing of its run is left: the row shows the estimate again, never the size of a
+        // file that happens to carry the planned name.
+        item.outputPath.clear();
+        page->upsertItem(item);
+    }
 }
 
 void CompressorPresenter::onFailed(const QString& message)
@@ -387,6 +417,8 @@ void CompressorPresenter::onCancelled()
 
 void CompressorPresenter::finish(bool cancelled)
 {
+    if (cancelled)
+        releaseUnfinished();
     currentIndex = -1;
     queuePosition = -1;
     queue.clear();
@@ -416,7 +448,11 @@ void CompressorPresenter::finish(bool cancelled)
             run.fail(keptMessage.isEmpty() ? tr("%1 file(s) failed").arg(failures.size()) : keptMessage,
                      options.outputFolder);
         } else {
-            run.succeed(keptMessage.isEmpty() ? tr("Completed") : keptMessage, options.outputFolder);
+            // As every tool's task: a note of outputs shorter than their sources takes the
+            // place of "Completed".
+            const QString notes = shortNotes.join(QLatin1Char('\n'));
+            run.succeed(!keptMessage.isEmpty() ? keptMessage : !notes.isEmpty() ? notes : tr("Completed"),
+                        options.outputFolder);
         }
     }
 
@@ -440,6 +476,9 @@ void CompressorPresenter::showEndWarnings()
     }
     if (!kept.isEmpty())
         services.prompts->warn(tr("Original files were kept"), kept.join(QStringLiteral("\n\n")));
+    // Done all the same: each output holds all the audio that could be read.
+    if (!shortNotes.isEmpty())
+        services.prompts->warn(tr("Part of the source could not be read"), shortNotes.join(QLatin1Char('\n')));
 
     if (failures.isEmpty())
         return;

@@ -64,13 +64,18 @@ private:
     void onCompleted();
     void onFailed(const QString& message);
     void onCancelled();
-    void onOutputAccepted(const QString& outputPath, const ov::MediaInfo& output);
+    // `note`: empty, or how much of a source that could be read only in part the output holds.
+    void onOutputAccepted(const QString& outputPath, const ov::MediaInfo& output, const QString& note);
     void onOutputRejected(const QString& outputPath, const QString& message);
     // With "Keep original files" off: removes the current item's source once its output
-    // (of `outputDurationMs`) shows that the whole source was read.
-    void removeOriginal(ov::CompressorItem& item, qint64 outputDurationMs);
+    // (of `outputDurationMs`) shows that the whole source was read. True when the original
+    // was kept because the output is shorter: `note` is told with it then.
+    bool removeOriginal(ov::CompressorItem& item, qint64 outputDurationMs, const QString& note);
     void markDone(ov::CompressorItem& item);
     void markFailed(const QString& message);
+    // The items of the batch that did not get their turn, or whose run was cancelled, are
+    // ready to be compressed again: no row stays "Queued" or "Compressing".
+    void releaseUnfinished();
     // The next item, or the end when the user cancelled meanwhile.
     void continueBatch();
     void showEndWarnings();
@@ -90,7 +95,8 @@ private:
     // checked when it came.
     bool cancelling = false;
     QStringList notRemoved;     // file names of originals that could not be deleted
-    QStringList keptAsShorter;  // file names of originals kept: their output is shorter
+    QStringList keptAsShorter;  // file names of originals kept, each with its output's note
+    QStringList shortNotes;     // notes of the other outputs shorter than their source
     QList<Failure> failures;
     OutputRun run;
 };

@@ -134,6 +134,7 @@ QString styleSheet()
         "QLabel#RowDetails { font-size:11px; color:#94A3B8; background:transparent; "
         "border:none; }"
         "QLabel#RowDetails[tone=\"note\"] { color:#B45309; }"
+        "QLabel#RowDetails[tone=\"error\"] { color:#DC2626; }"
         "QLabel#FormatBadge { font-size:11px; font-weight:700; color:#475569; "
         "background:#F1F5F9; border:none; border-radius:5px; }"
         "QProgressBar#RowProgress { background:#E2E8F0; border-radius:3px; border:none; }"

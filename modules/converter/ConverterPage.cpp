@@ -579,14 +579,26 @@ void ConverterPage::updateProgress(const QString& path, double fraction, const Q
 
 void ConverterPage::setItemNote(const QString& path, const QString& note)
 {
+    setRowDetails(path, note, note, QStringLiteral("note"));
+}
+
+void ConverterPage::setItemFailure(const QString& path, const QString& reason, const QString& details)
+{
+    setRowDetails(path, reason, details.isEmpty() ? reason : reason + QStringLiteral("\n\n") + details,
+                  QStringLiteral("error"));
+}
+
+void ConverterPage::setRowDetails(const QString& path, const QString& text, const QString& toolTip,
+                                  const QString& tone)
+{
     const int row = rowForPath(path);
     QWidget* cell = row >= 0 ? table->cellWidget(row, FileList::NameColumn) : nullptr;
     auto* details = cell ? cell->findChild<QLabel*>(QStringLiteral("RowDetails")) : nullptr;
     if (!details)
         return;
-    details->setText(note);
-    details->setToolTip(note);
-    details->setProperty("tone", QStringLiteral("note"));
+    details->setText(text);
+    details->setToolTip(toolTip);
+    details->setProperty("tone", tone);
     details->style()->unpolish(details);
     details->style()->polish(details);
 }

@@ -218,14 +218,18 @@ void ConverterPresenter::onProbeFailed(const QString& requestId, const QString& 
     const QString path = request.value();
     probeRequests.erase(request);
 
+    // What is wrong with the file, on its row and in the page's message; the probe's own
+    // words behind the row's.
+    const FailureText failure = FailureText::explainProbe(message);
     for (ConverterItem& item : items) {
         if (item.path == path) {
             item.status = kUnsupported;
             page->upsertItem(item);
+            page->setItemFailure(item.path, failure.text, failure.details);
             break;
         }
     }
-    page->showMessage(message, true);
+    page->showMessage(failure.text, true);
     if (importing)
         completeImportedPath(path);
     updateCanStart();
@@ -420,6 +424,8 @@ void ConverterPresenter::failItem(int index, const QString& message)
     item.status = kFailed;
     failures.append(tr("%1: %2").arg(fileNameOf(item.path), message));
     page->updateProgress(item.path, item.progress, kFailed);
+    const FailureText failure = FailureText::explain(message);
+    page->setItemFailure(item.path, failure.text, failure.details);
 }
 
 void ConverterPresenter::startWorker(int index)

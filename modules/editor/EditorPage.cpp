@@ -4,6 +4,7 @@
 #include "EditorWaveform.h"
 #include "ElidedLabel.h"
 #include "EncoderLimits.h"
+#include "FailureText.h"
 #include "FileDropArea.h"
 #include "FileUtils.h"
 #include "MediaPlayerService.h"
@@ -1410,7 +1411,8 @@ void EditorPage::onPreviewFailed(const QString& message)
 {
     playWhenPreviewLoads = false;
     previewLoadPending = false;
-    warn(tr("Preview failed"), message);
+    const FailureText failure = FailureText::explain(message);
+    warn(tr("Preview failed"), failure.text, failure.details);
 }
 
 void EditorPage::onPlayerLoaded()
@@ -1467,13 +1469,17 @@ void EditorPage::previewSelectionVolume(int value)
     player->setVolume(float(level));
 }
 
-void EditorPage::warn(const QString& title, const QString& text)
+void EditorPage::warn(const QString& title, const QString& text, const QString& details)
 {
     if (warningHandler) {
-        warningHandler(title, text);
+        warningHandler(title, text, details);
         return;
     }
-    QMessageBox::warning(this, title, text);
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    // What ffmpeg said helps to report a fault, but it is not for the first read.
+    if (!details.trimmed().isEmpty())
+        box.setDetailedText(details.trimmed());
+    box.exec();
 }
 
 // ---- Export dialog -------------------------------------------------------------------------

@@ -40,7 +40,8 @@ class EditorPage : public QWidget
 public:
     // Asks for the seconds of inserted silence; nothing when the user cancelled.
     using SecondsAsker = std::function<std::optional<double>()>;
-    using WarningHandler = std::function<void(const QString& title, const QString& text)>;
+    // `details`: what a child program said (may be empty), behind the box's details button.
+    using WarningHandler = std::function<void(const QString& title, const QString& text, const QString& details)>;
     // Runs the export dialog; true when it was accepted (the settings are then stored).
     using ExportDialogRunner = std::function<bool()>;
 
@@ -144,7 +145,7 @@ private:
     bool playerHoldsOwnMedia() const;
     QString ownPlaybackPath() const;
     bool runExportDialog();
-    void warn(const QString& title, const QString& text);
+    void warn(const QString& title, const QString& text, const QString& details = QString());
 
     MediaPlayerService* player = nullptr;
 

@@ -7,6 +7,7 @@
 #include "EditorWorker.h"
 #include "FfmpegLocator.h"
 #include "FfmpegProcess.h"
+#include "FailureText.h"
 #include "FfprobeService.h"
 #include "FileUtils.h"
 #include "MediaPlayerService.h"
@@ -151,8 +152,9 @@ void EditorPresenter::onProbeFailed(const QString& id, const QString&, const QSt
         return;
     probeId.clear();
     page->clear();
-    // No job ran: the probe's own words say what is wrong with the file.
-    services.prompts->warn(tr("Unable to open audio"), message.trimmed());
+    // No job ran: what is wrong with the file, with the probe's own words as details.
+    const FailureText failure = FailureText::explainProbe(message);
+    services.prompts->warn(tr("Unable to open audio"), failure.text, failure.details);
 }
 
 void EditorPresenter::onNoAudio()

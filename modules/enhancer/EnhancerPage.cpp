@@ -93,18 +93,21 @@ bool hasFailed(const EnhancerQueueItem& item)
     return item.status == QLatin1String("Failed");
 }
 
-// Why a failed item failed. A file that could not be opened failed before any job ran: the
-// probe's own words say why. A job's failure is put in plain words for the row, with what
-// the tools said behind it.
+// Why a failed item failed, in plain words for the row, with what the tools said behind
+// them. A file that could not be opened failed before any job ran: the probe says why.
 FailureText failureOf(const EnhancerQueueItem& item)
 {
     if (item.info.valid)
         return FailureText::explain(item.message);
-    const QString message = item.message.trimmed();
-    const QStringList lines = message.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (lines.isEmpty())
+    if (item.message.trimmed().isEmpty())
         return {EnhancerPage::tr("This file could not be opened as audio."), QString()};
-    return {lines.last().trimmed(), lines.size() > 1 ? message : QString()};
+    return FailureText::explainProbe(item.message);
+}
+
+// The plain words with the tools' own below them: the tool tip of a failed file's status.
+QString failureToolTip(const FailureText& failure)
+{
+    return failure.details.isEmpty() ? failure.text : failure.text + QStringLiteral("\n\n") + failure.details;
 }
 
 } // namespace
@@ -531,7 +534,7 @@ void EnhancerPage::upsertItem(const EnhancerQueueItem& item)
     statusLayout->setSpacing(4);
     auto* statusLabel = new QLabel(item.status);
     statusLabel->setObjectName(QStringLiteral("StatusLabel"));
-    statusLabel->setToolTip(item.message);
+    statusLabel->setToolTip(failed ? failureToolTip(failureOf(item)) : item.message);
     statusLabel->setStyleSheet(QStringLiteral("font-size:10px;color:%1;").arg(statusColor(item.status, false)));
     statusLayout->addWidget(statusLabel);
     if (item.status == QLatin1String("Failed")) {
@@ -667,9 +670,7 @@ void EnhancerPage::showSelected(const EnhancerQueueItem& item)
         badge->setStyleSheet(kBadgeFailed);
         // The selected file's panel says why, with the tools' own words behind it.
         const FailureText failure = failureOf(item);
-        const QString full = failure.details.isEmpty()
-            ? failure.text
-            : failure.text + QStringLiteral("\n\n") + failure.details;
+        const QString full = failureToolTip(failure);
         engineLabel->setText(failure.text);
         engineLabel->setToolTip(full);
         engineLabel->setStyleSheet(kFailureEngineStyle);

@@ -4,6 +4,7 @@
 #include "DiscardQuestion.h"
 #include "ExtractorPage.h"
 #include "ExtractorWorker.h"
+#include "FailureText.h"
 #include "FfmpegLocator.h"
 #include "FfprobeService.h"
 #include "FileUtils.h"
@@ -103,7 +104,9 @@ QString ExtractorPresenter::probeFailureText(const QString& message)
 {
     if (message.contains(QLatin1String("moov atom not found"), Qt::CaseInsensitive))
         return tr("This MP4 file is incomplete or damaged. Its media index is missing.");
-    if (message.contains(QLatin1String("No supported audio stream"), Qt::CaseInsensitive))
+    // The probe service's own sentence, also in the user's language.
+    if (message.contains(QLatin1String("No supported audio stream"), Qt::CaseInsensitive)
+        || message.trimmed() == FfprobeService::tr("No supported audio stream was found."))
         return tr("This video does not contain a supported audio track.");
     return tr("The selected video could not be analyzed.");
 }
@@ -209,7 +212,7 @@ void ExtractorPresenter::onProbeFailed(const QString& requestId, const QString&,
     cancelImportWork();
     page->clear();
     services.prompts->warn(tr("Unable to open video"), probeFailureText(message),
-                           message.trimmed());
+                           FailureText::withoutAddresses(message.trimmed()));
 }
 
 void ExtractorPresenter::generateThumbnail(const QString& path)

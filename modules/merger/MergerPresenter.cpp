@@ -1,5 +1,6 @@
 #include "MergerPresenter.h"
 
+#include "FailureText.h"
 #include "FfprobeService.h"
 #include "FileUtils.h"
 #include "MediaPlayerService.h"
@@ -100,30 +101,7 @@ QList<QString> MergerPresenter::audioFilesIn(const QString& folder)
 
 QString MergerPresenter::refusalReason(const QString& probeMessage)
 {
-    struct Cause
-    {
-        const char* words; // as ffprobe or the probe service writes them
-        const char* plain;
-    };
-    // The first that matches counts: ffprobe's last line is often a general one ("Invalid
-    // data ...") below the telling one.
-    static const Cause causes[] = {
-        {"Unable to start FFprobe", QT_TR_NOOP("FFprobe, which reads audio files, could not be started.")},
-        {"No supported audio stream", QT_TR_NOOP("The file holds no audio track.")},
-        {"moov atom not found", QT_TR_NOOP("The file is incomplete or damaged.")},
-        {"No such file or directory", QT_TR_NOOP("The file no longer exists.")},
-        {"Permission denied", QT_TR_NOOP("The file cannot be read: permission denied.")},
-        {"Invalid data found when processing input",
-         QT_TR_NOOP("The file is not an audio file, or it is damaged.")},
-        // What ffprobe says of a text or a stump of a file that carries an audio name.
-        {"Invalid argument", QT_TR_NOOP("The file is not an audio file, or it is damaged.")},
-        {"End of file", QT_TR_NOOP("The file is not an audio file, or it is damaged.")},
-    };
-    for (const Cause& cause : causes) {
-        if (probeMessage.contains(QLatin1String(cause.words), Qt::CaseInsensitive))
-            return tr(cause.plain);
-    }
-    return tr("The file could not be read as audio.");
+    return FailureText::explainProbe(probeMessage).text;
 }
 
 void MergerPresenter::addPaths(const QList<QString>& paths)
@@ -324,7 +302,8 @@ void MergerPresenter::onProbeFailed(const QString& requestId, const QString&, co
     // Told also when the file was removed or the list cleared meanwhile.
     const auto request = addRequests.find(probe.request);
     if (request != addRequests.end())
-        request->refused.append({probe.position, probe.path, refusalReason(message), message.trimmed()});
+        request->refused.append({probe.position, probe.path, refusalReason(message),
+                                  FailureText::withoutAddresses(message.trimmed())});
     settle(probe.request);
 }
 

@@ -1,5 +1,6 @@
 #include "TrimmerPresenter.h"
 
+#include "FailureText.h"
 #include "FfprobeService.h"
 #include "FileUtils.h"
 #include "MediaPlayerService.h"
@@ -113,8 +114,9 @@ void TrimmerPresenter::onProbeFailed(const QString& requestId, const QString&,
     if (requestId != probeId || !page)
         return;
     page->clear();
-    // No job ran: the probe's own words say what is wrong with the file.
-    services.prompts->warn(tr("Unable to open audio"), message.trimmed());
+    // No job ran: what is wrong with the file, with the probe's own words as details.
+    const FailureText failure = FailureText::explainProbe(message);
+    services.prompts->warn(tr("Unable to open audio"), failure.text, failure.details);
 }
 
 void TrimmerPresenter::start()

@@ -152,12 +152,49 @@ FailureText VocalsPresenter::failureText(const QString& message)
     static const QRegularExpression unreplaceable(QStringLiteral("^Unable to replace (.+)\\.$"));
     if (const QRegularExpressionMatch match = unreplaceable.match(trimmed); match.hasMatch())
         return {QObject::tr("Unable to replace %1.").arg(match.captured(1)), QString()};
+    // The worker's own sentences: plain already, in English; here in the user's language.
+    static const char* const workerSentences[] = {
+        QT_TR_NOOP("Unable to create a temporary directory for model processing."),
+        QT_TR_NOOP("The Orvelle vocal-separation engine is incomplete. Please reinstall Orvelle."),
+        QT_TR_NOOP("The output name must not contain a folder: %1"),
+        QT_TR_NOOP("The output file would be written outside the output folder: %1"),
+        QT_TR_NOOP("The output file name is too long: %1"),
+        QT_TR_NOOP("The output file would replace the source file."),
+        QT_TR_NOOP("The output file already exists: %1"),
+        QT_TR_NOOP("The vocal-separation model failed."),
+        QT_TR_NOOP("The source file holds no audio that can be decoded."),
+        QT_TR_NOOP("Unable to create an audio chunk plan."),
+        QT_TR_NOOP("The separation model did not produce the expected audio chunks."),
+        QT_TR_NOOP("Unable to join the separated vocal chunks."),
+        QT_TR_NOOP("Unable to join the separated instrumental chunks."),
+        QT_TR_NOOP("The encoded vocals track is missing or empty."),
+        QT_TR_NOOP("The encoded instrumental track is missing or empty."),
+        QT_TR_NOOP("Unable to start %1: %2"),
+    };
+    for (const char* sentence : workerSentences) {
+        QString pattern = QRegularExpression::escape(QLatin1String(sentence));
+        pattern.replace(QLatin1String("\\%1"), QLatin1String("(.+)"));
+        pattern.replace(QLatin1String("\\%2"), QLatin1String("(.+)"));
+        const QRegularExpression worded(QLatin1Char('^') + pattern + QLatin1Char('$'));
+        const QRegularExpressionMatch match = worded.match(trimmed);
+        if (!match.hasMatch())
+            continue;
+        const QString translated = tr(sentence);
+        switch (match.lastCapturedIndex()) {
+        case 0:
+            return {translated, QString()};
+        case 1:
+            return {translated.arg(match.captured(1)), QString()};
+        default:
+            return {translated.arg(match.captured(1), match.captured(2)), QString()};
+        }
+    }
     for (const char* marker :
          {"bad allocation", "bad_alloc", "failed to allocate memory", "not enough memory"}) {
         if (lower.contains(QLatin1String(marker))) {
             return {QObject::tr("Not enough memory to separate this audio file. Close other "
                                 "applications and try again."),
-                    trimmed};
+                    FailureText::withoutAddresses(trimmed)};
         }
     }
     // Causes the user can do something about, in the words of ffmpeg (a full disk, a name
@@ -179,15 +216,17 @@ FailureText VocalsPresenter::failureText(const QString& message)
     if (stopped.match(message).hasMatch()) {
         return {tr("A program that the separation uses was stopped before it finished. "
                    "Try again."),
-                trimmed};
+                FailureText::withoutAddresses(trimmed)};
     }
     if (trimmed.isEmpty() || lower.contains(QLatin1String("offlinesourceseparationconfig"))
         || lower.contains(QLatin1String("onnxruntime::")) || message.size() > 600) {
         return {QObject::tr("The vocal separation engine could not process this audio file. "
                             "Please restart Orvelle or try another file."),
-                trimmed};
+                FailureText::withoutAddresses(trimmed)};
     }
-    return {trimmed, QString()};
+    // Any other cause ffmpeg names in plain words; a log of ffmpeg's as such, never its raw
+    // text.
+    return FailureText::explain(trimmed);
 }
 
 void VocalsPresenter::open()
@@ -256,9 +295,9 @@ void VocalsPresenter::onProbeFailed(const QString& id, const QString&, const QSt
     if (id != probeRequestId)
         return;
     page->clear();
-    // No job ran: the probe's own words say what is wrong with the file (not a job's
-    // "could not finish").
-    services.prompts->warn(tr("Unable to open audio"), message.trimmed());
+    // No job ran: what is wrong with the file, with the probe's own words as details.
+    const FailureText failure = FailureText::explainProbe(message);
+    services.prompts->warn(tr("Unable to open audio"), failure.text, failure.details);
 }
 
 void VocalsPresenter::startPreview()
@@ -504,8 +543,8 @@ void VocalsPresenter::failFullRun(const QString& message)
 {
     const FailureText failure = failureText(message);
     page->setRunning(false, tr("Failed"));
-    // The task keeps the worker's own words; a worker that died without any, ours.
-    run.fail(message.trimmed().isEmpty() ? failure.text : message);
+    // The task says it as the box does; the worker's own words are the box's details.
+    run.fail(failure.text);
     services.prompts->warn(tr("Vocal separation failed"), failure.text, failure.details);
 }
 

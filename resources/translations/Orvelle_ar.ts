@@ -202,6 +202,34 @@ Please visit this link manually:
         <source>The output file could not be written completely.</source>
         <translation>تعذّرت كتابة ملف الإخراج بالكامل.</translation>
     </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>الملف غير مكتمل أو تالف.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>لم يعد الملف موجودًا.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>لا يمكن قراءة الملف: تم رفض الإذن.</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>الملف ليس ملفًا صوتيًا، أو أنه تالف.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>تعذّرت قراءة الملف كصوت.</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>لا يحتوي الملف على مسار صوتي.</translation>
+    </message>
+    <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>تعذّر تشغيل FFprobe الذي يقرأ الملفات الصوتية.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -493,6 +521,10 @@ Please visit this link manually:
 %1</source>
         <translation>ملف الإخراج أقصر من المصدر، لذا تعذّرت قراءة جزء من المصدر. تم الاحتفاظ بالملفات الأصلية التالية:
 %1</translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
+        <translation>تعذّرت قراءة جزء من المصدر</translation>
     </message>
 </context>
 <context>
@@ -1850,34 +1882,6 @@ The application will restart now.</source>
         <translation>فشل الدمج</translation>
     </message>
     <message>
-        <source>FFprobe, which reads audio files, could not be started.</source>
-        <translation>تعذّر تشغيل FFprobe الذي يقرأ الملفات الصوتية.</translation>
-    </message>
-    <message>
-        <source>The file holds no audio track.</source>
-        <translation>لا يحتوي الملف على مسار صوتي.</translation>
-    </message>
-    <message>
-        <source>The file is incomplete or damaged.</source>
-        <translation>الملف غير مكتمل أو تالف.</translation>
-    </message>
-    <message>
-        <source>The file no longer exists.</source>
-        <translation>لم يعد الملف موجودًا.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: permission denied.</source>
-        <translation>لا يمكن قراءة الملف: تم رفض الإذن.</translation>
-    </message>
-    <message>
-        <source>The file is not an audio file, or it is damaged.</source>
-        <translation>الملف ليس ملفًا صوتيًا، أو أنه تالف.</translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio.</source>
-        <translation>تعذّرت قراءة الملف كصوت.</translation>
-    </message>
-    <message>
         <source>The file does not exist.</source>
         <translation>الملف غير موجود.</translation>
     </message>
@@ -2515,6 +2519,66 @@ The application will restart now.</source>
     <message>
         <source>The output file would replace the source file.</source>
         <translation>سيحلّ ملف الإخراج محلّ الملف المصدر.</translation>
+    </message>
+    <message>
+        <source>Unable to create a temporary directory for model processing.</source>
+        <translation>تعذّر إنشاء مجلد مؤقت لمعالجة النموذج.</translation>
+    </message>
+    <message>
+        <source>The Orvelle vocal-separation engine is incomplete. Please reinstall Orvelle.</source>
+        <translation>محرك فصل الغناء في Orvelle غير مكتمل. يُرجى إعادة تثبيت Orvelle.</translation>
+    </message>
+    <message>
+        <source>The output name must not contain a folder: %1</source>
+        <translation>يجب ألا يحتوي اسم الإخراج على مجلد: %1</translation>
+    </message>
+    <message>
+        <source>The output file would be written outside the output folder: %1</source>
+        <translation>سيُكتب ملف الإخراج خارج مجلد الإخراج: %1</translation>
+    </message>
+    <message>
+        <source>The output file name is too long: %1</source>
+        <translation>اسم ملف الإخراج طويل جدًا: %1</translation>
+    </message>
+    <message>
+        <source>The output file already exists: %1</source>
+        <translation>ملف الإخراج موجود بالفعل: %1</translation>
+    </message>
+    <message>
+        <source>The vocal-separation model failed.</source>
+        <translation>فشل نموذج فصل الغناء.</translation>
+    </message>
+    <message>
+        <source>The source file holds no audio that can be decoded.</source>
+        <translation>لا يحتوي الملف المصدر على صوت يمكن فك ترميزه.</translation>
+    </message>
+    <message>
+        <source>Unable to create an audio chunk plan.</source>
+        <translation>تعذّر إعداد خطة لمقاطع الصوت.</translation>
+    </message>
+    <message>
+        <source>The separation model did not produce the expected audio chunks.</source>
+        <translation>لم يُنتج نموذج الفصل مقاطع الصوت المتوقعة.</translation>
+    </message>
+    <message>
+        <source>Unable to join the separated vocal chunks.</source>
+        <translation>تعذّر ضمّ مقاطع الغناء المفصولة.</translation>
+    </message>
+    <message>
+        <source>Unable to join the separated instrumental chunks.</source>
+        <translation>تعذّر ضمّ مقاطع الموسيقى المفصولة.</translation>
+    </message>
+    <message>
+        <source>The encoded vocals track is missing or empty.</source>
+        <translation>مسار الغناء المُرمَّز مفقود أو فارغ.</translation>
+    </message>
+    <message>
+        <source>The encoded instrumental track is missing or empty.</source>
+        <translation>مسار الموسيقى المُرمَّز مفقود أو فارغ.</translation>
+    </message>
+    <message>
+        <source>Unable to start %1: %2</source>
+        <translation>تعذّر تشغيل %1: %2</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,34 @@ Bitte öffnen Sie diesen Link manuell:
         <source>The output file could not be written completely.</source>
         <translation>Die Ausgabedatei konnte nicht vollständig geschrieben werden.</translation>
     </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>Die Datei ist unvollständig oder beschädigt.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Die Datei existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>Die Datei kann nicht gelesen werden: Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>Die Datei ist keine Audiodatei oder sie ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>Die Datei konnte nicht als Audio gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>Die Datei enthält keine Audiospur.</translation>
+    </message>
+    <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>FFprobe, das Audiodateien liest, konnte nicht gestartet werden.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -493,6 +521,10 @@ Bitte öffnen Sie diesen Link manuell:
 %1</source>
         <translation>Die Ausgabe ist kürzer als die Quelle, ein Teil der Quelle konnte also nicht gelesen werden. Diese Originaldateien wurden beibehalten:
 %1</translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
+        <translation>Ein Teil der Quelle ließ sich nicht lesen</translation>
     </message>
 </context>
 <context>
@@ -1850,34 +1882,6 @@ Die Anwendung wird jetzt neu gestartet.</translation>
         <translation>Zusammenführen fehlgeschlagen</translation>
     </message>
     <message>
-        <source>FFprobe, which reads audio files, could not be started.</source>
-        <translation>FFprobe, das Audiodateien liest, konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
-        <source>The file holds no audio track.</source>
-        <translation>Die Datei enthält keine Audiospur.</translation>
-    </message>
-    <message>
-        <source>The file is incomplete or damaged.</source>
-        <translation>Die Datei ist unvollständig oder beschädigt.</translation>
-    </message>
-    <message>
-        <source>The file no longer exists.</source>
-        <translation>Die Datei existiert nicht mehr.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: permission denied.</source>
-        <translation>Die Datei kann nicht gelesen werden: Zugriff verweigert.</translation>
-    </message>
-    <message>
-        <source>The file is not an audio file, or it is damaged.</source>
-        <translation>Die Datei ist keine Audiodatei oder sie ist beschädigt.</translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio.</source>
-        <translation>Die Datei konnte nicht als Audio gelesen werden.</translation>
-    </message>
-    <message>
         <source>The file does not exist.</source>
         <translation>Die Datei existiert nicht.</translation>
     </message>
@@ -2515,6 +2519,66 @@ Die Anwendung wird jetzt neu gestartet.</translation>
     <message>
         <source>The output file would replace the source file.</source>
         <translation>Die Ausgabedatei würde die Quelldatei ersetzen.</translation>
+    </message>
+    <message>
+        <source>Unable to create a temporary directory for model processing.</source>
+        <translation>Für die Modellverarbeitung kann kein temporärer Ordner erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The Orvelle vocal-separation engine is incomplete. Please reinstall Orvelle.</source>
+        <translation>Die Gesangstrennung von Orvelle ist unvollständig. Bitte installieren Sie Orvelle neu.</translation>
+    </message>
+    <message>
+        <source>The output name must not contain a folder: %1</source>
+        <translation>Der Ausgabename darf keinen Ordner enthalten: %1</translation>
+    </message>
+    <message>
+        <source>The output file would be written outside the output folder: %1</source>
+        <translation>Die Ausgabedatei würde außerhalb des Ausgabeordners geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>The output file name is too long: %1</source>
+        <translation>Der Name der Ausgabedatei ist zu lang: %1</translation>
+    </message>
+    <message>
+        <source>The output file already exists: %1</source>
+        <translation>Die Ausgabedatei existiert bereits: %1</translation>
+    </message>
+    <message>
+        <source>The vocal-separation model failed.</source>
+        <translation>Das Modell zur Gesangstrennung ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The source file holds no audio that can be decoded.</source>
+        <translation>Die Quelldatei enthält kein Audio, das dekodiert werden kann.</translation>
+    </message>
+    <message>
+        <source>Unable to create an audio chunk plan.</source>
+        <translation>Die Audioabschnitte können nicht geplant werden.</translation>
+    </message>
+    <message>
+        <source>The separation model did not produce the expected audio chunks.</source>
+        <translation>Das Trennmodell hat die erwarteten Audioabschnitte nicht erzeugt.</translation>
+    </message>
+    <message>
+        <source>Unable to join the separated vocal chunks.</source>
+        <translation>Die getrennten Gesangsabschnitte können nicht zusammengefügt werden.</translation>
+    </message>
+    <message>
+        <source>Unable to join the separated instrumental chunks.</source>
+        <translation>Die getrennten Instrumentalabschnitte können nicht zusammengefügt werden.</translation>
+    </message>
+    <message>
+        <source>The encoded vocals track is missing or empty.</source>
+        <translation>Die kodierte Gesangsspur fehlt oder ist leer.</translation>
+    </message>
+    <message>
+        <source>The encoded instrumental track is missing or empty.</source>
+        <translation>Die kodierte Instrumentalspur fehlt oder ist leer.</translation>
+    </message>
+    <message>
+        <source>Unable to start %1: %2</source>
+        <translation>%1 kann nicht gestartet werden: %2</translation>
     </message>
 </context>
 <context>

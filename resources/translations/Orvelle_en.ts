@@ -199,6 +199,34 @@ Please visit this link manually:
         <source>The output file could not be written completely.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -487,6 +515,10 @@ Please visit this link manually:
     <message>
         <source>The output is shorter than the source, so part of the source could not be read. These original files were kept:
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1843,34 +1875,6 @@ The application will restart now.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>FFprobe, which reads audio files, could not be started.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file holds no audio track.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file is incomplete or damaged.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file no longer exists.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file cannot be read: permission denied.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file is not an audio file, or it is damaged.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The file does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2507,6 +2511,66 @@ The application will restart now.</source>
     </message>
     <message>
         <source>The output file would replace the source file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create a temporary directory for model processing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Orvelle vocal-separation engine is incomplete. Please reinstall Orvelle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output name must not contain a folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file would be written outside the output folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file name is too long: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file already exists: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vocal-separation model failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source file holds no audio that can be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create an audio chunk plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The separation model did not produce the expected audio chunks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to join the separated vocal chunks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to join the separated instrumental chunks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The encoded vocals track is missing or empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The encoded instrumental track is missing or empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to start %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

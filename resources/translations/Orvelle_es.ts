@@ -202,6 +202,34 @@ Visite este enlace manualmente:
         <source>The output file could not be written completely.</source>
         <translation>No se pudo escribir el archivo de salida por completo.</translation>
     </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>El archivo está incompleto o dañado.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>El archivo ya no existe.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>No se puede leer el archivo: permiso denegado.</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>El archivo no es un archivo de audio o está dañado.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>No se pudo leer el archivo como audio.</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>El archivo no contiene ninguna pista de audio.</translation>
+    </message>
+    <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>No se pudo iniciar FFprobe, que lee los archivos de audio.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -493,6 +521,10 @@ Visite este enlace manualmente:
 %1</source>
         <translation>La salida es más corta que el origen, así que parte del origen no se pudo leer. Se conservaron estos archivos originales:
 %1</translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
+        <translation>No se pudo leer parte de la fuente</translation>
     </message>
 </context>
 <context>
@@ -1850,34 +1882,6 @@ La aplicación se reiniciará ahora.</translation>
         <translation>Error al unir</translation>
     </message>
     <message>
-        <source>FFprobe, which reads audio files, could not be started.</source>
-        <translation>No se pudo iniciar FFprobe, que lee los archivos de audio.</translation>
-    </message>
-    <message>
-        <source>The file holds no audio track.</source>
-        <translation>El archivo no contiene ninguna pista de audio.</translation>
-    </message>
-    <message>
-        <source>The file is incomplete or damaged.</source>
-        <translation>El archivo está incompleto o dañado.</translation>
-    </message>
-    <message>
-        <source>The file no longer exists.</source>
-        <translation>El archivo ya no existe.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: permission denied.</source>
-        <translation>No se puede leer el archivo: permiso denegado.</translation>
-    </message>
-    <message>
-        <source>The file is not an audio file, or it is damaged.</source>
-        <translation>El archivo no es un archivo de audio o está dañado.</translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio.</source>
-        <translation>No se pudo leer el archivo como audio.</translation>
-    </message>
-    <message>
         <source>The file does not exist.</source>
         <translation>El archivo no existe.</translation>
     </message>
@@ -2515,6 +2519,66 @@ La aplicación se reiniciará ahora.</translation>
     <message>
         <source>The output file would replace the source file.</source>
         <translation>El archivo de salida reemplazaría al archivo de origen.</translation>
+    </message>
+    <message>
+        <source>Unable to create a temporary directory for model processing.</source>
+        <translation>No se puede crear una carpeta temporal para el procesamiento del modelo.</translation>
+    </message>
+    <message>
+        <source>The Orvelle vocal-separation engine is incomplete. Please reinstall Orvelle.</source>
+        <translation>El motor de separación de voces de Orvelle está incompleto. Vuelva a instalar Orvelle.</translation>
+    </message>
+    <message>
+        <source>The output name must not contain a folder: %1</source>
+        <translation>El nombre de salida no puede contener una carpeta: %1</translation>
+    </message>
+    <message>
+        <source>The output file would be written outside the output folder: %1</source>
+        <translation>El archivo de salida se escribiría fuera de la carpeta de salida: %1</translation>
+    </message>
+    <message>
+        <source>The output file name is too long: %1</source>
+        <translation>El nombre del archivo de salida es demasiado largo: %1</translation>
+    </message>
+    <message>
+        <source>The output file already exists: %1</source>
+        <translation>El archivo de salida ya existe: %1</translation>
+    </message>
+    <message>
+        <source>The vocal-separation model failed.</source>
+        <translation>El modelo de separación de voces ha fallado.</translation>
+    </message>
+    <message>
+        <source>The source file holds no audio that can be decoded.</source>
+        <translation>El archivo de origen no contiene audio que se pueda decodificar.</translation>
+    </message>
+    <message>
+        <source>Unable to create an audio chunk plan.</source>
+        <translation>No se puede planificar la división del audio en fragmentos.</translation>
+    </message>
+    <message>
+        <source>The separation model did not produce the expected audio chunks.</source>
+        <translation>El modelo de separación no produjo los fragmentos de audio esperados.</translation>
+    </message>
+    <message>
+        <source>Unable to join the separated vocal chunks.</source>
+        <translation>No se pueden unir los fragmentos de voz separados.</translation>
+    </message>
+    <message>
+        <source>Unable to join the separated instrumental chunks.</source>
+        <translation>No se pueden unir los fragmentos instrumentales separados.</translation>
+    </message>
+    <message>
+        <source>The encoded vocals track is missing or empty.</source>
+        <translation>La pista de voz codificada falta o está vacía.</translation>
+    </message>
+    <message>
+        <source>The encoded instrumental track is missing or empty.</source>
+        <translation>La pista instrumental codificada falta o está vacía.</translation>
+    </message>
+    <message>
+        <source>Unable to start %1: %2</source>
+        <translation>No se puede iniciar %1: %2</translation>
     </message>
 </context>
 <context>

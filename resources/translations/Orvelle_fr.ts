@@ -202,6 +202,34 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
         <source>The output file could not be written completely.</source>
         <translation>Le fichier de sortie n&apos;a pas pu être écrit entièrement.</translation>
     </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>Le fichier est incomplet ou endommagé.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Le fichier n’existe plus.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>Impossible de lire le fichier : autorisation refusée.</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>Le fichier n’est pas un fichier audio, ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>Le fichier n’a pas pu être lu comme de l’audio.</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>Le fichier ne contient aucune piste audio.</translation>
+    </message>
+    <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>Impossible de démarrer FFprobe, qui lit les fichiers audio.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -493,6 +521,10 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
 %1</source>
         <translation>La sortie est plus courte que la source&#xa0;: une partie de la source n’a pas pu être lue. Les fichiers d’origine suivants ont été conservés&#xa0;:
 %1</translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
+        <translation>Une partie de la source n&apos;a pas pu être lue</translation>
     </message>
 </context>
 <context>
@@ -1850,34 +1882,6 @@ L’application va maintenant redémarrer.</translation>
         <translation>Échec de la fusion</translation>
     </message>
     <message>
-        <source>FFprobe, which reads audio files, could not be started.</source>
-        <translation>Impossible de démarrer FFprobe, qui lit les fichiers audio.</translation>
-    </message>
-    <message>
-        <source>The file holds no audio track.</source>
-        <translation>Le fichier ne contient aucune piste audio.</translation>
-    </message>
-    <message>
-        <source>The file is incomplete or damaged.</source>
-        <translation>Le fichier est incomplet ou endommagé.</translation>
-    </message>
-    <message>
-        <source>The file no longer exists.</source>
-        <translation>Le fichier n’existe plus.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: permission denied.</source>
-        <translation>Impossible de lire le fichier : autorisation refusée.</translation>
-    </message>
-    <message>
-        <source>The file is not an audio file, or it is damaged.</source>
-        <translation>Le fichier n’est pas un fichier audio, ou il est endommagé.</translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio.</source>
-        <translation>Le fichier n’a pas pu être lu comme de l’audio.</translation>
-    </message>
-    <message>
         <source>The file does not exist.</source>
         <translation>Le fichier n’existe pas.</translation>
     </message>
@@ -2515,6 +2519,66 @@ L’application va maintenant redémarrer.</translation>
     <message>
         <source>The output file would replace the source file.</source>
         <translation>Le fichier de sortie remplacerait le fichier source.</translation>
+    </message>
+    <message>
+        <source>Unable to create a temporary directory for model processing.</source>
+        <translation>Impossible de créer un dossier temporaire pour le traitement du modèle.</translation>
+    </message>
+    <message>
+        <source>The Orvelle vocal-separation engine is incomplete. Please reinstall Orvelle.</source>
+        <translation>Le moteur de séparation vocale d’Orvelle est incomplet. Veuillez réinstaller Orvelle.</translation>
+    </message>
+    <message>
+        <source>The output name must not contain a folder: %1</source>
+        <translation>Le nom de sortie ne doit pas contenir de dossier : %1</translation>
+    </message>
+    <message>
+        <source>The output file would be written outside the output folder: %1</source>
+        <translation>Le fichier de sortie serait écrit hors du dossier de sortie : %1</translation>
+    </message>
+    <message>
+        <source>The output file name is too long: %1</source>
+        <translation>Le nom du fichier de sortie est trop long : %1</translation>
+    </message>
+    <message>
+        <source>The output file already exists: %1</source>
+        <translation>Le fichier de sortie existe déjà : %1</translation>
+    </message>
+    <message>
+        <source>The vocal-separation model failed.</source>
+        <translation>Le modèle de séparation vocale a échoué.</translation>
+    </message>
+    <message>
+        <source>The source file holds no audio that can be decoded.</source>
+        <translation>Le fichier source ne contient aucun audio décodable.</translation>
+    </message>
+    <message>
+        <source>Unable to create an audio chunk plan.</source>
+        <translation>Impossible de planifier le découpage de l’audio.</translation>
+    </message>
+    <message>
+        <source>The separation model did not produce the expected audio chunks.</source>
+        <translation>Le modèle de séparation n’a pas produit les segments audio attendus.</translation>
+    </message>
+    <message>
+        <source>Unable to join the separated vocal chunks.</source>
+        <translation>Impossible d’assembler les segments vocaux séparés.</translation>
+    </message>
+    <message>
+        <source>Unable to join the separated instrumental chunks.</source>
+        <translation>Impossible d’assembler les segments instrumentaux séparés.</translation>
+    </message>
+    <message>
+        <source>The encoded vocals track is missing or empty.</source>
+        <translation>La piste vocale encodée est absente ou vide.</translation>
+    </message>
+    <message>
+        <source>The encoded instrumental track is missing or empty.</source>
+        <translation>La piste instrumentale encodée est absente ou vide.</translation>
+    </message>
+    <message>
+        <source>Unable to start %1: %2</source>
+        <translation>Impossible de démarrer %1 : %2</translation>
     </message>
 </context>
 <context>

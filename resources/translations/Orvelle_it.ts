@@ -202,6 +202,34 @@ Apri manualmente questo link:
         <source>The output file could not be written completely.</source>
         <translation>Non è stato possibile scrivere completamente il file di output.</translation>
     </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>Il file è incompleto o danneggiato.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Il file non esiste più.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>Impossibile leggere il file: permesso negato.</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>Il file non è un file audio oppure è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>Non è stato possibile leggere il file come audio.</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>Il file non contiene tracce audio.</translation>
+    </message>
+    <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>Impossibile avviare FFprobe, che legge i file audio.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -493,6 +521,10 @@ Apri manualmente questo link:
 %1</source>
         <translation>L’uscita è più corta dell’origine, quindi una parte dell’origine non è stata letta. Questi file originali sono stati mantenuti:
 %1</translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
+        <translation>Non è stato possibile leggere parte della sorgente</translation>
     </message>
 </context>
 <context>
@@ -1850,34 +1882,6 @@ L&apos;applicazione verrà riavviata ora.</translation>
         <translation>Unione non riuscita</translation>
     </message>
     <message>
-        <source>FFprobe, which reads audio files, could not be started.</source>
-        <translation>Impossibile avviare FFprobe, che legge i file audio.</translation>
-    </message>
-    <message>
-        <source>The file holds no audio track.</source>
-        <translation>Il file non contiene tracce audio.</translation>
-    </message>
-    <message>
-        <source>The file is incomplete or damaged.</source>
-        <translation>Il file è incompleto o danneggiato.</translation>
-    </message>
-    <message>
-        <source>The file no longer exists.</source>
-        <translation>Il file non esiste più.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: permission denied.</source>
-        <translation>Impossibile leggere il file: permesso negato.</translation>
-    </message>
-    <message>
-        <source>The file is not an audio file, or it is damaged.</source>
-        <translation>Il file non è un file audio oppure è danneggiato.</translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio.</source>
-        <translation>Non è stato possibile leggere il file come audio.</translation>
-    </message>
-    <message>
         <source>The file does not exist.</source>
         <translation>Il file non esiste.</translation>
     </message>
@@ -2515,6 +2519,66 @@ L&apos;applicazione verrà riavviata ora.</translation>
     <message>
         <source>The output file would replace the source file.</source>
         <translation>Il file di uscita sostituirebbe il file di origine.</translation>
+    </message>
+    <message>
+        <source>Unable to create a temporary directory for model processing.</source>
+        <translation>Impossibile creare una cartella temporanea per l&apos;elaborazione del modello.</translation>
+    </message>
+    <message>
+        <source>The Orvelle vocal-separation engine is incomplete. Please reinstall Orvelle.</source>
+        <translation>Il motore di separazione della voce di Orvelle è incompleto. Reinstalla Orvelle.</translation>
+    </message>
+    <message>
+        <source>The output name must not contain a folder: %1</source>
+        <translation>Il nome di uscita non può contenere una cartella: %1</translation>
+    </message>
+    <message>
+        <source>The output file would be written outside the output folder: %1</source>
+        <translation>Il file di uscita verrebbe scritto fuori dalla cartella di uscita: %1</translation>
+    </message>
+    <message>
+        <source>The output file name is too long: %1</source>
+        <translation>Il nome del file di uscita è troppo lungo: %1</translation>
+    </message>
+    <message>
+        <source>The output file already exists: %1</source>
+        <translation>Il file di uscita esiste già: %1</translation>
+    </message>
+    <message>
+        <source>The vocal-separation model failed.</source>
+        <translation>Il modello di separazione della voce non è riuscito.</translation>
+    </message>
+    <message>
+        <source>The source file holds no audio that can be decoded.</source>
+        <translation>Il file di origine non contiene audio decodificabile.</translation>
+    </message>
+    <message>
+        <source>Unable to create an audio chunk plan.</source>
+        <translation>Impossibile pianificare la suddivisione dell&apos;audio in segmenti.</translation>
+    </message>
+    <message>
+        <source>The separation model did not produce the expected audio chunks.</source>
+        <translation>Il modello di separazione non ha prodotto i segmenti audio previsti.</translation>
+    </message>
+    <message>
+        <source>Unable to join the separated vocal chunks.</source>
+        <translation>Impossibile unire i segmenti vocali separati.</translation>
+    </message>
+    <message>
+        <source>Unable to join the separated instrumental chunks.</source>
+        <translation>Impossibile unire i segmenti strumentali separati.</translation>
+    </message>
+    <message>
+        <source>The encoded vocals track is missing or empty.</source>
+        <translation>La traccia vocale codificata manca o è vuota.</translation>
+    </message>
+    <message>
+        <source>The encoded instrumental track is missing or empty.</source>
+        <translation>La traccia strumentale codificata manca o è vuota.</translation>
+    </message>
+    <message>
+        <source>Unable to start %1: %2</source>
+        <translation>Impossibile avviare %1: %2</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,34 @@ Please visit this link manually:
         <source>The output file could not be written completely.</source>
         <translation>出力ファイルを最後まで書き込めませんでした。</translation>
     </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>ファイルが不完全か破損しています。</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>ファイルはもう存在しません。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>ファイルを読み取れません: アクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>ファイルは音声ファイルではないか、破損しています。</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>ファイルを音声として読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>ファイルに音声トラックがありません。</translation>
+    </message>
+    <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>音声ファイルを読み取る FFprobe を起動できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -493,6 +521,10 @@ Please visit this link manually:
 %1</source>
         <translation>出力が元のファイルより短いため、元のファイルの一部を読み取れませんでした。次の元のファイルを保持しました:
 %1</translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
+        <translation>ソースの一部を読み取れませんでした</translation>
     </message>
 </context>
 <context>
@@ -1850,34 +1882,6 @@ The application will restart now.</source>
         <translation>結合に失敗しました</translation>
     </message>
     <message>
-        <source>FFprobe, which reads audio files, could not be started.</source>
-        <translation>音声ファイルを読み取る FFprobe を起動できませんでした。</translation>
-    </message>
-    <message>
-        <source>The file holds no audio track.</source>
-        <translation>ファイルに音声トラックがありません。</translation>
-    </message>
-    <message>
-        <source>The file is incomplete or damaged.</source>
-        <translation>ファイルが不完全か破損しています。</translation>
-    </message>
-    <message>
-        <source>The file no longer exists.</source>
-        <translation>ファイルはもう存在しません。</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: permission denied.</source>
-        <translation>ファイルを読み取れません: アクセスが拒否されました。</translation>
-    </message>
-    <message>
-        <source>The file is not an audio file, or it is damaged.</source>
-        <translation>ファイルは音声ファイルではないか、破損しています。</translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio.</source>
-        <translation>ファイルを音声として読み取れませんでした。</translation>
-    </message>
-    <message>
         <source>The file does not exist.</source>
         <translation>ファイルが存在しません。</translation>
     </message>
@@ -2515,6 +2519,66 @@ The application will restart now.</source>
     <message>
         <source>The output file would replace the source file.</source>
         <translation>出力ファイルが元のファイルを置き換えてしまいます。</translation>
+    </message>
+    <message>
+        <source>Unable to create a temporary directory for model processing.</source>
+        <translation>モデル処理用の一時フォルダーを作成できません。</translation>
+    </message>
+    <message>
+        <source>The Orvelle vocal-separation engine is incomplete. Please reinstall Orvelle.</source>
+        <translation>Orvelle のボーカル分離エンジンが不完全です。Orvelle を再インストールしてください。</translation>
+    </message>
+    <message>
+        <source>The output name must not contain a folder: %1</source>
+        <translation>出力名にフォルダーを含めることはできません: %1</translation>
+    </message>
+    <message>
+        <source>The output file would be written outside the output folder: %1</source>
+        <translation>出力ファイルが出力フォルダーの外に書き込まれてしまいます: %1</translation>
+    </message>
+    <message>
+        <source>The output file name is too long: %1</source>
+        <translation>出力ファイル名が長すぎます: %1</translation>
+    </message>
+    <message>
+        <source>The output file already exists: %1</source>
+        <translation>出力ファイルは既に存在します: %1</translation>
+    </message>
+    <message>
+        <source>The vocal-separation model failed.</source>
+        <translation>ボーカル分離モデルが失敗しました。</translation>
+    </message>
+    <message>
+        <source>The source file holds no audio that can be decoded.</source>
+        <translation>元のファイルにはデコードできるオーディオが含まれていません。</translation>
+    </message>
+    <message>
+        <source>Unable to create an audio chunk plan.</source>
+        <translation>オーディオを区間に分ける計画を作成できません。</translation>
+    </message>
+    <message>
+        <source>The separation model did not produce the expected audio chunks.</source>
+        <translation>分離モデルが想定どおりのオーディオ区間を出力しませんでした。</translation>
+    </message>
+    <message>
+        <source>Unable to join the separated vocal chunks.</source>
+        <translation>分離したボーカルの区間を結合できません。</translation>
+    </message>
+    <message>
+        <source>Unable to join the separated instrumental chunks.</source>
+        <translation>分離した伴奏の区間を結合できません。</translation>
+    </message>
+    <message>
+        <source>The encoded vocals track is missing or empty.</source>
+        <translation>エンコードしたボーカルトラックが見つからないか、空です。</translation>
+    </message>
+    <message>
+        <source>The encoded instrumental track is missing or empty.</source>
+        <translation>エンコードした伴奏トラックが見つからないか、空です。</translation>
+    </message>
+    <message>
+        <source>Unable to start %1: %2</source>
+        <translation>%1 を起動できません: %2</translation>
     </message>
 </context>
 <context>

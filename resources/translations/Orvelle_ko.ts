@@ -202,6 +202,34 @@ Please visit this link manually:
         <source>The output file could not be written completely.</source>
         <translation>출력 파일을 끝까지 쓸 수 없었습니다.</translation>
     </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>파일이 불완전하거나 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>파일이 더 이상 존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>파일을 읽을 수 없습니다: 권한이 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>오디오 파일이 아니거나 손상된 파일입니다.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>파일을 오디오로 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>파일에 오디오 트랙이 없습니다.</translation>
+    </message>
+    <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>오디오 파일을 읽는 FFprobe를 시작할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -493,6 +521,10 @@ Please visit this link manually:
 %1</source>
         <translation>출력이 원본보다 짧아 원본의 일부를 읽지 못했습니다. 다음 원본 파일을 유지했습니다:
 %1</translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
+        <translation>원본의 일부를 읽을 수 없었습니다</translation>
     </message>
 </context>
 <context>
@@ -1850,34 +1882,6 @@ The application will restart now.</source>
         <translation>병합 실패</translation>
     </message>
     <message>
-        <source>FFprobe, which reads audio files, could not be started.</source>
-        <translation>오디오 파일을 읽는 FFprobe를 시작할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The file holds no audio track.</source>
-        <translation>파일에 오디오 트랙이 없습니다.</translation>
-    </message>
-    <message>
-        <source>The file is incomplete or damaged.</source>
-        <translation>파일이 불완전하거나 손상되었습니다.</translation>
-    </message>
-    <message>
-        <source>The file no longer exists.</source>
-        <translation>파일이 더 이상 존재하지 않습니다.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: permission denied.</source>
-        <translation>파일을 읽을 수 없습니다: 권한이 거부되었습니다.</translation>
-    </message>
-    <message>
-        <source>The file is not an audio file, or it is damaged.</source>
-        <translation>오디오 파일이 아니거나 손상된 파일입니다.</translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio.</source>
-        <translation>파일을 오디오로 읽을 수 없습니다.</translation>
-    </message>
-    <message>
         <source>The file does not exist.</source>
         <translation>파일이 존재하지 않습니다.</translation>
     </message>
@@ -2515,6 +2519,66 @@ The application will restart now.</source>
     <message>
         <source>The output file would replace the source file.</source>
         <translation>출력 파일이 원본 파일을 덮어쓰게 됩니다.</translation>
+    </message>
+    <message>
+        <source>Unable to create a temporary directory for model processing.</source>
+        <translation>모델 처리용 임시 폴더를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The Orvelle vocal-separation engine is incomplete. Please reinstall Orvelle.</source>
+        <translation>Orvelle 보컬 분리 엔진이 불완전합니다. Orvelle을 다시 설치해 주세요.</translation>
+    </message>
+    <message>
+        <source>The output name must not contain a folder: %1</source>
+        <translation>출력 이름에 폴더를 넣을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The output file would be written outside the output folder: %1</source>
+        <translation>출력 파일이 출력 폴더 밖에 저장됩니다: %1</translation>
+    </message>
+    <message>
+        <source>The output file name is too long: %1</source>
+        <translation>출력 파일 이름이 너무 깁니다: %1</translation>
+    </message>
+    <message>
+        <source>The output file already exists: %1</source>
+        <translation>출력 파일이 이미 있습니다: %1</translation>
+    </message>
+    <message>
+        <source>The vocal-separation model failed.</source>
+        <translation>보컬 분리 모델이 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>The source file holds no audio that can be decoded.</source>
+        <translation>원본 파일에 디코딩할 수 있는 오디오가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Unable to create an audio chunk plan.</source>
+        <translation>오디오 구간 계획을 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The separation model did not produce the expected audio chunks.</source>
+        <translation>분리 모델이 예상한 오디오 구간을 만들지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Unable to join the separated vocal chunks.</source>
+        <translation>분리된 보컬 구간을 이어 붙일 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Unable to join the separated instrumental chunks.</source>
+        <translation>분리된 반주 구간을 이어 붙일 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The encoded vocals track is missing or empty.</source>
+        <translation>인코딩된 보컬 트랙이 없거나 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The encoded instrumental track is missing or empty.</source>
+        <translation>인코딩된 반주 트랙이 없거나 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Unable to start %1: %2</source>
+        <translation>%1을(를) 시작할 수 없습니다: %2</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,34 @@ Open deze link handmatig:
         <source>The output file could not be written completely.</source>
         <translation>Het uitvoerbestand kon niet volledig worden geschreven.</translation>
     </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>Het bestand is onvolledig of beschadigd.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Het bestand bestaat niet meer.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>Het bestand kan niet worden gelezen: toegang geweigerd.</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>Het bestand is geen audiobestand, of het is beschadigd.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>Het bestand kon niet als audio worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>Het bestand bevat geen audiospoor.</translation>
+    </message>
+    <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>FFprobe, dat audiobestanden leest, kon niet worden gestart.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -493,6 +521,10 @@ Open deze link handmatig:
 %1</source>
         <translation>De uitvoer is korter dan de bron, dus een deel van de bron kon niet worden gelezen. Deze originele bestanden zijn behouden:
 %1</translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
+        <translation>Een deel van de bron kon niet worden gelezen</translation>
     </message>
 </context>
 <context>
@@ -1850,34 +1882,6 @@ De app wordt nu opnieuw gestart.</translation>
         <translation>Samenvoegen mislukt</translation>
     </message>
     <message>
-        <source>FFprobe, which reads audio files, could not be started.</source>
-        <translation>FFprobe, dat audiobestanden leest, kon niet worden gestart.</translation>
-    </message>
-    <message>
-        <source>The file holds no audio track.</source>
-        <translation>Het bestand bevat geen audiospoor.</translation>
-    </message>
-    <message>
-        <source>The file is incomplete or damaged.</source>
-        <translation>Het bestand is onvolledig of beschadigd.</translation>
-    </message>
-    <message>
-        <source>The file no longer exists.</source>
-        <translation>Het bestand bestaat niet meer.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: permission denied.</source>
-        <translation>Het bestand kan niet worden gelezen: toegang geweigerd.</translation>
-    </message>
-    <message>
-        <source>The file is not an audio file, or it is damaged.</source>
-        <translation>Het bestand is geen audiobestand, of het is beschadigd.</translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio.</source>
-        <translation>Het bestand kon niet als audio worden gelezen.</translation>
-    </message>
-    <message>
         <source>The file does not exist.</source>
         <translation>Het bestand bestaat niet.</translation>
     </message>
@@ -2515,6 +2519,66 @@ De app wordt nu opnieuw gestart.</translation>
     <message>
         <source>The output file would replace the source file.</source>
         <translation>Het uitvoerbestand zou het bronbestand vervangen.</translation>
+    </message>
+    <message>
+        <source>Unable to create a temporary directory for model processing.</source>
+        <translation>Kan geen tijdelijke map voor de modelverwerking maken.</translation>
+    </message>
+    <message>
+        <source>The Orvelle vocal-separation engine is incomplete. Please reinstall Orvelle.</source>
+        <translation>De zangscheiding van Orvelle is onvolledig. Installeer Orvelle opnieuw.</translation>
+    </message>
+    <message>
+        <source>The output name must not contain a folder: %1</source>
+        <translation>De uitvoernaam mag geen map bevatten: %1</translation>
+    </message>
+    <message>
+        <source>The output file would be written outside the output folder: %1</source>
+        <translation>Het uitvoerbestand zou buiten de uitvoermap worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>The output file name is too long: %1</source>
+        <translation>De naam van het uitvoerbestand is te lang: %1</translation>
+    </message>
+    <message>
+        <source>The output file already exists: %1</source>
+        <translation>Het uitvoerbestand bestaat al: %1</translation>
+    </message>
+    <message>
+        <source>The vocal-separation model failed.</source>
+        <translation>Het model voor zangscheiding is mislukt.</translation>
+    </message>
+    <message>
+        <source>The source file holds no audio that can be decoded.</source>
+        <translation>Het bronbestand bevat geen audio die kan worden gedecodeerd.</translation>
+    </message>
+    <message>
+        <source>Unable to create an audio chunk plan.</source>
+        <translation>Kan de audio niet in stukken plannen.</translation>
+    </message>
+    <message>
+        <source>The separation model did not produce the expected audio chunks.</source>
+        <translation>Het scheidingsmodel heeft de verwachte audiostukken niet gemaakt.</translation>
+    </message>
+    <message>
+        <source>Unable to join the separated vocal chunks.</source>
+        <translation>Kan de gescheiden zangstukken niet samenvoegen.</translation>
+    </message>
+    <message>
+        <source>Unable to join the separated instrumental chunks.</source>
+        <translation>Kan de gescheiden instrumentale stukken niet samenvoegen.</translation>
+    </message>
+    <message>
+        <source>The encoded vocals track is missing or empty.</source>
+        <translation>De gecodeerde zangtrack ontbreekt of is leeg.</translation>
+    </message>
+    <message>
+        <source>The encoded instrumental track is missing or empty.</source>
+        <translation>De gecodeerde instrumentale track ontbreekt of is leeg.</translation>
+    </message>
+    <message>
+        <source>Unable to start %1: %2</source>
+        <translation>Kan %1 niet starten: %2</translation>
     </message>
 </context>
 <context>

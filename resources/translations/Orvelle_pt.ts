@@ -202,6 +202,34 @@ Visite manualmente este link:
         <source>The output file could not be written completely.</source>
         <translation>Não foi possível gravar o arquivo de saída por completo.</translation>
     </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>O ficheiro está incompleto ou danificado.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>O ficheiro já não existe.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>Não é possível ler o ficheiro: permissão negada.</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>O ficheiro não é um ficheiro de áudio ou está danificado.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>Não foi possível ler o ficheiro como áudio.</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>O ficheiro não contém nenhuma faixa de áudio.</translation>
+    </message>
+    <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>Não foi possível iniciar o FFprobe, que lê os ficheiros de áudio.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -493,6 +521,10 @@ Visite manualmente este link:
 %1</source>
         <translation>A saída é mais curta do que a origem, pelo que parte da origem não pôde ser lida. Estes ficheiros originais foram mantidos:
 %1</translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
+        <translation>Não foi possível ler parte da origem</translation>
     </message>
 </context>
 <context>
@@ -1850,34 +1882,6 @@ O programa vai ser reiniciado agora.</translation>
         <translation>Falha na junção</translation>
     </message>
     <message>
-        <source>FFprobe, which reads audio files, could not be started.</source>
-        <translation>Não foi possível iniciar o FFprobe, que lê os ficheiros de áudio.</translation>
-    </message>
-    <message>
-        <source>The file holds no audio track.</source>
-        <translation>O ficheiro não contém nenhuma faixa de áudio.</translation>
-    </message>
-    <message>
-        <source>The file is incomplete or damaged.</source>
-        <translation>O ficheiro está incompleto ou danificado.</translation>
-    </message>
-    <message>
-        <source>The file no longer exists.</source>
-        <translation>O ficheiro já não existe.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: permission denied.</source>
-        <translation>Não é possível ler o ficheiro: permissão negada.</translation>
-    </message>
-    <message>
-        <source>The file is not an audio file, or it is damaged.</source>
-        <translation>O ficheiro não é um ficheiro de áudio ou está danificado.</translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio.</source>
-        <translation>Não foi possível ler o ficheiro como áudio.</translation>
-    </message>
-    <message>
         <source>The file does not exist.</source>
         <translation>O ficheiro não existe.</translation>
     </message>
@@ -2515,6 +2519,66 @@ O programa vai ser reiniciado agora.</translation>
     <message>
         <source>The output file would replace the source file.</source>
         <translation>O ficheiro de saída substituiria o ficheiro de origem.</translation>
+    </message>
+    <message>
+        <source>Unable to create a temporary directory for model processing.</source>
+        <translation>Não foi possível criar uma pasta temporária para o processamento do modelo.</translation>
+    </message>
+    <message>
+        <source>The Orvelle vocal-separation engine is incomplete. Please reinstall Orvelle.</source>
+        <translation>O motor de separação de voz do Orvelle está incompleto. Reinstale o Orvelle.</translation>
+    </message>
+    <message>
+        <source>The output name must not contain a folder: %1</source>
+        <translation>O nome de saída não pode conter uma pasta: %1</translation>
+    </message>
+    <message>
+        <source>The output file would be written outside the output folder: %1</source>
+        <translation>O ficheiro de saída seria escrito fora da pasta de saída: %1</translation>
+    </message>
+    <message>
+        <source>The output file name is too long: %1</source>
+        <translation>O nome do ficheiro de saída é demasiado longo: %1</translation>
+    </message>
+    <message>
+        <source>The output file already exists: %1</source>
+        <translation>O ficheiro de saída já existe: %1</translation>
+    </message>
+    <message>
+        <source>The vocal-separation model failed.</source>
+        <translation>O modelo de separação de voz falhou.</translation>
+    </message>
+    <message>
+        <source>The source file holds no audio that can be decoded.</source>
+        <translation>O ficheiro de origem não contém áudio que possa ser descodificado.</translation>
+    </message>
+    <message>
+        <source>Unable to create an audio chunk plan.</source>
+        <translation>Não foi possível planear a divisão do áudio em segmentos.</translation>
+    </message>
+    <message>
+        <source>The separation model did not produce the expected audio chunks.</source>
+        <translation>O modelo de separação não produziu os segmentos de áudio esperados.</translation>
+    </message>
+    <message>
+        <source>Unable to join the separated vocal chunks.</source>
+        <translation>Não foi possível juntar os segmentos de voz separados.</translation>
+    </message>
+    <message>
+        <source>Unable to join the separated instrumental chunks.</source>
+        <translation>Não foi possível juntar os segmentos instrumentais separados.</translation>
+    </message>
+    <message>
+        <source>The encoded vocals track is missing or empty.</source>
+        <translation>A faixa de voz codificada está em falta ou vazia.</translation>
+    </message>
+    <message>
+        <source>The encoded instrumental track is missing or empty.</source>
+        <translation>A faixa instrumental codificada está em falta ou vazia.</translation>
+    </message>
+    <message>
+        <source>Unable to start %1: %2</source>
+        <translation>Não foi possível iniciar %1: %2</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,34 @@ Lütfen bu bağlantıyı elle ziyaret edin:
         <source>The output file could not be written completely.</source>
         <translation>Çıktı dosyası tamamen yazılamadı.</translation>
     </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>Dosya eksik ya da hasarlı.</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Dosya artık yok.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>Dosya okunamıyor: izin reddedildi.</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>Dosya bir ses dosyası değil ya da hasarlı.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>Dosya ses olarak okunamadı.</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>Dosyada ses parçası yok.</translation>
+    </message>
+    <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>Ses dosyalarını okuyan FFprobe başlatılamadı.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -493,6 +521,10 @@ Lütfen bu bağlantıyı elle ziyaret edin:
 %1</source>
         <translation>Çıktı kaynaktan daha kısa, yani kaynağın bir kısmı okunamadı. Şu orijinal dosyalar korundu:
 %1</translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
+        <translation>Kaynağın bir kısmı okunamadı</translation>
     </message>
 </context>
 <context>
@@ -1850,34 +1882,6 @@ Uygulama şimdi yeniden başlatılacak.</translation>
         <translation>Birleştirme başarısız oldu</translation>
     </message>
     <message>
-        <source>FFprobe, which reads audio files, could not be started.</source>
-        <translation>Ses dosyalarını okuyan FFprobe başlatılamadı.</translation>
-    </message>
-    <message>
-        <source>The file holds no audio track.</source>
-        <translation>Dosyada ses parçası yok.</translation>
-    </message>
-    <message>
-        <source>The file is incomplete or damaged.</source>
-        <translation>Dosya eksik ya da hasarlı.</translation>
-    </message>
-    <message>
-        <source>The file no longer exists.</source>
-        <translation>Dosya artık yok.</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: permission denied.</source>
-        <translation>Dosya okunamıyor: izin reddedildi.</translation>
-    </message>
-    <message>
-        <source>The file is not an audio file, or it is damaged.</source>
-        <translation>Dosya bir ses dosyası değil ya da hasarlı.</translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio.</source>
-        <translation>Dosya ses olarak okunamadı.</translation>
-    </message>
-    <message>
         <source>The file does not exist.</source>
         <translation>Dosya mevcut değil.</translation>
     </message>
@@ -2515,6 +2519,66 @@ Uygulama şimdi yeniden başlatılacak.</translation>
     <message>
         <source>The output file would replace the source file.</source>
         <translation>Çıktı dosyası kaynak dosyanın üzerine yazılacaktı.</translation>
+    </message>
+    <message>
+        <source>Unable to create a temporary directory for model processing.</source>
+        <translation>Model işleme için geçici klasör oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>The Orvelle vocal-separation engine is incomplete. Please reinstall Orvelle.</source>
+        <translation>Orvelle vokal ayırma motoru eksik. Lütfen Orvelle&apos;i yeniden yükleyin.</translation>
+    </message>
+    <message>
+        <source>The output name must not contain a folder: %1</source>
+        <translation>Çıktı adı klasör içeremez: %1</translation>
+    </message>
+    <message>
+        <source>The output file would be written outside the output folder: %1</source>
+        <translation>Çıktı dosyası çıktı klasörünün dışına yazılacaktı: %1</translation>
+    </message>
+    <message>
+        <source>The output file name is too long: %1</source>
+        <translation>Çıktı dosyasının adı çok uzun: %1</translation>
+    </message>
+    <message>
+        <source>The output file already exists: %1</source>
+        <translation>Çıktı dosyası zaten var: %1</translation>
+    </message>
+    <message>
+        <source>The vocal-separation model failed.</source>
+        <translation>Vokal ayırma modeli başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>The source file holds no audio that can be decoded.</source>
+        <translation>Kaynak dosyada çözülebilecek ses yok.</translation>
+    </message>
+    <message>
+        <source>Unable to create an audio chunk plan.</source>
+        <translation>Ses bölümleri planı oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>The separation model did not produce the expected audio chunks.</source>
+        <translation>Ayırma modeli beklenen ses bölümlerini üretmedi.</translation>
+    </message>
+    <message>
+        <source>Unable to join the separated vocal chunks.</source>
+        <translation>Ayrılan vokal bölümleri birleştirilemedi.</translation>
+    </message>
+    <message>
+        <source>Unable to join the separated instrumental chunks.</source>
+        <translation>Ayrılan enstrümantal bölümler birleştirilemedi.</translation>
+    </message>
+    <message>
+        <source>The encoded vocals track is missing or empty.</source>
+        <translation>Kodlanan vokal parçası eksik veya boş.</translation>
+    </message>
+    <message>
+        <source>The encoded instrumental track is missing or empty.</source>
+        <translation>Kodlanan enstrümantal parça eksik veya boş.</translation>
+    </message>
+    <message>
+        <source>Unable to start %1: %2</source>
+        <translation>%1 başlatılamadı: %2</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,34 @@ Please visit this link manually:
         <source>The output file could not be written completely.</source>
         <translation>無法完整寫入輸出檔案。</translation>
     </message>
+    <message>
+        <source>The file is incomplete or damaged.</source>
+        <translation>檔案不完整或已損壞。</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>檔案已不存在。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: permission denied.</source>
+        <translation>無法讀取檔案：權限遭拒。</translation>
+    </message>
+    <message>
+        <source>The file is not an audio file, or it is damaged.</source>
+        <translation>檔案不是音訊檔案，或已損壞。</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio.</source>
+        <translation>無法將檔案作為音訊讀取。</translation>
+    </message>
+    <message>
+        <source>The file holds no audio track.</source>
+        <translation>檔案不含音軌。</translation>
+    </message>
+    <message>
+        <source>FFprobe, which reads audio files, could not be started.</source>
+        <translation>無法啟動讀取音訊檔案的 FFprobe。</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -493,6 +521,10 @@ Please visit this link manually:
 %1</source>
         <translation>輸出比來源短，表示來源有一部分無法讀取。已保留下列原始檔案：
 %1</translation>
+    </message>
+    <message>
+        <source>Part of the source could not be read</source>
+        <translation>無法讀取部分來源內容</translation>
     </message>
 </context>
 <context>
@@ -1850,34 +1882,6 @@ The application will restart now.</source>
         <translation>合併失敗</translation>
     </message>
     <message>
-        <source>FFprobe, which reads audio files, could not be started.</source>
-        <translation>無法啟動讀取音訊檔案的 FFprobe。</translation>
-    </message>
-    <message>
-        <source>The file holds no audio track.</source>
-        <translation>檔案不含音軌。</translation>
-    </message>
-    <message>
-        <source>The file is incomplete or damaged.</source>
-        <translation>檔案不完整或已損壞。</translation>
-    </message>
-    <message>
-        <source>The file no longer exists.</source>
-        <translation>檔案已不存在。</translation>
-    </message>
-    <message>
-        <source>The file cannot be read: permission denied.</source>
-        <translation>無法讀取檔案：權限遭拒。</translation>
-    </message>
-    <message>
-        <source>The file is not an audio file, or it is damaged.</source>
-        <translation>檔案不是音訊檔案，或已損壞。</translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio.</source>
-        <translation>無法將檔案作為音訊讀取。</translation>
-    </message>
-    <message>
         <source>The file does not exist.</source>
         <translation>檔案不存在。</translation>
     </message>
@@ -2515,6 +2519,66 @@ The application will restart now.</source>
     <message>
         <source>The output file would replace the source file.</source>
         <translation>輸出檔案將會取代來源檔案。</translation>
+    </message>
+    <message>
+        <source>Unable to create a temporary directory for model processing.</source>
+        <translation>無法建立模型處理用的暫存資料夾。</translation>
+    </message>
+    <message>
+        <source>The Orvelle vocal-separation engine is incomplete. Please reinstall Orvelle.</source>
+        <translation>Orvelle 人聲分離引擎不完整。請重新安裝 Orvelle。</translation>
+    </message>
+    <message>
+        <source>The output name must not contain a folder: %1</source>
+        <translation>輸出名稱不可包含資料夾：%1</translation>
+    </message>
+    <message>
+        <source>The output file would be written outside the output folder: %1</source>
+        <translation>輸出檔案將會寫到輸出資料夾之外：%1</translation>
+    </message>
+    <message>
+        <source>The output file name is too long: %1</source>
+        <translation>輸出檔案名稱過長：%1</translation>
+    </message>
+    <message>
+        <source>The output file already exists: %1</source>
+        <translation>輸出檔案已存在：%1</translation>
+    </message>
+    <message>
+        <source>The vocal-separation model failed.</source>
+        <translation>人聲分離模型執行失敗。</translation>
+    </message>
+    <message>
+        <source>The source file holds no audio that can be decoded.</source>
+        <translation>來源檔案不含可解碼的音訊。</translation>
+    </message>
+    <message>
+        <source>Unable to create an audio chunk plan.</source>
+        <translation>無法建立音訊分段計畫。</translation>
+    </message>
+    <message>
+        <source>The separation model did not produce the expected audio chunks.</source>
+        <translation>分離模型未產生預期的音訊片段。</translation>
+    </message>
+    <message>
+        <source>Unable to join the separated vocal chunks.</source>
+        <translation>無法合併分離出的人聲片段。</translation>
+    </message>
+    <message>
+        <source>Unable to join the separated instrumental chunks.</source>
+        <translation>無法合併分離出的伴奏片段。</translation>
+    </message>
+    <message>
+        <source>The encoded vocals track is missing or empty.</source>
+        <translation>編碼後的人聲音軌遺失或是空的。</translation>
+    </message>
+    <message>
+        <source>The encoded instrumental track is missing or empty.</source>
+        <translation>編碼後的伴奏音軌遺失或是空的。</translation>
+    </message>
+    <message>
+        <source>Unable to start %1: %2</source>
+        <translation>無法啟動 %1：%2</translation>
     </message>
 </context>
 <context>

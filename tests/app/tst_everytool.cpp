@@ -7,6 +7,7 @@
 // thumbnail runs end at once with a few silent samples (no picture), and the Enhancer's
 // working copy is a plain copy.
 // ffprobe is real, its answers kept per file content.
+#include "CompressorFileRow.h"
 #include "CompressorModule.h"
 #include "CompressorPage.h"
 #include "CompressorPresenter.h"
@@ -89,6 +90,9 @@ struct Fixtures
     QString shortAudio; // far shorter than any source: what a partly readable source gives
     QString garbage;
     QString headerOnlyWav; // a WAV header and not a single sample
+    // Text under an MP3's name: ffprobe says "[mp3 @ 0x...] Failed to read frame size: ...",
+    // as of a damaged MP3.
+    QString unreadableMp3;
 };
 
 using ov::test::contents;
@@ -138,6 +142,8 @@ public:
 
     // Drops the tool's source(s) from `in` on the page and waits until Start would be taken.
     virtual bool load(const Fixtures& fixtures, const QString& in) = 0;
+    // Drops the one file `path` on the page, as the user would.
+    virtual void drop(const QString& path) = 0;
     virtual void setFolder(const QString& folder) = 0;
     // Tools without a typed output name ignore it.
     virtual void setName(const QString&) {}
@@ -151,6 +157,18 @@ public:
     virtual void perform(Action action, const QString& other) = 0;
     // What the user was told of failures: warnings, and failed rows with their reason.
     virtual QStringList failuresShown() const { return prompts.warningTexts(); }
+    // The tool tips of rows that failed: their plain words, then what the tools said.
+    virtual QStringList failureToolTips() const { return {}; }
+    // The tool tips of failed rows' lines that show the plain words: what the tools said.
+    virtual QStringList rowFailureDetails() const { return {}; }
+    // What sits behind the plain words: the warnings' details and the rows' tool tips.
+    QStringList failureDetails() const
+    {
+        QStringList details = failureToolTips() + rowFailureDetails();
+        for (const ov::test::RecordingPrompts::Warning& warning : prompts.warnings)
+            details.append(warning.details);
+        return details;
+    }
     // Notes the user sees on a finished job: warnings, and the rows' own notes.
     virtual QStringList notesShown() const { return prompts.warningTexts(); }
     // The status words of the tool's rows, for the tools that list files.
@@ -259,13 +277,32 @@ public:
             break;
         }
     }
+    void drop(const QString& path) override { emit page->pathsDropped({path}); }
     QStringList failuresShown() const override
     {
-        QStringList shown = presenter->batchFailures();
+        QStringList shown;
+        for (const QLabel* details : failedRowDetails())
+            shown.append(details->text());
         const auto* message = page->findChild<QLabel*>(QStringLiteral("ConverterMessage"));
         if (message && !message->isHidden())
             shown.append(message->text());
         return shown + ToolDriver::failuresShown();
+    }
+    QStringList failureToolTips() const override
+    {
+        QStringList tips;
+        for (const QLabel* details : failedRowDetails())
+            tips.append(details->toolTip());
+        return tips;
+    }
+    QList<QLabel*> failedRowDetails() const
+    {
+        QList<QLabel*> failed;
+        for (QLabel* details : page->findChildren<QLabel*>(QStringLiteral("RowDetails"))) {
+            if (details->property("tone").toString() == QLatin1String("error"))
+                failed.append(details);
+        }
+        return failed;
     }
     QStringList rowStatuses() const override
     {
@@ -301,6 +338,7 @@ public:
             },
             kWaitMs);
     }
+    void drop(const QString& path) override { emit page->pathsDropped({path}); }
     void setFolder(const QString& folder) override { page->setDefaultOutputFolder(folder); }
     void setName(const QString& name) override
     {
@@ -350,6 +388,7 @@ public:
             && QTest::qWaitFor([this] { return !presenter->isImporting(); }, kWaitMs)
             && prompts.warnings.isEmpty();
     }
+    void drop(const QString& path) override { emit page->pathDropped(path); }
     void setFolder(const QString& folder) override { page->setDefaultOutputFolder(folder); }
     QStringList finalNames() const override
     {
@@ -397,6 +436,32 @@ public:
                     && page->selectedPaths() == QList<QString>{source};
             },
             kWaitMs);
+    }
+    void drop(const QString& path) override { emit page->pathsDropped({path}); }
+    QStringList failuresShown() const override
+    {
+        QStringList shown = ToolDriver::failuresShown();
+        for (const QLabel* details : failedRowDetails())
+            shown.append(details->text());
+        return shown;
+    }
+    QStringList failureToolTips() const override
+    {
+        QStringList tips;
+        for (const QLabel* details : failedRowDetails())
+            tips.append(details->toolTip());
+        return tips;
+    }
+    // The details lines of rows that could not be read or whose run failed.
+    QList<QLabel*> failedRowDetails() const
+    {
+        QList<QLabel*> found;
+        for (const ov::CompressorItem& item : presenter->itemList()) {
+            const ov::CompressorFileRow* row = page->row(item.path);
+            if (row && !ov::CompressorFileRow::failureOf(row->item()).text.isEmpty())
+                found.append(row->findChild<QLabel*>(QStringLiteral("RowDetails")));
+        }
+        return found;
     }
     void setFolder(const QString& folder) override { page->setDefaultOutputFolder(folder); }
     QStringList finalNames() const override
@@ -451,6 +516,7 @@ public:
         return QTest::qWaitFor([this, source] { return presenter->currentSource().path == source; },
                                kWaitMs);
     }
+    void drop(const QString& path) override { emit page->pathDropped(path); }
     void setFolder(const QString& folder) override { page->setDefaultOutputFolder(folder); }
     void setName(const QString& name) override
     {
@@ -486,8 +552,8 @@ public:
         // The export dialog is accepted as the settings below say; the page's own boxes
         // are recorded with the other warnings.
         page->setExportDialogRunner([] { return true; });
-        page->setWarningHandler([&prompts](const QString& title, const QString& text) {
-            prompts.warnings.append({title, text, QString()});
+        page->setWarningHandler([&prompts](const QString& title, const QString& text, const QString& details) {
+            prompts.warnings.append({title, text, details});
         });
     }
     bool load(const Fixtures& fixtures, const QString& in) override
@@ -498,6 +564,7 @@ public:
         name = page->exportFileNameSetting();
         return shown;
     }
+    void drop(const QString& path) override { emit page->pathDropped(path); }
     void setFolder(const QString& typed) override { folder = typed; }
     void setName(const QString& typed) override { name = typed; }
     QStringList finalNames() const override { return {outputName(name, QStringLiteral("WAV"))}; }
@@ -540,6 +607,7 @@ public:
             },
             kWaitMs);
     }
+    void drop(const QString& path) override { emit page->pathsDropped({path}); }
     void setFolder(const QString& folder) override { page->setDefaultOutputFolder(folder); }
     QStringList finalNames() const override
     {
@@ -570,14 +638,22 @@ public:
             break;
         }
     }
-    QStringList failuresShown() const override
+    QStringList failuresShown() const override { return ToolDriver::failuresShown() + rowDetails(); }
+    QStringList failureToolTips() const override
     {
-        QStringList shown = ToolDriver::failuresShown();
-        for (const ov::EnhancerQueueItem& item : presenter->itemList()) {
-            if (item.status == QLatin1String("Failed"))
-                shown.append(item.message);
+        QStringList tips;
+        for (const QLabel* status : page->findChildren<QLabel*>(QStringLiteral("StatusLabel"))) {
+            if (status->text() == QLatin1String("Failed"))
+                tips.append(status->toolTip());
         }
-        return shown + rowDetails();
+        return tips;
+    }
+    QStringList rowFailureDetails() const override
+    {
+        QStringList tips;
+        for (const QLabel* detail : page->findChildren<QLabel*>(QStringLiteral("DetailLabel")))
+            tips.append(detail->toolTip());
+        return tips;
     }
     QStringList notesShown() const override { return ToolDriver::notesShown() + rowDetails(); }
     QStringList rowDetails() const
@@ -617,6 +693,7 @@ public:
             },
             kWaitMs);
     }
+    void drop(const QString& path) override { emit page->pathDropped(path); }
     void setFolder(const QString& folder) override { page->setDefaultOutputFolder(folder); }
     void setName(const QString& name) override
     {
@@ -685,6 +762,8 @@ private slots:
     void runningJobIsNotThrownAwayUnasked();
     void nothingAsksWhenNothingRuns_data();
     void nothingAsksWhenNothingRuns();
+    void unreadableSourceIsExplained_data();
+    void unreadableSourceIsExplained();
 
 private:
     void makeDriver(int tool);
@@ -711,6 +790,9 @@ private:
     void verifyFailedAndTold();
     // Another file like the tool's source, in a folder of its own below the case's.
     QString otherFile(int tool) const;
+    // Every text the user reads of the failure (rows, boxes, the task) says it in plain words;
+    // a row's tool tip starts with them; ffmpeg's and ffprobe's own lines are details only.
+    void verifyToldInPlainWords();
 
     QTemporaryDir settingsDir;
     QTemporaryDir scratch; // the stand-ins' logs and scripts
@@ -747,9 +829,10 @@ void tst_EveryTool::initTestCase()
     fixtures.shortAudio = media.sine(QStringLiteral("short.wav"), 8000, 1, 0.2, 330);
     fixtures.garbage = media.textFile(QStringLiteral("garbage.bin"), QByteArray(3000, '\x5a'));
     fixtures.headerOnlyWav = media.textFile(QStringLiteral("header-only.wav"), ov::test::TestMedia::wavHeaderWithoutSamples(8000, 1));
+    fixtures.unreadableMp3 = media.textFile(QStringLiteral("unreadable.mp3"), "hello\n");
     QVERIFY2(!fixtures.song.isEmpty() && !fixtures.second.isEmpty() && !fixtures.video.isEmpty()
                  && !fixtures.audio.isEmpty() && !fixtures.shortAudio.isEmpty() && !fixtures.garbage.isEmpty()
-                 && !fixtures.headerOnlyWav.isEmpty(),
+                 && !fixtures.headerOnlyWav.isEmpty() && !fixtures.unreadableMp3.isEmpty(),
              qPrintable(media.lastError()));
     jobLog = scratch.filePath(QStringLiteral("jobs.txt"));
     releaseFile = scratch.filePath(QStringLiteral("release"));
@@ -1021,6 +1104,31 @@ void tst_EveryTool::verifyFailedAndTold()
              qPrintable(driver->rowStatuses().join(QStringLiteral(", "))));
     const QStringList told = driver->failuresShown();
     QVERIFY2(!told.isEmpty() && !told.first().trimmed().isEmpty(), "the user was not told");
+    verifyToldInPlainWords();
+}
+
+void tst_EveryTool::verifyToldInPlainWords()
+{
+    // What only ffmpeg or ffprobe write: their error lines, their stream listing, the
+    // addresses in their tags.
+    static const char* const rawWords[] = {"No space left on device", "Error writing trailer",
+                                           "Guessed Channel Layout", "Failed to read frame size",
+                                           "Invalid argument", "Input #0", "Conversion failed", " @ 0x"};
+    const auto raw = [](const QString& text) {
+        for (const char* words : rawWords) {
+            if (text.contains(QLatin1String(words)))
+                return true;
+        }
+        return false;
+    };
+    for (const QString& text : driver->failuresShown())
+        QVERIFY2(!raw(text), qPrintable(text));
+    for (const QString& tip : driver->failureToolTips())
+        QVERIFY2(!raw(tip.section(QStringLiteral("\n\n"), 0, 0)), qPrintable(tip));
+    for (const TaskSnapshot& each : services->taskManager->snapshots())
+        QVERIFY2(!raw(each.message), qPrintable(each.message));
+    for (const QString& details : driver->failureDetails())
+        QVERIFY2(!details.contains(QLatin1String(" @ 0x")), qPrintable(details));
 }
 
 QString tst_EveryTool::otherFile(int tool) const
@@ -1197,6 +1305,13 @@ void tst_EveryTool::writeErrorWithStatusZero()
     verifyFailedAndTold();
     const QString told = driver->failuresShown().join(QLatin1Char('\n'));
     QVERIFY2(told.contains(QStringLiteral("The disk is full.")), qPrintable(told));
+    // A job of one output says the cause in its task too; a batch counts its failures there
+    // and names each file's cause on its row or in its box.
+    if (tool != Converter && tool != Compressor && tool != Enhancer)
+        QCOMPARE(task().message, QStringLiteral("The disk is full."));
+    // ffmpeg's words stay within reach, behind the plain ones.
+    const QString details = driver->failureDetails().join(QLatin1Char('\n'));
+    QVERIFY2(details.contains(QStringLiteral("No space left on device")), qPrintable(details));
     const QMap<QString, QByteArray> after = filesBelow(work->path());
     QVERIFY2(after == before, qPrintable(describe(after)));
 }
@@ -1204,11 +1319,7 @@ void tst_EveryTool::writeErrorWithStatusZero()
 void tst_EveryTool::shortOutputIsNoted_data()
 {
     QTest::addColumn<int>("tool");
-    // The Compressor keeps the original of a short output and says so (its own rule).
-    for (int tool : kAllTools) {
-        if (tool != Compressor)
-            QTest::newRow(kToolNames[tool]) << tool;
-    }
+    addToolRows(kAllTools);
 }
 
 // A source that could be read only in part gives a shorter output: it holds all the audio
@@ -1228,8 +1339,12 @@ void tst_EveryTool::shortOutputIsNoted()
     const QString seen = driver->notesShown().join(QLatin1Char('\n'));
     QVERIFY2(seen.contains(QStringLiteral("0.2 s of ")), qPrintable(seen));
     QVERIFY2(seen.contains(QStringLiteral("the source could be read only in part")), qPrintable(seen));
-    // A batch notes it on the file's row; a job of one output on its task as well.
-    if (tool != Converter && tool != Enhancer)
+    // A batch notes it on the file's row; a job of one output on its task as well. The
+    // Compressor, set to remove originals here, keeps this one and its task says so (its own
+    // rule), its box names the file with the note.
+    if (tool == Compressor)
+        QCOMPARE(last.message, QStringLiteral("1 original file(s) kept: the output is shorter than the source"));
+    else if (tool != Converter && tool != Enhancer)
         QVERIFY2(last.message.contains(QStringLiteral("the source could be read only in part")),
                  qPrintable(last.message));
     for (const QString& path : finalPaths())
@@ -1509,6 +1624,30 @@ void tst_EveryTool::nothingAsksWhenNothingRuns()
     driver->perform(Action(action), other);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     QCOMPARE(services->prompts->questions.size(), 0);
+}
+
+void tst_EveryTool::unreadableSourceIsExplained_data()
+{
+    QTest::addColumn<int>("tool");
+    addToolRows(kAllTools);
+}
+
+// A file that cannot be read (here ffprobe says "[mp3 @ 0x...] Failed to read frame size:
+// Could not seek to ...", as of a damaged MP3) is explained in plain words where the tool
+// tells it; ffprobe's lines are behind them, without addresses.
+void tst_EveryTool::unreadableSourceIsExplained()
+{
+    QFETCH(int, tool);
+    makeDriver(tool);
+    const QString source = in() + QStringLiteral("/damaged.mp3");
+    QVERIFY(QFile::copy(fixtures.unreadableMp3, source));
+    driver->drop(source);
+    OV_TRY_VERIFY(driver->failureDetails().join(QLatin1Char('\n')).contains(QStringLiteral("Failed to read frame size")),
+                  kWaitMs);
+    QVERIFY(!driver->failuresShown().isEmpty());
+    verifyToldInPlainWords();
+    const QString details = driver->failureDetails().join(QLatin1Char('\n'));
+    QVERIFY2(details.contains(QStringLiteral("damaged.mp3: Invalid argument")), qPrintable(details));
 }
 
 QTEST_MAIN(tst_EveryTool)

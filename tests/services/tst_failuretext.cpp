@@ -4,6 +4,90 @@
 
 using ov::FailureText;
 
+namespace {
+
+// What ffmpeg 5.1 and ffprobe wrote in these cases, as the tools run them ("-hide_banner
+// -nostdin ... -progress pipe:1 -nostats", ffprobe with "-v error"), with the paths of the
+// machine they ran on.
+const char kFullDisk[] =
+    "Guessed Channel Layout for Input Stream #0.0 : stereo\n"
+    "Input #0, wav, from '/tmp/sb/src.wav':\n"
+    "  Metadata:\n"
+    "    encoder         : Lavf59.27.100\n"
+    "  Duration: 00:00:30.00, bitrate: 1411 kb/s\n"
+    "  Stream #0:0: Audio: pcm_s16le ([1][0][0][0] / 0x0001), 44100 Hz, stereo, s16, 1411 kb/s\n"
+    "Stream mapping:\n"
+    "  Stream #0:0 -> #0:0 (pcm_s16le (native) -> mp3 (libmp3lame))\n"
+    "Output #0, mp3, to '/tmp/sb/full/song.mp3':\n"
+    "  Metadata:\n"
+    "    TSSE            : Lavf59.27.100\n"
+    "  Stream #0:0: Audio: mp3, 44100 Hz, stereo, s16p, 192 kb/s\n"
+    "    Metadata:\n"
+    "      encoder         : Lavc59.37.100 libmp3lame\n"
+    "av_interleaved_write_frame(): No space left on device\n"
+    "    Last message repeated 3 times\n"
+    "Error writing trailer of /tmp/sb/full/song.mp3: No space left on device\n"
+    "size=     258kB time=00:00:10.97 bitrate= 192.9kbits/s speed= 109x    \n"
+    "video:0kB audio:258kB subtitle:0kB other streams:0kB global headers:0kB muxing overhead: 0.254223%\n"
+    "Error closing file /tmp/sb/full/song.mp3: No space left on device\n"
+    "Conversion failed!";
+const char kReadOnlyDiskListing[] =
+    "Guessed Channel Layout for Input Stream #0.0 : stereo\n"
+    "Input #0, wav, from '/tmp/sb/src.wav':\n"
+    "  Metadata:\n"
+    "    encoder         : Lavf59.27.100\n"
+    "  Duration: 00:00:30.00, bitrate: 1411 kb/s\n"
+    "  Stream #0:0: Audio: pcm_s16le ([1][0][0][0] / 0x0001), 44100 Hz, stereo, s16, 1411 kb/s\n";
+const char kDamagedMp3Job[] =
+    "[mp3 @ 0x55796d046100] Format mp3 detected only with low score of 1, misdetection possible!\n"
+    "[mp3 @ 0x55796d046100] Failed to read frame size: Could not seek to 1029.\n"
+    "/tmp/sb/t.mp3: Invalid argument";
+const char kDamagedMp3JobDetails[] =
+    "[mp3] Format mp3 detected only with low score of 1, misdetection possible!\n"
+    "[mp3] Failed to read frame size: Could not seek to 1029.\n"
+    "/tmp/sb/t.mp3: Invalid argument";
+const char kEncoderRefused[] =
+    "Stream mapping:\n"
+    "  Stream #0:0 -> #0:0 (pcm_s16le (native) -> opus (libopus))\n"
+    "[libopus @ 0x5639c59c7880] The bit rate 320000 bps is unsupported. Please choose a value "
+    "between 500 and 256000.\n"
+    "Error initializing output stream 0:0 -- Error while opening encoder for output stream #0:0 - "
+    "maybe incorrect parameters such as bit_rate, rate, width or height\n"
+    "Conversion failed!";
+const char kEncoderRefusedDetails[] =
+    "Stream mapping:\n"
+    "  Stream #0:0 -> #0:0 (pcm_s16le (native) -> opus (libopus))\n"
+    "[libopus] The bit rate 320000 bps is unsupported. Please choose a value "
+    "between 500 and 256000.\n"
+    "Error initializing output stream 0:0 -- Error while opening encoder for output stream #0:0 - "
+    "maybe incorrect parameters such as bit_rate, rate, width or height\n"
+    "Conversion failed!";
+
+const char kAsWritten[] = "as written"; // the details are the message itself, trimmed
+
+struct Case
+{
+    const char* name;
+    QString message;
+    const char* text;
+    const char* details; // kAsWritten, the expected text, or nullptr for none
+};
+
+void addRows(const QList<Case>& cases)
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("details");
+    for (const Case& c : cases) {
+        const QString details = !c.details ? QString()
+            : c.details == kAsWritten      ? c.message.trimmed()
+                                           : QString::fromUtf8(c.details);
+        QTest::newRow(c.name) << c.message << QString::fromUtf8(c.text) << details;
+    }
+}
+
+} // namespace
+
 class tst_FailureText : public QObject
 {
     Q_OBJECT
@@ -11,57 +95,105 @@ class tst_FailureText : public QObject
 private slots:
     void explain_data();
     void explain();
+    void explainProbe_data();
+    void explainProbe();
 };
 
 void tst_FailureText::explain_data()
 {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("hasDetails");
-
-    const QString fullDisk = QStringLiteral(
-        "Input #0, wav, from '/tmp/a.wav':\n  Duration: 00:01:00.00\n"
-        "[mp3 @ 0x55d0c8a4b2c0] Channel layout guessed: stereo\n"
-        "av_interleaved_write_frame(): No space left on device\n"
-        "Error writing trailer of /out/a.mp3: No space left on device\nConversion failed!");
-    QTest::newRow("ffmpeg log, disk full") << fullDisk << QStringLiteral("The disk is full.") << true;
-    QTest::newRow("one ffmpeg line naming a path")
-        << QStringLiteral("/music/gone.wav: No such file or directory")
-        << QStringLiteral("A file or folder that the job needs no longer exists.") << true;
-    QTest::newRow("damaged source")
-        << QStringLiteral("[mp3 @ 0x1] Header missing\n/x.mp3: Invalid data found when processing input")
-        << QStringLiteral("The source file is damaged or holds no audio that can be read.") << true;
-    QTest::newRow("read-only folder")
-        << QStringLiteral("[out @ 0x2] x\n/ro/a.mp3: Read-only file system")
-        << QStringLiteral("The output folder is on a disk that cannot be written to.") << true;
-    QTest::newRow("trailer that could not be written")
-        << QStringLiteral("[mp3 @ 0x3] x\nError writing trailer of /out/a.mp3: Input/output error")
-        << QStringLiteral("The disk reported an error while the file was read or written.") << true;
-    QTest::newRow("file that could not be closed")
-        << QStringLiteral("[mp3 @ 0x3] x\nError closing file /out/a.mp3: Broken pipe")
-        << QStringLiteral("The output file could not be written completely.") << true;
-    QTest::newRow("unknown log") << QStringLiteral("line one\nsomething odd happened")
-                                 << QStringLiteral("FFmpeg could not finish the job.") << true;
-    QTest::newRow("our own sentence")
-        << QStringLiteral("The output file would replace the source file.")
-        << QStringLiteral("The output file would replace the source file.") << false;
-    QTest::newRow("ffmpeg's one line on an empty encode")
-        << QStringLiteral("Output file is empty, nothing was encoded (check -ss / -t / -frames parameters if used)")
-        << QStringLiteral("Nothing was encoded: there is no audio to write.") << true;
-    QTest::newRow("blank around") << QStringLiteral("  FFmpeg was stopped by a signal (SIGKILL).\n")
-                                  << QStringLiteral("FFmpeg was stopped by a signal (SIGKILL).") << false;
+    const QString readOnly = QString::fromUtf8(kReadOnlyDiskListing) + QStringLiteral("/tmp/sb/ro/song.mp3: Read-only file system");
+    const QString denied = QString::fromUtf8(kReadOnlyDiskListing) + QStringLiteral("/tmp/sb/rodir/x.mp3: Permission denied");
+    // The input's tags are the user's words: a title that reads like an error says nothing.
+    const QString taggedInput = QStringLiteral(
+        "Input #0, mp3, from '/music/No space left on device/a.mp3':\n"
+        "  Metadata:\n"
+        "    title           : Permission denied\n"
+        "[libopus @ 0x5639c59c7880] The bit rate 320000 bps is unsupported.\n"
+        "Conversion failed!");
+    addRows({
+        {"full disk", QString::fromUtf8(kFullDisk), "The disk is full.", kAsWritten},
+        {"read-only disk", readOnly, "The output folder is on a disk that cannot be written to.", kAsWritten},
+        {"read-only folder", denied, "A file or folder could not be opened: permission denied.", kAsWritten},
+        {"missing input", QStringLiteral("/tmp/sb/gone.wav: No such file or directory"),
+         "A file or folder that the job needs no longer exists.", kAsWritten},
+        {"damaged MP3", QString::fromUtf8(kDamagedMp3Job),
+         "The source file is damaged or holds no audio that can be read.", kDamagedMp3JobDetails},
+        {"unknown log", QString::fromUtf8(kEncoderRefused), "FFmpeg could not finish the job.", kEncoderRefusedDetails},
+        {"error words only in the input's path and tags", taggedInput, "FFmpeg could not finish the job.",
+         "Input #0, mp3, from '/music/No space left on device/a.mp3':\n  Metadata:\n"
+         "    title           : Permission denied\n"
+         "[libopus] The bit rate 320000 bps is unsupported.\nConversion failed!"},
+        {"one unknown line of ffmpeg's naming a file", QStringLiteral("/out/a.mp3: Invalid argument"),
+         "FFmpeg could not finish the job.", kAsWritten},
+        {"one unknown line of ffmpeg's naming a part", QStringLiteral("[mp3 @ 0x1f] something odd"),
+         "FFmpeg could not finish the job.", "[mp3] something odd"},
+        {"trailer that could not be written",
+         QStringLiteral("[mp3 @ 0x3] x\nError writing trailer of /out/a.mp3: Input/output error"),
+         "The disk reported an error while the file was read or written.",
+         "[mp3] x\nError writing trailer of /out/a.mp3: Input/output error"},
+        {"file that could not be closed", QStringLiteral("Error closing file /out/a.mp3: Broken pipe"),
+         "The output file could not be written completely.", kAsWritten},
+        {"ffmpeg's one line on an empty encode",
+         QStringLiteral("Output file is empty, nothing was encoded (check -ss / -t / -frames parameters if used)"),
+         "Nothing was encoded: there is no audio to write.", kAsWritten},
+        {"our own sentence", QStringLiteral("The output file would replace the source file."),
+         "The output file would replace the source file.", nullptr},
+        {"our own sentence naming the system's reason",
+         QStringLiteral("Unable to start FFmpeg: execve: No such file or directory"),
+         "Unable to start FFmpeg: execve: No such file or directory", nullptr},
+        {"blank around", QStringLiteral("  FFmpeg was stopped by a signal (SIGKILL).\n"),
+         "FFmpeg was stopped by a signal (SIGKILL).", nullptr},
+        {"nothing said", QString(), "FFmpeg could not finish the job.", nullptr},
+    });
 }
 
 void tst_FailureText::explain()
 {
     QFETCH(QString, message);
     QFETCH(QString, text);
-    QFETCH(bool, hasDetails);
+    QFETCH(QString, details);
     const FailureText failure = FailureText::explain(message);
     QCOMPARE(failure.text, text);
-    QCOMPARE(!failure.details.isEmpty(), hasDetails);
-    if (hasDetails)
-        QCOMPARE(failure.details, message.trimmed());
+    QCOMPARE(failure.details, details);
+}
+
+void tst_FailureText::explainProbe_data()
+{
+    addRows({
+        {"missing file", QStringLiteral("/tmp/sb/gone.wav: No such file or directory"), "The file no longer exists.",
+         kAsWritten},
+        {"unreadable file", QStringLiteral("/tmp/sb/src2.wav: Permission denied"),
+         "The file cannot be read: permission denied.", kAsWritten},
+        {"damaged MP3",
+         QStringLiteral("[mp3 @ 0x563a2325a180] Failed to read frame size: Could not seek to 1070.\n"
+                        "/m/song.mp3: Invalid argument"),
+         "The file is not an audio file, or it is damaged.",
+         "[mp3] Failed to read frame size: Could not seek to 1070.\n/m/song.mp3: Invalid argument"},
+        {"text file", QStringLiteral("/m/notes.mp3: Invalid data found when processing input"),
+         "The file is not an audio file, or it is damaged.", kAsWritten},
+        {"MP4 without its index",
+         QStringLiteral("[mov,mp4,m4a,3gp,3g2,mj2 @ 0x5581] moov atom not found\n"
+                        "/m/a.m4a: Invalid data found when processing input"),
+         "The file is incomplete or damaged.",
+         "[mov,mp4,m4a,3gp,3g2,mj2] moov atom not found\n/m/a.m4a: Invalid data found when processing input"},
+        {"no audio stream", QStringLiteral("No supported audio stream was found."), "The file holds no audio track.",
+         nullptr},
+        {"ffprobe missing", QStringLiteral("Unable to start FFprobe: execve: No such file or directory"),
+         "FFprobe, which reads audio files, could not be started.", kAsWritten},
+        {"unknown", QStringLiteral("[aac @ 0x77] something nobody has seen before"),
+         "The file could not be read as audio.", "[aac] something nobody has seen before"},
+        {"nothing said", QString(), "The file could not be read as audio.", nullptr},
+    });
+}
+
+void tst_FailureText::explainProbe()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+    QFETCH(QString, details);
+    const FailureText failure = FailureText::explainProbe(message);
+    QCOMPARE(failure.text, text);
+    QCOMPARE(failure.details, details);
 }
 
 QTEST_GUILESS_MAIN(tst_FailureText)

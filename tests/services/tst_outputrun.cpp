@@ -84,6 +84,8 @@ private slots:
     void shortOutputNote_data();
     void shortOutputNote();
     void shortOutputIsAcceptedWithItsNote();
+    void shortOutputsFigureIsItsOwnLength_data();
+    void shortOutputsFigureIsItsOwnLength();
     void replacementHappensOnlyAfterAcceptance();
     void endingsRemoveWhatTheRunWrote_data();
     void endingsRemoveWhatTheRunWrote();
@@ -99,6 +101,7 @@ private slots:
     void earlierFileKeptWithoutHardLinks();
     void leftoversOfEndedRunsAreCleaned();
     void refusedJobIsAFailedTask();
+    void failedTaskCarriesThePlainCause();
 
 private:
     QString path(const QString& name) const { return QDir(folder).filePath(name); }
@@ -398,6 +401,61 @@ void tst_OutputRun::shortOutputIsAcceptedWithItsNote()
     run->succeed(QStringLiteral("Completed"), output, note);
     QCOMPARE(last.status, TaskStatus::Succeeded);
     QCOMPARE(last.message, note);
+}
+
+void tst_OutputRun::shortOutputsFigureIsItsOwnLength_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("account"); // ffmpeg's complete account of the output is given
+    QTest::addColumn<qint64>("expectedMs");
+    // ffmpeg's last timestamp runs on over what it could not read.
+    QTest::newRow("ffmpeg's account") << QStringLiteral("WAV") << true << qint64(2000);
+    // An OGG's own timestamps jump over the gap as well, so ffprobe reads a length it does
+    // not hold.
+    QTest::newRow("OGG of a partly readable source") << QStringLiteral("OGG") << false << qint64(12000);
+}
+
+// The note says how long the accepted output really is: the audio it holds, not the time
+// ffmpeg or the container's timestamps reached.
+void tst_OutputRun::shortOutputsFigureIsItsOwnLength()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, account);
+    QFETCH(qint64, expectedMs);
+
+    const QString output = run->reserve(QStringLiteral("out"), format, false);
+    run->begin(QStringLiteral("Convert"), tone);
+    const QString writePath = run->open(output);
+    ov::FfmpegProcess::OutputReport report;
+    if (account) {
+        // The file holds 0.5 s; ffmpeg's account says 1.4 s, and it is complete otherwise.
+        QVERIFY(QFile::copy(tone, writePath));
+        report.ended = true;
+        report.outTimeUs = 1400000;
+        report.totalSizeBytes = QFileInfo(writePath).size();
+        report.expectedMs = expectedMs;
+    } else {
+        const QString damaged = media.partlyReadableMp3(QStringLiteral("damaged.mp3"), expectedMs / 1000.0);
+        QVERIFY2(!damaged.isEmpty(), qPrintable(media.lastError()));
+        const QString converted = media.filePath(QStringLiteral("damaged.ogg"));
+        QVERIFY2(media.runFfmpeg({QStringLiteral("-i"), damaged, converted}), qPrintable(media.lastError()));
+        QVERIFY(QFile::copy(converted, writePath));
+    }
+    const qint64 ownMs = ov::test::TestMedia::decodedMs(writePath);
+    QVERIFY(ownMs > 0);
+
+    QSignalSpy accepts(run.get(), &OutputRun::outputAccepted);
+    if (account)
+        run->verify(output, report);
+    else
+        run->verify(output, expectedMs);
+    OV_TRY_COMPARE(accepts.size(), 1, 20000);
+    const QString note = accepts.first().at(2).toString();
+    QCOMPARE(note, QStringLiteral("%1 s of %2 s: the source could be read only in part")
+                       .arg(double(ownMs) / 1000.0, 0, 'f', 1)
+                       .arg(double(expectedMs) / 1000.0, 0, 'f', 1));
+    QVERIFY(std::abs(accepts.first().at(1).value<ov::MediaInfo>().durationMs - ownMs) <= 30);
+    QVERIFY(QFileInfo::exists(output));
 }
 
 void tst_OutputRun::replacementHappensOnlyAfterAcceptance()
@@ -786,6 +844,19 @@ void tst_OutputRun::refusedJobIsAFailedTask()
     QCOMPARE(seen, (QList<TaskStatus>{TaskStatus::Queued, TaskStatus::Failed}));
     QCOMPARE(last.message, QStringLiteral("The output file would replace the source file."));
     QVERIFY(!run->isActive());
+}
+
+// ffmpeg's log is for the details of the box or row that shows the failure; the task keeps
+// what happened in plain words.
+void tst_OutputRun::failedTaskCarriesThePlainCause()
+{
+    run->begin(QStringLiteral("Merge audio files"));
+    run->fail(QStringLiteral("Input #0, wav, from '/m/a.wav':\n"
+                             "[mp3 @ 0x563a2325a180] Guessed Channel Layout\n"
+                             "Error writing trailer of /out/a.mp3: No space left on device\n"
+                             "Conversion failed!"));
+    QCOMPARE(last.status, TaskStatus::Failed);
+    QCOMPARE(last.message, QStringLiteral("The disk is full."));
 }
 
 QTEST_GUILESS_MAIN(tst_OutputRun)

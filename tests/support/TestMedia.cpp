@@ -210,6 +210,53 @@ QString TestMedia::speech(const QString& fileName, double noiseAmplitude, int sa
                                QStringLiteral("[o]")});
 }
 
+QString TestMedia::partlyReadableMp3(const QString& fileName, double seconds)
+{
+    const QString path = generate(fileName,
+                                  {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                   QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds),
+                                   QStringLiteral("-b:a"), QStringLiteral("128k")});
+    if (path.isEmpty())
+        return path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) {
+        m_lastError = file.errorString();
+        return QString();
+    }
+    QByteArray bytes = file.readAll();
+    quint32 state = 12345;
+    for (qsizetype i = bytes.size() / 3; i < 2 * bytes.size() / 3; ++i) {
+        state = state * 1103515245u + 12345u;
+        bytes[i] = char(state >> 24);
+    }
+    if (!file.seek(0) || file.write(bytes) != bytes.size()) {
+        m_lastError = file.errorString();
+        return QString();
+    }
+    return path;
+}
+
+qint64 TestMedia::decodedMs(const QString& path)
+{
+    QProcess probe;
+    probe.start(ffprobeProgram(), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                                   QStringLiteral("a:0"), QStringLiteral("-show_entries"),
+                                   QStringLiteral("stream=sample_rate"), QStringLiteral("-of"),
+                                   QStringLiteral("csv=p=0"), path});
+    if (!probe.waitForFinished(20000) || probe.exitCode() != 0)
+        return -1;
+    const qint64 rate = probe.readAllStandardOutput().trimmed().toLongLong();
+    QProcess decode;
+    decode.start(ffmpegProgram(), {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-v"),
+                                   QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-map"),
+                                   QStringLiteral("0:a:0"), QStringLiteral("-ac"), QStringLiteral("1"),
+                                   QStringLiteral("-f"), QStringLiteral("s16le"), QStringLiteral("-")});
+    // A few seconds of mono samples: the process keeps them until it is read.
+    if (!decode.waitForFinished(20000) || decode.exitCode() != 0 || rate <= 0)
+        return -1;
+    return decode.readAllStandardOutput().size() / 2 * 1000 / rate;
+}
+
 double TestMedia::rmsLevelDb(const QString& path, double fromSeconds, double toSeconds)
 {
     QProcess process;

@@ -33,6 +33,10 @@ public:
     QString videoWithoutAudio(const QString& fileName = QStringLiteral("silent-video.mp4"),
                               double seconds = 1.0);
     QString textFile(const QString& fileName, const QByteArray& content = "not media\n");
+    // An MP3 of a sine whose middle third is overwritten with noise, as a damaged download
+    // would be: ffprobe reads the whole length from it, the decoder skips what it cannot read
+    // (about two thirds remain, and its timestamps jump over the gap).
+    QString partlyReadableMp3(const QString& fileName, double seconds = 12.0);
 
     // Two spoken sentences (espeak-ng), each in a 3 s slot, between pauses, under pink noise
     // of the given amplitude (0 for none): pauses at 0-1.5 s, 4.5-6.5 s and 9.5-11 s, words
@@ -44,6 +48,10 @@ public:
     // The RMS level in dB of the first audio stream between two times (ffmpeg's astats);
     // NaN when ffmpeg failed, -inf for digital silence.
     static double rmsLevelDb(const QString& path, double fromSeconds, double toSeconds);
+
+    // How long the audio of the first stream of `path` is, counted in decoded samples (its
+    // timestamps aside); -1 when it cannot be read.
+    static qint64 decodedMs(const QString& path);
 
     // Runs ffmpeg with "-hide_banner -nostdin -v error -y" before the given arguments and
     // waits for it. Returns true on exit code 0.

@@ -59,6 +59,8 @@ private slots:
     void originalSizeFallsBackToDisk();
     void progress();
     void limitNoteInEveryState();
+    void failedFileSaysWhy_data();
+    void failedFileSaysWhy();
     void callbacks();
 };
 
@@ -121,6 +123,60 @@ void tst_CompressorFileRow::details()
     QTEST(labelText(row, "RowDetails"), "expected");
     QCOMPARE(labelText(row, "RowName"), QStringLiteral("a.wav"));
     QCOMPARE(label(row, "RowName")->toolTip(), item.path);
+}
+
+void tst_CompressorFileRow::failedFileSaysWhy_data()
+{
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("probeMessage");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("unreadable")
+        << false << "Unsupported"
+        << "[mp3 @ 0x563a2325a180] Failed to read frame size: Could not seek to 1029.\n/music/a.mp3: Invalid argument"
+        << "" << "The file is not an audio file, or it is damaged."
+        << "The file is not an audio file, or it is damaged.\n\n"
+           "[mp3] Failed to read frame size: Could not seek to 1029.\n/music/a.mp3: Invalid argument";
+    QTest::newRow("run failed on a full disk")
+        << true << "Failed" << ""
+        << "Input #0, wav, from '/music/a.mp3':\n[mp3 @ 0x1f] x\nError writing trailer of /o/a.mp3: No space left on device"
+        << "The disk is full."
+        << "The disk is full.\n\nInput #0, wav, from '/music/a.mp3':\n[mp3] x\n"
+           "Error writing trailer of /o/a.mp3: No space left on device";
+    QTest::newRow("run failed, our own words") << true << "Failed" << ""
+                                               << "The output file would replace the source file."
+                                               << "The output file would replace the source file."
+                                               << "The output file would replace the source file.";
+    // A file compressed again is no longer failed: its details come back.
+    QTest::newRow("queued again") << true << "Queued" << "" << "No space left on device" << "Stereo  \u00B7  44.1kHz"
+                                  << "";
+}
+
+// A file that could not be read, or whose run failed, says why in plain words on its row; the
+// tool tip holds the words whole with what the tools said below, without ffmpeg's addresses.
+void tst_CompressorFileRow::failedFileSaysWhy()
+{
+    QFETCH(bool, valid);
+    QFETCH(QString, status);
+    QFETCH(QString, probeMessage);
+    QFETCH(QString, failure);
+    CompressorItem item;
+    item.path = QStringLiteral("/music/a.mp3");
+    item.status = status;
+    item.info.valid = valid;
+    item.info.errorMessage = probeMessage;
+    if (valid) {
+        AudioStreamInfo stream;
+        stream.channels = 2;
+        stream.sampleRate = 44100;
+        item.info.audioStreams.append(stream);
+    }
+    item.failure = failure;
+    const CompressorFileRow row(item, {}, {});
+    QTEST(labelText(row, "RowDetails"), "text");
+    QTEST(label(row, "RowDetails")->toolTip(), "toolTip");
 }
 
 void tst_CompressorFileRow::badge_data()

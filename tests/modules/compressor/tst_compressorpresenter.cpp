@@ -219,6 +219,8 @@ private slots:
     void outputNeverLandsOnAnotherSource();
     void hardLinkedOutputIsTheSource();
     void partialDecodeKeepsOriginal();
+    void shortOutputIsNoted_data();
+    void shortOutputIsNoted();
     void emptySourceFails_data();
     void emptySourceFails();
     void outputFolderRemovedMidJob();
@@ -657,12 +659,15 @@ void tst_CompressorPresenter::cancelDuringSecondOfThree()
 
     QCOMPARE(f.item(first).status, QStringLiteral("Done"));
     QVERIFY(QFileInfo(f.item(first).outputPath).size() > 0);
-    QCOMPARE(f.item(second).status, QStringLiteral("Compressing"));
-    QVERIFY(!QFileInfo::exists(f.item(second).outputPath));
-    QCOMPARE(f.item(third).status, QStringLiteral("Queued"));
-    QVERIFY(!QFileInfo::exists(f.item(third).outputPath));
-    QCOMPARE(f.page->item(second).status, QStringLiteral("Compressing"));
-    QCOMPARE(f.page->item(third).status, QStringLiteral("Queued"));
+    // The cancelled file and the one that never had its turn are ready to go again: no row
+    // still says it is being compressed or waits for its turn.
+    for (const QString& path : {second, third}) {
+        QCOMPARE(f.item(path).status, QStringLiteral("Ready"));
+        QCOMPARE(f.item(path).progress, 0.0);
+        QCOMPARE(f.page->item(path).status, QStringLiteral("Ready"));
+        QCOMPARE(f.page->item(path).progress, 0.0);
+        QVERIFY(f.item(path).outputPath.isEmpty());
+    }
     QCOMPARE(entries(f.output.path()), QStringList{QStringLiteral("c1_compressed.mp3")});
 
     const TaskSnapshot task = f.task();
@@ -695,7 +700,8 @@ void tst_CompressorPresenter::cancelWhileAnOutputIsChecked()
     QCOMPARE(f.task().status, TaskStatus::Cancelled);
     QCOMPARE(f.item(first).status, QStringLiteral("Done"));
     QVERIFY(QFileInfo(f.item(first).outputPath).size() > 0);
-    QCOMPARE(f.item(second).status, QStringLiteral("Queued"));
+    QCOMPARE(f.item(second).status, QStringLiteral("Ready"));
+    QCOMPARE(f.page->item(second).status, QStringLiteral("Ready"));
     QCOMPARE(entries(f.output.path()), QStringList{QStringLiteral("checked1_compressed.mp3")});
     QVERIFY(f.openedFolders.isEmpty());
 }
@@ -808,10 +814,62 @@ void tst_CompressorPresenter::partialDecodeKeepsOriginal()
              QStringLiteral("1 original file(s) kept: the output is shorter than the source"));
     QCOMPARE(f.warnings.size(), 1);
     QCOMPARE(f.warnings.at(0).title, QStringLiteral("Original files were kept"));
-    QCOMPARE(f.warnings.at(0).text,
-             QStringLiteral("The output is shorter than the source, so part of the source could not "
-                            "be read. These original files were kept:\ncut.mp3"));
+    // The kept file is named with the note every tool gives a short output.
+    QVERIFY2(f.warnings.at(0).text.startsWith(
+                 QStringLiteral("The output is shorter than the source, so part of the source could not "
+                                "be read. These original files were kept:\ncut.mp3: ")),
+             qPrintable(f.warnings.at(0).text));
+    QVERIFY2(f.warnings.at(0).text.contains(QStringLiteral(" s of ")), qPrintable(f.warnings.at(0).text));
+    QVERIFY2(f.warnings.at(0).text.endsWith(QStringLiteral(" s: the source could be read only in part")),
+             qPrintable(f.warnings.at(0).text));
     QVERIFY(!f.warnings.at(0).text.contains(QLatin1String("could not be removed")));
+}
+
+void tst_CompressorPresenter::shortOutputIsNoted_data()
+{
+    QTest::addColumn<bool>("keepOriginals");
+    QTest::newRow("originals kept (the default)") << true;
+    QTest::newRow("originals removed") << false;
+}
+
+// A source that ffprobe reads as 12 s but that decodes to about 8 s: its output is the result
+// and stays, and the user reads how much of the source it holds, with the same note as every
+// tool gives, whether the originals are kept or not. Where they would be removed, this one
+// stays (the output is shorter) and the note comes with the word that it was kept.
+void tst_CompressorPresenter::shortOutputIsNoted()
+{
+    QFETCH(bool, keepOriginals);
+    Fixture f;
+    QVERIFY(QDir(media.dir()).mkpath(QStringLiteral("short")));
+    const QString source = media.partlyReadableMp3(QStringLiteral("short/damaged.mp3"), 12.0);
+    QVERIFY2(!source.isEmpty(), qPrintable(media.lastError()));
+    const QByteArray before = contents(source);
+    QVERIFY(f.add({source}));
+    QVERIFY2(qAbs(f.item(source).info.durationMs - 12000) < 300, qPrintable(QString::number(f.item(source).info.durationMs)));
+    QCOMPARE(f.box(QStringLiteral("Keep original files"))->isChecked(), true);
+    if (!keepOriginals)
+        f.box(QStringLiteral("Keep original files"))->click();
+    QVERIFY(f.compress());
+
+    const CompressorItem item = f.item(source);
+    QCOMPARE(item.status, QStringLiteral("Done"));
+    QCOMPARE(f.task().status, TaskStatus::Succeeded);
+    QCOMPARE(contents(source), before);
+    const qint64 ownMs = test::TestMedia::decodedMs(item.outputPath);
+    QVERIFY2(ownMs > 6000 && ownMs < 10000, qPrintable(QString::number(ownMs)));
+    const QString note = QStringLiteral("%1 s of 12.0 s: the source could be read only in part")
+                             .arg(double(ownMs) / 1000.0, 0, 'f', 1);
+    QCOMPARE(f.warnings.size(), 1);
+    if (keepOriginals) {
+        QCOMPARE(f.task().message, note);
+        QCOMPARE(f.warnings.at(0).title, QStringLiteral("Part of the source could not be read"));
+        QCOMPARE(f.warnings.at(0).text, note);
+    } else {
+        QCOMPARE(f.task().message, QStringLiteral("1 original file(s) kept: the output is shorter than the source"));
+        QCOMPARE(f.warnings.at(0).title, QStringLiteral("Original files were kept"));
+        QVERIFY2(f.warnings.at(0).text.endsWith(QStringLiteral("\ndamaged.mp3: ") + note),
+                 qPrintable(f.warnings.at(0).text));
+    }
 }
 
 void tst_CompressorPresenter::emptySourceFails_data()

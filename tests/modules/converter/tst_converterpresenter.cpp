@@ -766,23 +766,16 @@ void tst_ConverterPresenter::emptySourceFailsInEveryFormat()
 }
 
 // A source whose middle third is damaged converts to what could be read: that file is the
-// result (Done), and its row says how much of the source it holds. Real encodes: only the
+// result (Done), and its row says how much of the source it holds: the length of the audio in
+// the output, not the time ffmpeg's timestamps reached over the gap. Real encodes: only the
 // real decoder skips damaged frames the way a user's file would be read.
 void tst_ConverterPresenter::partlyReadableSourceIsDoneWithANote()
 {
+    const QString damaged = m_media.partlyReadableMp3(QStringLiteral("damaged.mp3"), 12.0);
+    QVERIFY2(!damaged.isEmpty(), qPrintable(m_media.lastError()));
     const QString source = QDir(m_work->path()).filePath(QStringLiteral("in/damaged.mp3"));
     QVERIFY(QDir().mkpath(QFileInfo(source).absolutePath()));
-    QVERIFY2(m_media.runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                QStringLiteral("sine=frequency=440:sample_rate=44100:duration=12"),
-                                QStringLiteral("-b:a"), QStringLiteral("128k"), source}),
-             qPrintable(m_media.lastError()));
-    QByteArray bytes = test::contents(source);
-    quint32 state = 12345;
-    for (qsizetype i = bytes.size() / 3; i < 2 * bytes.size() / 3; ++i) {
-        state = state * 1103515245u + 12345u;
-        bytes[i] = char(state >> 24);
-    }
-    QVERIFY(test::writeFile(source, bytes));
+    QVERIFY(QFile::copy(damaged, source));
     addAndWait({source});
 
     QVERIFY(startAndWait());
@@ -790,12 +783,14 @@ void tst_ConverterPresenter::partlyReadableSourceIsDoneWithANote()
     QCOMPARE(item.status, QStringLiteral("Done"));
     QCOMPARE(m_taskLog.last().status, TaskStatus::Succeeded);
     QVERIFY(QFileInfo::exists(item.outputPath));
+    const qint64 ownMs = test::TestMedia::decodedMs(item.outputPath);
+    QVERIFY(ownMs > 0);
     auto* table = m_page->findChild<QTableWidget*>();
     QWidget* cell = table->cellWidget(m_page->rowForPath(source), 1);
     auto* details = cell ? cell->findChild<QLabel*>(QStringLiteral("RowDetails")) : nullptr;
     QVERIFY(details);
-    QVERIFY2(details->text().endsWith(QStringLiteral(" s of 12.0 s: the source could be read only in part")),
-             qPrintable(details->text()));
+    QCOMPARE(details->text(), QStringLiteral("%1 s of 12.0 s: the source could be read only in part")
+                                  .arg(double(ownMs) / 1000.0, 0, 'f', 1));
 }
 
 void tst_ConverterPresenter::choosersGoThroughPrompts()

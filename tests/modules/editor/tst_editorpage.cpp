@@ -126,7 +126,7 @@ void tst_EditorPage::init()
     page = new EditorPage(player);
     page->resize(1200, 900);
     warnings.clear();
-    page->setWarningHandler([this](const QString& title, const QString& text) {
+    page->setWarningHandler([this](const QString& title, const QString& text, const QString&) {
         warnings.append(title + QStringLiteral(": ") + text);
     });
 }

@@ -277,8 +277,8 @@ void tst_EditorPresenter::init()
     page = new EditorPage(services->mediaPlayer.get());
     presenter = new EditorPresenter(page, services->bundle());
     // The preview's warning is the page's own box.
-    page->setWarningHandler([this](const QString& title, const QString& text) {
-        prompts().warnings.append({title, text, QString()});
+    page->setWarningHandler([this](const QString& title, const QString& text, const QString& details) {
+        prompts().warnings.append({title, text, details});
     });
     page->setExportDialogRunner([] { return true; });
 }
@@ -1085,9 +1085,11 @@ void tst_EditorPresenter::unreadableFileIsExplained()
     QCOMPARE(prompts().chooserTitles, QStringList{QStringLiteral("Open audio")});
     OV_TRY_COMPARE(prompts().warnings.size(), 1, kWaitMs);
     QCOMPARE(prompts().warnings.first().title, QStringLiteral("Unable to open audio"));
-    // No job ran: the box says what the probe said (it names the file), not a job's failure.
-    QVERIFY2(prompts().warnings.first().text.contains(text), qPrintable(prompts().warnings.first().text));
-    QVERIFY(!prompts().warnings.first().text.contains(QStringLiteral("could not finish")));
+    // No job ran: the box says what is wrong with the file, not a job's failure, and the
+    // probe's own words (they name the file) are its details.
+    QCOMPARE(prompts().warnings.first().text, QStringLiteral("The file is not an audio file, or it is damaged."));
+    QVERIFY2(prompts().warnings.first().details.contains(text), qPrintable(prompts().warnings.first().details));
+    QVERIFY(!prompts().warnings.first().details.contains(QStringLiteral(" @ 0x")));
     QVERIFY(!page->isEditorShown());
     QVERIFY(!presenter->loadedMedia().valid);
 }

@@ -213,7 +213,7 @@ void tst_EnhancerPage::failedRowSaysWhy_data()
     QTest::addColumn<bool>("valid");      // the probe read the file
     QTest::addColumn<QString>("message"); // the presenter's message
     QTest::addColumn<QString>("reason");  // the row's words
-    QTest::addColumn<QString>("details"); // the words' tool tip
+    QTest::addColumn<QString>("details"); // the words' tool tip: what the tools said, else the words
     const QString log = QStringLiteral("Encoding enhanced audio failed: Input #0, wav, from '/w/input.wav':\n"
                                        "  Duration: 00:00:01.00\n/out/a_enhanced.mp3: Permission denied");
     QTest::newRow("ffmpeg's log with a known cause")
@@ -224,16 +224,17 @@ void tst_EnhancerPage::failedRowSaysWhy_data()
     QTest::newRow("a sentence of our own")
         << true << "The output file would replace the source file."
         << "The output file would replace the source file." << "The output file would replace the source file.";
-    // A file that could not be opened: no job ran, so the probe's own words stand.
+    // A file that could not be opened: no job ran, so the row says what is wrong with the
+    // file, and the probe's words are behind it.
     QTest::newRow("ffprobe's known complaint")
         << false << "/m/a.wav: Invalid data found when processing input"
-        << "/m/a.wav: Invalid data found when processing input" << "";
+        << "The file is not an audio file, or it is damaged." << "/m/a.wav: Invalid data found when processing input";
     QTest::newRow("ffprobe's unknown complaint")
-        << false << "/m/a.wav: Something odd" << "/m/a.wav: Something odd" << "";
+        << false << "/m/a.wav: Something odd" << "The file could not be read as audio." << "/m/a.wav: Something odd";
     QTest::newRow("ffprobe's lines")
-        << false << "[mp3 @ 0x1] Header missing\n/m/a.wav: Invalid data found when processing input"
-        << "/m/a.wav: Invalid data found when processing input"
-        << "[mp3 @ 0x1] Header missing\n/m/a.wav: Invalid data found when processing input";
+        << false << "[mp3 @ 0x1f] Header missing\n/m/a.wav: Invalid data found when processing input"
+        << "The file is not an audio file, or it is damaged."
+        << "[mp3] Header missing\n/m/a.wav: Invalid data found when processing input";
     QTest::newRow("no message") << false << "" << "This file could not be opened as audio." << "";
 }
 
@@ -251,7 +252,10 @@ void tst_EnhancerPage::failedRowSaysWhy()
     QVERIFY(detail);
     QCOMPARE(detail->text(), reason); // never "Analyzing audio..."
     QCOMPARE(detail->toolTip(), details.isEmpty() ? reason : details);
-    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("StatusLabel"))->toolTip(), message);
+    // The status word's tool tip leads with the same words, never with the tools' own.
+    const bool own = details.isEmpty() || details == reason;
+    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("StatusLabel"))->toolTip(),
+             own ? reason : reason + QStringLiteral("\n\n") + details);
 
     // The preview says it too, and forgets it for the next file.
     auto* engine = page.findChild<QLabel*>(QStringLiteral("EngineLabel"));

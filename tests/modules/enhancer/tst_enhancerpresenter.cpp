@@ -797,11 +797,11 @@ void tst_EnhancerPresenter::failedRowsSayWhy_data()
     QTest::addColumn<QString>("reason");  // the row's plain words
     QTest::addColumn<QString>("details"); // part of what sits behind them
 
-    // A file that could not be opened: no job ran, the probe's own words stand ("%1" is
-    // the file).
-    QTest::newRow("not audio") << "text file" << "%1: Invalid data found when processing input"
+    // A file that could not be opened: no job ran; what is wrong with the file, with the
+    // probe's own words behind it.
+    QTest::newRow("not audio") << "text file" << "The file is not an audio file, or it is damaged."
                                << "Invalid data found when processing input";
-    QTest::newRow("no audio stream") << "video" << "No supported audio stream was found." << "";
+    QTest::newRow("no audio stream") << "video" << "The file holds no audio track." << "";
     QTest::newRow("read-only output folder")
         << "read-only folder" << "A file or folder could not be opened: permission denied." << "Permission denied";
     QTest::newRow("input deleted after it was probed")
@@ -851,8 +851,13 @@ void tst_EnhancerPresenter::failedRowsSayWhy()
     QVERIFY(detail);
     QCOMPARE(detail->text(), reason);
     QVERIFY2(detail->toolTip().contains(details), qPrintable(detail->toolTip()));
-    // The status word keeps the whole message as its tool tip.
-    QCOMPARE(f.statusLabel(input)->toolTip(), item.message);
+    // The status word's tool tip leads with the plain words too (on a read-only or full
+    // disk it once began with ffmpeg's "Guessed Channel Layout..."); what the tools said
+    // follows them.
+    const QString statusTip = f.statusLabel(input)->toolTip();
+    QVERIFY2(statusTip == reason || statusTip.startsWith(reason + QStringLiteral("\n\n")), qPrintable(statusTip));
+    QVERIFY2(statusTip.contains(details), qPrintable(statusTip));
+    QVERIFY2(!statusTip.contains(QStringLiteral(" @ 0x")), qPrintable(statusTip));
     QVERIFY(f.warnings().isEmpty());
     QCOMPARE(entriesOf(f.output.path()), QStringList());
 

@@ -500,8 +500,8 @@ void tst_ExtractorPresenter::emptyEncodeFailsAndCleansUp()
     QCOMPARE(warnings().size(), 1);
     QCOMPARE(warnings().first().title, QStringLiteral("Extraction failed"));
     QCOMPARE(warnings().first().text, QStringLiteral("Nothing was encoded: there is no audio to write."));
-    // The task keeps ffmpeg's own words; the box says it plainly.
-    QVERIFY2(lastTask().message.contains(QLatin1String("Output file is empty")), qPrintable(lastTask().message));
+    // The task says it as plainly as the box.
+    QCOMPARE(lastTask().message, warnings().first().text);
     QVERIFY(lastTask().outputPath.isEmpty());
     QVERIFY(!QFileInfo::exists(presenter->currentJob().outputPath));
     QVERIFY(presenter->currentJob().outputPath.endsWith(format.toLower()));
@@ -737,8 +737,9 @@ void tst_ExtractorPresenter::failureIsToldInPlainWords()
     QCOMPARE(warnings().size(), 1);
     QCOMPARE(warnings().first().title, QStringLiteral("Extraction failed"));
     QCOMPARE(warnings().first().text, QStringLiteral("The disk is full."));
-    QVERIFY(warnings().first().details.contains(QStringLiteral("Error writing trailer: No space left on device")));
-    QCOMPARE(lastTask().message, warnings().first().details);
+    QCOMPARE(warnings().first().details, QStringLiteral("[aist#0:0/aac] Guessed Channel Layout: stereo\n"
+                                                        "[out#0/mp3] Error writing trailer: No space left on device"));
+    QCOMPARE(lastTask().message, warnings().first().text);
     QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 

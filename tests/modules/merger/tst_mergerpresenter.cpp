@@ -861,12 +861,14 @@ void tst_MergerPresenter::vanishedInputIsToldInPlainWords()
     QVERIFY(f.merge());
     const TaskSnapshot task = f.task();
     QCOMPARE(task.status, TaskStatus::Failed);
-    QVERIFY2(task.message.contains(QStringLiteral("No such file or directory")), qPrintable(task.message));
+    // The task and the box say the same in plain words; ffmpeg's own are the box's details.
+    QCOMPARE(task.message, QStringLiteral("A file or folder that the job needs no longer exists."));
     QVERIFY(task.outputPath.isEmpty());
     QCOMPARE(f.warnings().size(), 1);
     QCOMPARE(f.warnings().first().title, QStringLiteral("Merge failed"));
-    QCOMPARE(f.warnings().first().text, QStringLiteral("A file or folder that the job needs no longer exists."));
-    QCOMPARE(f.warnings().first().details, task.message);
+    QCOMPARE(f.warnings().first().text, task.message);
+    QVERIFY2(f.warnings().first().details.contains(QStringLiteral("No such file or directory")),
+             qPrintable(f.warnings().first().details));
     QVERIFY(f.outputEntries().isEmpty());
     QVERIFY(f.prompts().openedFolders.isEmpty());
     QVERIFY(!f.page->isRunning());
@@ -907,7 +909,10 @@ void tst_MergerPresenter::writeFailureIsToldInPlainWords()
     const Warning box = f.warnings().first();
     QCOMPARE(box.title, QStringLiteral("Merge failed"));
     QCOMPARE(box.text, text);
-    QCOMPARE(box.details, QString::fromUtf8(log).trimmed());
+    QCOMPARE(f.task().message, text);
+    // ffmpeg's log is the details, without the addresses in its tags.
+    QCOMPARE(box.details, QString::fromUtf8(log).trimmed().remove(QRegularExpression(QStringLiteral(" @ 0x[0-9a-f]+"))));
+    QVERIFY(box.details.contains(QStringLiteral("[aist#1:0/mp3] Guessed Channel Layout")));
     QVERIFY(f.outputEntries().isEmpty());
 }
 

@@ -293,8 +293,11 @@ void tst_TrimmerPresenter::probeFailureKeepsThePageUsable()
     presenter->load(corrupt);
     OV_TRY_COMPARE(services->prompts->warnings.size(), 1, 20000);
     QCOMPARE(services->prompts->warnings.first().title, QStringLiteral("Unable to open audio"));
-    // No job ran: the box says what the probe said (it names the file).
-    QVERIFY2(services->prompts->warnings.first().text.contains(corrupt), qPrintable(services->prompts->warnings.first().text));
+    // No job ran: the box says what is wrong with the file; the probe's words (they name it)
+    // are the details.
+    QCOMPARE(services->prompts->warnings.first().text, QStringLiteral("The file is not an audio file, or it is damaged."));
+    QVERIFY2(services->prompts->warnings.first().details.contains(corrupt),
+             qPrintable(services->prompts->warnings.first().details));
     QCOMPARE(page->findChild<QStackedWidget*>(QStringLiteral("TrimmerContentStack"))->currentIndex(), 0);
     QVERIFY(!trimButton()->isEnabled());
     // The earlier record stays, but nothing can be started from the drop area.
@@ -543,12 +546,12 @@ void tst_TrimmerPresenter::emptyEncodeFailsAndCleansUp()
 
     QCOMPARE(services->prompts->warnings.size(), 1);
     QCOMPARE(services->prompts->warnings.first().title, QStringLiteral("Trim failed"));
-    // Plain words in the box, ffmpeg's (or the runner's) own line behind it, kept in the task.
+    // Plain words in the box and the task, ffmpeg's (or the runner's) own line behind them.
     QCOMPARE(services->prompts->warnings.first().text,
              QStringLiteral("Nothing was encoded: there is no audio to write."));
-    QVERIFY2(lastTask().message.contains(QStringLiteral("nothing was encoded")),
-             qPrintable(lastTask().message));
-    QCOMPARE(services->prompts->warnings.first().details, lastTask().message);
+    QCOMPARE(lastTask().message, services->prompts->warnings.first().text);
+    QVERIFY2(services->prompts->warnings.first().details.contains(QStringLiteral("nothing was encoded")),
+             qPrintable(services->prompts->warnings.first().details));
     QVERIFY(services->prompts->openedFolders.isEmpty());
     QVERIFY(trimButton()->isEnabled());
     if (existing) {

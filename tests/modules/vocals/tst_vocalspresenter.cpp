@@ -106,6 +106,7 @@ private slots:
     void takenNameIsTranslated();
     void failureText_data();
     void failureText();
+    void workersSentencesAreTranslated();
 
     void previewThenFullRun();
     void loadDuringPreviewPreviewsOnlyTheNewFile();
@@ -491,8 +492,23 @@ void tst_VocalsPresenter::failureText_data()
     QTest::newRow("not replaceable") << QStringLiteral("Unable to replace /out/song_instrumental.mp3.\n")
                                      << QStringLiteral("Unable to replace /out/song_instrumental.mp3.") << false;
     QTest::newRow("a song called Signal")
-        << QStringLiteral("Invalid data found when processing input: /music/Signal Fire.mp3")
-        << QStringLiteral("Invalid data found when processing input: /music/Signal Fire.mp3") << false;
+        << QStringLiteral("/music/Signal Fire.mp3: Invalid data found when processing input")
+        << QStringLiteral("The source file is damaged or holds no audio that can be read.") << true;
+    // ffmpeg's log of another cause is never shown as it is.
+    QTest::newRow("read-only folder")
+        << QStringLiteral("Input #0, wav, from '/tmp/w/mixture.wav':\n  Duration: 00:00:30.00\n"
+                          "/out/song_vocals.mp3: Read-only file system")
+        << QStringLiteral("The output folder is on a disk that cannot be written to.") << true;
+    QTest::newRow("unknown ffmpeg log")
+        << QStringLiteral("[libmp3lame @ 0x5639c59c7880] something odd\nConversion failed!")
+        << QStringLiteral("FFmpeg could not finish the job.") << true;
+    // The worker's own sentences stand as they are (they are translated: see below).
+    QTest::newRow("worker: nothing decoded") << QStringLiteral("The source file holds no audio that can be decoded.")
+                                             << QStringLiteral("The source file holds no audio that can be decoded.")
+                                             << false;
+    QTest::newRow("worker: child not started")
+        << QStringLiteral("Unable to start /usr/bin/ffmpeg: execve: No such file or directory")
+        << QStringLiteral("Unable to start /usr/bin/ffmpeg: execve: No such file or directory") << false;
 }
 
 void tst_VocalsPresenter::failureText()
@@ -502,7 +518,37 @@ void tst_VocalsPresenter::failureText()
     QFETCH(bool, detailed);
     const ov::FailureText failure = VocalsPresenter::failureText(message);
     QCOMPARE(failure.text, text);
-    QCOMPARE(failure.details, detailed ? message.trimmed() : QString());
+    // The worker's text, without the addresses in ffmpeg's tags.
+    const QString details = message.trimmed().remove(QRegularExpression(QStringLiteral(" @ 0x[0-9a-f]+")));
+    QCOMPARE(failure.details, detailed ? details : QString());
+}
+
+// The worker speaks English: its own sentences reach the user in the user's language, with
+// what they name kept.
+void tst_VocalsPresenter::workersSentencesAreTranslated()
+{
+    class Marking : public QTranslator
+    {
+    public:
+        QString translate(const char* context, const char* sourceText, const char*, int) const override
+        {
+            return QLatin1String(context) == QLatin1String("ov::VocalsPresenter")
+                ? QStringLiteral("[de] ") + QLatin1String(sourceText)
+                : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+    QCOMPARE(VocalsPresenter::failureText(QStringLiteral("The source file holds no audio that can be decoded.")).text,
+             QStringLiteral("[de] The source file holds no audio that can be decoded."));
+    QCOMPARE(VocalsPresenter::failureText(QStringLiteral("The encoded vocals track is missing or empty.")).text,
+             QStringLiteral("[de] The encoded vocals track is missing or empty."));
+    QCOMPARE(VocalsPresenter::failureText(QStringLiteral("The output file already exists: /out/a b_vocals.mp3")).text,
+             QStringLiteral("[de] The output file already exists: /out/a b_vocals.mp3"));
+    QCOMPARE(VocalsPresenter::failureText(QStringLiteral("Unable to start /usr/bin/ffmpeg: execve: No such file or directory")).text,
+             QStringLiteral("[de] Unable to start /usr/bin/ffmpeg: execve: No such file or directory"));
 }
 
 void tst_VocalsPresenter::previewThenFullRun()
@@ -1005,10 +1051,14 @@ void tst_VocalsPresenter::corruptFileIsExplained()
     presenter->load(corrupt);
     OV_TRY_COMPARE(services->prompts->warnings.size(), 1, 20000);
     QCOMPARE(services->prompts->warnings.first().title, QStringLiteral("Unable to open audio"));
-    // No job ran: the box says what the probe said of the file, not that a job failed.
-    const QString text = services->prompts->warnings.first().text;
-    QVERIFY2(text.contains(corrupt), qPrintable(text));
-    QVERIFY2(!text.contains(QStringLiteral("FFmpeg could not finish the job.")), qPrintable(text));
+    // No job ran: the box says what is wrong with the file, not that a job failed; what the
+    // probe said of it ("[mp3 @ 0x...] Failed to read frame size: ...", naming the file) is
+    // the details, without the reader's memory address.
+    const ov::test::RecordingPrompts::Warning box = services->prompts->warnings.first();
+    QCOMPARE(box.text, QStringLiteral("The file is not an audio file, or it is damaged."));
+    QVERIFY2(box.details.contains(corrupt), qPrintable(box.details));
+    QVERIFY2(box.details.contains(QStringLiteral("[mp3] ")), qPrintable(box.details));
+    QVERIFY2(!box.details.contains(QStringLiteral(" @ 0x")), qPrintable(box.details));
     QVERIFY(!presenter->isPreviewRunning());
     QVERIFY(!presenter->workerClient()->isActive());
     QVERIFY(presenter->previewFolder().isEmpty());
