@@ -37,20 +37,22 @@ bool isPlainFile(const QString& path)
 }
 
 // A second name for the file at `path`, hidden beside it, so that the file survives when
-// another program moves its result over `path`: a hard link, else a copy. Empty when
-// neither can be made.
-QString keepEarlier(const QString& path)
+// another program moves its result over `path`: a hard link, else a copy. An empty path
+// when neither can be made.
+OutputFiles::HiddenSibling keepEarlier(const QString& path)
 {
     const QByteArray failing = qgetenv(kKeepFailsVariable);
-    const QString kept = OutputFiles::hiddenSibling(path, QStringLiteral("kept"));
+    OutputFiles::HiddenSibling kept = OutputFiles::claimHiddenSibling(path, QStringLiteral("kept"));
     if (!failing.contains("link")
-        && ::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) == 0)
+        && ::link(QFile::encodeName(path).constData(), QFile::encodeName(kept.path).constData()) == 0)
         return kept;
     // Where hard links cannot be made (a file system without them, or another user's file
     // in a shared folder), the bytes are kept.
-    if (!failing.contains("copy") && isPlainFile(path) && QFile::copy(path, kept))
+    if (!failing.contains("copy") && isPlainFile(path) && QFile::copy(path, kept.path))
         return kept;
-    return QString();
+    if (kept.claim)
+        kept.claim->release();
+    return {};
 }
 
 } // namespace
@@ -165,7 +167,9 @@ bool OutputRun::watch(const QString& finalPath, QString* error)
     bool kept = true;
     // A folder under the name is never replaced by a file: nothing to keep.
     if (output.earlier.exists && !isFolder(finalPath)) {
-        output.keptPath = keepEarlier(finalPath);
+        const OutputFiles::HiddenSibling keeping = keepEarlier(finalPath);
+        output.keptPath = keeping.path;
+        output.keptClaim = keeping.claim;
         kept = !output.keptPath.isEmpty();
         if (!kept && error)
             *error = tr("Unable to keep the earlier %1 while it is replaced.").arg(finalPath);
@@ -277,6 +281,8 @@ void OutputRun::accept(const QString& path, const MediaInfo& info)
         QFile::remove(it->keptPath);
         it->keptPath.clear();
     }
+    if (it->keptClaim)
+        it->keptClaim->release();
     MediaInfo placed = info;
     placed.path = finalPath;
     emit outputAccepted(finalPath, placed, shortOutputNote(info.durationMs, it->expectedMs));
@@ -329,14 +335,14 @@ void OutputRun::removeWritten(const QString& finalPath, Output& output)
         OutputFiles::putBack(output.keptPath, finalPath);
         output.keptPath.clear();
     }
+    if (output.keptClaim)
+        output.keptClaim->release();
     // The other program has ended by now; a partial file of a live one (a second run into
     // the same folder) stays.
-    for (const QString& sibling : OutputFiles::temporarySiblings(finalPath)) {
-        OutputFiles::HiddenName hidden;
-        if (OutputFiles::parseHiddenName(QFileInfo(sibling).fileName(), &hidden)
-            && RunOwner::isLeftover(sibling, hidden.owner))
-            ::unlink(QFile::encodeName(sibling).constData());
-    }
+    for (const QString& sibling : OutputFiles::temporarySiblings(finalPath))
+        OutputFiles::removeIfLeftover(sibling);
+    // The other program may have ended between making a claim and its file.
+    OutputFiles::removeLeftoverLockFiles(QFileInfo(finalPath).path());
 }
 
 void OutputRun::succeed(const QString& message, const QString& outputPath, const QString& note)

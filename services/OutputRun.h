@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace ov {
@@ -138,6 +139,7 @@ private:
         OutputFiles::FileIdentity earlier;
         OutputFiles::FileIdentity written;
         QString keptPath;
+        std::shared_ptr<RunOwner::Claim> keptClaim; // held while the kept file may be needed
         QString probeId;
         qint64 expectedMs = 0;
         bool accepted = false;

@@ -868,7 +868,8 @@ void tst_CompressorPresenter::outputFolderRemovedMidJob()
         },
         20000));
     // The output is written under a hidden name beside its final one.
-    OV_TRY_VERIFY(!QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty(), 20000);
+    OV_TRY_VERIFY(!QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".partial-")).isEmpty(),
+                  20000);
     QVERIFY(QDir(folder).removeRecursively());
     const QByteArray audio = contents(small);
     ::fcntl(writer, F_SETFL, ::fcntl(writer, F_GETFL) & ~O_NONBLOCK);

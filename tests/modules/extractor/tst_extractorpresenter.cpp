@@ -796,7 +796,7 @@ void tst_ExtractorPresenter::unfinishedOutputIsRemoved()
             });
     if (ending != QLatin1String("ends")) {
         // The stand-in has written its whole output and waits.
-        OV_TRY_COMPARE(entries().size(), existing ? 2 : 1, 20000);
+        OV_TRY_COMPARE(entries().filter(QStringLiteral(".partial-")).size(), 1, 20000);
         if (ending == QLatin1String("cancel")) {
             emit page->cancelRequested();
         } else {
