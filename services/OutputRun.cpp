@@ -219,9 +219,13 @@ void OutputRun::check(const QString& finalPath, qint64 expectedMs,
         QTimer::singleShot(0, this, [this, finalPath, problem] { reject(finalPath, problem); });
         return;
     }
-    // ffmpeg's own account is as good as reading the file back, without the cost of a probe
-    // per output: the muxer finished (its trailer too), it wrote audio, and the file holds
-    // every byte it wrote, so a write cut short or a file changed since would show.
+    // ffmpeg's own account stands in for reading the file back, without the cost of a probe
+    // per output: the muxer finished, it wrote audio, and the file holds as many bytes as it
+    // says it wrote (a file changed or replaced since would show). It does not show a write
+    // cut short: under a full disk or a file-size limit ffmpeg 5.1 can end with status 0,
+    // "progress=end", the whole output time and a total_size equal to the cut file. Only
+    // ffmpeg's error lines about the output tell that, and a run whose log has them never
+    // gets here (FfmpegProcess::reportsWriteFailure).
     if (report && report->ended && report->outTimeUs > 0 && report->totalSizeBytes > 0
         && info.size() == report->totalSizeBytes) {
         MediaInfo encoded;

@@ -103,7 +103,9 @@ public:
     void verify(const QString& finalPath, qint64 expectedMs = 0);
     // The same for an output our own ffmpeg wrote, from what it said of it: when its account
     // is complete and the file holds exactly what the muxer wrote, that is the check and no
-    // probe runs; the length expected is the one the run was started with.
+    // probe runs; the length expected is the one the run was started with. Only for a run
+    // that FfmpegProcess let succeed: its account looks complete for a cut file too, and
+    // what decides a cut write is ffmpeg's error lines about the output.
     void verify(const QString& finalPath, const FfmpegProcess::OutputReport& report);
     // Empty, or what an accepted output more than 2 % (at least 0.5 s) shorter than
     // `expectedMs` says: "20.5 s of 30.0 s: the source could be read only in part".
