@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +24,30 @@ namespace {
 // For tests only: the ways of keeping an earlier file that are to count as failed ("link",
 // "link,copy"). A file system without hard links is hard to come by on a test machine.
 const char kKeepFailsVariable[] = "ORVELLE_TEST_KEEP_FAILS";
+
+// The longest file name in bytes that the file system of `folder` takes, asked of the
+// nearest folder on the way up that exists (a folder yet to be made lands on that file
+// system); 255 where none says.
+qint64 nameLimitBytes(const QString& folder)
+{
+    constexpr qint64 kUsualLimit = 255;
+    QString path = folder.trimmed();
+    if (!QDir::isAbsolutePath(path))
+        return kUsualLimit;
+    path = QDir::cleanPath(path);
+    for (;;) {
+        errno = 0;
+        const long limit = ::pathconf(QFile::encodeName(path).constData(), _PC_NAME_MAX);
+        if (limit > 0)
+            return limit;
+        if (errno != ENOENT && errno != ENOTDIR)
+            return kUsualLimit;
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            return kUsualLimit;
+        path = parent;
+    }
+}
 
 bool isFolder(const QString& path)
 {
@@ -72,7 +97,7 @@ OutputRun::~OutputRun()
     abandon();
 }
 
-QString OutputRun::nameError(const QString& typedName)
+QString OutputRun::nameError(const QString& typedName, const QString& folder, const QStringList& endings)
 {
     const QString name = typedName.trimmed();
     if (name.isEmpty())
@@ -84,8 +109,22 @@ QString OutputRun::nameError(const QString& typedName)
     // A NUL would cut the name short on its way to the system; other control characters
     // (a pasted line break, a tab) make names nobody can type again.
     for (const QChar c : name) {
-        if (c.category() == QChar::Other_Control)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph)
             return tr("The file name must not hold control characters such as line breaks or tabs.");
+    }
+    // Half of a surrogate pair has no bytes of its own: the file would get another name.
+    if (!name.isValidUtf16())
+        return tr("The file name holds a broken character that cannot be written to disk.");
+    qsizetype bytes = QFile::encodeName(name).size();
+    for (const QString& ending : endings)
+        bytes = std::max(bytes, QFile::encodeName(name + ending).size());
+    const qint64 limit = nameLimitBytes(folder);
+    if (bytes > limit) {
+        return tr("The file name is too long: the output file's name would take %1 bytes, and "
+                  "the output folder takes at most %2.")
+            .arg(bytes)
+            .arg(limit);
     }
     return QString();
 }

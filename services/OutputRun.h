@@ -41,9 +41,15 @@ public:
 
     // Empty when `typedName` may name an output file; else why not: a name holding "/" or
     // "\", or that is "." or "..", would put the file somewhere else, and one holding a
-    // control character (NUL, a line break) is refused too. Dots inside a name ("Wait...
-    // what") are part of real titles and stay allowed, and so does a leading ":".
-    static QString nameError(const QString& typedName);
+    // control character (NUL, a line break, also the line and paragraph separators U+2028
+    // and U+2029) or half of a surrogate pair (which reaches the disk as another name) is
+    // refused too, and so is one that the file system of `folder` (or of the nearest folder
+    // above it that exists; 255 bytes where none says) cannot hold: the name's encoded bytes
+    // with the longest of `endings` (what the tool adds to it: "_vocals.mp3", ".wav") must
+    // fit its name limit. Dots inside a name ("Wait... what") are part of real titles and
+    // stay allowed, and so does a leading ":".
+    static QString nameError(const QString& typedName, const QString& folder = QString(),
+                             const QStringList& endings = {});
 
     // --- Before anything starts (not while the run is active) ---
 

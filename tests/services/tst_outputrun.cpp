@@ -74,6 +74,8 @@ private slots:
 
     void nameError_data();
     void nameError();
+    void nameLimit_data();
+    void nameLimit();
     void planRefusesFolders_data();
     void planRefusesFolders();
     void reservedNamesStayDistinct();
@@ -199,6 +201,57 @@ void tst_OutputRun::nameError_data()
         QTest::newRow(c.name[0] ? c.name : "empty") << QString::fromUtf8(c.name) << c.refused;
     // A NUL would cut the name short on its way to the system.
     QTest::newRow("NUL") << (QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << true;
+    // Line breaks all the same, where they come from a pasted paragraph.
+    QTest::newRow("line separator") << QStringLiteral("a\u2028b") << true;
+    QTest::newRow("paragraph separator") << QStringLiteral("a\u2029b") << true;
+    // Half of a pair reaches the disk as another name.
+    QTest::newRow("lone high surrogate") << (QStringLiteral("a") + QChar(0xD83C) + QStringLiteral("b")) << true;
+    QTest::newRow("lone low surrogate") << (QStringLiteral("a") + QChar(0xDFB5)) << true;
+    QTest::newRow("pair in the wrong order") << (QString(QChar(0xDFB5)) + QChar(0xD83C)) << true;
+    QTest::newRow("whole pair") << QString::fromUtf8("\U0001F3B5 song") << false;
+}
+
+void tst_OutputRun::nameLimit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("endings");
+    QTest::addColumn<QString>("folder"); // "$tmp" stands for an existing folder
+    QTest::addColumn<bool>("refused");
+    const QStringList mp3{QStringLiteral(".mp3")};
+    const QStringList stems{QStringLiteral("_vocals.mp3"), QStringLiteral("_instrumental.mp3")};
+    const QString e = QString(QChar(0x00e9)); // two bytes
+    QTest::newRow("255 bytes with the extension") << QString(251, QLatin1Char('a')) << mp3 << "$tmp" << false;
+    QTest::newRow("256 bytes with the extension") << QString(252, QLatin1Char('a')) << mp3 << "$tmp" << true;
+    QTest::newRow("characters of two bytes") << e.repeated(126) << mp3 << "$tmp" << true;
+    QTest::newRow("characters of two bytes that fit") << e.repeated(125) << mp3 << "$tmp" << false;
+    // The longest name the tool writes counts.
+    QTest::newRow("fits as vocals, not as instrumental") << QString(240, QLatin1Char('s')) << stems << "$tmp" << true;
+    QTest::newRow("fits as both stems") << QString(238, QLatin1Char('s')) << stems << "$tmp" << false;
+    // A folder still to be made is on the file system of the nearest one that exists.
+    QTest::newRow("folder to be made") << QString(252, QLatin1Char('a')) << mp3 << "$tmp/new/deeper" << true;
+    QTest::newRow("no folder known") << QString(252, QLatin1Char('a')) << mp3 << "" << true;
+    QTest::newRow("no endings") << QString(255, QLatin1Char('a')) << QStringList() << "$tmp" << false;
+}
+
+// A name the file system cannot hold is refused before anything starts, not by the final
+// rename after a whole encode.
+void tst_OutputRun::nameLimit()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, endings);
+    QFETCH(QString, folder);
+    QFETCH(bool, refused);
+    folder.replace(QLatin1String("$tmp"), this->folder);
+    const QString error = OutputRun::nameError(name, folder, endings);
+    QCOMPARE(!error.isEmpty(), refused);
+    if (refused) {
+        const QString expected = QStringLiteral("The file name is too long: the output file's name would take %1 bytes, "
+                                                "and the output folder takes at most 255.");
+        qsizetype bytes = QFile::encodeName(name).size();
+        for (const QString& ending : endings)
+            bytes = std::max(bytes, QFile::encodeName(name + ending).size());
+        QCOMPARE(error, expected.arg(bytes));
+    }
 }
 
 void tst_OutputRun::nameError()

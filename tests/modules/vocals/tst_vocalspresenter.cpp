@@ -1051,6 +1051,10 @@ void tst_VocalsPresenter::refusedBeforeStarting_data()
     QTest::newRow("name climbing out") << QStringLiteral("../escaped") << QString() << QStringLiteral("Invalid file name");
     QTest::newRow("..") << QStringLiteral("..") << QString() << QStringLiteral("Invalid file name");
     QTest::newRow("backslash") << QStringLiteral("a\\b") << QString() << QStringLiteral("Invalid file name");
+    QTest::newRow("paragraph separator") << QStringLiteral("take\u2029two") << QString() << QStringLiteral("Invalid file name");
+    QTest::newRow("lone surrogate") << (QStringLiteral("take") + QChar(0xD83C)) << QString() << QStringLiteral("Invalid file name");
+    // "_vocals.mp3" takes it past the 255 bytes a file name may have.
+    QTest::newRow("too long with the stem's name") << QString(245, QLatin1Char('n')) << QString() << QStringLiteral("Invalid file name");
     QTest::newRow("relative folder") << QStringLiteral("take") << QStringLiteral("pipe:") << QStringLiteral("Invalid output folder");
     QTest::newRow("empty folder") << QStringLiteral("take") << QStringLiteral("   ") << QStringLiteral("Invalid output folder");
 }
