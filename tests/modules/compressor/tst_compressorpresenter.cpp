@@ -946,7 +946,7 @@ void tst_CompressorPresenter::unfinishedRunsLeaveNothing()
         QVERIFY(QTest::qWaitFor([&f] { return isFinal(f.task().status); }, 20000));
         QCOMPARE(f.item(source).status, QStringLiteral("Failed"));
     } else {
-        QVERIFY(QTest::qWaitFor([&] { return entries(f.output.path()).size() == before.size() + 1; },
+        QVERIFY(QTest::qWaitFor([&] { return entries(f.output.path()).filter(QStringLiteral(".partial-")).size() == 1; },
                                 20000));
         QVERIFY(!f.presenter->currentTaskId().isEmpty());
         if (stop == QLatin1String("cancel")) {

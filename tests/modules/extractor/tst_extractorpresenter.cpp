@@ -832,7 +832,8 @@ void tst_ExtractorPresenter::stoppedRunDoesNotReachTheNext()
         extractButton()->click();
         first = presenter->currentTaskId();
         // Written under a hidden name beside the final one.
-        OV_TRY_COMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1, 20000);
+        OV_TRY_COMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".partial-")).size(),
+                       1, 20000);
     }
     QList<TaskStatus> firstSeen;
     connect(services->taskManager.get(), &ov::TaskManager::taskChanged, this,
