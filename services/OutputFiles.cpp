@@ -363,8 +363,7 @@ bool OutputTarget::commit(QString* error)
     }
     if (moved) {
         m_writePath = m_finalPath;
-        if (m_claim)
-            m_claim->release();
+        endClaim();
         return true;
     }
     if (error) {
@@ -373,8 +372,7 @@ bool OutputTarget::commit(QString* error)
             : QObject::tr("Unable to replace %1.").arg(m_finalPath);
     }
     QFile::remove(m_writePath);
-    if (m_claim)
-        m_claim->release();
+    endClaim();
     return false;
 }
 
@@ -384,7 +382,18 @@ void OutputTarget::discard()
     // user's.
     if (!m_writePath.isEmpty() && m_writePath != m_finalPath)
         QFile::remove(m_writePath);
-    if (m_claim)
+    endClaim();
+}
+
+void OutputTarget::endClaim()
+{
+    if (!m_claim)
+        return;
+    // A temporary file that could not be removed stays claimed by a lock file nobody holds:
+    // the next cleanup takes it.
+    if (m_writePath != m_finalPath && OutputFiles::identityOf(m_writePath).exists)
+        m_claim->abandon();
+    else
         m_claim->release();
 }
 

@@ -149,6 +149,8 @@ public:
     void discard();
 
 private:
+    void endClaim();
+
     QString m_finalPath;
     QString m_writePath;
     bool m_existedBefore = false;

@@ -2,7 +2,6 @@
 
 #include "WorkerCommands.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
