@@ -2,9 +2,16 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QMutex>
 #include <QUrl>
 
+#include <cerrno>
 #include <cmath>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ov {
 
@@ -13,7 +20,65 @@ namespace {
 // player up; a readable file opens in well under a second, an unreadable one fails in two.
 constexpr int kOpeningLimitMs = 8000;
 constexpr int kTeardownWaitMs = 2000;
+// A local file is looked at and opened in well under a millisecond; one on a network mount
+// that does not answer in this time is given up.
+constexpr int kOpenLimitMs = 5000;
 }
+
+// What the opening thread found: an open regular file, or why there is none.
+struct MediaPlayerService::Opened
+{
+    enum class Kind { Regular, NotRegular, Unreadable };
+    Kind kind = Kind::Unreadable;
+    int fd = -1;
+
+    Opened() = default;
+    Opened(const Opened&) = delete;
+    Opened& operator=(const Opened&) = delete;
+    // An answer that nobody takes any more closes its file.
+    ~Opened()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// One open on its thread, and whom to tell: cleared (under the lock) when the service goes
+// or has given the open up, so a late answer reaches nobody.
+struct MediaPlayerService::PendingOpen
+{
+    QMutex mutex;
+    MediaPlayerService* service = nullptr;
+    quint64 serial = 0;
+    QString path;
+};
+
+// Never blocks on what it opens: the path is looked at first, and opened without waiting
+// (a pipe put there meanwhile would wait for a writer), then checked again by what was
+// opened.
+void MediaPlayerService::openPlayable(const QString& path, Opened* opened)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return;
+    if (!S_ISREG(status.st_mode)) {
+        opened->kind = Opened::Kind::NotRegular;
+        return;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        opened->kind = Opened::Kind::NotRegular;
+        return;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    opened->kind = Opened::Kind::Regular;
+    opened->fd = fd;
+}
+
 
 MediaPlayerService::MediaPlayerService(QObject* parent)
     : QObject(parent)
@@ -26,6 +91,9 @@ MediaPlayerService::MediaPlayerService(QObject* parent)
         opening = false;
         handOver();
     });
+    openLimit.setSingleShot(true);
+    openLimit.setInterval(kOpenLimitMs);
+    connect(&openLimit, &QTimer::timeout, this, &MediaPlayerService::onOpeningTooLong);
 
     // While a newer source waits, the backend speaks of the old one: its position, length
     // and seekability would be taken for the new file's.
@@ -58,6 +126,11 @@ MediaPlayerService::MediaPlayerService(QObject* parent)
 MediaPlayerService::~MediaPlayerService()
 {
     openingLimit.stop();
+    openLimit.stop();
+    if (pendingOpen) {
+        const QMutexLocker lock(&pendingOpen->mutex);
+        pendingOpen->service = nullptr;
+    }
     // Tearing the pipeline down is a state change too: a source that still opens is let
     // finish first (the program quit right after a page loaded a file), for a bounded time.
     if (opening) {
@@ -195,7 +268,7 @@ void MediaPlayerService::apply(const WaitingCall& call)
 
 void MediaPlayerService::handOver()
 {
-    if (opening || insideBackendCall || releasing)
+    if (opening || insideBackendCall || releasing || pendingOpen)
         return;
     // The picture's route goes first, so a new source opens with the output it will show on.
     if (videoRoutingWaiting) {
@@ -209,9 +282,13 @@ void MediaPlayerService::handOver()
             releaseBackendSource();
             return;
         }
+        if (!wantedPath.isEmpty()) {
+            startOpening();
+            return;
+        }
         backendPath = wantedPath;
         newSourceLoading = false;
-        setBackendSource();
+        setBackendSource(nullptr);
         if (opening)
             return;
     }
@@ -241,17 +318,96 @@ void MediaPlayerService::releaseBackendSource()
         Qt::QueuedConnection);
 }
 
-void MediaPlayerService::setBackendSource()
+void MediaPlayerService::startOpening()
+{
+    auto pending = std::make_shared<PendingOpen>();
+    pending->service = this;
+    pending->serial = ++openSerial;
+    pending->path = wantedPath;
+    pendingOpen = pending;
+    openLimit.start();
+    std::thread([pending] {
+        auto opened = std::make_shared<Opened>();
+        openPlayable(pending->path, opened.get());
+        const QMutexLocker lock(&pending->mutex);
+        if (!pending->service)
+            return;
+        MediaPlayerService* service = pending->service;
+        // Posted under the lock, so the service is there to take it; should it go before the
+        // answer is read, the answer goes with it and closes its file.
+        QMetaObject::invokeMethod(
+            service, [service, serial = pending->serial, opened] { service->onOpened(serial, opened); },
+            Qt::QueuedConnection);
+    }).detach();
+}
+
+void MediaPlayerService::onOpened(quint64 serial, const std::shared_ptr<Opened>& opened)
+{
+    if (!pendingOpen || serial != pendingOpen->serial)
+        return;
+    const QString path = pendingOpen->path;
+    pendingOpen.reset();
+    openLimit.stop();
+    // A newer load came meanwhile: it is opened in its turn.
+    if (path != wantedPath) {
+        handOver();
+        return;
+    }
+    backendPath = path;
+    newSourceLoading = false;
+    switch (opened->kind) {
+    case Opened::Kind::Regular: {
+        auto file = std::make_unique<QFile>(path);
+        if (file->open(opened->fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            opened->fd = -1;
+        else
+            file.reset();
+        setBackendSource(std::move(file));
+        break;
+    }
+    case Opened::Kind::NotRegular:
+        setBackendSource(nullptr, tr("Only regular files can be played: %1").arg(path));
+        break;
+    case Opened::Kind::Unreadable:
+        setBackendSource(nullptr);
+        break;
+    }
+    handOver();
+}
+
+void MediaPlayerService::onOpeningTooLong()
+{
+    if (!pendingOpen)
+        return;
+    const QString path = pendingOpen->path;
+    {
+        const QMutexLocker lock(&pendingOpen->mutex);
+        pendingOpen->service = nullptr;
+    }
+    pendingOpen.reset();
+    if (path == wantedPath) {
+        backendPath = path;
+        newSourceLoading = false;
+        setBackendSource(nullptr, tr("The file did not open in time: %1").arg(path));
+    }
+    handOver();
+}
+
+void MediaPlayerService::setBackendSource(std::unique_ptr<QFile> file, const QString& refusal)
 {
     // The backend reads an opened file through its application source, which is fed on this
     // thread's event loop. So the new source cannot announce its streams before setSource()
     // has returned: given a file name instead, GStreamer's streaming thread can announce them
     // while setSource() still seeks the new source to 0, and the two threads deadlock.
-    auto file = std::make_unique<QFile>(backendPath);
     const QUrl url = backendPath.isEmpty() ? QUrl() : QUrl::fromLocalFile(backendPath);
-    if (!backendPath.isEmpty() && file->open(QIODevice::ReadOnly)) {
+    if (file) {
         callBackend([this, &file, &url] { player.setSourceDevice(file.get(), url); });
         sourceFile = std::move(file);
+    } else if (!refusal.isEmpty()) {
+        // Nothing the backend could read without waiting: it holds nothing, and says so.
+        if (!player.source().isEmpty())
+            callBackend([this] { player.setSource(QUrl()); });
+        emit errorOccurred(refusal);
     } else {
         // Nothing to read (a missing or unreadable file): the backend reports the error.
         callBackend([this, &url] { player.setSource(url); });

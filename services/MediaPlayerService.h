@@ -24,6 +24,13 @@ namespace ov {
 // been found unreadable, or a bounded wait has passed, and a newer load replaces the
 // waiting one. Play, pause, stop, seeks and the video routing asked for meanwhile wait too
 // and reach the source they were meant for, in order. currentPath() answers at once.
+//
+// Only a regular file goes to the backend, as an opened device; a pipe, a device or a
+// folder is refused with errorOccurred() (opening a pipe for reading waits for a writer,
+// for good). Finding out what a path is and opening it happen on a thread of their own,
+// because both can wait without end on a hung network mount: the window stays usable, a
+// newer load replaces one that waits, and one that has not opened within a bounded time
+// is given up with errorOccurred().
 class MediaPlayerService : public QObject
 {
     Q_OBJECT
@@ -68,6 +75,8 @@ signals:
 
 private:
     enum class CallKind { Play, Pause, Stop, Seek };
+    struct Opened;
+    struct PendingOpen;
     struct WaitingCall
     {
         CallKind kind;
@@ -82,8 +91,17 @@ private:
     void handOver();
     // Takes the backend's file away before another is given (see the .cpp).
     void releaseBackendSource();
-    // Gives the backend backendPath, through an opened file where it can be read.
-    void setBackendSource();
+    // Finds out, off this thread, what wantedPath is, and opens it where it is a regular
+    // file; onOpened() goes on with it.
+    void startOpening();
+    // On the opening thread.
+    static void openPlayable(const QString& path, Opened* opened);
+    void onOpened(quint64 serial, const std::shared_ptr<Opened>& opened);
+    // Gives up the open that waits (it may never come back) and tells why.
+    void onOpeningTooLong();
+    // Gives the backend backendPath: `file` where it was opened, else its URL (a missing
+    // or unreadable file, which the backend reports), or nothing with `refusal` told.
+    void setBackendSource(std::unique_ptr<QFile> file, const QString& refusal = QString());
     // Runs one call into the backend and notes whether its source is opening afterwards.
     void callBackend(const std::function<void()>& call);
     void updateOpening();
@@ -99,6 +117,9 @@ private:
     QList<WaitingCall> waitingCalls; // for wantedPath, held while a source opens
     bool videoRoutingWaiting = false;
     bool releasing = false;         // the backend's file was taken away; the next waits a turn
+    std::shared_ptr<PendingOpen> pendingOpen; // the open that runs off this thread, if any
+    quint64 openSerial = 0;
+    QTimer openLimit;               // an open that hangs (a hung mount) is given up
     bool opening = false;           // the backend's source is opening: hand it nothing
     bool insideBackendCall = false; // statuses reported during a call are about the old source
     bool newSourceLoading = false;  // the current source began loading and is not loaded yet

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
-#include <QRegularExpression>
+#include <QSet>
 #include <QUuid>
 
 #include <cerrno>
@@ -118,44 +118,117 @@ FileIdentity identityOf(const QString& path)
     return identity;
 }
 
-bool parseHiddenName(const QString& fileName, HiddenName* name)
+namespace {
+
+// An output's name split at its last dot, so that base + suffix is the name again.
+void splitFinalName(const QString& finalName, QString* base, QString* suffix)
 {
-    static const QRegularExpression shape(QStringLiteral(
-        "^\\.(.*)\\.(partial|kept)-([0-9]{1,18})-[0-9a-f]{8}(\\.[^.]*)?$"));
-    const QRegularExpressionMatch match = shape.match(fileName);
-    if (!match.hasMatch())
+    const qsizetype dot = finalName.lastIndexOf(QLatin1Char('.'));
+    *base = dot < 0 ? finalName : finalName.left(dot);
+    *suffix = dot < 0 ? QString() : finalName.mid(dot);
+}
+
+// "<kind>-<owner>-<8 hex>" at the end of `body`, after its last dot; the base before it.
+bool parseMarker(QStringView body, HiddenName* name)
+{
+    const qsizetype dot = body.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
         return false;
-    if (name) {
-        name->base = match.captured(1);
-        name->kind = match.captured(2);
-        name->owner = match.captured(3).toLongLong();
-        name->suffix = match.captured(4);
-        // Shortening stops as soon as the name fits, at most one character (4 bytes) short.
-        name->maybeShortened = QFile::encodeName(fileName).size() > kLongestFileNameBytes - 4;
+    const QStringView marker = body.mid(dot + 1);
+    QStringView kind;
+    for (const QLatin1String known : {QLatin1String("partial-"), QLatin1String("kept-")}) {
+        if (marker.startsWith(known))
+            kind = marker.left(known.size() - 1);
     }
+    if (kind.isEmpty())
+        return false;
+    const QStringView rest = marker.mid(kind.size() + 1);
+    const qsizetype dash = rest.indexOf(QLatin1Char('-'));
+    if (dash < 1 || dash > 18 || rest.size() - dash - 1 != 8)
+        return false;
+    const QStringView owner = rest.left(dash);
+    const QStringView token = rest.mid(dash + 1);
+    for (const QChar c : owner) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    for (const QChar c : token) {
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+            return false;
+    }
+    name->base = body.left(dot).toString();
+    name->kind = kind.toString();
+    name->owner = owner.toLongLong();
+    name->token = token.toString();
     return true;
 }
 
-QString hiddenSibling(const QString& finalPath, const QString& kind)
+} // namespace
+
+bool parseHiddenName(const QString& fileName, HiddenName* name)
+{
+    if (!fileName.startsWith(QLatin1Char('.')))
+        return false;
+    HiddenName parsed;
+    // Written with an extension: the last dot starts it, the marker ends just before it.
+    // Without one, the output's name had no dot at all, so neither has the base. At most one
+    // of the two readings fits a name.
+    const qsizetype lastDot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QStringView whole(fileName);
+    if (lastDot > 0 && parseMarker(whole.mid(1, lastDot - 1), &parsed)) {
+        parsed.suffix = fileName.mid(lastDot);
+    } else if (!parseMarker(whole.mid(1), &parsed) || parsed.base.contains(QLatin1Char('.'))) {
+        return false;
+    }
+    // Shortening stops as soon as the name fits, at most one character (4 bytes) short.
+    parsed.maybeShortened = QFile::encodeName(fileName).size() > kLongestFileNameBytes - 4;
+    if (name)
+        *name = parsed;
+    return true;
+}
+
+QString hiddenName(const QString& finalName, const QString& kind, qint64 owner, const QString& token)
+{
+    QString base;
+    QString suffix;
+    splitFinalName(finalName, &base, &suffix);
+    const QString marker = QStringLiteral("%1-%2-%3").arg(kind).arg(owner).arg(token);
+    QString name = QStringLiteral(".%1.%2%3").arg(base, marker, suffix);
+    // A name that fits the folder must not become one that does not; whole characters only:
+    // half of a surrogate pair is not a file name.
+    while (QFile::encodeName(name).size() > kLongestFileNameBytes && !base.isEmpty()) {
+        const bool pair = base.size() >= 2 && base.back().isLowSurrogate()
+                          && base.at(base.size() - 2).isHighSurrogate();
+        base.chop(pair ? 2 : 1);
+        name = QStringLiteral(".%1.%2%3").arg(base, marker, suffix);
+    }
+    return name;
+}
+
+HiddenSibling claimHiddenSibling(const QString& finalPath, const QString& kind)
 {
     const QFileInfo info(finalPath);
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    const QString owner = QString::number(QCoreApplication::applicationPid());
-    const QDir folder = info.dir();
-    QString path;
-    do {
+    const QString folder = info.path();
+    const QString finalName = info.fileName();
+    const qint64 owner = QCoreApplication::applicationPid();
+    HiddenSibling sibling;
+    for (int attempt = 0; attempt < 1000; ++attempt) {
         const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
-        QString base = info.completeBaseName();
-        QString name;
-        // A name that fits the folder must not become one that does not.
-        do {
-            name = QStringLiteral(".%1.%2-%3-%4%5").arg(base, kind, owner, token, suffix);
-            // Whole characters only: half of a surrogate pair is not a file name.
-            base.chop(base.size() > 1 && base.back().isLowSurrogate() ? 2 : 1);
-        } while (QFile::encodeName(name).size() > kLongestFileNameBytes && !base.isEmpty());
-        path = folder.filePath(name);
-    } while (isTaken(path));
-    return path;
+        int error = 0;
+        RunOwner::Claim claim = RunOwner::Claim::forHiddenName(folder, owner, token, &error);
+        if (!claim.isHeld() && error == EEXIST)
+            continue; // another hidden file of ours has that token
+        const QString path = pathIn(folder, hiddenName(finalName, kind, owner, token));
+        if (isTaken(path))
+            continue;
+        sibling.path = path;
+        // Not held where the file system takes no locks: the file is then never taken for
+        // a leftover.
+        if (claim.isHeld())
+            sibling.claim = std::make_shared<RunOwner::Claim>(std::move(claim));
+        return sibling;
+    }
+    return sibling;
 }
 
 bool moveNoReplace(const QString& from, const QString& to)
@@ -176,43 +249,83 @@ bool moveNoReplace(const QString& from, const QString& to)
 QStringList temporarySiblings(const QString& finalPath)
 {
     const QFileInfo info(finalPath);
-    const QString base = info.completeBaseName();
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString base;
+    QString suffix;
+    splitFinalName(info.fileName(), &base, &suffix);
+    const QString folder = info.path();
     QStringList found;
-    const QDir folder = info.dir();
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
         HiddenName hidden;
         // Compared by hand: a song's name may hold wildcard characters ("[Live]").
         if (parseHiddenName(name, &hidden) && hidden.kind == QLatin1String("partial")
             && hidden.suffix == suffix
             && (hidden.base == base || (hidden.maybeShortened && base.startsWith(hidden.base)))) {
-            found.append(folder.filePath(name));
+            found.append(pathIn(folder, name));
         }
     }
     return found;
 }
 
+bool removeIfLeftover(const QString& path)
+{
+    const QFileInfo info(path);
+    HiddenName hidden;
+    if (!parseHiddenName(info.fileName(), &hidden)
+        || !RunOwner::isLeftoverHiddenFile(path, hidden.owner, hidden.token))
+        return false;
+    ::unlink(QFile::encodeName(path).constData());
+    // The lock file goes with the last hidden file it claims.
+    const QStringList names = QDir(info.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        HiddenName other;
+        if (parseHiddenName(name, &other) && other.owner == hidden.owner && other.token == hidden.token)
+            return true;
+    }
+    ::unlink(QFile::encodeName(pathIn(info.path(), RunOwner::lockFileName(hidden.owner, hidden.token)))
+                 .constData());
+    return true;
+}
+
 void removeLeftovers(const QString& folder)
 {
-    const QDir dir(folder);
     const QStringList names =
-        dir.entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+        QDir(folder).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
         HiddenName hidden;
         if (!parseHiddenName(name, &hidden))
             continue;
-        const QString path = dir.filePath(name);
-        if (!RunOwner::isLeftover(path, hidden.owner))
-            continue;
-        if (hidden.kind == QLatin1String("partial")) {
-            ::unlink(QFile::encodeName(path).constData());
-            continue;
-        }
+        const QString path = pathIn(folder, name);
         // Which name a shortened kept file belongs to cannot be told.
-        if (hidden.maybeShortened)
+        if (!RunOwner::isLeftoverHiddenFile(path, hidden.owner, hidden.token)
+            || (hidden.kind == QLatin1String("kept") && hidden.maybeShortened))
             continue;
-        putBack(path, dir.filePath(hidden.base + hidden.suffix));
+        if (hidden.kind == QLatin1String("partial"))
+            ::unlink(QFile::encodeName(path).constData());
+        else
+            putBack(path, pathIn(folder, hidden.finalName()));
+    }
+    // Then the lock files of those runs, once nothing of theirs is left to guard (a run may
+    // also have been stopped between making a lock file and its hidden file).
+    removeLeftoverLockFiles(folder);
+}
+
+void removeLeftoverLockFiles(const QString& folder)
+{
+    const QStringList names =
+        QDir(folder).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    QSet<QString> claimsInUse;
+    for (const QString& name : names) {
+        HiddenName hidden;
+        if (parseHiddenName(name, &hidden))
+            claimsInUse.insert(RunOwner::lockFileName(hidden.owner, hidden.token));
+    }
+    for (const QString& name : names) {
+        if (!RunOwner::parseLockFileName(name, nullptr, nullptr) || claimsInUse.contains(name))
+            continue;
+        const QString path = pathIn(folder, name);
+        if (RunOwner::isLeftoverLockFile(path))
+            ::unlink(QFile::encodeName(path).constData());
     }
 }
 
@@ -228,9 +341,11 @@ void putBack(const QString& keptPath, const QString& finalPath)
 
 OutputTarget::OutputTarget(const QString& finalPath)
     : m_finalPath(finalPath)
-    , m_writePath(OutputFiles::hiddenSibling(finalPath, QStringLiteral("partial")))
     , m_existedBefore(OutputFiles::isTaken(finalPath))
 {
+    OutputFiles::HiddenSibling sibling = OutputFiles::claimHiddenSibling(finalPath, QStringLiteral("partial"));
+    m_writePath = sibling.path;
+    m_claim = std::move(sibling.claim);
 }
 
 bool OutputTarget::commit(QString* error)
@@ -248,6 +363,7 @@ bool OutputTarget::commit(QString* error)
     }
     if (moved) {
         m_writePath = m_finalPath;
+        endClaim();
         return true;
     }
     if (error) {
@@ -256,6 +372,7 @@ bool OutputTarget::commit(QString* error)
             : QObject::tr("Unable to replace %1.").arg(m_finalPath);
     }
     QFile::remove(m_writePath);
+    endClaim();
     return false;
 }
 
@@ -265,6 +382,19 @@ void OutputTarget::discard()
     // user's.
     if (!m_writePath.isEmpty() && m_writePath != m_finalPath)
         QFile::remove(m_writePath);
+    endClaim();
+}
+
+void OutputTarget::endClaim()
+{
+    if (!m_claim)
+        return;
+    // A temporary file that could not be removed stays claimed by a lock file nobody holds:
+    // the next cleanup takes it.
+    if (m_writePath != m_finalPath && OutputFiles::identityOf(m_writePath).exists)
+        m_claim->abandon();
+    else
+        m_claim->release();
 }
 
 } // namespace ov

@@ -3,7 +3,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace ov {
+
+namespace RunOwner {
+class Claim;
+}
 
 // How every tool keeps the user's files safe around an ffmpeg run: paths that no child
 // program can read as an option or protocol, output folders that are checked before a job
@@ -51,23 +57,39 @@ struct FileIdentity
 FileIdentity identityOf(const QString& path);
 
 // Hidden files beside an output, named for the process that owns them:
-// ".<base>.<kind>-<pid>-<8 hex>.<ext>", where <base>.<ext> is the output's name and the
-// kind "partial" (a result being written, ours or the vocal worker's) or "kept" (a second
-// name for a file that a result replaces, until the result is accepted). The base is
-// shortened by whole characters where the whole name would pass the file-name limit.
+// ".<base>.<kind>-<pid>-<8 hex>.<ext>", where <base>.<ext> is the output's name split at
+// its last dot (a name without a dot has no ".<ext>"; one that ends in a dot keeps that dot
+// as its ".<ext>"), and the kind "partial" (a result being written, ours or the vocal
+// worker's) or "kept" (a second name for a file that a result replaces, until the result is
+// accepted). The base is shortened by whole characters where the whole name would pass the
+// file-name limit. The run that writes one holds its claim (RunOwner::Claim) until the
+// file is gone.
 struct HiddenName
 {
     QString base;
     QString kind;
     qint64 owner = 0;
-    QString suffix; // with its dot; empty when the output has no extension
+    QString token; // the 8 hex digits
+    QString suffix; // with its dot; empty when the output's name has no dot
     // The name is at the file-name limit: its base may be a shortened one.
     bool maybeShortened = false;
+
+    // The output's name, where the base was not shortened.
+    QString finalName() const { return base + suffix; }
 };
-// False for any other name, the older names without an owner included.
+// Reads the whole name, and only a name of the shape above (the older names without an
+// owner are not). Every name that hiddenName() gives reads back to its parts.
 bool parseHiddenName(const QString& fileName, HiddenName* name);
-// A free hidden name of `kind` for `finalPath`, owned by this process.
-QString hiddenSibling(const QString& finalPath, const QString& kind);
+// The hidden name of `kind` for the file named `finalName`, owned by process `owner`.
+QString hiddenName(const QString& finalName, const QString& kind, qint64 owner, const QString& token);
+// A free hidden path of `kind` beside `finalPath`, owned by this process, and the claim
+// that keeps it from being taken for a leftover while this process may write it.
+struct HiddenSibling
+{
+    QString path;
+    std::shared_ptr<RunOwner::Claim> claim;
+};
+HiddenSibling claimHiddenSibling(const QString& finalPath, const QString& kind);
 // Renames `from` to `to` only while nothing is at `to`; false (errno EEXIST) when something
 // is, so a name that another program took is never taken from it.
 bool moveNoReplace(const QString& from, const QString& to);
@@ -77,15 +99,26 @@ bool moveNoReplace(const QString& from, const QString& to);
 // exactly (so "long.mp3" never takes the partial file of "long_vocals.mp3").
 QStringList temporarySiblings(const QString& finalPath);
 
-// A kept file back under `finalPath` where that name is free. Where the name holds the
-// same file (the kept one was only a second name for it), or a file that someone else put
-// there, the kept file has served and goes.
+// A kept file back under `finalPath` where that name is free (never over a file that is
+// there). Where the name holds the same file (the kept one was only a second name for it),
+// or a file that someone else put there, the kept file has served and goes.
 void putBack(const QString& keptPath, const QString& finalPath);
 
+// Removes the hidden partial file at `path` when it is a leftover of a run that has ended
+// (RunOwner::isLeftoverHiddenFile), and its lock file once that claims nothing else; true
+// when the file went.
+bool removeIfLeftover(const QString& path);
+
+// Removes the lock files in `folder` of runs that have ended that claim no hidden file
+// any more (a run stopped between making a lock file and its hidden file, or after it
+// removed the file).
+void removeLeftoverLockFiles(const QString& folder);
+
 // Cleans up after runs that are no longer alive (killed, or their machine lost power) in
-// `folder`: removes their partial files, and puts a kept file back under its name when
-// that is free (else the kept file goes: its name holds the same file, or a newer one).
-// Only this user's files, only names with an owner, never a live run's.
+// `folder`: removes their partial files, and puts a kept file back under its name in that
+// folder when that is free (else the kept file goes: its name holds the same file, or a
+// newer one), and removes the lock files of those runs. Only this user's files, only names
+// with an owner, only what a run of this machine left, never a live run's.
 void removeLeftovers(const QString& folder);
 
 } // namespace OutputFiles
@@ -116,9 +149,13 @@ public:
     void discard();
 
 private:
+    void endClaim();
+
     QString m_finalPath;
     QString m_writePath;
     bool m_existedBefore = false;
+    // Held until the temporary file is gone (shared by copies of the target).
+    std::shared_ptr<RunOwner::Claim> m_claim;
 };
 
 } // namespace ov

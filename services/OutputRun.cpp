@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 #include <sys/stat.h>
@@ -28,6 +29,30 @@ namespace {
 // For tests only: the ways of keeping an earlier file that are to count as failed ("link",
 // "link,copy"). A file system without hard links is hard to come by on a test machine.
 const char kKeepFailsVariable[] = "ORVELLE_TEST_KEEP_FAILS";
+
+// The longest file name in bytes that the file system of `folder` takes, asked of the
+// nearest folder on the way up that exists (a folder yet to be made lands on that file
+// system); 255 where none says.
+qint64 nameLimitBytes(const QString& folder)
+{
+    constexpr qint64 kUsualLimit = 255;
+    QString path = folder.trimmed();
+    if (!QDir::isAbsolutePath(path))
+        return kUsualLimit;
+    path = QDir::cleanPath(path);
+    for (;;) {
+        errno = 0;
+        const long limit = ::pathconf(QFile::encodeName(path).constData(), _PC_NAME_MAX);
+        if (limit > 0)
+            return limit;
+        if (errno != ENOENT && errno != ENOTDIR)
+            return kUsualLimit;
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            return kUsualLimit;
+        path = parent;
+    }
+}
 
 bool isFolder(const QString& path)
 {
@@ -42,20 +67,22 @@ bool isPlainFile(const QString& path)
 }
 
 // A second name for the file at `path`, hidden beside it, so that the file survives when
-// another program moves its result over `path`: a hard link, else a copy. Empty when
-// neither can be made.
-QString keepEarlier(const QString& path)
+// another program moves its result over `path`: a hard link, else a copy. An empty path
+// when neither can be made.
+OutputFiles::HiddenSibling keepEarlier(const QString& path)
 {
     const QByteArray failing = qgetenv(kKeepFailsVariable);
-    const QString kept = OutputFiles::hiddenSibling(path, QStringLiteral("kept"));
+    OutputFiles::HiddenSibling kept = OutputFiles::claimHiddenSibling(path, QStringLiteral("kept"));
     if (!failing.contains("link")
-        && ::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) == 0)
+        && ::link(QFile::encodeName(path).constData(), QFile::encodeName(kept.path).constData()) == 0)
         return kept;
     // Where hard links cannot be made (a file system without them, or another user's file
     // in a shared folder), the bytes are kept.
-    if (!failing.contains("copy") && isPlainFile(path) && QFile::copy(path, kept))
+    if (!failing.contains("copy") && isPlainFile(path) && QFile::copy(path, kept.path))
         return kept;
-    return QString();
+    if (kept.claim)
+        kept.claim->release();
+    return {};
 }
 
 } // namespace
@@ -75,7 +102,7 @@ OutputRun::~OutputRun()
     abandon();
 }
 
-QString OutputRun::nameError(const QString& typedName)
+QString OutputRun::nameError(const QString& typedName, const QString& folder, const QStringList& endings)
 {
     const QString name = typedName.trimmed();
     if (name.isEmpty())
@@ -87,8 +114,22 @@ QString OutputRun::nameError(const QString& typedName)
     // A NUL would cut the name short on its way to the system; other control characters
     // (a pasted line break, a tab) make names nobody can type again.
     for (const QChar c : name) {
-        if (c.category() == QChar::Other_Control)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph)
             return tr("The file name must not hold control characters such as line breaks or tabs.");
+    }
+    // Half of a surrogate pair has no bytes of its own: the file would get another name.
+    if (!name.isValidUtf16())
+        return tr("The file name holds a broken character that cannot be written to disk.");
+    qsizetype bytes = QFile::encodeName(name).size();
+    for (const QString& ending : endings)
+        bytes = std::max(bytes, QFile::encodeName(name + ending).size());
+    const qint64 limit = nameLimitBytes(folder);
+    if (bytes > limit) {
+        return tr("The file name is too long: the output file's name would take %1 bytes, and "
+                  "the output folder takes at most %2.")
+            .arg(bytes)
+            .arg(limit);
     }
     return QString();
 }
@@ -171,7 +212,9 @@ bool OutputRun::watch(const QString& finalPath, QString* error)
     bool kept = true;
     // A folder under the name is never replaced by a file: nothing to keep.
     if (output.earlier.exists && !isFolder(finalPath)) {
-        output.keptPath = keepEarlier(finalPath);
+        const OutputFiles::HiddenSibling keeping = keepEarlier(finalPath);
+        output.keptPath = keeping.path;
+        output.keptClaim = keeping.claim;
         kept = !output.keptPath.isEmpty();
         if (!kept && error)
             *error = tr("Unable to keep the earlier %1 while it is replaced.").arg(finalPath);
@@ -221,9 +264,13 @@ void OutputRun::check(const QString& finalPath, qint64 expectedMs,
         QTimer::singleShot(0, this, [this, finalPath, problem] { reject(finalPath, problem); });
         return;
     }
-    // ffmpeg's own account is as good as reading the file back, without the cost of a probe
-    // per output: the muxer finished (its trailer too), it wrote audio, and the file holds
-    // every byte it wrote, so a write cut short or a file changed since would show.
+    // ffmpeg's own account stands in for reading the file back, without the cost of a probe
+    // per output: the muxer finished, it wrote audio, and the file holds as many bytes as it
+    // says it wrote (a file changed or replaced since would show). It does not show a write
+    // cut short: under a full disk or a file-size limit ffmpeg 5.1 can end with status 0,
+    // "progress=end", the whole output time and a total_size equal to the cut file. Only
+    // ffmpeg's error lines about the output tell that, and a run whose log has them never
+    // gets here (FfmpegProcess::reportsWriteFailure).
     if (report && report->ended && report->outTimeUs > 0 && report->totalSizeBytes > 0
         && info.size() == report->totalSizeBytes) {
         MediaInfo encoded;
@@ -374,6 +421,8 @@ void OutputRun::accept(const QString& path, const MediaInfo& info)
         QFile::remove(it->keptPath);
         it->keptPath.clear();
     }
+    if (it->keptClaim)
+        it->keptClaim->release();
     MediaInfo placed = info;
     placed.path = finalPath;
     emit outputAccepted(finalPath, placed, shortOutputNote(info.durationMs, it->expectedMs));
@@ -428,14 +477,14 @@ void OutputRun::removeWritten(const QString& finalPath, Output& output)
         OutputFiles::putBack(output.keptPath, finalPath);
         output.keptPath.clear();
     }
+    if (output.keptClaim)
+        output.keptClaim->release();
     // The other program has ended by now; a partial file of a live one (a second run into
     // the same folder) stays.
-    for (const QString& sibling : OutputFiles::temporarySiblings(finalPath)) {
-        OutputFiles::HiddenName hidden;
-        if (OutputFiles::parseHiddenName(QFileInfo(sibling).fileName(), &hidden)
-            && RunOwner::isLeftover(sibling, hidden.owner))
-            ::unlink(QFile::encodeName(sibling).constData());
-    }
+    for (const QString& sibling : OutputFiles::temporarySiblings(finalPath))
+        OutputFiles::removeIfLeftover(sibling);
+    // The other program may have ended between making a claim and its file.
+    OutputFiles::removeLeftoverLockFiles(QFileInfo(finalPath).path());
 }
 
 void OutputRun::succeed(const QString& message, const QString& outputPath, const QString& note)

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace ov {
@@ -41,9 +42,15 @@ public:
 
     // Empty when `typedName` may name an output file; else why not: a name holding "/" or
     // "\", or that is "." or "..", would put the file somewhere else, and one holding a
-    // control character (NUL, a line break) is refused too. Dots inside a name ("Wait...
-    // what") are part of real titles and stay allowed, and so does a leading ":".
-    static QString nameError(const QString& typedName);
+    // control character (NUL, a line break, also the line and paragraph separators U+2028
+    // and U+2029) or half of a surrogate pair (which reaches the disk as another name) is
+    // refused too, and so is one that the file system of `folder` (or of the nearest folder
+    // above it that exists; 255 bytes where none says) cannot hold: the name's encoded bytes
+    // with the longest of `endings` (what the tool adds to it: "_vocals.mp3", ".wav") must
+    // fit its name limit. Dots inside a name ("Wait... what") are part of real titles and
+    // stay allowed, and so does a leading ":".
+    static QString nameError(const QString& typedName, const QString& folder = QString(),
+                             const QStringList& endings = {});
 
     // --- Before anything starts (not while the run is active) ---
 
@@ -103,7 +110,9 @@ public:
     void verify(const QString& finalPath, qint64 expectedMs = 0);
     // The same for an output our own ffmpeg wrote, from what it said of it: when its account
     // is complete and the file holds exactly what the muxer wrote, that is the check and no
-    // probe runs; the length expected is the one the run was started with.
+    // probe runs; the length expected is the one the run was started with. Only for a run
+    // that FfmpegProcess let succeed: its account looks complete for a cut file too, and
+    // what decides a cut write is ffmpeg's error lines about the output.
     // Either way, an output that seems shorter than expected is decoded once more to learn its
     // own length: ffmpeg's last timestamp, and the length a container's timestamps give, count
     // the gaps where a damaged source could not be read.
@@ -144,6 +153,7 @@ private:
         OutputFiles::FileIdentity earlier;
         OutputFiles::FileIdentity written;
         QString keptPath;
+        std::shared_ptr<RunOwner::Claim> keptClaim; // held while the kept file may be needed
         QString probeId;
         // Decodes an output that seems short, for its own length.
         QPointer<QProcess> measuring;

@@ -1,133 +1,363 @@
 #include "RunOwner.h"
 
+#include "OutputFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace ov::RunOwner {
 
 namespace {
 
-// How far the start time computed from /proc may stray from the clock files are stamped
-// with (the boot time there is whole seconds and follows clock changes).
-constexpr qint64 kClockSlackMs = 2000;
-
-// The boot time, in milliseconds since the epoch; -1 when /proc does not say.
-qint64 bootTimeMs()
+QByteArray firstLineOf(const char* path)
 {
-    QFile stat(QStringLiteral("/proc/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> lines = stat.readAll().split('\n');
-    for (const QByteArray& line : lines) {
-        if (line.startsWith("btime ")) {
-            bool ok = false;
-            const qint64 seconds = line.mid(6).trimmed().toLongLong(&ok);
-            return ok ? seconds * 1000 : -1;
-        }
-    }
-    return -1;
+    QFile file(QString::fromLatin1(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readLine(256).trimmed();
 }
 
-enum class Start { Gone, Unknown, Known };
-
-// When process `pid` started, in milliseconds since the epoch.
-Start processStart(qint64 pid, qint64* startMs)
+// What a lock file says of where it was made: this machine's id and this boot's, one line
+// each, "-" where the system does not say.
+QByteArray thisSystem()
 {
-    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!file.open(QIODevice::ReadOnly)) {
-        // Without /proc nobody can be told dead.
-        return QFile::exists(QStringLiteral("/proc/self/stat")) && !QFile::exists(file.fileName())
-            ? Start::Gone
-            : Start::Unknown;
+    static const QByteArray identity = [] {
+        QByteArray machine = firstLineOf("/etc/machine-id");
+        if (machine.isEmpty())
+            machine = firstLineOf("/var/lib/dbus/machine-id");
+        const QByteArray boot = firstLineOf("/proc/sys/kernel/random/boot_id");
+        return (machine.isEmpty() ? QByteArray("-") : machine) + '\n'
+               + (boot.isEmpty() ? QByteArray("-") : boot) + '\n';
+    }();
+    return identity;
+}
+
+enum class Origin { ThisBoot, EarlierBoot, Unknown };
+
+// Where the lock file whose contents are `written` was made. Locks are the kernel's: they
+// tell only for a lock file of this boot; one of an earlier boot of this machine is
+// nobody's any more; another machine's (or one that does not say) nobody here can judge.
+Origin originOf(const QByteArray& written)
+{
+    const QList<QByteArray> theirs = written.split('\n');
+    const QList<QByteArray> ours = thisSystem().split('\n');
+    if (theirs.size() < 2 || ours.size() < 2)
+        return Origin::Unknown;
+    const QByteArray& machine = theirs.at(0);
+    const QByteArray& boot = theirs.at(1);
+    if (boot != "-" && boot == ours.at(1))
+        return Origin::ThisBoot;
+    if (machine != "-" && machine == ours.at(0))
+        return Origin::EarlierBoot;
+    return Origin::Unknown;
+}
+
+enum class Lock { Free, Held, Unknown };
+
+// Whether anyone holds a lock on the entry at `path` (a regular file or a folder, never
+// followed through a link). Unknown where the file system cannot say.
+Lock lockOn(const QByteArray& path, bool folder, QByteArray* contents = nullptr)
+{
+    const int fd = ::open(path.constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    if (fd < 0)
+        return Lock::Unknown;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    const bool asked = ::fcntl(fd, F_OFD_GETLK, &probe) == 0;
+    if (contents) {
+        char buffer[512];
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        *contents = got > 0 ? QByteArray(buffer, int(got)).trimmed() : QByteArray();
     }
-    const QByteArray line = file.readAll();
-    // The command name sits in parentheses and may hold anything: fields count after it.
-    const qsizetype close = line.lastIndexOf(')');
-    if (close < 0)
-        return Start::Unknown;
-    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-    // Field 22 of the whole line, the 20th after the name: clock ticks since boot.
-    constexpr int kStartField = 22 - 3;
-    if (fields.size() <= kStartField)
-        return Start::Unknown;
-    bool ok = false;
-    const qint64 ticks = fields.at(kStartField).toLongLong(&ok);
-    const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
-    const qint64 boot = bootTimeMs();
-    if (!ok || ticksPerSecond <= 0 || boot < 0)
-        return Start::Unknown;
-    *startMs = boot + ticks * 1000 / ticksPerSecond;
-    return Start::Known;
+    ::close(fd);
+    if (!asked)
+        return Lock::Unknown;
+    return probe.l_type == F_UNLCK ? Lock::Free : Lock::Held;
+}
+
+bool isOurs(const QByteArray& path, bool folder)
+{
+    struct stat status {};
+    return ::lstat(path.constData(), &status) == 0 && status.st_uid == ::geteuid()
+           && (folder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode));
+}
+
+// File systems that other machines may share, where a process id from a name may be another
+// machine's.
+bool isSharedFileSystem(const QByteArray& path)
+{
+    struct statfs status {};
+    if (::statfs(path.constData(), &status) != 0)
+        return true;
+    switch (static_cast<unsigned long>(status.f_type)) {
+    case 0x6969UL:     // NFS
+    case 0x517BUL:     // SMB
+    case 0xFE534D42UL: // SMB2
+    case 0xFF534D42UL: // CIFS
+    case 0x65735546UL: // FUSE (sshfs, sync clients, ...)
+    case 0x00C36400UL: // Ceph
+    case 0x01021997UL: // 9P
+    case 0x5346414FUL: // AFS
+    case 0x6B414653UL: // kAFS
+    case 0x73757245UL: // Coda
+    case 0x7461636FUL: // OCFS2
+    case 0x01161970UL: // GFS2
+    case 0x0BD00BD0UL: // Lustre
+    case 0x47504653UL: // GPFS
+        return true;
+    default:
+        return false;
+    }
 }
 
 const QRegularExpression& workFolderShape()
 {
     // The kind is letters only, so the id is the first run of digits after it.
     static const QRegularExpression shape(
-        QStringLiteral("^orvelle-[a-z]+-([0-9]+)-[A-Za-z0-9]{6}$"));
+        QRegularExpression::anchoredPattern(QStringLiteral("orvelle-[a-z]+-([0-9]+)-[A-Za-z0-9]{6}")));
     return shape;
+}
+
+bool isHexToken(const QString& token)
+{
+    if (token.size() != 8)
+        return false;
+    for (const QChar c : token) {
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
-bool ownerAlive(qint64 pid, const QDateTime& changed)
+Claim::~Claim()
 {
-    if (pid <= 0 || !changed.isValid())
-        return true;
-    qint64 startMs = 0;
-    switch (processStart(pid, &startMs)) {
-    case Start::Gone:
-        return false;
-    case Start::Unknown:
-        return true;
-    case Start::Known:
-        break;
+    abandon();
+}
+
+Claim::Claim(Claim&& other) noexcept
+    : m_fd(other.m_fd)
+    , m_lockFile(std::move(other.m_lockFile))
+{
+    other.m_fd = -1;
+    other.m_lockFile.clear();
+}
+
+Claim& Claim::operator=(Claim&& other) noexcept
+{
+    if (this != &other) {
+        abandon();
+        m_fd = other.m_fd;
+        m_lockFile = std::move(other.m_lockFile);
+        other.m_fd = -1;
+        other.m_lockFile.clear();
     }
-    return startMs <= changed.toMSecsSinceEpoch() + kClockSlackMs;
+    return *this;
 }
 
-bool isLeftover(const QString& path, qint64 pid)
+Claim Claim::forHiddenName(const QString& folder, qint64 owner, const QString& token, int* error)
 {
-    struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || status.st_uid != ::geteuid())
-        return false;
-    const QDateTime changed = QDateTime::fromMSecsSinceEpoch(
-        qint64(status.st_ctim.tv_sec) * 1000 + status.st_ctim.tv_nsec / 1000000);
-    return !ownerAlive(pid, changed);
+    Claim claim;
+    const QByteArray path = QFile::encodeName(OutputFiles::pathIn(folder, lockFileName(owner, token)));
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (error)
+            *error = errno;
+        return claim;
+    }
+    struct flock lock {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    // Where it was made is written only once the lock is held: a lock file that does not
+    // say yet is nobody's leftover.
+    const QByteArray identity = thisSystem();
+    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0
+        || ::write(fd, identity.constData(), size_t(identity.size())) != identity.size()) {
+        if (error)
+            *error = errno;
+        ::unlink(path.constData());
+        ::close(fd);
+        return claim;
+    }
+    claim.m_fd = fd;
+    claim.m_lockFile = path;
+    if (error)
+        *error = 0;
+    return claim;
 }
 
-std::unique_ptr<QTemporaryDir> createWorkFolder(const QString& kind)
+Claim Claim::forFolder(const QString& folder)
+{
+    Claim claim;
+    const int fd = ::open(QFile::encodeName(folder).constData(),
+                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return claim;
+    struct flock lock {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+        ::close(fd);
+        return claim;
+    }
+    claim.m_fd = fd;
+    return claim;
+}
+
+void Claim::release()
+{
+    if (m_fd < 0)
+        return;
+    // Unlocked with the lock file still there, a file put under the guarded name meanwhile
+    // would look like a leftover.
+    if (!m_lockFile.isEmpty())
+        ::unlink(m_lockFile.constData());
+    abandon();
+}
+
+void Claim::abandon()
+{
+    if (m_fd < 0)
+        return;
+    ::close(m_fd);
+    m_fd = -1;
+    m_lockFile.clear();
+}
+
+QString lockFileName(qint64 owner, const QString& token)
+{
+    return QStringLiteral(".orvelle-%1-%2.lock").arg(owner).arg(token);
+}
+
+bool parseLockFileName(const QString& fileName, qint64* owner, QString* token)
+{
+    static const QLatin1String prefix(".orvelle-");
+    static const QLatin1String ending(".lock");
+    if (!fileName.startsWith(prefix) || !fileName.endsWith(ending))
+        return false;
+    const QString middle = fileName.mid(prefix.size(), fileName.size() - prefix.size() - ending.size());
+    const qsizetype dash = middle.indexOf(QLatin1Char('-'));
+    if (dash < 1 || dash > 18)
+        return false;
+    const QString digits = middle.left(dash);
+    const QString hex = middle.mid(dash + 1);
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    if (!isHexToken(hex))
+        return false;
+    if (owner)
+        *owner = digits.toLongLong();
+    if (token)
+        *token = hex;
+    return true;
+}
+
+bool ownerAlive(qint64 pid)
+{
+    if (pid <= 0)
+        return true;
+    // Without /proc nobody can be told gone.
+    if (!QFile::exists(QStringLiteral("/proc/self/stat")))
+        return true;
+    struct stat status {};
+    const QByteArray entry = QStringLiteral("/proc/%1").arg(pid).toLatin1();
+    return ::lstat(entry.constData(), &status) == 0 || errno != ENOENT;
+}
+
+bool isLeftoverHiddenFile(const QString& path, qint64 owner, const QString& token)
+{
+    const QByteArray file = QFile::encodeName(path);
+    if (!isOurs(file, false))
+        return false;
+    return isLeftoverLockFile(OutputFiles::pathIn(QFileInfo(path).path(), lockFileName(owner, token)));
+}
+
+bool isLeftoverLockFile(const QString& path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    if (!isOurs(file, false))
+        return false;
+    QByteArray written;
+    const Lock lock = lockOn(file, false, &written);
+    switch (originOf(written)) {
+    case Origin::ThisBoot:
+        return lock == Lock::Free;
+    case Origin::EarlierBoot:
+        return lock != Lock::Held;
+    case Origin::Unknown:
+        // Another machine's run, or a lock file whose run was stopped before it could say
+        // where it runs: nobody here can tell.
+        return false;
+    }
+    return false;
+}
+
+WorkFolder::WorkFolder(const QString& kind)
+    : m_folder(std::make_unique<QTemporaryDir>(OutputFiles::pathIn(
+          QDir::tempPath(),
+          QStringLiteral("orvelle-%1-%2-XXXXXX").arg(kind).arg(QCoreApplication::applicationPid()))))
+{
+    if (m_folder->isValid())
+        m_claim = Claim::forFolder(m_folder->path());
+}
+
+WorkFolder::~WorkFolder()
+{
+    m_folder.reset();
+    m_claim.release();
+}
+
+bool WorkFolder::isValid() const
+{
+    return m_folder->isValid();
+}
+
+QString WorkFolder::path() const
+{
+    return m_folder->path();
+}
+
+std::unique_ptr<WorkFolder> createWorkFolder(const QString& kind)
 {
     removeLeftoverWorkFolders();
-    return std::make_unique<QTemporaryDir>(QDir(QDir::tempPath())
-                                               .filePath(QStringLiteral("orvelle-%1-%2-XXXXXX")
-                                                             .arg(kind)
-                                                             .arg(QCoreApplication::applicationPid())));
+    return std::make_unique<WorkFolder>(kind);
 }
 
 int removeLeftoverWorkFolders()
 {
-    const QDir temporary(QDir::tempPath());
-    const QStringList names = temporary.entryList({QStringLiteral("orvelle-*")},
-                                                  QDir::Dirs | QDir::Hidden | QDir::System
-                                                      | QDir::NoDotAndDotDot);
+    const QString temporaryPath = QDir::tempPath();
+    // Another machine's runs may share a temporary folder on a network: their ids say
+    // nothing here.
+    if (isSharedFileSystem(QFile::encodeName(temporaryPath)))
+        return 0;
+    const QStringList names = QDir(temporaryPath).entryList({QStringLiteral("orvelle-*")},
+                                                           QDir::Dirs | QDir::Hidden | QDir::System
+                                                               | QDir::NoDotAndDotDot);
     int removed = 0;
     for (const QString& name : names) {
         const QRegularExpressionMatch match = workFolderShape().match(name);
         if (!match.hasMatch())
             continue;
-        const QString path = temporary.filePath(name);
-        struct stat status {};
+        const QString path = OutputFiles::pathIn(temporaryPath, name);
+        const QByteArray entry = QFile::encodeName(path);
         // A symbolic link would lead the removal somewhere else.
-        if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
-            continue;
-        if (!isLeftover(path, match.captured(1).toLongLong()))
+        if (!isOurs(entry, true) || lockOn(entry, true) != Lock::Free
+            || ownerAlive(match.captured(1).toLongLong()))
             continue;
         if (QDir(path).removeRecursively())
             ++removed;

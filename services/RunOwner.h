@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDateTime>
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -11,28 +11,93 @@ namespace ov {
 
 // Whose hidden files and work folders are whose. Their names carry the id of the process
 // that writes them (".<base>.partial-<pid>-<8 hex>.<ext>", "orvelle-<kind>-<pid>-XXXXXX"),
-// so a later run can tell what a killed run left (a SIGKILL, a power cut) from what a run
-// of this or a second Orvelle is still working on. Only entries of this user are ever
-// taken for leftovers, and in doubt an owner counts as alive.
+// and the run holds a lock for as long as it may write there, so a later run can tell what
+// a killed run left (a SIGKILL, a power cut) from what a run of this or a second Orvelle,
+// on this machine or on another one that shares the folder, is still working on. Only
+// entries of this user are ever taken for leftovers, and only when their owner is known to
+// be gone on this machine: in doubt an owner counts as alive. No clock is consulted, so a
+// file server whose clock is behind or a clock step during a run changes nothing.
 namespace RunOwner {
 
-// Whether process `pid` may be the one that last changed a file at `changed` (the file's
-// status-change time, which writing, linking and renaming all move): it exists and started
-// no later than that, give or take 2 s of clock. A process that started after the file's
-// last change has only been given a dead owner's id again.
-bool ownerAlive(qint64 pid, const QDateTime& changed);
+// A lock that a run holds while it may write a hidden file or a work folder. The lock is
+// an open file description lock (shared, so a folder can hold it too): it ends with the
+// process however that ends, is seen by every process of this machine whatever its process
+// id namespace, and reaches other machines where the file system passes locks on.
+class Claim
+{
+public:
+    Claim() = default;
+    ~Claim();
+    Claim(Claim&& other) noexcept;
+    Claim& operator=(Claim&& other) noexcept;
+    Claim(const Claim&) = delete;
+    Claim& operator=(const Claim&) = delete;
 
-// The entry at `path` (a symbolic link not followed) belongs to this user, and its owner
-// `pid` is not alive for it.
-bool isLeftover(const QString& path, qint64 pid);
+    // The lock file of the hidden files named for process `owner` with `token` in `folder`
+    // (".orvelle-<owner>-<token>.lock"), made (never taken over: *error EEXIST when it is
+    // there, so another token is due) and locked, with this machine's id and this boot's
+    // in it. Made before the hidden file exists, so the file is never without its claim.
+    // Not held, and no file made, where the file system takes no locks: that hidden file
+    // is then never taken for a leftover.
+    static Claim forHiddenName(const QString& folder, qint64 owner, const QString& token,
+                               int* error = nullptr);
+    // A lock on a work folder itself.
+    static Claim forFolder(const QString& folder);
 
-// A new work folder "orvelle-<kind>-<pid>-XXXXXX" in the system's temporary folder, removed
-// with everything in it when the object goes. The folders of runs that are no longer alive
-// go first. Check isValid() of the result.
-std::unique_ptr<QTemporaryDir> createWorkFolder(const QString& kind);
+    bool isHeld() const { return m_fd >= 0; }
+    // Ends the claim once what it guards is gone: the lock file goes first, then the lock.
+    void release();
+    // Ends the claim while what it guards may still be there: the lock ends and its file
+    // stays, so the next cleanup takes what is left for a leftover. A claim that is
+    // destroyed while held ends this way.
+    void abandon();
+
+private:
+    int m_fd = -1;
+    QByteArray m_lockFile; // empty for a folder's own lock
+};
+
+// ".orvelle-<owner>-<token>.lock"
+QString lockFileName(qint64 owner, const QString& token);
+// False for any other name.
+bool parseLockFileName(const QString& fileName, qint64* owner, QString* token);
+
+// Whether process `pid` may still be running on this machine: it exists, or nobody can
+// tell (no readable /proc, an id of 0 or below). A process that exists counts whenever it
+// started, as a file's times cannot be compared with it safely.
+bool ownerAlive(qint64 pid);
+
+// The hidden file at `path`, named for process `owner` with `token`, is a leftover: it is
+// this user's, and the lock file beside it (also this user's) was made in this boot of
+// this machine and nobody holds its lock, or in an earlier boot of this machine. Without
+// that lock file (another machine's run, an older program's, a folder where the file
+// system takes no locks) nothing tells, and the file stays.
+bool isLeftoverHiddenFile(const QString& path, qint64 owner, const QString& token);
+// A lock file (".orvelle-<owner>-<token>.lock") that is a leftover by the same rule.
+bool isLeftoverLockFile(const QString& path);
+
+// A work folder "orvelle-<kind>-<pid>-XXXXXX" of this run in the system's temporary folder,
+// removed with everything in it when the object goes, and locked until then.
+class WorkFolder
+{
+public:
+    explicit WorkFolder(const QString& kind);
+    ~WorkFolder();
+    bool isValid() const;
+    QString path() const;
+
+private:
+    Claim m_claim;
+    std::unique_ptr<QTemporaryDir> m_folder; // goes before the claim ends
+};
+
+// A new work folder. The folders of runs that are no longer alive go first. Check
+// isValid() of the result.
+std::unique_ptr<WorkFolder> createWorkFolder(const QString& kind);
 
 // Removes the work folders in the system's temporary folder that runs no longer alive left
-// behind; returns how many went. Names of another shape stay, and so does a symbolic link
+// behind; returns how many went. A folder goes only when nobody holds its lock and its
+// owner is gone from this machine. Names of another shape stay, and so does a symbolic link
 // of the same shape (never followed).
 int removeLeftoverWorkFolders();
 

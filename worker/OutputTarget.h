@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <memory>
 
 #include <sys/types.h>
 
@@ -47,18 +50,52 @@ public:
 
     // A file, folder or dangling symbolic link is at `path`.
     static bool isTaken(const QString& path);
-    // ".<baseName>.<marker><suffix>", the base name shortened by whole characters so that
-    // the name stays within the longest file name (255 bytes).
-    static QString hiddenName(const QString& baseName, const QString& marker,
-                              const QString& suffix);
+    // ".<base>.<kind>-<owner>-<token><suffix>" for the file named `finalName`, split at its
+    // last dot into base and suffix (the suffix keeps the dot, also a final one, so the
+    // main program reads the very name back), the base shortened by whole characters so
+    // that the name stays within the longest file name (255 bytes).
+    static QString hiddenName(const QString& finalName, const QString& kind, qint64 owner,
+                              const QString& token);
+
+    // The lock a run holds while a hidden file of it may be written, on a lock file
+    // ".orvelle-<owner>-<token>.lock" beside it that names this machine: while it is held,
+    // the main program's cleanup never takes the hidden file for a leftover, and once the
+    // worker is gone (a SIGKILL included) the lock is too. The main program's
+    // RunOwner::Claim does the same for its own files.
+    class Claim
+    {
+    public:
+        // Made (never taken over) and locked; not held where that cannot be done, with
+        // *error EEXIST when the lock file is there already.
+        Claim(const QString& folder, qint64 owner, const QString& token, int* error);
+        ~Claim();
+        Claim(const Claim&) = delete;
+        Claim& operator=(const Claim&) = delete;
+        bool isHeld() const { return m_fd >= 0; }
+        // Once what it guards is gone: the lock file goes first, then the lock.
+        void release();
+        // While what it guards may still be there: the lock ends and its file stays, so the
+        // main program's next cleanup takes what is left for a leftover. A claim destroyed
+        // while held ends this way.
+        void abandon();
+
+    private:
+        int m_fd = -1;
+        QByteArray m_path;
+    };
 
 private:
-    // A free hidden path of `kind` beside the final one, owned by process `owner`.
-    QString hiddenPath(const QString& kind, qint64 owner) const;
+    // A free hidden path of `kind` beside the final one, owned by process `owner`, and its
+    // claim (null where the file system takes no locks).
+    QString hiddenPath(const QString& kind, qint64 owner, std::shared_ptr<Claim>* claim) const;
+    // Ends `claim` (release() when `guarded` is gone, else abandon()).
+    static void endClaim(std::shared_ptr<Claim>& claim, const QString& guarded);
 
     QString m_finalPath;
     QString m_writePath;
+    std::shared_ptr<Claim> m_writeClaim;
     QString m_keptPath;
+    std::shared_ptr<Claim> m_keptClaim;
     bool m_existedBefore = false;
     bool m_keptByLink = false;
     bool m_committed = false;

@@ -52,6 +52,54 @@ QString absoluteClean(const QString& path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+QString pathIn(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+bool reportsWriteFailure(const QByteArray& standardError, const QString& outputPath)
+{
+    static const QByteArray packetFailure("av_interleaved_write_frame(): ");
+    const QByteArray output = outputPath.toLocal8Bit();
+    const QByteArray trailerFailure = QByteArray("Error writing trailer of ") + output + ": ";
+    const QByteArray closeFailure = QByteArray("Error closing file ") + output + ": ";
+    const QByteArray outputFailure = output + ": ";
+    qsizetype start = 0;
+    while (start < standardError.size()) {
+        qsizetype end = start;
+        while (end < standardError.size() && standardError.at(end) != '\n' && standardError.at(end) != '\r')
+            ++end;
+        const QByteArrayView line(standardError.constData() + start, end - start);
+        start = end + 1;
+        if (!output.isEmpty()
+            && (line.startsWith(trailerFailure) || line.startsWith(closeFailure)
+                || line.startsWith(outputFailure)))
+            return true;
+        // A packet that could not be written may come with its muxer's context; later
+        // ffmpeg versions say "Error ..." in the context of the output file ("out#0/mp3") or
+        // of one of its streams ("aost#0:0").
+        QByteArrayView context;
+        QByteArrayView message = line;
+        if (line.startsWith('[')) {
+            const qsizetype close = line.indexOf("] ");
+            const qsizetype at = line.indexOf(" @ 0x");
+            if (close < 0 || at < 0 || at > close)
+                continue;
+            context = line.sliced(1, at - 1);
+            message = line.sliced(close + 2);
+        }
+        if (message.startsWith(packetFailure))
+            return true;
+        const qsizetype hash = context.indexOf('#');
+        const QByteArrayView owner = hash > 0 ? context.first(hash) : QByteArrayView();
+        if (hash > 0 && (owner == "out" || owner.endsWith("ost")) && message.startsWith("Error "))
+            return true;
+    }
+    return false;
+}
+
 QString ffmpegPath(const QString& applicationDir)
 {
     const QString shipped = applicationDir + QStringLiteral("/tools/ffmpeg");
@@ -129,9 +177,7 @@ QString outputPath(const QJsonObject& request, const QString& kind)
     const QString format = WorkerRequest::readString(request, QStringLiteral("format"),
                                                      QStringLiteral("MP3"));
     const QString name = baseName + QLatin1Char('_') + kind + QLatin1Char('.') + format.toLower();
-    // Joined by hand: QDir::filePath takes a name that starts with ":" for a Qt resource.
-    const QString base = folder.isEmpty() ? QDir::currentPath() : folder;
-    return absoluteClean(base + QLatin1Char('/') + name);
+    return absoluteClean(pathIn(folder.isEmpty() ? QDir::currentPath() : folder, name));
 }
 
 bool isUnsafeBaseName(const QString& baseName)

@@ -39,23 +39,6 @@ double tidyFraction(double fraction)
 // input, a source with nothing decodable in it).
 const char kNothingEncoded[] = "Output file is empty, nothing was encoded";
 
-// Whether ffmpeg says its output `output` could not be written; ffmpeg 5.1 can exit 0 after
-// a full disk cut its file short. (The main program judges its own runs the same way.)
-bool writeFailed(const QByteArray& standardError, const QString& output)
-{
-    for (const char* text : {"Error writing trailer", "Error closing file", "av_interleaved_write_frame()",
-                             "No space left on device", "Disk quota exceeded"}) {
-        if (standardError.contains(text))
-            return true;
-    }
-    const QByteArray path = output.toLocal8Bit();
-    for (const QByteArray& line : standardError.split('\n')) {
-        if (!path.isEmpty() && line.contains("Input/output error") && line.contains(path))
-            return true;
-    }
-    return false;
-}
-
 // The name of the environment variable that lowers the join group size. For tests only: it
 // lets a short song go through staged joins.
 const char kJoinGroupVariable[] = "ORVELLE_WORKER_JOIN_GROUP_SIZE";
@@ -368,7 +351,9 @@ void WorkerServer::processFinished(int exitCode, QProcess::ExitStatus status)
     const bool ffmpegRun = stage != SeparatingChunk;
     const QStringList arguments = process.arguments();
     if (exitCode != 0 || status == QProcess::CrashExit
-        || (ffmpegRun && writeFailed(standardError, arguments.isEmpty() ? QString() : arguments.last()))) {
+        || (ffmpegRun
+            && WorkerCommands::reportsWriteFailure(standardError,
+                                                   arguments.isEmpty() ? QString() : arguments.last()))) {
         fail(QString::fromLocal8Bit(standardError).trimmed());
         return;
     }

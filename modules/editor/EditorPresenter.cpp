@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace ov {
 
@@ -282,7 +281,14 @@ void EditorPresenter::startExport()
         services.prompts->warn(tr("Export audio"), nothingToExport);
         return;
     }
-    if (const QString error = OutputRun::nameError(options.fileName); !error.isEmpty()) {
+    // Pieces exported one by one get "_<number>" before the extension.
+    QString ending = QLatin1Char('.') + FileUtils::extensionForFormat(options.format);
+    if (options.exportRange == 2) {
+        const int width = std::max(int(QString::number(options.segments.size()).size()), 2);
+        ending.prepend(QLatin1Char('_') + QString(width, QLatin1Char('0')));
+    }
+    if (const QString error = OutputRun::nameError(options.fileName, options.outputFolder, {ending});
+        !error.isEmpty()) {
         services.prompts->warn(tr("Invalid file name"), error);
         return;
     }

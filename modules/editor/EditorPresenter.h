@@ -4,6 +4,7 @@
 #include "EditorJob.h"
 #include "MediaInfo.h"
 #include "OutputRun.h"
+#include "RunOwner.h"
 
 #include <QList>
 #include <QObject>
@@ -12,8 +13,6 @@
 
 #include <functional>
 #include <memory>
-
-class QTemporaryDir;
 
 namespace ov {
 
@@ -101,7 +100,7 @@ private:
     WaveformGenerator* waveformGenerator = nullptr;
     FfmpegProcess* previewProcess = nullptr;
     int previewSerial = 0;
-    std::unique_ptr<QTemporaryDir> previewDir;
+    std::unique_ptr<RunOwner::WorkFolder> previewDir;
     QString lastPreviewPath;
     MediaInfo media;
     QString probeId;

@@ -312,7 +312,9 @@ void EnhancerPresenter::startNext()
     job.outputFolder = run.folder();
     job.normalize = options.normalize;
     job.overwrite = services.settings->overwriteExisting();
-    if (const QString nameError = OutputRun::nameError(job.baseName); !nameError.isEmpty()) {
+    if (const QString nameError = OutputRun::nameError(
+            job.baseName, job.outputFolder, {QLatin1Char('.') + FileUtils::extensionForFormat(job.format)});
+        !nameError.isEmpty()) {
         finishCurrent(false, nameError);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EnhancerJob.h"
+#include "RunOwner.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -8,7 +9,6 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -85,7 +85,7 @@ private:
     QProcess process;
     QTimer estimateTimer;
     QElapsedTimer filterClock;
-    std::unique_ptr<QTemporaryDir> workspace;
+    std::unique_ptr<RunOwner::WorkFolder> workspace;
     EnhancerJob job;
     Stage stage = Idle;
     QByteArray stdoutBuffer;

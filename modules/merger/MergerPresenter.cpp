@@ -326,7 +326,10 @@ void MergerPresenter::beginMerge()
         return;
     const MergerOptions options = page->options();
 
-    if (const QString error = OutputRun::nameError(options.outputName); !error.isEmpty()) {
+    if (const QString error = OutputRun::nameError(
+            options.outputName, options.outputFolder,
+            {QLatin1Char('.') + FileUtils::extensionForFormat(options.format)});
+        !error.isEmpty()) {
         services.prompts->warn(tr("Invalid file name"), error);
         return;
     }

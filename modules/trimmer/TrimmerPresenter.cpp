@@ -138,7 +138,10 @@ void TrimmerPresenter::start()
     if (next.startMs >= next.endMs)
         return;
 
-    if (const QString error = OutputRun::nameError(next.baseName); !error.isEmpty()) {
+    if (const QString error = OutputRun::nameError(
+            next.baseName, options.outputFolder,
+            {QLatin1Char('.') + FileUtils::extensionForFormat(next.format)});
+        !error.isEmpty()) {
         services.prompts->warn(tr("Invalid file name"), error);
         return;
     }

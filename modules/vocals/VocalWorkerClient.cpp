@@ -10,7 +10,6 @@
 #include <QJsonDocument>
 #include <QProcessEnvironment>
 #include <QSignalBlocker>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>

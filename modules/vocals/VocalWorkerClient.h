@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RunOwner.h"
 #include "VocalsJob.h"
 
 #include <QByteArray>
@@ -9,8 +10,6 @@
 #include <QTimer>
 
 #include <memory>
-
-class QTemporaryDir;
 
 namespace ov {
 
@@ -67,7 +66,7 @@ private:
     // The worker's system temporary folder for one run. A killed worker cannot remove its
     // work folder (chunk WAVs of a whole song), so it lives in here and goes with the run,
     // or, when the program itself was killed, with the next program's start.
-    std::unique_ptr<QTemporaryDir> runTempDir;
+    std::unique_ptr<RunOwner::WorkFolder> runTempDir;
     QByteArray buffer;
     QString workerProgram;
     // Kills a cancelled worker that has not ended within its grace time.

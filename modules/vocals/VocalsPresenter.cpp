@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -338,7 +337,15 @@ void VocalsPresenter::startFullRun()
     if (!loaded.valid || previewRunning || run.isActive())
         return;
     const VocalsOptions options = page->options();
-    if (const QString error = OutputRun::nameError(options.baseName); !error.isEmpty()) {
+    // What the worker adds to the name: the stem's kind and the format.
+    VocalsJob named;
+    named.outputType = options.mode;
+    named.format = options.format;
+    QStringList endings;
+    for (const QString& path : plannedOutputs(named))
+        endings << QFileInfo(path).fileName();
+    if (const QString error = OutputRun::nameError(options.baseName, options.outputFolder, endings);
+        !error.isEmpty()) {
         services.prompts->warn(tr("Invalid file name"), error);
         return;
     }

@@ -4,13 +4,13 @@
 #include "FailureText.h"
 #include "MediaInfo.h"
 #include "OutputRun.h"
+#include "RunOwner.h"
 #include "VocalsJob.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -94,7 +94,7 @@ private:
     bool restartPreviewPending = false;
     // The loaded song's preview waits for the last worker process to end.
     bool previewWaiting = false;
-    std::unique_ptr<QTemporaryDir> previewDir;
+    std::unique_ptr<RunOwner::WorkFolder> previewDir;
 
     // The full run. Its stems are checked only once the worker process has ended, so no
     // file is looked at (or removed) while the worker may still write it.

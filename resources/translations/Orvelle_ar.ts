@@ -1856,6 +1856,17 @@ The application will restart now.</source>
     </message>
 </context>
 <context>
+    <name>ov::MediaPlayerService</name>
+    <message>
+        <source>Only regular files can be played: %1</source>
+        <translation>يمكن تشغيل الملفات العادية فقط: %1</translation>
+    </message>
+    <message>
+        <source>The file did not open in time: %1</source>
+        <translation>لم يُفتح الملف في الوقت المحدد: %1</translation>
+    </message>
+</context>
+<context>
     <name>ov::MergerPresenter</name>
     <message>
         <source>Add audio files</source>
@@ -1960,6 +1971,14 @@ The application will restart now.</source>
     <message>
         <source>Unable to keep the earlier %1 while it is replaced.</source>
         <translation>تعذّر الاحتفاظ بالملف السابق %1 أثناء استبداله.</translation>
+    </message>
+    <message>
+        <source>The file name holds a broken character that cannot be written to disk.</source>
+        <translation>يحتوي اسم الملف على حرف تالف لا يمكن كتابته على القرص.</translation>
+    </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
+        <translation>اسم الملف طويل جدًا: سيشغل اسم ملف الإخراج %1 بايت، ومجلد الإخراج يقبل %2 بايت على الأكثر.</translation>
     </message>
 </context>
 <context>

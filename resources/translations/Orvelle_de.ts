@@ -1856,6 +1856,17 @@ Die Anwendung wird jetzt neu gestartet.</translation>
     </message>
 </context>
 <context>
+    <name>ov::MediaPlayerService</name>
+    <message>
+        <source>Only regular files can be played: %1</source>
+        <translation>Nur gewöhnliche Dateien können abgespielt werden: %1</translation>
+    </message>
+    <message>
+        <source>The file did not open in time: %1</source>
+        <translation>Die Datei ließ sich nicht rechtzeitig öffnen: %1</translation>
+    </message>
+</context>
+<context>
     <name>ov::MergerPresenter</name>
     <message>
         <source>Add audio files</source>
@@ -1960,6 +1971,14 @@ Die Anwendung wird jetzt neu gestartet.</translation>
     <message>
         <source>Unable to keep the earlier %1 while it is replaced.</source>
         <translation>Die bisherige Datei %1 kann nicht aufbewahrt werden, während sie ersetzt wird.</translation>
+    </message>
+    <message>
+        <source>The file name holds a broken character that cannot be written to disk.</source>
+        <translation>Der Dateiname enthält ein beschädigtes Zeichen, das nicht auf den Datenträger geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
+        <translation>Der Dateiname ist zu lang: Der Name der Ausgabedatei würde %1 Bytes belegen, der Ausgabeordner erlaubt höchstens %2.</translation>
     </message>
 </context>
 <context>

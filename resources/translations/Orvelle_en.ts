@@ -1849,6 +1849,17 @@ The application will restart now.</source>
     </message>
 </context>
 <context>
+    <name>ov::MediaPlayerService</name>
+    <message>
+        <source>Only regular files can be played: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file did not open in time: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ov::MergerPresenter</name>
     <message>
         <source>Add audio files</source>
@@ -1952,6 +1963,14 @@ The application will restart now.</source>
     </message>
     <message>
         <source>Unable to keep the earlier %1 while it is replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file name holds a broken character that cannot be written to disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1856,6 +1856,17 @@ La aplicación se reiniciará ahora.</translation>
     </message>
 </context>
 <context>
+    <name>ov::MediaPlayerService</name>
+    <message>
+        <source>Only regular files can be played: %1</source>
+        <translation>Solo se pueden reproducir archivos normales: %1</translation>
+    </message>
+    <message>
+        <source>The file did not open in time: %1</source>
+        <translation>El archivo no se abrió a tiempo: %1</translation>
+    </message>
+</context>
+<context>
     <name>ov::MergerPresenter</name>
     <message>
         <source>Add audio files</source>
@@ -1960,6 +1971,14 @@ La aplicación se reiniciará ahora.</translation>
     <message>
         <source>Unable to keep the earlier %1 while it is replaced.</source>
         <translation>No se puede conservar el archivo anterior %1 mientras se reemplaza.</translation>
+    </message>
+    <message>
+        <source>The file name holds a broken character that cannot be written to disk.</source>
+        <translation>El nombre del archivo contiene un carácter dañado que no se puede escribir en el disco.</translation>
+    </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
+        <translation>El nombre del archivo es demasiado largo: el nombre del archivo de salida ocuparía %1 bytes y la carpeta de salida admite como máximo %2.</translation>
     </message>
 </context>
 <context>

@@ -1856,6 +1856,17 @@ L’application va maintenant redémarrer.</translation>
     </message>
 </context>
 <context>
+    <name>ov::MediaPlayerService</name>
+    <message>
+        <source>Only regular files can be played: %1</source>
+        <translation>Seuls les fichiers ordinaires peuvent être lus : %1</translation>
+    </message>
+    <message>
+        <source>The file did not open in time: %1</source>
+        <translation>Le fichier ne s’est pas ouvert à temps : %1</translation>
+    </message>
+</context>
+<context>
     <name>ov::MergerPresenter</name>
     <message>
         <source>Add audio files</source>
@@ -1960,6 +1971,14 @@ L’application va maintenant redémarrer.</translation>
     <message>
         <source>Unable to keep the earlier %1 while it is replaced.</source>
         <translation>Impossible de conserver l’ancien fichier %1 pendant son remplacement.</translation>
+    </message>
+    <message>
+        <source>The file name holds a broken character that cannot be written to disk.</source>
+        <translation>Le nom du fichier contient un caractère endommagé qui ne peut pas être écrit sur le disque.</translation>
+    </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
+        <translation>Le nom du fichier est trop long : le nom du fichier de sortie occuperait %1 octets, et le dossier de sortie en accepte au plus %2.</translation>
     </message>
 </context>
 <context>

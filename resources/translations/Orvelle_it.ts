@@ -1856,6 +1856,17 @@ L&apos;applicazione verrà riavviata ora.</translation>
     </message>
 </context>
 <context>
+    <name>ov::MediaPlayerService</name>
+    <message>
+        <source>Only regular files can be played: %1</source>
+        <translation>Si possono riprodurre solo file normali: %1</translation>
+    </message>
+    <message>
+        <source>The file did not open in time: %1</source>
+        <translation>Il file non si è aperto in tempo: %1</translation>
+    </message>
+</context>
+<context>
     <name>ov::MergerPresenter</name>
     <message>
         <source>Add audio files</source>
@@ -1960,6 +1971,14 @@ L&apos;applicazione verrà riavviata ora.</translation>
     <message>
         <source>Unable to keep the earlier %1 while it is replaced.</source>
         <translation>Impossibile conservare il file precedente %1 mentre viene sostituito.</translation>
+    </message>
+    <message>
+        <source>The file name holds a broken character that cannot be written to disk.</source>
+        <translation>Il nome del file contiene un carattere danneggiato che non può essere scritto sul disco.</translation>
+    </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
+        <translation>Il nome del file è troppo lungo: il nome del file di output occuperebbe %1 byte e la cartella di output ne accetta al massimo %2.</translation>
     </message>
 </context>
 <context>

@@ -1856,6 +1856,17 @@ The application will restart now.</source>
     </message>
 </context>
 <context>
+    <name>ov::MediaPlayerService</name>
+    <message>
+        <source>Only regular files can be played: %1</source>
+        <translation>再生できるのは通常のファイルだけです: %1</translation>
+    </message>
+    <message>
+        <source>The file did not open in time: %1</source>
+        <translation>ファイルが時間内に開きませんでした: %1</translation>
+    </message>
+</context>
+<context>
     <name>ov::MergerPresenter</name>
     <message>
         <source>Add audio files</source>
@@ -1960,6 +1971,14 @@ The application will restart now.</source>
     <message>
         <source>Unable to keep the earlier %1 while it is replaced.</source>
         <translation>置き換えの間、以前の %1 を保持できません。</translation>
+    </message>
+    <message>
+        <source>The file name holds a broken character that cannot be written to disk.</source>
+        <translation>ファイル名に、ディスクに書き込めない壊れた文字が含まれています。</translation>
+    </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
+        <translation>ファイル名が長すぎます: 出力ファイルの名前は %1 バイトになりますが、出力フォルダーで使えるのは最大 %2 バイトです。</translation>
     </message>
 </context>
 <context>

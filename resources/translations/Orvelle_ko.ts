@@ -1856,6 +1856,17 @@ The application will restart now.</source>
     </message>
 </context>
 <context>
+    <name>ov::MediaPlayerService</name>
+    <message>
+        <source>Only regular files can be played: %1</source>
+        <translation>일반 파일만 재생할 수 있습니다: %1</translation>
+    </message>
+    <message>
+        <source>The file did not open in time: %1</source>
+        <translation>파일이 제시간에 열리지 않았습니다: %1</translation>
+    </message>
+</context>
+<context>
     <name>ov::MergerPresenter</name>
     <message>
         <source>Add audio files</source>
@@ -1960,6 +1971,14 @@ The application will restart now.</source>
     <message>
         <source>Unable to keep the earlier %1 while it is replaced.</source>
         <translation>교체하는 동안 이전 %1을(를) 보관할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file name holds a broken character that cannot be written to disk.</source>
+        <translation>파일 이름에 디스크에 쓸 수 없는 손상된 문자가 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
+        <translation>파일 이름이 너무 깁니다: 출력 파일 이름은 %1바이트가 되지만 출력 폴더는 최대 %2바이트까지만 허용합니다.</translation>
     </message>
 </context>
 <context>

@@ -1856,6 +1856,17 @@ De app wordt nu opnieuw gestart.</translation>
     </message>
 </context>
 <context>
+    <name>ov::MediaPlayerService</name>
+    <message>
+        <source>Only regular files can be played: %1</source>
+        <translation>Alleen gewone bestanden kunnen worden afgespeeld: %1</translation>
+    </message>
+    <message>
+        <source>The file did not open in time: %1</source>
+        <translation>Het bestand ging niet op tijd open: %1</translation>
+    </message>
+</context>
+<context>
     <name>ov::MergerPresenter</name>
     <message>
         <source>Add audio files</source>
@@ -1960,6 +1971,14 @@ De app wordt nu opnieuw gestart.</translation>
     <message>
         <source>Unable to keep the earlier %1 while it is replaced.</source>
         <translation>Kan het eerdere bestand %1 niet bewaren terwijl het wordt vervangen.</translation>
+    </message>
+    <message>
+        <source>The file name holds a broken character that cannot be written to disk.</source>
+        <translation>De bestandsnaam bevat een beschadigd teken dat niet naar de schijf kan worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
+        <translation>De bestandsnaam is te lang: de naam van het uitvoerbestand zou %1 bytes beslaan, en de uitvoermap staat hoogstens %2 toe.</translation>
     </message>
 </context>
 <context>

@@ -1856,6 +1856,17 @@ O programa vai ser reiniciado agora.</translation>
     </message>
 </context>
 <context>
+    <name>ov::MediaPlayerService</name>
+    <message>
+        <source>Only regular files can be played: %1</source>
+        <translation>Apenas arquivos comuns podem ser reproduzidos: %1</translation>
+    </message>
+    <message>
+        <source>The file did not open in time: %1</source>
+        <translation>O arquivo não abriu a tempo: %1</translation>
+    </message>
+</context>
+<context>
     <name>ov::MergerPresenter</name>
     <message>
         <source>Add audio files</source>
@@ -1960,6 +1971,14 @@ O programa vai ser reiniciado agora.</translation>
     <message>
         <source>Unable to keep the earlier %1 while it is replaced.</source>
         <translation>Não foi possível manter o arquivo anterior %1 enquanto ele é substituído.</translation>
+    </message>
+    <message>
+        <source>The file name holds a broken character that cannot be written to disk.</source>
+        <translation>O nome do arquivo contém um caractere danificado que não pode ser gravado no disco.</translation>
+    </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
+        <translation>O nome do arquivo é longo demais: o nome do arquivo de saída ocuparia %1 bytes, e a pasta de saída aceita no máximo %2.</translation>
     </message>
 </context>
 <context>

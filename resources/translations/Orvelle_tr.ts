@@ -1856,6 +1856,17 @@ Uygulama şimdi yeniden başlatılacak.</translation>
     </message>
 </context>
 <context>
+    <name>ov::MediaPlayerService</name>
+    <message>
+        <source>Only regular files can be played: %1</source>
+        <translation>Yalnızca normal dosyalar oynatılabilir: %1</translation>
+    </message>
+    <message>
+        <source>The file did not open in time: %1</source>
+        <translation>Dosya zamanında açılamadı: %1</translation>
+    </message>
+</context>
+<context>
     <name>ov::MergerPresenter</name>
     <message>
         <source>Add audio files</source>
@@ -1960,6 +1971,14 @@ Uygulama şimdi yeniden başlatılacak.</translation>
     <message>
         <source>Unable to keep the earlier %1 while it is replaced.</source>
         <translation>Değiştirilirken önceki %1 dosyası saklanamıyor.</translation>
+    </message>
+    <message>
+        <source>The file name holds a broken character that cannot be written to disk.</source>
+        <translation>Dosya adı, diske yazılamayan bozuk bir karakter içeriyor.</translation>
+    </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
+        <translation>Dosya adı çok uzun: çıktı dosyasının adı %1 bayt tutar, çıktı klasörü ise en fazla %2 bayta izin verir.</translation>
     </message>
 </context>
 <context>

@@ -1856,6 +1856,17 @@ The application will restart now.</source>
     </message>
 </context>
 <context>
+    <name>ov::MediaPlayerService</name>
+    <message>
+        <source>Only regular files can be played: %1</source>
+        <translation>只能播放一般檔案：%1</translation>
+    </message>
+    <message>
+        <source>The file did not open in time: %1</source>
+        <translation>檔案未能及時開啟：%1</translation>
+    </message>
+</context>
+<context>
     <name>ov::MergerPresenter</name>
     <message>
         <source>Add audio files</source>
@@ -1960,6 +1971,14 @@ The application will restart now.</source>
     <message>
         <source>Unable to keep the earlier %1 while it is replaced.</source>
         <translation>取代期間無法保留先前的 %1。</translation>
+    </message>
+    <message>
+        <source>The file name holds a broken character that cannot be written to disk.</source>
+        <translation>檔案名稱含有無法寫入磁碟的損壞字元。</translation>
+    </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
+        <translation>檔案名稱過長：輸出檔案的名稱會佔用 %1 個位元組，而輸出資料夾最多只接受 %2 個位元組。</translation>
     </message>
 </context>
 <context>

@@ -275,7 +275,7 @@ void tst_application::quitDuringAJobLeavesNoPartialOutput()
         OV_TRY_VERIFY(convert->isEnabled(), 20000);
         page->findChild<QComboBox*>(QStringLiteral("ConverterSampleRateCombo"))->setCurrentIndex(2);
         convert->click();
-        OV_TRY_VERIFY(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size() == 1
+        OV_TRY_VERIFY(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".partial-")).size() == 1
                                      && FfmpegProcess::runningProcessCount() == 1,
                                  20000);
     }

@@ -31,6 +31,7 @@
 #include "MergerPresenter.h"
 #include "ProcessTree.h"
 #include "ProcessWarnings.h"
+#include "RunOwner.h"
 #include "TestFiles.h"
 #include "TestMedia.h"
 #include "TestServices.h"
@@ -930,6 +931,11 @@ fi
 place() { printf '%s/.%s_%s.partial-%s-1a2b3c4d.%s' "$folder" "$base" "$1" "$$" "$ext"; }
 vocals=$(place vocals)
 instrumental=$(place instrumental)
+# The lock file that claims the hidden files, as the worker makes it before it writes them
+# (of this boot; a script cannot hold the lock itself).
+claim="$folder/.orvelle-$$-1a2b3c4d.lock"
+boot=$(cat /proc/sys/kernel/random/boot_id)
+printf -- '-\n%s\n' "$boot" > "$claim"
 cp "$written" "$vocals"
 cp "$written" "$instrumental"
 case "$EVERYTOOL_MODE" in
@@ -942,6 +948,7 @@ case "$EVERYTOOL_MODE" in
 esac
 mv "$vocals" "$folder/${base}_vocals.$ext" 2>/dev/null
 mv "$instrumental" "$folder/${base}_instrumental.$ext" 2>/dev/null
+rm -f "$claim"
 [ "$EVERYTOOL_MODE" = vanish ] && rm -rf "$folder"
 printf '{"type":"completed","preview":false,"vocalsPath":"%s/%s_vocals.%s","instrumentalPath":"%s/%s_instrumental.%s","durationMs":1000}\n' "$folder" "$base" "$ext" "$folder" "$base" "$ext"
 exit 0
@@ -1495,6 +1502,16 @@ void tst_EveryTool::leftoversOfAKilledRunAreCleaned()
     ov::test::EndingOwner killed;
     QStringList expected{QStringLiteral("earlier.wav")};
     QStringList live;
+    // The killed run's lock files, which it no longer holds, and the live run's, held.
+    for (const QString& token : {QStringLiteral("0a0a0a0a"), QStringLiteral("0b0b0b0b")}) {
+        ov::RunOwner::Claim claim = ov::RunOwner::Claim::forHiddenName(folder.path(), killed.pid(), token);
+        QVERIFY(claim.isHeld());
+        claim.abandon();
+    }
+    const ov::RunOwner::Claim liveClaim =
+        ov::RunOwner::Claim::forHiddenName(folder.path(), QCoreApplication::applicationPid(), QStringLiteral("0c0c0c0c"));
+    QVERIFY(liveClaim.isHeld());
+    expected << ov::RunOwner::lockFileName(QCoreApplication::applicationPid(), QStringLiteral("0c0c0c0c"));
     for (const QString& name : driver->finalNames()) {
         QVERIFY(writeFile(hidden(name, QStringLiteral("partial-%1-0a0a0a0a").arg(killed.id())), "half"));
         live.append(hidden(name, QStringLiteral("partial-%1-0c0c0c0c").arg(self)));

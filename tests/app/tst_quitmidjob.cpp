@@ -195,8 +195,9 @@ void tst_QuitMidJob::nextRunCleansUpAfterAKill()
     startDriver(killed, environment, {QStringLiteral("vocals"), music, out.path()});
     QVERIFY(killed.waitForStarted(10000));
     const qint64 killedPid = killed.processId();
-    // The full run has begun once the stems it may replace have their second names.
-    OV_TRY_COMPARE(hiddenFiles().size(), 2, 60000);
+    // The full run has begun once the stems it may replace have their second names (each
+    // with the lock file that claims it).
+    OV_TRY_COMPARE(hiddenFiles().filter(QStringLiteral(".kept-")).size(), 2, 60000);
     ::kill(pid_t(killedPid), SIGKILL);
     QVERIFY(killed.waitForFinished(30000));
     QVERIFY(!workFolders(killedPid).isEmpty());

@@ -2,12 +2,17 @@
 #include "ProcessTree.h"
 #include "ProcessWarnings.h"
 #include "TestMedia.h"
+#include "WriteFailureCases.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 using ov::FfmpegProcess;
 
@@ -65,6 +70,10 @@ private slots:
     void emptyEncodeIsFailure();
     void writeFailureIsFailure_data();
     void writeFailureIsFailure();
+    void writeFailureLines_data();
+    void writeFailureLines();
+    void realWriteFailures_data();
+    void realWriteFailures();
     void reportsWhatItWrote_data();
     void reportsWhatItWrote();
     void startFailure();
@@ -209,6 +218,117 @@ void tst_FfmpegProcess::writeFailureIsFailure()
     QCOMPARE(log.succeeded.count(), failed ? 0 : 1);
     if (failed)
         QCOMPARE(log.failed.first().at(0).toString(), standardError.trimmed());
+}
+
+void tst_FfmpegProcess::writeFailureLines_data()
+{
+    QTest::addColumn<QByteArray>("standardError");
+    QTest::addColumn<bool>("failed");
+    for (const auto& c : ov::test::writeFailureCases())
+        QTest::newRow(c.row) << c.standardError << c.failed;
+}
+
+// Only ffmpeg's own lines about the output say it could not be written; what the input's
+// path, tags and stream listing hold never does.
+void tst_FfmpegProcess::writeFailureLines()
+{
+    QFETCH(QByteArray, standardError);
+    QFETCH(bool, failed);
+    QCOMPARE(FfmpegProcess::reportsWriteFailure(standardError, QStringLiteral("/out/x.mp3")), failed);
+}
+
+void tst_FfmpegProcess::realWriteFailures_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("muxer");
+    QTest::addColumn<QStringList>("codec");
+    QTest::addColumn<QString>("situation"); // "tagged source", "full disk", "file-size limit"
+    static const struct
+    {
+        const char* extension;
+        const char* muxer;
+        const char* codec;
+    } formats[] = {
+        {"mp3", "mp3", "-c:a libmp3lame -b:a 192k"}, {"wav", "wav", "-c:a pcm_s16le"},
+        {"m4a", "ipod", "-c:a aac -b:a 192k"},       {"aac", "adts", "-c:a aac -b:a 192k"},
+        {"flac", "flac", "-c:a flac"},               {"ogg", "ogg", "-c:a libvorbis -b:a 160k"},
+        {"opus", "opus", "-c:a libopus -b:a 128k"},
+    };
+    for (const auto& f : formats) {
+        for (const char* situation : {"tagged source", "full disk", "file-size limit"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(f.extension), QLatin1String(situation))))
+                << QString::fromLatin1(f.extension) << QString::fromLatin1(f.muxer)
+                << QString::fromLatin1(f.codec).split(QLatin1Char(' ')) << QString::fromLatin1(situation);
+        }
+    }
+}
+
+// Real encodes in every format the tools write. A source in a folder named "No space left on
+// device", whose tags say "Error closing file ...", converts well; a full disk (/dev/full) and
+// a file-size limit (SIGXFSZ ignored: ffmpeg 5.1 then ends with status 0 and a cut file for
+// most formats) are failures with ffmpeg's words.
+void tst_FfmpegProcess::realWriteFailures()
+{
+    QFETCH(QString, extension);
+    QFETCH(QString, muxer);
+    QFETCH(QStringList, codec);
+    QFETCH(QString, situation);
+
+    const QString folder = media.filePath(QStringLiteral("No space left on device"));
+    const QString source = folder + QStringLiteral("/Error closing file.wav");
+    if (!QFileInfo::exists(source)) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(media.runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                 QStringLiteral("anoisesrc=d=5:c=pink:a=0.3"), QStringLiteral("-ac"), QStringLiteral("2"),
+                                 QStringLiteral("-metadata"),
+                                 QStringLiteral("title=Error closing file %1/out.mp3: No space left on device").arg(folder),
+                                 QStringLiteral("-metadata"),
+                                 QStringLiteral("artist=av_interleaved_write_frame(): Disk quota exceeded"),
+                                 source}));
+    }
+    QString output = media.filePath(QStringLiteral("written.") + extension);
+    QFile::remove(output);
+    QStringList arguments{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-y"),
+                          QStringLiteral("-i"), source, QStringLiteral("-vn"), QStringLiteral("-map"),
+                          QStringLiteral("0:a:0")};
+    arguments << codec;
+    if (situation == QLatin1String("full disk")) {
+        output = QStringLiteral("/dev/full");
+        arguments << QStringLiteral("-f") << muxer;
+    }
+    arguments << QStringLiteral("-progress") << QStringLiteral("pipe:1") << QStringLiteral("-nostats") << output;
+
+    FfmpegProcess process(ov::test::TestMedia::ffmpegProgram());
+    RunLog log(&process);
+    if (situation == QLatin1String("file-size limit")) {
+        // Only the child gets the limit: it is set while the child is started, and the
+        // signal that would end it is ignored (the child inherits that).
+        struct rlimit saved {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        struct rlimit limited = saved;
+        limited.rlim_cur = 16 * 1024;
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        process.start(arguments, 5000);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+        QVERIFY(log.waitForEnd(60000));
+        std::signal(SIGXFSZ, previous);
+    } else {
+        process.start(arguments, 5000);
+        QVERIFY(log.waitForEnd(60000));
+    }
+    if (situation == QLatin1String("tagged source")) {
+        QVERIFY2(log.succeeded.count() == 1,
+                 qPrintable(log.failed.isEmpty() ? QString() : log.failed.first().first().toString()));
+        QVERIFY(process.standardErrorText().contains(QLatin1String("No space left on device")));
+        QVERIFY(QFileInfo(output).size() > 0);
+        return;
+    }
+    QCOMPARE(log.failed.count(), 1);
+    const QString message = log.failed.first().first().toString();
+    const QString cause = situation == QLatin1String("full disk") ? QStringLiteral("No space left on device")
+                                                                  : QStringLiteral("File too large");
+    QVERIFY2(message.contains(cause), qPrintable(message));
 }
 
 void tst_FfmpegProcess::reportsWhatItWrote_data()

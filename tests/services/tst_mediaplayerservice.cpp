@@ -2,9 +2,13 @@
 #include "TestMedia.h"
 #include "TestWait.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace ov;
 
@@ -26,6 +30,8 @@ private slots:
     void destroyedWhileOpening();
     void playingFileReplacedOpensTheNext();
     void sameFileAgainAfterAnotherWasAsked();
+    void onlyRegularFilesAreOpened_data();
+    void onlyRegularFilesAreOpened();
 
 private:
     static bool waitForDuration(MediaPlayerService& player, QSignalSpy& durations);
@@ -316,6 +322,52 @@ void tst_mediaplayerservice::sameFileAgainAfterAnotherWasAsked()
     OV_TRY_VERIFY(player.isPlaying() && player.position() > 100, 10000);
     QCOMPARE(player.currentPath(), m_long);
     QVERIFY(qAbs(player.duration() - 20000) < 100);
+    player.stop();
+}
+
+void tst_mediaplayerservice::onlyRegularFilesAreOpened_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe without a writer") << "pipe";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("device") << "device";
+}
+
+// Opening a pipe for reading waits for a writer, for good: such a path is refused at once
+// with a message, nothing waits on the window's thread, and the player plays the next file.
+void tst_mediaplayerservice::onlyRegularFilesAreOpened()
+{
+    QFETCH(QString, kind);
+    QString path;
+    if (kind == QLatin1String("pipe")) {
+        path = m_media.filePath(QStringLiteral("pipe.wav"));
+        QFile::remove(path);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("folder")) {
+        path = m_media.filePath(QStringLiteral("folder.wav"));
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        path = QStringLiteral("/dev/zero");
+    }
+    MediaPlayerService player;
+    QSignalSpy errors(&player, &MediaPlayerService::errorOccurred);
+    QSignalSpy loaded(&player, &MediaPlayerService::mediaLoaded);
+    QElapsedTimer timer;
+    timer.start();
+    player.load(path);
+    player.play();
+    QVERIFY(timer.elapsed() < 1000);
+    QCOMPARE(player.currentPath(), path);
+    OV_TRY_COMPARE(errors.size(), 1, 5000);
+    QCOMPARE(errors.first().first().toString(), QStringLiteral("Only regular files can be played: %1").arg(path));
+    QVERIFY(loaded.isEmpty());
+    QVERIFY(!player.isPlaying());
+
+    player.load(m_short);
+    player.play();
+    QVERIFY(loaded.wait(10000));
+    OV_TRY_VERIFY(player.isPlaying(), 10000);
+    QCOMPARE(errors.size(), 1);
     player.stop();
 }
 

@@ -1,4 +1,9 @@
 #include "OutputFiles.h"
+
+#include "EndingOwner.h"
+#include "HiddenNameCases.h"
+#include "LockHolder.h"
+#include "RunOwner.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -20,6 +25,31 @@ using ov::test::writeFile;
 QStringList entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The lock file that a run which has ended leaves beside a hidden file of it: made and
+// locked as a run does, and no longer locked.
+bool leaveLockFile(const QString& folder, qint64 owner, const QString& token)
+{
+    RunOwner::Claim claim = RunOwner::Claim::forHiddenName(folder, owner, token);
+    const bool made = claim.isHeld();
+    claim.abandon();
+    return made;
+}
+
+QByteArray firstLine(const char* path)
+{
+    QFile file(QString::fromLatin1(path));
+    return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray();
+}
+
+void addKinds(const QList<ov::test::NamedCase>& cases)
+{
+    for (const auto& c : cases) {
+        for (const char* kind : {"partial", "kept"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(c.row), QLatin1String(kind))))
+                << c.name << QString::fromLatin1(kind);
+    }
 }
 
 } // namespace
@@ -50,8 +80,21 @@ private slots:
     void temporarySiblingsOfOneOutput_data();
     void temporarySiblingsOfOneOutput();
 
+    void hiddenNamesReadBack_data();
+    void hiddenNamesReadBack();
+    void hiddenNamesAtTheLimit_data();
+    void hiddenNamesAtTheLimit();
+    void otherNamesAreNotHidden_data();
+    void otherNamesAreNotHidden();
+    void oddNamesReadBack();
+    void hiddenSiblingIsClaimedUntilItIsGone();
+    void leftoversOnlyOfRunsKnownToBeGone_data();
+    void leftoversOnlyOfRunsKnownToBeGone();
+    void keptFileGoesBackIntoItsOwnFolder();
+
 private:
-    QString path(const QString& relative) const { return m_dir->filePath(relative); }
+    // Not QTemporaryDir::filePath, which takes ":intro.mp3" for a resource.
+    QString path(const QString& relative) const { return OutputFiles::pathIn(m_dir->path(), relative); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -406,6 +449,12 @@ void tst_OutputFiles::temporarySiblingsOfOneOutput_data()
         QTest::newRow(c.name) << QString::fromUtf8(c.output) << QString::fromUtf8(c.sibling) << c.belongs;
     QTest::newRow("shortened to fit") << longBase + QStringLiteral("_instrumental.mp3") << shortened << true;
     QTest::newRow("shortened, another output") << QStringLiteral("other.mp3") << shortened << false;
+    // The dot at the end is the name's own: "a.b." and "a.b" are two outputs.
+    QTest::newRow("trailing dot") << QStringLiteral("a.b.") << QStringLiteral(".a.b.partial-123-0a1b2c3d.") << true;
+    QTest::newRow("trailing dot, the name without it")
+        << QStringLiteral("a.b") << QStringLiteral(".a.b.partial-123-0a1b2c3d.") << false;
+    QTest::newRow("line feed in the name")
+        << QStringLiteral("a\nb.mp3") << QStringLiteral(".a\nb.partial-123-0a1b2c3d.mp3") << true;
 }
 
 // Cleanup after one output looks only at that output's partial files: a partial file of
@@ -419,6 +468,265 @@ void tst_OutputFiles::temporarySiblingsOfOneOutput()
     QVERIFY(writeFile(path(sibling), "half"));
     QCOMPARE(OutputFiles::temporarySiblings(path(output)),
              belongs ? QStringList{path(sibling)} : QStringList());
+}
+
+void tst_OutputFiles::hiddenNamesReadBack_data()
+{
+    QTest::addColumn<QString>("finalName");
+    QTest::addColumn<QString>("kind");
+    addKinds(ov::test::outputNamesThatReadBack());
+}
+
+// Every hidden name the program writes reads back to the very output name, so cleanup finds
+// the partial files of an output and puts a kept file back under its own name.
+void tst_OutputFiles::hiddenNamesReadBack()
+{
+    QFETCH(QString, finalName);
+    QFETCH(QString, kind);
+    const QString name = OutputFiles::hiddenName(finalName, kind, 4321, QStringLiteral("0a1b2c3d"));
+    OutputFiles::HiddenName parsed;
+    QVERIFY2(OutputFiles::parseHiddenName(name, &parsed), qPrintable(name));
+    QCOMPARE(parsed.finalName(), finalName);
+    QCOMPARE(parsed.kind, kind);
+    QCOMPARE(parsed.owner, qint64(4321));
+    QCOMPARE(parsed.token, QStringLiteral("0a1b2c3d"));
+    QVERIFY(!parsed.maybeShortened);
+
+    // On disk too: the file of that name is the output's partial file, and no other's.
+    QVERIFY(writeFile(path(name), "half"));
+    QVERIFY(entries(m_dir->path()).contains(name));
+    const QStringList found = OutputFiles::temporarySiblings(path(finalName));
+    QCOMPARE(found, kind == QLatin1String("partial") ? QStringList{path(name)} : QStringList());
+}
+
+void tst_OutputFiles::hiddenNamesAtTheLimit_data()
+{
+    QTest::addColumn<QString>("finalName");
+    QTest::addColumn<QString>("kind");
+    addKinds(ov::test::outputNamesAtTheLimit());
+}
+
+// A name at the limit gets a shortened hidden name that still fits, is still read as one,
+// and is still found as the output's partial file.
+void tst_OutputFiles::hiddenNamesAtTheLimit()
+{
+    QFETCH(QString, finalName);
+    QFETCH(QString, kind);
+    QVERIFY(QFile::encodeName(finalName).size() <= 255);
+    const QString name = OutputFiles::hiddenName(finalName, kind, 4321, QStringLiteral("0a1b2c3d"));
+    QVERIFY(QFile::encodeName(name).size() <= 255);
+    QVERIFY(name.isValidUtf16());
+    OutputFiles::HiddenName parsed;
+    QVERIFY2(OutputFiles::parseHiddenName(name, &parsed), qPrintable(name));
+    QVERIFY(parsed.maybeShortened);
+    QVERIFY(finalName.startsWith(parsed.base));
+    QVERIFY(finalName.endsWith(parsed.suffix));
+    QCOMPARE(parsed.kind, kind);
+    QVERIFY(writeFile(path(name), "half"));
+    QCOMPARE(OutputFiles::temporarySiblings(path(finalName)),
+             kind == QLatin1String("partial") ? QStringList{path(name)} : QStringList());
+}
+
+void tst_OutputFiles::otherNamesAreNotHidden_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const auto& c : ov::test::namesThatAreNotHidden())
+        QTest::newRow(c.row) << c.name;
+}
+
+void tst_OutputFiles::otherNamesAreNotHidden()
+{
+    QFETCH(QString, name);
+    QVERIFY(!OutputFiles::parseHiddenName(name, nullptr));
+}
+
+// Many generated odd names: each of their hidden names reads back to them.
+void tst_OutputFiles::oddNamesReadBack()
+{
+    QRandomGenerator random(37);
+    int tried = 0;
+    for (int i = 0; i < 20000; ++i) {
+        QString finalName = ov::test::oddFileName(random);
+        if (finalName == QLatin1String(".") || finalName == QLatin1String(".."))
+            continue;
+        // Now and then one at the limit.
+        const bool atLimit = i % 10 == 0;
+        if (atLimit) {
+            while (QFile::encodeName(finalName).size() < 240)
+                finalName.prepend(ov::test::oddFileName(random));
+            while (QFile::encodeName(finalName).size() > 255)
+                finalName.remove(0, finalName.at(0).isHighSurrogate() ? 2 : 1);
+        }
+        const QString kind = i % 2 ? QStringLiteral("partial") : QStringLiteral("kept");
+        const qint64 owner = random.bounded(1, 4194304);
+        const QString name = OutputFiles::hiddenName(finalName, kind, owner, QStringLiteral("0123abcd"));
+        OutputFiles::HiddenName parsed;
+        const QString shown = QString::fromUtf8(QFile::encodeName(finalName).toPercentEncoding());
+        QVERIFY2(OutputFiles::parseHiddenName(name, &parsed), qPrintable(shown));
+        QCOMPARE(parsed.kind, kind);
+        QCOMPARE(parsed.owner, owner);
+        QVERIFY(QFile::encodeName(name).size() <= 255);
+        if (parsed.maybeShortened) {
+            QVERIFY2(finalName.startsWith(parsed.base) && finalName.endsWith(parsed.suffix), qPrintable(shown));
+        } else {
+            QVERIFY2(parsed.finalName() == finalName, qPrintable(shown));
+        }
+        ++tried;
+    }
+    QVERIFY(tried > 19000);
+}
+
+// A hidden partial file is claimed from the moment its name is chosen until the target is
+// done with it; no lock file stays behind.
+void tst_OutputFiles::hiddenSiblingIsClaimedUntilItIsGone()
+{
+    const QString final = path(QStringLiteral("song.mp3"));
+    OutputTarget target(final);
+    OutputFiles::HiddenName hidden;
+    QVERIFY(OutputFiles::parseHiddenName(QFileInfo(target.writePath()).fileName(), &hidden));
+    QCOMPARE(hidden.owner, QCoreApplication::applicationPid());
+    const QString lockFile = RunOwner::lockFileName(hidden.owner, hidden.token);
+    QCOMPARE(entries(m_dir->path()), QStringList{lockFile});
+    QVERIFY(writeFile(target.writePath(), "half"));
+    // Held, so no cleanup takes it, this process's own included.
+    OutputFiles::removeLeftovers(m_dir->path());
+    QVERIFY(!RunOwner::isLeftoverHiddenFile(target.writePath(), hidden.owner, hidden.token));
+    QCOMPARE(entries(m_dir->path()).size(), 2);
+    QVERIFY(target.commit());
+    QCOMPARE(entries(m_dir->path()), QStringList{QStringLiteral("song.mp3")});
+}
+
+void tst_OutputFiles::leftoversOnlyOfRunsKnownToBeGone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("lockFile"); // what is beside the hidden file
+    QTest::addColumn<bool>("cleaned");
+    const bool machineKnown = !firstLine("/etc/machine-id").isEmpty()
+                              || !firstLine("/var/lib/dbus/machine-id").isEmpty();
+    static const struct
+    {
+        const char* name;
+        const char* kind;
+        const char* lockFile;
+        bool cleaned;
+    } cases[] = {
+        // A run on another machine, or in another process id namespace of this one, writing
+        // into the shared folder: its id means nothing here, its lock does.
+        {"live run, id unknown here", "partial", "held", false},
+        {"live run, id unknown here, kept file", "kept", "held", false},
+        {"killed run", "partial", "killed", true},
+        {"killed run, kept file", "kept", "killed", true},
+        // An older program's, or one whose folder took no locks: whose it is cannot be told.
+        {"no lock file, owner ended", "partial", "none", false},
+        {"another machine's lock file", "partial", "another machine", false},
+        // Stopped between making the lock file and writing it.
+        {"lock file naming nobody", "partial", "empty", false},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.name) << QString::fromLatin1(c.kind) << QString::fromLatin1(c.lockFile) << c.cleaned;
+    // A power cut ends every run of the machine.
+    QTest::newRow("earlier boot of this machine") << QStringLiteral("partial") << QStringLiteral("earlier boot")
+                                                  << machineKnown;
+}
+
+// What the next run's cleanup takes, on a real folder: only what a run of this machine
+// left that nobody holds any more.
+void tst_OutputFiles::leftoversOnlyOfRunsKnownToBeGone()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, lockFile);
+    QFETCH(bool, cleaned);
+    const QString folder = m_dir->path();
+    const QString token = QStringLiteral("5a5a5a5a");
+    ov::test::EndingOwner ended;
+    ended.end();
+    qint64 owner = ended.pid();
+    std::unique_ptr<ov::test::LockHolder> holder;
+    if (lockFile == QLatin1String("held")) {
+        // No process has this id here.
+        owner = 999999999999;
+        holder = std::make_unique<ov::test::LockHolder>(LOCK_HOLDER, folder, QList<QPair<qint64, QString>>{{owner, token}});
+        QVERIFY(holder->isReady());
+    } else if (lockFile == QLatin1String("killed")) {
+        holder = std::make_unique<ov::test::LockHolder>(LOCK_HOLDER, folder, QList<QPair<qint64, QString>>{{ended.pid(), token}});
+        QVERIFY(holder->isReady());
+        holder->kill();
+    } else if (lockFile != QLatin1String("none")) {
+        QByteArray contents;
+        const QByteArray machine = firstLine("/etc/machine-id");
+        if (lockFile == QLatin1String("another machine"))
+            contents = "0123456789abcdef0123456789abcdef\n0a0a0a0a-0000-4000-8000-000000000000\n";
+        else if (lockFile == QLatin1String("earlier boot"))
+            contents = (machine.isEmpty() ? firstLine("/var/lib/dbus/machine-id") : machine)
+                       + "\n0a0a0a0a-0000-4000-8000-000000000000\n";
+        QVERIFY(writeFile(OutputFiles::pathIn(folder, RunOwner::lockFileName(owner, token)), contents));
+    }
+    const QString finalName = QStringLiteral("song.mp3");
+    const QString hidden = path(OutputFiles::hiddenName(finalName, kind, owner, token));
+    QVERIFY(writeFile(hidden, "written before"));
+    const QStringList before = entries(folder);
+
+    OutputFiles::removeLeftovers(folder);
+    if (!cleaned) {
+        QCOMPARE(entries(folder), before);
+        QCOMPARE(contents(hidden), QByteArray("written before"));
+    } else if (kind == QLatin1String("partial")) {
+        QVERIFY(entries(folder).isEmpty());
+    } else {
+        QCOMPARE(entries(folder), QStringList{finalName});
+        QCOMPARE(contents(path(finalName)), QByteArray("written before"));
+    }
+}
+
+// A killed run's kept file goes back under its own name in its own folder, never relative
+// to the working folder, whatever the name starts with or ends in, and never over a file
+// that is there.
+void tst_OutputFiles::keptFileGoesBackIntoItsOwnFolder()
+{
+    QTemporaryDir working;
+    QVERIFY(working.isValid());
+    const QString savedWorking = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working.path()));
+    struct Restore
+    {
+        QString folder;
+        ~Restore() { QDir::setCurrent(folder); }
+    } restore{savedWorking};
+    // The working folder holds files of the same names.
+    for (const QString& name : {QStringLiteral(":intro.mp3"), QStringLiteral("a.b"), QStringLiteral("a.b.")})
+        QVERIFY(writeFile(working.path() + QLatin1Char('/') + name, "the working folder's"));
+
+    const QString folder = m_dir->path();
+    ov::test::EndingOwner ended;
+    ended.end();
+    const struct
+    {
+        QString finalName;
+        QString token;
+        bool taken; // a newer file is under the name
+    } kept[] = {
+        {QStringLiteral(":intro.mp3"), QStringLiteral("11111111"), false},
+        {QStringLiteral("a.b."), QStringLiteral("22222222"), false},
+        {QStringLiteral("x.wav"), QStringLiteral("33333333"), true},
+    };
+    QVERIFY(writeFile(path(QStringLiteral("a.b")), "another file"));
+    for (const auto& k : kept) {
+        QVERIFY(writeFile(path(OutputFiles::hiddenName(k.finalName, QStringLiteral("kept"), ended.pid(), k.token)),
+                          "the earlier " + k.finalName.toUtf8()));
+        QVERIFY(leaveLockFile(folder, ended.pid(), k.token));
+        if (k.taken)
+            QVERIFY(writeFile(path(k.finalName), "newer"));
+    }
+
+    OutputFiles::removeLeftovers(folder);
+    QCOMPARE(entries(folder), (QStringList{QStringLiteral(":intro.mp3"), QStringLiteral("a.b"),
+                                           QStringLiteral("a.b."), QStringLiteral("x.wav")}));
+    QCOMPARE(contents(path(QStringLiteral(":intro.mp3"))), QByteArray("the earlier :intro.mp3"));
+    QCOMPARE(contents(path(QStringLiteral("a.b."))), QByteArray("the earlier a.b."));
+    QCOMPARE(contents(path(QStringLiteral("a.b"))), QByteArray("another file"));
+    QCOMPARE(contents(path(QStringLiteral("x.wav"))), QByteArray("newer"));
+    for (const QString& name : {QStringLiteral(":intro.mp3"), QStringLiteral("a.b"), QStringLiteral("a.b.")})
+        QCOMPARE(contents(working.path() + QLatin1Char('/') + name), QByteArray("the working folder's"));
 }
 
 QTEST_GUILESS_MAIN(tst_OutputFiles)

@@ -4,6 +4,7 @@
 #include "EndingOwner.h"
 #include "FfprobeService.h"
 #include "ProcessWarnings.h"
+#include "RunOwner.h"
 #include "TaskManager.h"
 #include "TestFiles.h"
 #include "TestMedia.h"
@@ -73,6 +74,8 @@ private slots:
 
     void nameError_data();
     void nameError();
+    void nameLimit_data();
+    void nameLimit();
     void planRefusesFolders_data();
     void planRefusesFolders();
     void reservedNamesStayDistinct();
@@ -108,6 +111,10 @@ private:
     // ".<base>.<kind>-<owner>-<token><suffix>" in the folder.
     QString hidden(const QString& base, const QString& kind, const QString& owner,
                    const QString& token, const QString& suffix) const;
+    // A hidden file of a run of this machine that has ended (killed): the file, and beside
+    // it the lock file that the run made and no longer holds.
+    bool leftBehind(const QString& base, const QString& kind, const QString& owner,
+                    const QString& token, const QString& suffix, const QByteArray& data) const;
     QList<TaskStatus> statuses() const { return seen; }
 
     ov::test::TestMedia media;
@@ -197,6 +204,57 @@ void tst_OutputRun::nameError_data()
         QTest::newRow(c.name[0] ? c.name : "empty") << QString::fromUtf8(c.name) << c.refused;
     // A NUL would cut the name short on its way to the system.
     QTest::newRow("NUL") << (QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << true;
+    // Line breaks all the same, where they come from a pasted paragraph.
+    QTest::newRow("line separator") << QStringLiteral("a\u2028b") << true;
+    QTest::newRow("paragraph separator") << QStringLiteral("a\u2029b") << true;
+    // Half of a pair reaches the disk as another name.
+    QTest::newRow("lone high surrogate") << (QStringLiteral("a") + QChar(0xD83C) + QStringLiteral("b")) << true;
+    QTest::newRow("lone low surrogate") << (QStringLiteral("a") + QChar(0xDFB5)) << true;
+    QTest::newRow("pair in the wrong order") << (QString(QChar(0xDFB5)) + QChar(0xD83C)) << true;
+    QTest::newRow("whole pair") << QString::fromUtf8("\U0001F3B5 song") << false;
+}
+
+void tst_OutputRun::nameLimit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("endings");
+    QTest::addColumn<QString>("folder"); // "$tmp" stands for an existing folder
+    QTest::addColumn<bool>("refused");
+    const QStringList mp3{QStringLiteral(".mp3")};
+    const QStringList stems{QStringLiteral("_vocals.mp3"), QStringLiteral("_instrumental.mp3")};
+    const QString e = QString(QChar(0x00e9)); // two bytes
+    QTest::newRow("255 bytes with the extension") << QString(251, QLatin1Char('a')) << mp3 << "$tmp" << false;
+    QTest::newRow("256 bytes with the extension") << QString(252, QLatin1Char('a')) << mp3 << "$tmp" << true;
+    QTest::newRow("characters of two bytes") << e.repeated(126) << mp3 << "$tmp" << true;
+    QTest::newRow("characters of two bytes that fit") << e.repeated(125) << mp3 << "$tmp" << false;
+    // The longest name the tool writes counts.
+    QTest::newRow("fits as vocals, not as instrumental") << QString(240, QLatin1Char('s')) << stems << "$tmp" << true;
+    QTest::newRow("fits as both stems") << QString(238, QLatin1Char('s')) << stems << "$tmp" << false;
+    // A folder still to be made is on the file system of the nearest one that exists.
+    QTest::newRow("folder to be made") << QString(252, QLatin1Char('a')) << mp3 << "$tmp/new/deeper" << true;
+    QTest::newRow("no folder known") << QString(252, QLatin1Char('a')) << mp3 << "" << true;
+    QTest::newRow("no endings") << QString(255, QLatin1Char('a')) << QStringList() << "$tmp" << false;
+}
+
+// A name the file system cannot hold is refused before anything starts, not by the final
+// rename after a whole encode.
+void tst_OutputRun::nameLimit()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, endings);
+    QFETCH(QString, folder);
+    QFETCH(bool, refused);
+    folder.replace(QLatin1String("$tmp"), this->folder);
+    const QString error = OutputRun::nameError(name, folder, endings);
+    QCOMPARE(!error.isEmpty(), refused);
+    if (refused) {
+        const QString expected = QStringLiteral("The file name is too long: the output file's name would take %1 bytes, "
+                                                "and the output folder takes at most 255.");
+        qsizetype bytes = QFile::encodeName(name).size();
+        for (const QString& ending : endings)
+            bytes = std::max(bytes, QFile::encodeName(name + ending).size());
+        QCOMPARE(error, expected.arg(bytes));
+    }
 }
 
 void tst_OutputRun::nameError()
@@ -510,7 +568,8 @@ void tst_OutputRun::endingsRemoveWhatTheRunWrote()
     QVERIFY(writeFile(run->open(fresh), "half"));
     QVERIFY(writeFile(run->open(replaced), "half of a replacement"));
     run->setProgress(0.4);
-    QCOMPARE(entries(folder).size(), 3);
+    // The existing file, two partial files and the lock files that claim them.
+    QCOMPARE(entries(folder).size(), 5);
 
     if (ending == 0)
         run->fail(QStringLiteral("disk full"));
@@ -579,6 +638,16 @@ QString tst_OutputRun::hidden(const QString& base, const QString& kind, const QS
     return path(QStringLiteral(".%1.%2-%3-%4%5").arg(base, kind, owner, token, suffix));
 }
 
+bool tst_OutputRun::leftBehind(const QString& base, const QString& kind, const QString& owner,
+                               const QString& token, const QString& suffix, const QByteArray& data) const
+{
+    ov::RunOwner::Claim claim = ov::RunOwner::Claim::forHiddenName(folder, owner.toLongLong(), token);
+    if (!claim.isHeld())
+        return false;
+    claim.abandon();
+    return writeFile(hidden(base, kind, owner, token, suffix), data);
+}
+
 void tst_OutputRun::watchedOutputsOfAnotherProgram()
 {
     // The vocal worker writes its files itself, through hidden partial files like ours,
@@ -596,12 +665,12 @@ void tst_OutputRun::watchedOutputsOfAnotherProgram()
     run->begin(QStringLiteral("Separate vocals"), tone);
     QVERIFY(run->watch(existing));
     QVERIFY(run->watch(fresh));
-    QVERIFY(writeFile(hidden("song_vocals", "partial", worker.id(), "12345678", ".wav"), "half"));
-    QVERIFY(writeFile(hidden("song_instrumental", "partial", worker.id(), "abcdef01", ".wav"), "half"));
+    QVERIFY(leftBehind("song_vocals", "partial", worker.id(), "12345678", ".wav", "half"));
+    QVERIFY(leftBehind("song_instrumental", "partial", worker.id(), "abcdef01", ".wav", "half"));
     // Not partial files of the watched outputs: another output's ("song.wav"), and a short
     // name that only begins like one.
-    QVERIFY(writeFile(hidden("song", "partial", worker.id(), "11111111", ".wav"), "another output's"));
-    QVERIFY(writeFile(hidden("song_instr", "partial", worker.id(), "22222222", ".wav"), "not shortened"));
+    QVERIFY(leftBehind("song", "partial", worker.id(), "11111111", ".wav", "another output's"));
+    QVERIFY(leftBehind("song_instr", "partial", worker.id(), "22222222", ".wav", "not shortened"));
     // Another program takes the free name while the job runs; the job never says it wrote it.
     QVERIFY(writeFile(fresh, "someone else's"));
     worker.end();
@@ -609,6 +678,8 @@ void tst_OutputRun::watchedOutputsOfAnotherProgram()
 
     QStringList expected{QStringLiteral(".song.partial-%1-11111111.wav").arg(worker.id()),
                          QStringLiteral(".song_instr.partial-%1-22222222.wav").arg(worker.id()),
+                         ov::RunOwner::lockFileName(worker.pid(), QStringLiteral("11111111")),
+                         ov::RunOwner::lockFileName(worker.pid(), QStringLiteral("22222222")),
                          QStringLiteral(".song_vocals.partial-%1-0badc0de.wav").arg(self),
                          QStringLiteral(".song_vocals.partial-0badc0de.wav"),
                          QStringLiteral("song_instrumental.wav"), QStringLiteral("song_vocals.wav")};
@@ -792,38 +863,56 @@ void tst_OutputRun::leftoversOfEndedRunsAreCleaned()
     const QString self = QString::number(QCoreApplication::applicationPid());
     ov::test::EndingOwner ended;
     const QString dead = ended.id();
-    QVERIFY(writeFile(hidden("a", "partial", dead, "11111111", ".mp3"), "half"));
+    QVERIFY(leftBehind("a", "partial", dead, "11111111", ".mp3", "half"));
+    // A live run's files, claimed while it writes them.
+    ov::RunOwner::Claim liveClaims[] = {
+        ov::RunOwner::Claim::forHiddenName(folder, self.toLongLong(), QStringLiteral("22222222")),
+        ov::RunOwner::Claim::forHiddenName(folder, self.toLongLong(), QStringLiteral("77777777")),
+    };
+    for (const ov::RunOwner::Claim& claim : liveClaims)
+        QVERIFY(claim.isHeld());
     QVERIFY(writeFile(hidden("b", "partial", self, "22222222", ".mp3"), "a live run's"));
     QVERIFY(writeFile(path(QStringLiteral(".c.partial-33333333.mp3")), "older shape"));
     // Kept files: the name free, the same file still under it, a newer file under it.
-    QVERIFY(writeFile(hidden("d", "kept", dead, "44444444", ".mp3"), "d before"));
+    QVERIFY(leftBehind("d", "kept", dead, "44444444", ".mp3", "d before"));
     QVERIFY(writeFile(path(QStringLiteral("e.mp3")), "e as it is"));
+    QVERIFY(leftBehind("e", "kept", dead, "55555555", ".mp3", "e as it is"));
+    QVERIFY(QFile::remove(hidden("e", "kept", dead, "55555555", ".mp3")));
     QCOMPARE(::link(QFile::encodeName(path(QStringLiteral("e.mp3"))).constData(),
                     QFile::encodeName(hidden("e", "kept", dead, "55555555", ".mp3")).constData()),
              0);
     QVERIFY(writeFile(path(QStringLiteral("f.mp3")), "f newer"));
-    QVERIFY(writeFile(hidden("f", "kept", dead, "66666666", ".mp3"), "f before"));
+    QVERIFY(leftBehind("f", "kept", dead, "66666666", ".mp3", "f before"));
     QVERIFY(writeFile(hidden("g", "kept", self, "77777777", ".mp3"), "a live run's"));
-    QVERIFY(writeFile(hidden("no extension", "kept", dead, "88888888", ""), "back"));
+    QVERIFY(leftBehind("no extension", "kept", dead, "88888888", "", "back"));
     // A kept file whose name was shortened to fit: which name it belongs to is not known.
     const QString longBase = QString(255 - 20 - dead.size(), QLatin1Char('l'));
     const QString shortened = hidden(longBase, "kept", dead, "99999999", ".mp3");
     QVERIFY(QFile::encodeName(QFileInfo(shortened).fileName()).size() >= 252);
-    QVERIFY(writeFile(shortened, "shortened"));
+    QVERIFY(leftBehind(longBase, "kept", dead, "99999999", ".mp3", "shortened"));
     // Not files: left alone.
     QVERIFY(QDir().mkpath(hidden("h", "partial", dead, "aaaaaaaa", ".mp3")));
+    // A lock file whose hidden file is gone already (the run was killed after it removed
+    // the file): it goes too.
+    QVERIFY(leftBehind("j", "partial", dead, "cccccccc", ".mp3", ""));
+    QVERIFY(QFile::remove(hidden("j", "partial", dead, "cccccccc", ".mp3")));
     QStringList expected{QStringLiteral(".b.partial-%1-22222222.mp3").arg(self),
+                         ov::RunOwner::lockFileName(self.toLongLong(), QStringLiteral("22222222")),
                          QStringLiteral(".c.partial-33333333.mp3"),
                          QStringLiteral(".g.kept-%1-77777777.mp3").arg(self),
-                         QFileInfo(shortened).fileName(), QStringLiteral("d.mp3"),
-                         QStringLiteral("e.mp3"), QStringLiteral("f.mp3"),
+                         ov::RunOwner::lockFileName(self.toLongLong(), QStringLiteral("77777777")),
+                         QFileInfo(shortened).fileName(),
+                         ov::RunOwner::lockFileName(dead.toLongLong(), QStringLiteral("99999999")),
+                         QStringLiteral("d.mp3"), QStringLiteral("e.mp3"), QStringLiteral("f.mp3"),
                          QStringLiteral("no extension")};
     if (::geteuid() == 0) {
-        // Another user's files are never touched.
+        // Another user's files are never touched, nor the lock files of their runs.
         const QString foreign = hidden("i", "partial", dead, "bbbbbbbb", ".mp3");
-        QVERIFY(writeFile(foreign, "another user's"));
-        QCOMPARE(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
-        expected.append(QFileInfo(foreign).fileName());
+        QVERIFY(leftBehind("i", "partial", dead, "bbbbbbbb", ".mp3", "another user's"));
+        const QString foreignLock = path(ov::RunOwner::lockFileName(dead.toLongLong(), QStringLiteral("bbbbbbbb")));
+        for (const QString& file : {foreign, foreignLock})
+            QCOMPARE(::chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
+        expected << QFileInfo(foreign).fileName() << QFileInfo(foreignLock).fileName();
     }
     ended.end();
 

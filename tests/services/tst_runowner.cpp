@@ -1,10 +1,10 @@
 #include "RunOwner.h"
 
 #include "EndingOwner.h"
+#include "LockHolder.h"
 #include "TestFiles.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -27,6 +27,7 @@ private slots:
     void ownerAlive();
     void workFolderIsNamedForThisProcess();
     void leftoverWorkFoldersGo();
+    void lockedWorkFolderStays();
 
 private:
     QString temporary(const QString& name) const { return QDir(root.path()).filePath(name); }
@@ -54,22 +55,20 @@ void tst_RunOwner::cleanupTestCase()
 void tst_RunOwner::ownerAlive_data()
 {
     QTest::addColumn<QString>("owner"); // "self", "ended", "init", or a number
-    QTest::addColumn<int>("changedSecondsAgo");
     QTest::addColumn<bool>("alive");
-    QTest::newRow("this process, file changed now") << "self" << 0 << true;
-    // This process started after the file's last change: it only got a dead owner's id.
-    QTest::newRow("this process, file changed an hour ago") << "self" << 3600 << false;
-    QTest::newRow("init, file changed now") << "init" << 0 << true;
-    QTest::newRow("ended") << "ended" << 0 << false;
+    // A process that exists is alive whenever it started: a file's times say nothing safe
+    // about it (a file server whose clock is behind, a clock step during the run).
+    QTest::newRow("this process") << "self" << true;
+    QTest::newRow("init") << "init" << true;
+    QTest::newRow("ended") << "ended" << false;
     // Nobody can be told dead without a real id.
-    QTest::newRow("id 0") << "0" << 0 << true;
-    QTest::newRow("negative id") << "-5" << 0 << true;
+    QTest::newRow("id 0") << "0" << true;
+    QTest::newRow("negative id") << "-5" << true;
 }
 
 void tst_RunOwner::ownerAlive()
 {
     QFETCH(QString, owner);
-    QFETCH(int, changedSecondsAgo);
     QFETCH(bool, alive);
     qint64 pid = owner.toLongLong();
     ov::test::EndingOwner ended;
@@ -80,13 +79,12 @@ void tst_RunOwner::ownerAlive()
         pid = 1;
     else if (owner == QLatin1String("ended"))
         pid = ended.pid();
-    const QDateTime changed = QDateTime::currentDateTime().addSecs(-changedSecondsAgo);
-    QCOMPARE(ov::RunOwner::ownerAlive(pid, changed), alive);
+    QCOMPARE(ov::RunOwner::ownerAlive(pid), alive);
 }
 
 void tst_RunOwner::workFolderIsNamedForThisProcess()
 {
-    const std::unique_ptr<QTemporaryDir> folder = ov::RunOwner::createWorkFolder(QStringLiteral("enhancer"));
+    const std::unique_ptr<ov::RunOwner::WorkFolder> folder = ov::RunOwner::createWorkFolder(QStringLiteral("enhancer"));
     QVERIFY(folder->isValid());
     const QFileInfo info(folder->path());
     QCOMPARE(info.absolutePath(), root.path());
@@ -136,7 +134,7 @@ void tst_RunOwner::leftoverWorkFoldersGo()
     }
     killed.end();
 
-    const std::unique_ptr<QTemporaryDir> made = ov::RunOwner::createWorkFolder(QStringLiteral("vocals"));
+    const std::unique_ptr<ov::RunOwner::WorkFolder> made = ov::RunOwner::createWorkFolder(QStringLiteral("vocals"));
     QVERIFY(made->isValid());
     stays << QFileInfo(made->path()).fileName();
     std::sort(stays.begin(), stays.end());
@@ -145,6 +143,26 @@ void tst_RunOwner::leftoverWorkFoldersGo()
              stays);
     QCOMPARE(ov::test::contents(target + QStringLiteral("/precious.wav")), QByteArray("not ours to remove"));
     QCOMPARE(ov::test::contents(living + QStringLiteral("/input.wav")), QByteArray("in use"));
+}
+
+// A work folder named for an id that no process has here, locked by a live run (a second
+// Orvelle in another process id namespace sharing the temporary folder): it stays while the
+// lock is held, and goes once that run was killed.
+void tst_RunOwner::lockedWorkFolderStays()
+{
+    ov::test::EndingOwner ended;
+    ended.end();
+    const QString folder = temporary(QStringLiteral("orvelle-enhancer-%1-Held01").arg(ended.id()));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeFile(folder + QStringLiteral("/input.wav"), "in use"));
+    ov::test::LockHolder holder(LOCK_HOLDER, QStringList{folder});
+    QVERIFY(holder.isReady());
+    QCOMPARE(ov::RunOwner::removeLeftoverWorkFolders(), 0);
+    QCOMPARE(ov::test::contents(folder + QStringLiteral("/input.wav")), QByteArray("in use"));
+
+    holder.kill();
+    QCOMPARE(ov::RunOwner::removeLeftoverWorkFolders(), 1);
+    QVERIFY(!QFileInfo::exists(folder));
 }
 
 QTEST_GUILESS_MAIN(tst_RunOwner)

@@ -926,7 +926,8 @@ void tst_CompressorPresenter::outputFolderRemovedMidJob()
         },
         20000));
     // The output is written under a hidden name beside its final one.
-    OV_TRY_VERIFY(!QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty(), 20000);
+    OV_TRY_VERIFY(!QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".partial-")).isEmpty(),
+                  20000);
     QVERIFY(QDir(folder).removeRecursively());
     const QByteArray audio = contents(small);
     ::fcntl(writer, F_SETFL, ::fcntl(writer, F_GETFL) & ~O_NONBLOCK);
@@ -1003,7 +1004,7 @@ void tst_CompressorPresenter::unfinishedRunsLeaveNothing()
         QVERIFY(QTest::qWaitFor([&f] { return isFinal(f.task().status); }, 20000));
         QCOMPARE(f.item(source).status, QStringLiteral("Failed"));
     } else {
-        QVERIFY(QTest::qWaitFor([&] { return entries(f.output.path()).size() == before.size() + 1; },
+        QVERIFY(QTest::qWaitFor([&] { return entries(f.output.path()).filter(QStringLiteral(".partial-")).size() == 1; },
                                 20000));
         QVERIFY(!f.presenter->currentTaskId().isEmpty());
         if (stop == QLatin1String("cancel")) {

@@ -629,7 +629,7 @@ void tst_ConverterPresenter::cancelInTheMiddle()
     OV_TRY_VERIFY(itemNamed(QStringLiteral("c1.wav")).status == QLatin1String("Converting")
                                  && itemNamed(QStringLiteral("c2.wav")).status == QLatin1String("Converting")
                                  && !entries(out.path()).filter(QStringLiteral(".c2.partial-")).isEmpty()
-                                 && entries(out.path()).size() == 3,
+                                 && entries(out.path()).filter(QStringLiteral(".partial-")).size() == 2,
                              20000);
     QCOMPARE(itemNamed(QStringLiteral("c3.wav")).status, QStringLiteral("Queued"));
     const int overallBefore =
@@ -845,7 +845,8 @@ void tst_ConverterPresenter::outputFolderRemovedMidJob()
         },
         20000));
     // The output is written under a hidden name beside its final one.
-    OV_TRY_VERIFY(!QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty(), 20000);
+    OV_TRY_VERIFY(!QDir(folder).entryList({QStringLiteral(".vanish.partial-*")}, QDir::Files | QDir::Hidden).isEmpty(),
+                  20000);
     QVERIFY(QDir(folder).removeRecursively());
     const QByteArray audio = contents(m_fixtures.value(QStringLiteral("small")));
     ::fcntl(writer, F_SETFL, ::fcntl(writer, F_GETFL) & ~O_NONBLOCK);
@@ -908,7 +909,7 @@ void tst_ConverterPresenter::unfinishedRunsLeaveNothing()
 
     if (!stop.isEmpty()) {
         pageButton(QStringLiteral("Convert All"))->click();
-        OV_TRY_VERIFY(entries(out.path()).size() == 3, 20000);
+        OV_TRY_VERIFY(entries(out.path()).filter(QStringLiteral(".partial-")).size() == 2, 20000);
         const QString taskId = m_presenter->currentTaskId();
         QVERIFY(!taskId.isEmpty());
         if (stop == QLatin1String("cancel")) {

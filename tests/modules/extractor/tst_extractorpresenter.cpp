@@ -802,7 +802,7 @@ void tst_ExtractorPresenter::unfinishedOutputIsRemoved()
             });
     if (ending != QLatin1String("ends")) {
         // The stand-in has written its whole output and waits.
-        OV_TRY_COMPARE(entries().size(), existing ? 2 : 1, 20000);
+        OV_TRY_COMPARE(entries().filter(QStringLiteral(".partial-")).size(), 1, 20000);
         if (ending == QLatin1String("cancel")) {
             emit page->cancelRequested();
         } else {
@@ -838,7 +838,8 @@ void tst_ExtractorPresenter::stoppedRunDoesNotReachTheNext()
         extractButton()->click();
         first = presenter->currentTaskId();
         // Written under a hidden name beside the final one.
-        OV_TRY_COMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1, 20000);
+        OV_TRY_COMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".partial-")).size(),
+                       1, 20000);
     }
     QList<TaskStatus> firstSeen;
     connect(services->taskManager.get(), &ov::TaskManager::taskChanged, this,

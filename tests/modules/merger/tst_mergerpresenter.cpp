@@ -1012,7 +1012,7 @@ void tst_MergerPresenter::unfinishedOutputIsRemoved()
     const QString taskId = f.latestTaskId;
     if (ending != QLatin1String("ends")) {
         // The stand-in has written its whole output and waits.
-        OV_TRY_COMPARE(f.outputEntries().size(), existing ? 2 : 1, 20000);
+        OV_TRY_COMPARE(f.outputEntries().filter(QStringLiteral(".partial-")).size(), 1, 20000);
         QVERIFY(f.page->isRunning());
         if (ending == QLatin1String("cancel"))
             f.button(QStringLiteral("Cancel"))->click();
@@ -1051,7 +1051,7 @@ void tst_MergerPresenter::cancelledRunDoesNotReachTheNext()
     {
         test::FakeFfmpegOnPath stand(QStringLiteral(FAKE_FFMPEG), "--write-output " + tone.toUtf8() + " --quit-on-q");
         f.button(QStringLiteral("Merge"))->click();
-        OV_TRY_COMPARE(f.outputEntries().size(), 1, 20000);
+        OV_TRY_COMPARE(f.outputEntries().filter(QStringLiteral(".partial-")).size(), 1, 20000);
         first = f.latestTaskId;
         f.button(QStringLiteral("Cancel"))->click();
         OV_TRY_COMPARE(f.task().status, TaskStatus::Cancelled, 20000);

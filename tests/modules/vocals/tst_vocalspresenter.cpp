@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <csignal>
@@ -242,9 +243,15 @@ case "$line" in *'"preview":true'*) preview=1 ;; *) preview=0 ;; esac
 place() { printf '%s/.%s_%s.partial-%s-1a2b3c4d.mp3' "$folder" "$base" "$1" "$$"; }
 vocals=$(place vocals)
 instrumental=$(place instrumental)
+# The lock file that claims the hidden files, as the worker makes it before it writes them
+# (of this boot; a script cannot hold the lock itself).
+claim="$folder/.orvelle-$$-1a2b3c4d.lock"
+boot=$(cat /proc/sys/kernel/random/boot_id)
+[ $preview = 0 ] && printf -- '-\n%s\n' "$boot" > "$claim" 2>/dev/null
 commit() {
     [ -e "$vocals" ] && mv "$vocals" "$folder/${base}_vocals.mp3"
     [ -e "$instrumental" ] && mv "$instrumental" "$folder/${base}_instrumental.mp3"
+    rm -f "$claim"
     return 0
 }
 completed() {
@@ -829,7 +836,8 @@ void tst_VocalsPresenter::killedWorkerLeavesNothing()
     // Encoding, and the stem (or its hidden sibling) holds some of it.
     const auto halfWritten = [&] {
         for (const QFileInfo& file : out.entryInfoList(QDir::Files | QDir::Hidden)) {
-            if (file.size() > 0 && !(existing && finals.contains(file.fileName())))
+            if (file.size() > 0 && !(existing && finals.contains(file.fileName()))
+                && !file.fileName().endsWith(QLatin1String(".lock")))
                 return true;
         }
         return false;
@@ -888,8 +896,9 @@ exec sleep 30)")));
     emit page->startRequested();
     OV_TRY_COMPARE(progress.count(), 1, 10000);
     // Beside the existing file: someone else's sibling, the worker's, and the run's hidden
-    // second name for the existing file.
-    QCOMPARE(outputEntries().size(), 4);
+    // second name for the existing file, the last two with the lock files that claim them.
+    QCOMPARE(outputEntries().size(), 6);
+    QCOMPARE(outputEntries().filter(QRegularExpression(QStringLiteral("^\\.orvelle-.*\\.lock$"))).size(), 2);
     QCOMPARE(outputEntries().filter(QStringLiteral(".song_vocals.partial-")).size(), 2);
     QCOMPARE(outputEntries().filter(QStringLiteral(".song_vocals.kept-")).size(), 1);
     emit page->cancelRequested();
@@ -1092,6 +1101,10 @@ void tst_VocalsPresenter::refusedBeforeStarting_data()
     QTest::newRow("name climbing out") << QStringLiteral("../escaped") << QString() << QStringLiteral("Invalid file name");
     QTest::newRow("..") << QStringLiteral("..") << QString() << QStringLiteral("Invalid file name");
     QTest::newRow("backslash") << QStringLiteral("a\\b") << QString() << QStringLiteral("Invalid file name");
+    QTest::newRow("paragraph separator") << QStringLiteral("take\u2029two") << QString() << QStringLiteral("Invalid file name");
+    QTest::newRow("lone surrogate") << (QStringLiteral("take") + QChar(0xD83C)) << QString() << QStringLiteral("Invalid file name");
+    // "_vocals.mp3" takes it past the 255 bytes a file name may have.
+    QTest::newRow("too long with the stem's name") << QString(245, QLatin1Char('n')) << QString() << QStringLiteral("Invalid file name");
     QTest::newRow("relative folder") << QStringLiteral("take") << QStringLiteral("pipe:") << QStringLiteral("Invalid output folder");
     QTest::newRow("empty folder") << QStringLiteral("take") << QStringLiteral("   ") << QStringLiteral("Invalid output folder");
 }
