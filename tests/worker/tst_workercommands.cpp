@@ -4,7 +4,7 @@
 #include "WorkerRequest.h"
 
 // The main program's side, which the worker's names, claims and write check must agree with.
-#include "FfmpegProcess.h"
+#include "FfmpegErrors.h"
 #include "HiddenNameCases.h"
 #include "OutputFiles.h"
 #include "RunOwner.h"
@@ -953,7 +953,7 @@ void tst_WorkerCommands::writeFailure()
     QFETCH(bool, failed);
     const QString output = QStringLiteral("/out/x.mp3");
     QCOMPARE(WorkerCommands::reportsWriteFailure(standardError, output), failed);
-    QCOMPARE(ov::FfmpegProcess::reportsWriteFailure(standardError, output), failed);
+    QCOMPARE(ov::FfmpegErrors::reportsWriteFailure(standardError, output), failed);
 }
 
 QTEST_GUILESS_MAIN(tst_WorkerCommands)
