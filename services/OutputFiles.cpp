@@ -18,13 +18,6 @@
 
 namespace ov {
 
-namespace {
-
-// The longest file name (in bytes) that Linux file systems take.
-constexpr qsizetype kLongestFileNameBytes = 255;
-
-} // namespace
-
 namespace OutputFiles {
 
 namespace {
@@ -142,24 +135,10 @@ bool parseMarker(QStringView body, HiddenName* name)
     }
     if (kind.isEmpty())
         return false;
-    const QStringView rest = marker.mid(kind.size() + 1);
-    const qsizetype dash = rest.indexOf(QLatin1Char('-'));
-    if (dash < 1 || dash > 18 || rest.size() - dash - 1 != 8)
+    if (!RunOwner::parseOwnerAndToken(marker.mid(kind.size() + 1), &name->owner, &name->token))
         return false;
-    const QStringView owner = rest.left(dash);
-    const QStringView token = rest.mid(dash + 1);
-    for (const QChar c : owner) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    for (const QChar c : token) {
-        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
-            return false;
-    }
     name->base = body.left(dot).toString();
     name->kind = kind.toString();
-    name->owner = owner.toLongLong();
-    name->token = token.toString();
     return true;
 }
 
@@ -207,17 +186,21 @@ QString hiddenName(const QString& finalName, const QString& kind, qint64 owner, 
 
 HiddenSibling claimHiddenSibling(const QString& finalPath, const QString& kind)
 {
+    return claimHiddenSibling(finalPath, kind, QCoreApplication::applicationPid());
+}
+
+HiddenSibling claimHiddenSibling(const QString& finalPath, const QString& kind, qint64 owner)
+{
     const QFileInfo info(finalPath);
     const QString folder = info.path();
     const QString finalName = info.fileName();
-    const qint64 owner = QCoreApplication::applicationPid();
     HiddenSibling sibling;
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
         int error = 0;
         RunOwner::Claim claim = RunOwner::Claim::forHiddenName(folder, owner, token, &error);
         if (!claim.isHeld() && error == EEXIST)
-            continue; // another hidden file of ours has that token
+            continue; // another hidden file of that owner has that token
         const QString path = pathIn(folder, hiddenName(finalName, kind, owner, token));
         if (isTaken(path))
             continue;

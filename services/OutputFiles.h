@@ -14,8 +14,12 @@ class Claim;
 // How every tool keeps the user's files safe around an ffmpeg run: paths that no child
 // program can read as an option or protocol, output folders that are checked before a job
 // starts, outputs that never land on an input, and existing files that are replaced only
-// by a finished result.
+// by a finished result. The vocal worker names, claims and moves its files through the same
+// functions, so that the main program's cleanup reads what a killed worker left.
 namespace OutputFiles {
+
+// The longest file name (in bytes) that Linux file systems take.
+constexpr qsizetype kLongestFileNameBytes = 255;
 
 // Absolute and cleaned, so "-x.wav" or "pipe:1" is always read as a file name.
 QString absoluteClean(const QString& path);
@@ -83,13 +87,17 @@ bool parseHiddenName(const QString& fileName, HiddenName* name);
 // The hidden name of `kind` for the file named `finalName`, owned by process `owner`.
 QString hiddenName(const QString& finalName, const QString& kind, qint64 owner, const QString& token);
 // A free hidden path of `kind` beside `finalPath`, owned by this process, and the claim
-// that keeps it from being taken for a leftover while this process may write it.
+// that keeps it from being taken for a leftover while this process may write it. Empty
+// where no free name was found.
 struct HiddenSibling
 {
     QString path;
-    std::shared_ptr<RunOwner::Claim> claim;
+    std::shared_ptr<RunOwner::Claim> claim; // null where the file system takes no locks
 };
 HiddenSibling claimHiddenSibling(const QString& finalPath, const QString& kind);
+// The same, named for process `owner` (the vocal worker names the files it keeps for the
+// main program, which decides whether its result is accepted).
+HiddenSibling claimHiddenSibling(const QString& finalPath, const QString& kind, qint64 owner);
 // Renames `from` to `to` only while nothing is at `to`; false (errno EEXIST) when something
 // is, so a name that another program took is never taken from it.
 bool moveNoReplace(const QString& from, const QString& to);

@@ -270,7 +270,7 @@ void OutputRun::check(const QString& finalPath, qint64 expectedMs,
     // cut short: under a full disk or a file-size limit ffmpeg 5.1 can end with status 0,
     // "progress=end", the whole output time and a total_size equal to the cut file. Only
     // ffmpeg's error lines about the output tell that, and a run whose log has them never
-    // gets here (FfmpegProcess::reportsWriteFailure).
+    // gets here (FfmpegErrors::reportsWriteFailure).
     if (report && report->ended && report->outTimeUs > 0 && report->totalSizeBytes > 0
         && info.size() == report->totalSizeBytes) {
         MediaInfo encoded;

@@ -130,17 +130,6 @@ const QRegularExpression& workFolderShape()
     return shape;
 }
 
-bool isHexToken(const QString& token)
-{
-    if (token.size() != 8)
-        return false;
-    for (const QChar c : token) {
-        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 Claim::~Claim()
@@ -248,22 +237,29 @@ bool parseLockFileName(const QString& fileName, qint64* owner, QString* token)
     static const QLatin1String ending(".lock");
     if (!fileName.startsWith(prefix) || !fileName.endsWith(ending))
         return false;
-    const QString middle = fileName.mid(prefix.size(), fileName.size() - prefix.size() - ending.size());
-    const qsizetype dash = middle.indexOf(QLatin1Char('-'));
-    if (dash < 1 || dash > 18)
+    const qsizetype length = fileName.size() - prefix.size() - ending.size();
+    return parseOwnerAndToken(QStringView(fileName).mid(prefix.size(), length), owner, token);
+}
+
+bool parseOwnerAndToken(QStringView text, qint64* owner, QString* token)
+{
+    const qsizetype dash = text.indexOf(QLatin1Char('-'));
+    if (dash < 1 || dash > 18 || text.size() - dash - 1 != 8)
         return false;
-    const QString digits = middle.left(dash);
-    const QString hex = middle.mid(dash + 1);
+    const QStringView digits = text.left(dash);
+    const QStringView hex = text.mid(dash + 1);
     for (const QChar c : digits) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
     }
-    if (!isHexToken(hex))
-        return false;
+    for (const QChar c : hex) {
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+            return false;
+    }
     if (owner)
         *owner = digits.toLongLong();
     if (token)
-        *token = hex;
+        *token = hex.toString();
     return true;
 }
 

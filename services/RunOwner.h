@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <memory>
 
@@ -61,6 +62,9 @@ private:
 QString lockFileName(qint64 owner, const QString& token);
 // False for any other name.
 bool parseLockFileName(const QString& fileName, qint64* owner, QString* token);
+// "<owner>-<token>" as lock files and hidden names carry it: a process id of 1 to 18 digits
+// and 8 lower-case hex digits. False for any other text.
+bool parseOwnerAndToken(QStringView text, qint64* owner, QString* token);
 
 // Whether process `pid` may still be running on this machine: it exists, or nobody can
 // tell (no readable /proc, an id of 0 or below). A process that exists counts whenever it

@@ -1,5 +1,6 @@
 #include "WorkerCommands.h"
 
+#include "OutputFiles.h"
 #include "WorkerRequest.h"
 
 #include <QDir>
@@ -9,6 +10,11 @@
 namespace ovworker {
 namespace {
 
+// Paths on a child's command line and paths from names are made as the main program makes
+// them.
+using ov::OutputFiles::absoluteClean;
+using ov::OutputFiles::pathIn;
+
 QString chunkName(int index, const QString& kind)
 {
     return QStringLiteral("chunk_%1_%2.wav").arg(index, 3, 10, QLatin1Char('0')).arg(kind);
@@ -17,7 +23,7 @@ QString chunkName(int index, const QString& kind)
 // A relative path appended to the application folder; cleaned for the command line.
 QString besideProgram(const QString& applicationDir, const QString& relative)
 {
-    return WorkerCommands::absoluteClean(applicationDir + QLatin1Char('/') + relative);
+    return absoluteClean(applicationDir + QLatin1Char('/') + relative);
 }
 
 // libmp3lame refuses sample rates above 48 kHz, and libvorbis in bit-rate mode accepts none
@@ -44,61 +50,6 @@ int vorbisStereoBitrateKbps(int kbps, int sampleRate)
 } // namespace
 
 namespace WorkerCommands {
-
-QString absoluteClean(const QString& path)
-{
-    if (path.isEmpty())
-        return path;
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
-QString pathIn(const QString& folder, const QString& name)
-{
-    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
-        return folder + name;
-    return folder + QLatin1Char('/') + name;
-}
-
-bool reportsWriteFailure(const QByteArray& standardError, const QString& outputPath)
-{
-    static const QByteArray packetFailure("av_interleaved_write_frame(): ");
-    const QByteArray output = outputPath.toLocal8Bit();
-    const QByteArray trailerFailure = QByteArray("Error writing trailer of ") + output + ": ";
-    const QByteArray closeFailure = QByteArray("Error closing file ") + output + ": ";
-    const QByteArray outputFailure = output + ": ";
-    qsizetype start = 0;
-    while (start < standardError.size()) {
-        qsizetype end = start;
-        while (end < standardError.size() && standardError.at(end) != '\n' && standardError.at(end) != '\r')
-            ++end;
-        const QByteArrayView line(standardError.constData() + start, end - start);
-        start = end + 1;
-        if (!output.isEmpty()
-            && (line.startsWith(trailerFailure) || line.startsWith(closeFailure)
-                || line.startsWith(outputFailure)))
-            return true;
-        // A packet that could not be written may come with its muxer's context; later
-        // ffmpeg versions say "Error ..." in the context of the output file ("out#0/mp3") or
-        // of one of its streams ("aost#0:0").
-        QByteArrayView context;
-        QByteArrayView message = line;
-        if (line.startsWith('[')) {
-            const qsizetype close = line.indexOf("] ");
-            const qsizetype at = line.indexOf(" @ 0x");
-            if (close < 0 || at < 0 || at > close)
-                continue;
-            context = line.sliced(1, at - 1);
-            message = line.sliced(close + 2);
-        }
-        if (message.startsWith(packetFailure))
-            return true;
-        const qsizetype hash = context.indexOf('#');
-        const QByteArrayView owner = hash > 0 ? context.first(hash) : QByteArrayView();
-        if (hash > 0 && (owner == "out" || owner.endsWith("ost")) && message.startsWith("Error "))
-            return true;
-    }
-    return false;
-}
 
 QString ffmpegPath(const QString& applicationDir)
 {
@@ -198,7 +149,7 @@ bool liesDirectlyIn(const QString& path, const QString& folder)
 
 bool fileNameTooLong(const QString& path)
 {
-    return QFile::encodeName(QFileInfo(path).fileName()).size() > kLongestFileNameBytes;
+    return QFile::encodeName(QFileInfo(path).fileName()).size() > ov::OutputFiles::kLongestFileNameBytes;
 }
 
 QStringList preparationArguments(const QJsonObject& request, qint64 processingMs,

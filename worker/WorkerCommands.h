@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -41,23 +40,6 @@ constexpr qint64 kCrossfadeMs = kChunkMs - kChunkStepMs;
 // once the graph passes 128 KiB). Joining in stages of at most this many keeps both far
 // below any usual limit (macOS starts programs with 256 open files) whatever the length.
 constexpr int kJoinGroupSize = 64;
-// The longest file name most file systems take, in bytes.
-constexpr int kLongestFileNameBytes = 255;
-
-// Absolute and cleaned, so that no name on a child's command line reads as an option or a
-// protocol; an empty path stays empty.
-QString absoluteClean(const QString& path);
-// The file `name` in `folder`. Not QDir::filePath: it takes a name that starts with ":" for
-// a Qt resource path and gives back the name alone, and a song may well be called ":intro".
-QString pathIn(const QString& folder, const QString& name);
-
-// Whether ffmpeg's standard error says its output `outputPath` could not be written,
-// whatever its exit status (ffmpeg 5.1 exits 0 with a cut-off file when a full disk or a
-// file-size limit stops it at the trailer). Only ffmpeg's own error lines about the output
-// count, told by how they start; the input's path, tags and stream listing never do. The
-// main program reads ffmpeg the same way (FfmpegProcess::reportsWriteFailure).
-bool reportsWriteFailure(const QByteArray& standardError, const QString& outputPath);
-
 // Locations beside the program in `applicationDir` (the folder of the worker's executable).
 QString ffmpegPath(const QString& applicationDir);
 QString separatorPath(const QString& applicationDir);

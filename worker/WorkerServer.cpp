@@ -1,5 +1,7 @@
 #include "WorkerServer.h"
 
+#include "FfmpegErrors.h"
+#include "OutputFiles.h"
 #include "WorkerRequest.h"
 #include "WaveHeader.h"
 
@@ -140,7 +142,7 @@ QString WorkerServer::outputProblem() const
                                                        QStringLiteral("Separated Audio"));
     if (WorkerCommands::isUnsafeBaseName(baseName))
         return tr("The output name must not contain a folder: %1").arg(baseName);
-    const QString input = WorkerCommands::absoluteClean(
+    const QString input = ov::OutputFiles::absoluteClean(
         WorkerRequest::readString(request, QStringLiteral("input"), {}));
     const QString folder = WorkerRequest::readString(request, QStringLiteral("outputFolder"), {});
     const bool overwrite = WorkerRequest::readBool(request, QStringLiteral("overwrite"), false);
@@ -154,7 +156,7 @@ QString WorkerServer::outputProblem() const
         if (isSameFile(path, input))
             return tr("The output file would replace the source file.");
         // ffmpeg would refuse it only after the whole separation.
-        if (!overwrite && OutputTarget::isTaken(path))
+        if (!overwrite && ov::OutputFiles::isTaken(path))
             return tr("The output file already exists: %1").arg(path);
     }
     return {};
@@ -352,8 +354,8 @@ void WorkerServer::processFinished(int exitCode, QProcess::ExitStatus status)
     const QStringList arguments = process.arguments();
     if (exitCode != 0 || status == QProcess::CrashExit
         || (ffmpegRun
-            && WorkerCommands::reportsWriteFailure(standardError,
-                                                   arguments.isEmpty() ? QString() : arguments.last()))) {
+            && ov::FfmpegErrors::reportsWriteFailure(standardError,
+                                                     arguments.isEmpty() ? QString() : arguments.last()))) {
         fail(QString::fromLocal8Bit(standardError).trimmed());
         return;
     }

@@ -2,8 +2,8 @@
 
 #include "ChildProcess.h"
 #include "EncoderLimits.h"
+#include "FfmpegErrors.h"
 #include "FfmpegLocator.h"
-#include "FfmpegProcess.h"
 #include "FileUtils.h"
 #include "OutputFiles.h"
 #include "RunOwner.h"
@@ -296,7 +296,7 @@ void EnhancerWorker::handleFinished(int exitCode, QProcess::ExitStatus exitStatu
     }
     // ffmpeg may end well after its output could not be written (a full disk).
     const bool writeFailed = stage != Filtering
-        && FfmpegProcess::reportsWriteFailure(stderrBuffer, stage == Encoding ? outputPath : workingInputPath);
+        && FfmpegErrors::reportsWriteFailure(stderrBuffer, stage == Encoding ? outputPath : workingInputPath);
     if (exitCode != 0 || exitStatus != QProcess::NormalExit || writeFailed) {
         failCurrentStage(QString::fromLocal8Bit(stderrBuffer).trimmed());
         return;

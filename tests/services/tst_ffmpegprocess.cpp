@@ -2,7 +2,6 @@
 #include "ProcessTree.h"
 #include "ProcessWarnings.h"
 #include "TestMedia.h"
-#include "WriteFailureCases.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -70,8 +69,6 @@ private slots:
     void emptyEncodeIsFailure();
     void writeFailureIsFailure_data();
     void writeFailureIsFailure();
-    void writeFailureLines_data();
-    void writeFailureLines();
     void realWriteFailures_data();
     void realWriteFailures();
     void reportsWhatItWrote_data();
@@ -218,23 +215,6 @@ void tst_FfmpegProcess::writeFailureIsFailure()
     QCOMPARE(log.succeeded.count(), failed ? 0 : 1);
     if (failed)
         QCOMPARE(log.failed.first().at(0).toString(), standardError.trimmed());
-}
-
-void tst_FfmpegProcess::writeFailureLines_data()
-{
-    QTest::addColumn<QByteArray>("standardError");
-    QTest::addColumn<bool>("failed");
-    for (const auto& c : ov::test::writeFailureCases())
-        QTest::newRow(c.row) << c.standardError << c.failed;
-}
-
-// Only ffmpeg's own lines about the output say it could not be written; what the input's
-// path, tags and stream listing hold never does.
-void tst_FfmpegProcess::writeFailureLines()
-{
-    QFETCH(QByteArray, standardError);
-    QFETCH(bool, failed);
-    QCOMPARE(FfmpegProcess::reportsWriteFailure(standardError, QStringLiteral("/out/x.mp3")), failed);
 }
 
 void tst_FfmpegProcess::realWriteFailures_data()

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -84,6 +85,8 @@ private slots:
     void hiddenNamesReadBack();
     void hiddenNamesAtTheLimit_data();
     void hiddenNamesAtTheLimit();
+    void hiddenNameShortensAsLittleAsNeeded_data();
+    void hiddenNameShortensAsLittleAsNeeded();
     void otherNamesAreNotHidden_data();
     void otherNamesAreNotHidden();
     void oddNamesReadBack();
@@ -525,6 +528,46 @@ void tst_OutputFiles::hiddenNamesAtTheLimit()
     QVERIFY(writeFile(path(name), "half"));
     QCOMPARE(OutputFiles::temporarySiblings(path(finalName)),
              kind == QLatin1String("partial") ? QStringList{path(name)} : QStringList());
+}
+
+// A hidden name keeps its shape and fits the file system's name limit, its base chopped by
+// whole characters only as far as needed.
+void tst_OutputFiles::hiddenNameShortensAsLittleAsNeeded_data()
+{
+    QTest::addColumn<QString>("baseName");
+    QTest::addColumn<bool>("shortened");
+    const QString emoji = QString::fromUtf8("\xf0\x9f\x8e\xb5"); // 4 bytes, two UTF-16 units
+    QTest::newRow("short") << "Song_vocals" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("fits exactly") << QString(255 - 24, 'a') << false;
+    QTest::newRow("one byte over") << QString(255 - 23, 'a') << true;
+    QTest::newRow("230-byte song, instrumental") << QString(230, 's') + "_instrumental" << true;
+    QTest::newRow("two-byte characters") << QString(120, QChar(0xE9)) + "_vocals" << true;
+    QTest::newRow("four-byte characters") << emoji.repeated(60) + "_vocals" << true;
+}
+
+void tst_OutputFiles::hiddenNameShortensAsLittleAsNeeded()
+{
+    QFETCH(QString, baseName);
+    QFETCH(bool, shortened);
+    const QString name = OutputFiles::hiddenName(baseName + QStringLiteral(".mp3"), QStringLiteral("partial"), 7,
+                                                 QStringLiteral("0a1b2c3d"));
+    const QByteArray bytes = QFile::encodeName(name);
+    QVERIFY2(bytes.size() <= 255, bytes.constData());
+    QVERIFY(name.isValidUtf16()); // no half of a surrogate pair
+    QCOMPARE(QString::fromUtf8(bytes), name);
+    static const QRegularExpression shape(QStringLiteral("^\\.(.*)\\.partial-7-[0-9a-f]{8}\\.mp3$"));
+    const QRegularExpressionMatch match = shape.match(name);
+    QVERIFY2(match.hasMatch(), qPrintable(name));
+    const QString kept = match.captured(1);
+    QVERIFY(baseName.startsWith(kept));
+    QCOMPARE(kept != baseName, shortened);
+    if (shortened) { // one more character would not have fitted
+        const int next = baseName.at(kept.size()).isHighSurrogate() ? 2 : 1;
+        const QString longer = QStringLiteral(".%1.partial-7-0a1b2c3d.mp3")
+                                   .arg(baseName.left(kept.size() + next));
+        QVERIFY(QFile::encodeName(longer).size() > 255);
+    }
 }
 
 void tst_OutputFiles::otherNamesAreNotHidden_data()

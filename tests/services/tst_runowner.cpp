@@ -2,6 +2,7 @@
 
 #include "EndingOwner.h"
 #include "LockHolder.h"
+#include "OutputFiles.h"
 #include "TestFiles.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 
 #include <unistd.h>
@@ -25,6 +27,7 @@ private slots:
     void cleanupTestCase();
     void ownerAlive_data();
     void ownerAlive();
+    void hiddenNameClaimIsMadeOnce();
     void workFolderIsNamedForThisProcess();
     void leftoverWorkFoldersGo();
     void lockedWorkFolderStays();
@@ -80,6 +83,34 @@ void tst_RunOwner::ownerAlive()
     else if (owner == QLatin1String("ended"))
         pid = ended.pid();
     QCOMPARE(ov::RunOwner::ownerAlive(pid), alive);
+}
+
+// A claim of a hidden name is never taken over by a second one of the same owner and token.
+// While it is held the hidden file is nobody's leftover; once it ends without its lock file
+// going (its run was killed), the file is what a run of this machine left.
+void tst_RunOwner::hiddenNameClaimIsMadeOnce()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString token = QStringLiteral("0f0f0f0f");
+    const QString hidden = ov::OutputFiles::pathIn(
+        dir.path(),
+        ov::OutputFiles::hiddenName(QStringLiteral("Song_vocals.mp3"), QStringLiteral("partial"), 77, token));
+    int error = -1;
+    auto claim = std::make_unique<ov::RunOwner::Claim>(
+        ov::RunOwner::Claim::forHiddenName(dir.path(), 77, token, &error));
+    QVERIFY(claim->isHeld());
+    QCOMPARE(error, 0);
+    QVERIFY(writeFile(hidden, ""));
+    QVERIFY(!ov::RunOwner::isLeftoverHiddenFile(hidden, 77, token));
+    const ov::RunOwner::Claim again = ov::RunOwner::Claim::forHiddenName(dir.path(), 77, token, &error);
+    QVERIFY(!again.isHeld());
+    QCOMPARE(error, EEXIST);
+
+    claim.reset();
+    QVERIFY(ov::RunOwner::isLeftoverHiddenFile(hidden, 77, token));
+    ov::OutputFiles::removeLeftovers(dir.path());
+    QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 void tst_RunOwner::workFolderIsNamedForThisProcess()

@@ -4,9 +4,8 @@
 #include <QRandomGenerator>
 #include <QString>
 
-// Output names that the hidden partial and kept names of the main program and of the vocal
-// worker must read back to exactly, and names that must not read as hidden names at all.
-// Both programs' suites go through the same rows.
+// Output names that hidden partial and kept names must read back to exactly, and names that
+// must not read as hidden names at all.
 namespace ov::test {
 
 struct NamedCase

@@ -4,8 +4,7 @@
 #include <QList>
 
 // Standard error of ffmpeg runs whose output is "/out/x.mp3", and whether it says that output
-// could not be written. The main program's check and the vocal worker's go through the same
-// rows.
+// could not be written.
 namespace ov::test {
 
 struct WriteFailureCase

@@ -3,24 +3,23 @@
 #include "WorkerCommands.h"
 #include "WorkerRequest.h"
 
-// The main program's side, which the worker's names, claims and write check must agree with.
-#include "FfmpegProcess.h"
-#include "HiddenNameCases.h"
+// The main program's side, which must read the worker's hidden files and claims.
 #include "OutputFiles.h"
 #include "RunOwner.h"
-#include "WriteFailureCases.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+
+#include <memory>
+
+#include <unistd.h>
 
 using namespace ovworker;
 
@@ -112,16 +111,9 @@ private slots:
     void outputPathContainment();
     void fileNameLength_data();
     void fileNameLength();
-    void temporaryName_data();
-    void temporaryName();
     void longNameTargetCommits();
-    void hiddenNamesReadBackInTheMainProgram_data();
-    void hiddenNamesReadBackInTheMainProgram();
-    void oddHiddenNamesAgree();
     void claimsAreSeenByTheMainProgram();
     void targetEndsItsClaims();
-    void writeFailure_data();
-    void writeFailure();
     void waveHeader_data();
     void waveHeader();
     void joinSteps_data();
@@ -612,46 +604,6 @@ void tst_WorkerCommands::fileNameLength()
     QCOMPARE(WorkerCommands::fileNameTooLong(path), tooLong);
 }
 
-// The hidden sibling that replaces an existing output keeps its shape and fits the file
-// system's name limit, chopping the base name by whole characters only as far as needed.
-void tst_WorkerCommands::temporaryName_data()
-{
-    QTest::addColumn<QString>("baseName");
-    QTest::addColumn<bool>("shortened");
-    const QString emoji = QString::fromUtf8("\xf0\x9f\x8e\xb5"); // 4 bytes, two UTF-16 units
-    QTest::newRow("short") << "Song_vocals" << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("fits exactly") << QString(255 - 24, 'a') << false;
-    QTest::newRow("one byte over") << QString(255 - 23, 'a') << true;
-    QTest::newRow("230-byte song, instrumental") << QString(230, 's') + "_instrumental" << true;
-    QTest::newRow("two-byte characters") << QString(120, QChar(0xE9)) + "_vocals" << true;
-    QTest::newRow("four-byte characters") << emoji.repeated(60) + "_vocals" << true;
-}
-
-void tst_WorkerCommands::temporaryName()
-{
-    QFETCH(QString, baseName);
-    QFETCH(bool, shortened);
-    const QString name = OutputTarget::hiddenName(baseName + QStringLiteral(".mp3"), QStringLiteral("partial"),
-                                                  7, QStringLiteral("0a1b2c3d"));
-    const QByteArray bytes = QFile::encodeName(name);
-    QVERIFY2(bytes.size() <= 255, bytes.constData());
-    QVERIFY(name.isValidUtf16()); // no half of a surrogate pair
-    QCOMPARE(QString::fromUtf8(bytes), name);
-    static const QRegularExpression shape(QStringLiteral("^\\.(.*)\\.partial-7-[0-9a-f]{8}\\.mp3$"));
-    const QRegularExpressionMatch match = shape.match(name);
-    QVERIFY2(match.hasMatch(), qPrintable(name));
-    const QString kept = match.captured(1);
-    QVERIFY(baseName.startsWith(kept));
-    QCOMPARE(kept != baseName, shortened);
-    if (shortened) { // one more character would not have fitted
-        const int next = baseName.at(kept.size()).isHighSurrogate() ? 2 : 1;
-        const QString longer = QStringLiteral(".%1.partial-7-0a1b2c3d.mp3")
-                                   .arg(baseName.left(kept.size() + next));
-        QVERIFY(QFile::encodeName(longer).size() > 255);
-    }
-}
-
 // A 230-byte song name with overwrite on: the hidden sibling can be created and replaces the
 // existing output.
 void tst_WorkerCommands::longNameTargetCommits()
@@ -828,72 +780,27 @@ void tst_WorkerCommands::joinSteps()
     QCOMPARE(lengthOf.value(stitched), processingMs);
 }
 
-void tst_WorkerCommands::hiddenNamesReadBackInTheMainProgram_data()
-{
-    QTest::addColumn<QString>("finalName");
-    QTest::addColumn<bool>("atLimit");
-    for (const auto& c : ov::test::outputNamesThatReadBack())
-        QTest::newRow(c.row) << c.name << false;
-    for (const auto& c : ov::test::outputNamesAtTheLimit())
-        QTest::newRow(qPrintable(QStringLiteral("at the limit, ") + QLatin1String(c.row))) << c.name << true;
-}
-
-// The main program cleans up after a killed worker by the names the worker gives its hidden
-// files: they must read back there to the very output name (the worker's copy of the naming
-// cannot share the main program's code, which it does not link).
-void tst_WorkerCommands::hiddenNamesReadBackInTheMainProgram()
-{
-    QFETCH(QString, finalName);
-    QFETCH(bool, atLimit);
-    for (const QString& kind : {QStringLiteral("partial"), QStringLiteral("kept")}) {
-        const QString name = OutputTarget::hiddenName(finalName, kind, 1234, QStringLiteral("89abcdef"));
-        QCOMPARE(name, ov::OutputFiles::hiddenName(finalName, kind, 1234, QStringLiteral("89abcdef")));
-        ov::OutputFiles::HiddenName parsed;
-        QVERIFY2(ov::OutputFiles::parseHiddenName(name, &parsed), qPrintable(name));
-        QCOMPARE(parsed.kind, kind);
-        QCOMPARE(parsed.owner, qint64(1234));
-        QCOMPARE(parsed.maybeShortened, atLimit);
-        if (!atLimit)
-            QCOMPARE(parsed.finalName(), finalName);
-    }
-}
-
-void tst_WorkerCommands::oddHiddenNamesAgree()
-{
-    QRandomGenerator random(3737);
-    for (int i = 0; i < 5000; ++i) {
-        const QString finalName = ov::test::oddFileName(random);
-        const QString kind = i % 2 ? QStringLiteral("partial") : QStringLiteral("kept");
-        QCOMPARE(OutputTarget::hiddenName(finalName, kind, i, QStringLiteral("01234567")),
-                 ov::OutputFiles::hiddenName(finalName, kind, i, QStringLiteral("01234567")));
-    }
-}
-
 // While the worker may write a hidden file the main program's cleanup leaves it alone; once
-// the worker is gone (killed: its claim ends without its lock file going), the file is what
-// a run of this machine left.
+// the worker is gone (killed: its claims end without their lock files going), the file is
+// what a run of this machine left.
 void tst_WorkerCommands::claimsAreSeenByTheMainProgram()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString token = QStringLiteral("0f0f0f0f");
-    const QString hidden = ov::OutputFiles::pathIn(
-        dir.path(), OutputTarget::hiddenName(QStringLiteral("Song_vocals.mp3"), QStringLiteral("partial"), 77, token));
-    int error = -1;
-    auto claim = std::make_unique<OutputTarget::Claim>(dir.path(), 77, token, &error);
-    QVERIFY(claim->isHeld());
-    QCOMPARE(error, 0);
+    auto target = std::make_unique<OutputTarget>(dir.path() + QStringLiteral("/Song_vocals.mp3"), false);
+    const QString hidden = target->writePath();
+    ov::OutputFiles::HiddenName parsed;
+    QVERIFY(ov::OutputFiles::parseHiddenName(QFileInfo(hidden).fileName(), &parsed));
+    QCOMPARE(parsed.owner, qint64(::getpid()));
     QFile file(hidden);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    QVERIFY(!ov::RunOwner::isLeftoverHiddenFile(hidden, 77, token));
-    // A second claim of the same name is never taken over.
-    OutputTarget::Claim again(dir.path(), 77, token, &error);
-    QVERIFY(!again.isHeld());
-    QCOMPARE(error, EEXIST);
+    QVERIFY(!ov::RunOwner::isLeftoverHiddenFile(hidden, parsed.owner, parsed.token));
+    ov::OutputFiles::removeLeftovers(dir.path());
+    QVERIFY(QFileInfo::exists(hidden));
 
-    claim.reset();
-    QVERIFY(ov::RunOwner::isLeftoverHiddenFile(hidden, 77, token));
+    target.reset();
+    QVERIFY(ov::RunOwner::isLeftoverHiddenFile(hidden, parsed.owner, parsed.token));
     ov::OutputFiles::removeLeftovers(dir.path());
     QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
@@ -927,6 +834,16 @@ void tst_WorkerCommands::targetEndsItsClaims()
             if (commits) {
                 QString error;
                 QVERIFY(target.commit(&error));
+                if (existed) {
+                    // The earlier file's second name is named for the main program, which
+                    // puts it back should this worker be killed now.
+                    const QStringList kept = entries().filter(QStringLiteral(".kept-"));
+                    QCOMPARE(kept.size(), 1);
+                    QVERIFY(ov::OutputFiles::parseHiddenName(kept.first(), &parsed));
+                    QCOMPARE(parsed.kind, QStringLiteral("kept"));
+                    QCOMPARE(parsed.owner, qint64(::getppid()));
+                    QCOMPARE(parsed.finalName(), QStringLiteral(":intro_vocals.mp3"));
+                }
                 target.finish();
             } else {
                 target.rollback();
@@ -935,25 +852,6 @@ void tst_WorkerCommands::targetEndsItsClaims()
             QCOMPARE(entries(), there ? QStringList{QStringLiteral(":intro_vocals.mp3")} : QStringList());
         }
     }
-}
-
-void tst_WorkerCommands::writeFailure_data()
-{
-    QTest::addColumn<QByteArray>("standardError");
-    QTest::addColumn<bool>("failed");
-    for (const auto& c : ov::test::writeFailureCases())
-        QTest::newRow(c.row) << c.standardError << c.failed;
-}
-
-// ffmpeg's own lines about the output decide, in the worker as in the main program; the
-// source's path and tags never do.
-void tst_WorkerCommands::writeFailure()
-{
-    QFETCH(QByteArray, standardError);
-    QFETCH(bool, failed);
-    const QString output = QStringLiteral("/out/x.mp3");
-    QCOMPARE(WorkerCommands::reportsWriteFailure(standardError, output), failed);
-    QCOMPARE(ov::FfmpegProcess::reportsWriteFailure(standardError, output), failed);
 }
 
 QTEST_GUILESS_MAIN(tst_WorkerCommands)
