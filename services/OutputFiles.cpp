@@ -202,8 +202,11 @@ HiddenSibling claimHiddenSibling(const QString& finalPath, const QString& kind, 
         if (!claim.isHeld() && error == EEXIST)
             continue; // another hidden file of that owner has that token
         const QString path = pathIn(folder, hiddenName(finalName, kind, owner, token));
-        if (isTaken(path))
+        if (isTaken(path)) {
+            // The lock file just made would vouch for a file that is not ours: it goes again.
+            claim.release();
             continue;
+        }
         sibling.path = path;
         // Not held where the file system takes no locks: the file is then never taken for
         // a leftover.
