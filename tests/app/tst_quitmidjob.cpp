@@ -198,6 +198,8 @@ void tst_QuitMidJob::nextRunCleansUpAfterAKill()
     // The full run has begun once the stems it may replace have their second names (each
     // with the lock file that claims it).
     OV_TRY_COMPARE(hiddenFiles().filter(QStringLiteral(".kept-")).size(), 2, 60000);
+    // Every process of the killed run, whose ids its hidden names may carry.
+    const QList<qint64> killedRun = QList<qint64>{killedPid} + descendantsOf(killedPid);
     ::kill(pid_t(killedPid), SIGKILL);
     QVERIFY(killed.waitForFinished(30000));
     QVERIFY(!workFolders(killedPid).isEmpty());
@@ -206,11 +208,14 @@ void tst_QuitMidJob::nextRunCleansUpAfterAKill()
     startDriver(next, environment, {QStringLiteral("vocals"), music, out.path()});
     QVERIFY(next.waitForStarted(10000));
     const qint64 nextPid = next.processId();
-    // Its own full run plans into the folder: what is hidden there now is its own.
+    // Its own full run plans into the folder: nothing hidden there is the killed run's any
+    // more (what is, is the next run's or its worker's, which may already be writing).
     const QString ownKept = QStringLiteral(".song_vocals.kept-%1-").arg(nextPid);
     OV_TRY_VERIFY(workFolders(killedPid).isEmpty() && !hiddenFiles().filter(ownKept).isEmpty(), 60000);
-    for (const QString& name : hiddenFiles())
-        QVERIFY2(name.contains(QStringLiteral("-%1-").arg(nextPid)), qPrintable(name));
+    for (const QString& name : hiddenFiles()) {
+        for (qint64 pid : killedRun)
+            QVERIFY2(!name.contains(QStringLiteral("-%1-").arg(pid)), qPrintable(name));
+    }
     ::kill(pid_t(nextPid), SIGTERM);
     QVERIFY(next.waitForFinished(30000));
     QCOMPARE(next.exitStatus(), QProcess::NormalExit);
