@@ -29,9 +29,11 @@ struct Run
     QString standardError;
 };
 
-Run runDeepFilter(const QStringList& arguments)
+Run runDeepFilter(const QStringList& arguments, const QString& workingFolder = QString())
 {
     QProcess process;
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
     process.start(QStringLiteral(DEEP_FILTER_PROGRAM), arguments);
     Run run;
     if (!process.waitForFinished(30000))
@@ -113,6 +115,10 @@ private slots:
     void measuresTheFloorOfTheInput();
     void failuresExitWithOneAndAMessage_data();
     void failuresExitWithOneAndAMessage();
+    void refusesHeadersItCannotHold_data();
+    void refusesHeadersItCannotHold();
+    void namesStayFileNamesInTheirFolders_data();
+    void namesStayFileNamesInTheirFolders();
     void keepsRateAndChannelsAndCreatesTheFolder();
     void refusesToWriteOverItsInput();
     void outputIsAlignedWithTheInput_data();
@@ -490,6 +496,123 @@ void tst_DeepFilter::failuresExitWithOneAndAMessage()
     QCOMPARE(run.exitCode, kExitFailure);
     QVERIFY2(run.standardError.contains(message), qPrintable(run.standardError));
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+}
+
+void tst_DeepFilter::refusesHeadersItCannotHold_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<qint64>("sampleRate");
+    QTest::addColumn<qint64>("claimedBytes"); // what the data chunk's size says
+    QTest::addColumn<int>("bytes");           // what the file holds after the header
+    QTest::addColumn<QString>("refusal");     // empty: filtered, as long as the file really is
+
+    static const struct
+    {
+        const char* name;
+        int channels;
+        qint64 sampleRate;
+        qint64 claimedBytes;
+        int bytes;
+        const char* refusal;
+    } cases[] = {
+        {"4 KB claiming 2147483647 Hz", 1, 2147483647, 4096, 4096, "sample rate of 2147483647 Hz"},
+        {"a rate past the highest", 2, 768001, 4096, 4096, "sample rate of 768001 Hz"},
+        {"1.3 MB of 65535 channels", 65535, 48000, 1310700, 1310700, "65535 channels"},
+        {"257 channels", 257, 48000, 257 * 2 * 100, 257 * 2 * 100, "257 channels"},
+        {"the highest rate", 1, 768000, 2 * 7680, 2 * 7680, ""},
+        {"the most channels", 256, 8000, 256 * 2 * 800, 256 * 2 * 800, ""},
+        {"a data chunk claiming more than the file holds", 1, 48000, 0x7ffffff0, 2 * 4800, ""},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.name) << c.channels << c.sampleRate << c.claimedBytes << c.bytes
+                              << QString::fromLatin1(c.refusal);
+}
+
+void tst_DeepFilter::refusesHeadersItCannotHold()
+{
+    QFETCH(int, channels);
+    QFETCH(qint64, sampleRate);
+    QFETCH(qint64, claimedBytes);
+    QFETCH(int, bytes);
+    QFETCH(QString, refusal);
+    // A 16-bit PCM header saying what the row claims, then noise.
+    QByteArray wav = TestMedia::wavHeaderWithoutSamples(48000, 1);
+    const auto put = [&wav](int at, quint32 value, int size) {
+        for (int i = 0; i < size; ++i)
+            wav[at + i] = char((value >> (8 * i)) & 0xff);
+    };
+    put(22, quint32(channels), 2);
+    put(24, quint32(sampleRate), 4);
+    put(28, quint32(sampleRate * channels * 2), 4);
+    put(32, quint32(channels * 2), 2);
+    put(40, quint32(claimedBytes), 4);
+    quint32 state = 12345;
+    for (int i = 0; i < bytes; ++i) {
+        state = state * 1664525u + 1013904223u;
+        wav.append(char((state >> 24) / 16));
+    }
+    const QString input = media.filePath(QStringLiteral("header-%1.wav").arg(QTest::currentDataTag()));
+    QVERIFY(ov::test::writeFile(input, wav));
+    QTemporaryDir out;
+    for (const QStringList& options : {kNatural, kStrong}) {
+        const Run run = runDeepFilter(options + QStringList{QStringLiteral("-o"), out.path(), input});
+        if (!refusal.isEmpty()) {
+            // Refused with a message, not ended by running out of memory.
+            QCOMPARE(run.exitCode, kExitFailure);
+            QVERIFY2(run.standardError.contains(refusal), qPrintable(run.standardError));
+            QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+            continue;
+        }
+        QVERIFY2(run.exitCode == kExitSuccess, qPrintable(run.standardError));
+        WavFormat format;
+        QString error;
+        QVERIFY2(readWavFormat(QDir(out.path()).filePath(QFileInfo(input).fileName()), &format, &error),
+                 qPrintable(error));
+        QCOMPARE(format.sampleRate, int(sampleRate));
+        QCOMPARE(format.channels, channels);
+        QCOMPARE(format.frameCount, qint64(bytes / (2 * channels)));
+    }
+}
+
+void tst_DeepFilter::namesStayFileNamesInTheirFolders_data()
+{
+    QTest::addColumn<bool>("inputRelative");
+    QTest::addColumn<QString>("outputFolder"); // relative to the working folder, or absolute
+    QTest::addColumn<bool>("runInItsFolder");  // the working folder is the input's
+    // A name starting with ":" is an ordinary file name: read where it is, written into
+    // the output folder, never into the working folder.
+    QTest::newRow("absolute input, absolute output") << false << QStringLiteral("<out>") << false;
+    QTest::newRow("input relative to the working folder") << true << QStringLiteral("<out>") << true;
+    QTest::newRow("output folder named like a resource") << true << QStringLiteral(":filtered") << true;
+}
+
+void tst_DeepFilter::namesStayFileNamesInTheirFolders()
+{
+    QFETCH(bool, inputRelative);
+    QFETCH(QString, outputFolder);
+    QFETCH(bool, runInItsFolder);
+    QTemporaryDir sources;
+    QTemporaryDir out;
+    QTemporaryDir elsewhere;
+    const QString name = QStringLiteral(":intro.wav");
+    QVERIFY(QFile::copy(noisy, sources.path() + QLatin1Char('/') + name));
+    const QString working = runInItsFolder ? sources.path() : elsewhere.path();
+    const QString input = inputRelative ? name : sources.path() + QLatin1Char('/') + name;
+    const QString folder = outputFolder == QLatin1String("<out>") ? out.path() : outputFolder;
+    const Run run = runDeepFilter(kNatural + QStringList{QStringLiteral("-o"), folder, input}, working);
+    QVERIFY2(run.exitCode == kExitSuccess, qPrintable(run.standardError));
+
+    const QString expectedFolder = folder.startsWith(QLatin1Char('/')) ? folder : working + QLatin1Char('/') + folder;
+    QCOMPARE(QDir(expectedFolder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    WavFormat before;
+    WavFormat after;
+    QString error;
+    QVERIFY2(readWavFormat(noisy, &before, &error), qPrintable(error));
+    QVERIFY2(readWavFormat(expectedFolder + QLatin1Char('/') + name, &after, &error), qPrintable(error));
+    QCOMPARE(after.frameCount, before.frameCount);
+    // Nothing lands in the working folder beside what was there.
+    const QStringList expectedThere = runInItsFolder ? QStringList{name} : QStringList{};
+    QCOMPARE(QDir(working).entryList(QDir::Files | QDir::Hidden), expectedThere);
 }
 
 void tst_DeepFilter::keepsRateAndChannelsAndCreatesTheFolder()

@@ -2,6 +2,8 @@
 
 #include "SpectralDenoiser.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -18,8 +20,13 @@ constexpr double kDigitalSilenceDb = -100.0;
 // Noise keeps its level from window to window (pink noise within about 2 dB over half a
 // second); speech does not (over 20 dB).
 constexpr double kSteadySpreadDb = 6.0;
-// Frames read and written at a time.
-constexpr qint64 kBlockFrames = 1 << 15;
+// Samples (over all channels) read and written at a time.
+constexpr qint64 kBlockSamples = 1 << 16;
+
+qint64 blockFrames(const WavFormat& format)
+{
+    return std::max<qint64>(1, kBlockSamples / format.channels);
+}
 
 bool readNumber(const QString& text, double* value)
 {
@@ -162,6 +169,25 @@ QString usage()
         "  -h, --help                         Print help\n");
 }
 
+QString absolutePath(const QString& given)
+{
+    if (given.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(given);
+    return QDir::cleanPath(pathIn(QDir::currentPath(), given));
+}
+
+QString pathIn(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+QString fileNameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
 int measureWindowSamples(int sampleRate)
 {
     return std::max(1, sampleRate / 20);
@@ -277,7 +303,7 @@ bool findNoise(const QString& input, NoiseStretch* noise, QString* error)
     const int window = measureWindowSamples(format.sampleRate);
     LevelMeter meter(format.channels, window);
     std::vector<double> block;
-    while (reader.read(&block, kBlockFrames) > 0)
+    while (reader.read(&block, blockFrames(format)) > 0)
         meter.add(block);
     if (!reader.atEnd()) {
         *error = QStringLiteral("cannot read all of '%1': %2").arg(input, reader.errorString());
@@ -307,7 +333,7 @@ bool denoiseFile(const QString& input, const QString& output, const Plan& plan, 
     };
     std::vector<double> block;
     if (!plan.denoise) {
-        while (reader.read(&block, kBlockFrames) > 0) {
+        while (reader.read(&block, blockFrames(format)) > 0) {
             if (!writer.write(block))
                 break;
         }
@@ -349,7 +375,7 @@ bool denoiseFile(const QString& input, const QString& output, const Plan& plan, 
     };
     reader.seek(0);
     bool written = true;
-    while (written && reader.read(&block, kBlockFrames) > 0) {
+    while (written && reader.read(&block, blockFrames(format)) > 0) {
         const size_t frames = block.size() / channels;
         for (size_t c = 0; c < channels; ++c) {
             std::vector<double>& samples = channelSamples[c];

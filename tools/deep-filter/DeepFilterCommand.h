@@ -42,6 +42,16 @@ struct ParseResult
 ParseResult parseArguments(const QStringList& arguments);
 QString usage();
 
+// Paths from the command line are joined and made absolute as strings: a name such as
+// ":intro.wav" stays a file name in its folder (Qt's file classes would take it for a
+// resource path, or the bare name for one relative to the working folder).
+// `given` made absolute against the working folder, and cleaned.
+QString absolutePath(const QString& given);
+// `name` as a file in `folder`.
+QString pathIn(const QString& folder, const QString& name);
+// The last part of `path`: the file's own name.
+QString fileNameOf(const QString& path);
+
 // The level of each 50 ms window (dB, over all channels; digital silence counts as
 // kSilenceDb) and the file's length in samples per channel.
 constexpr double kSilenceDb = -120.0;

@@ -60,7 +60,7 @@ QString describe(const Plan& plan, int sampleRate)
 
 int enhance(const Options& options, const QString& outputDir, const QString& given)
 {
-    const QString input = QDir::cleanPath(QFileInfo(given).absoluteFilePath());
+    const QString input = absolutePath(given);
     if (!QFileInfo(input).isFile())
         return fail(QStringLiteral("input file '%1' does not exist").arg(given));
 
@@ -69,7 +69,7 @@ int enhance(const Options& options, const QString& outputDir, const QString& giv
     if (!readWavFormat(input, &format, &error))
         return fail(error);
 
-    const QString output = QDir(outputDir).filePath(QFileInfo(input).fileName());
+    const QString output = pathIn(outputDir, fileNameOf(input));
     if (sameFile(input, output))
         return fail(QStringLiteral("the output '%1' would replace its input").arg(output));
 
@@ -81,7 +81,7 @@ int enhance(const Options& options, const QString& outputDir, const QString& giv
         say(QStringLiteral("%1: %2").arg(given, describe(plan, format.sampleRate)));
 
     // Written beside the output and moved over it only when complete.
-    QTemporaryFile partial(QDir(outputDir).filePath(QStringLiteral(".deep-filter-XXXXXX.wav")));
+    QTemporaryFile partial(pathIn(outputDir, QStringLiteral(".deep-filter-XXXXXX.wav")));
     if (!partial.open())
         return fail(QStringLiteral("cannot write into '%1': %2").arg(outputDir, partial.errorString()));
     partial.close();
@@ -113,7 +113,7 @@ int main(int argc, char** argv)
         return kExitSuccess;
     }
 
-    const QString outputDir = QDir::cleanPath(QFileInfo(options.outputDir).absoluteFilePath());
+    const QString outputDir = absolutePath(options.outputDir);
     if (!QDir().mkpath(outputDir))
         return fail(QStringLiteral("cannot create the output folder '%1'").arg(options.outputDir));
 
