@@ -1,5 +1,6 @@
 #include "DeepFilterCommand.h"
 
+#include "NetworkGains.h"
 #include "SpectralDenoiser.h"
 
 #include <QDir>
@@ -20,6 +21,8 @@ constexpr double kDigitalSilenceDb = -100.0;
 // Noise keeps its level from window to window (pink noise within about 2 dB over half a
 // second); speech does not (over 20 dB).
 constexpr double kSteadySpreadDb = 6.0;
+// Noise that is not steady (a tremolo, a music bed) wanders less than this; speech more.
+constexpr double kNoiseSpreadDb = 12.0;
 // Samples (over all channels) read and written at a time.
 constexpr qint64 kBlockSamples = 1 << 16;
 
@@ -270,9 +273,9 @@ NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples)
             // as noise would fill.
             const auto first = windowLevelsDb.cbegin() + best;
             const auto [quietest, loudest] = std::minmax_element(first, first + length);
-            if (silenceInside && (length < longest || *loudest - *quietest > kSteadySpreadDb))
-                return stretch;
-            stretch.found = true;
+            const bool wholeLength = length == longest;
+            stretch.found = !silenceInside || (wholeLength && *loudest - *quietest <= kSteadySpreadDb);
+            stretch.noiseLike = wholeLength && *loudest - *quietest <= kNoiseSpreadDb;
             stretch.startSample = qint64(best) * windowSamples;
             stretch.endSample = std::min(qint64(best + length) * windowSamples, windows.sampleCount);
             stretch.levelDb = std::max(10.0 * std::log10(bestPower), kSilenceDb);
@@ -282,11 +285,12 @@ NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples)
     return stretch;
 }
 
-Plan planFor(const Options& options, const NoiseStretch& noise, int sampleRate)
+Plan planFor(const Options& options, const NoiseStretch& noise, int sampleRate, bool networkHearsNoise)
 {
     Plan plan;
     plan.noise = noise;
-    plan.denoise = noise.found && options.attenuationLimitDb > 0.0;
+    plan.networkHearsNoise = networkHearsNoise;
+    plan.denoise = (noise.found || networkHearsNoise) && options.attenuationLimitDb > 0.0;
     plan.gainFloorDb = -std::min(options.attenuationLimitDb, -kDeepestFloorDb);
     plan.compensateDelay = options.compensateDelay;
     plan.postFilter = options.postFilter;
@@ -294,7 +298,7 @@ Plan planFor(const Options& options, const NoiseStretch& noise, int sampleRate)
     return plan;
 }
 
-bool findNoise(const QString& input, NoiseStretch* noise, QString* error)
+bool analyse(const QString& input, bool withNetwork, Analysis* analysis, QString* error)
 {
     WavReader reader;
     if (!reader.open(input, error))
@@ -302,18 +306,36 @@ bool findNoise(const QString& input, NoiseStretch* noise, QString* error)
     const WavFormat& format = reader.format();
     const int window = measureWindowSamples(format.sampleRate);
     LevelMeter meter(format.channels, window);
+    NetworkAnalyser network;
+    bool networkRuns = false;
+    if (withNetwork)
+        networkRuns = network.start(format.channels, format.sampleRate, &analysis->withoutNetwork);
     std::vector<double> block;
-    while (reader.read(&block, blockFrames(format)) > 0)
+    while (reader.read(&block, blockFrames(format)) > 0) {
         meter.add(block);
+        if (networkRuns)
+            network.add(block);
+    }
     if (!reader.atEnd()) {
         *error = QStringLiteral("cannot read all of '%1': %2").arg(input, reader.errorString());
         return false;
     }
-    *noise = quietestStretch(meter.finish(), window);
+    analysis->noise = quietestStretch(meter.finish(), window);
+    if (networkRuns) {
+        analysis->network = network.finish();
+        if (analysis->network.empty())
+            analysis->withoutNetwork = QStringLiteral("the network failed");
+    }
     return true;
 }
 
-bool denoiseFile(const QString& input, const QString& output, const Plan& plan, QString* error)
+bool networkHearsNoise(const std::vector<NetworkTrack>& network)
+{
+    return std::any_of(network.cbegin(), network.cend(), [](const NetworkTrack& track) { return track.hearsNoise(); });
+}
+
+bool denoiseFile(const QString& input, const QString& output, const Plan& plan,
+                 const std::vector<NetworkTrack>& network, QString* error)
 {
     WavReader reader;
     if (!reader.open(input, error))
@@ -351,8 +373,10 @@ bool denoiseFile(const QString& input, const QString& output, const Plan& plan, 
     settings.gainFloor = std::pow(10.0, plan.gainFloorDb / 20.0);
     settings.compensateDelay = plan.compensateDelay;
     settings.postFilter = plan.postFilter;
+    settings.learnedIsNoise = plan.noise.noiseLike;
     std::vector<std::unique_ptr<SpectralDenoiser>> denoisers;
     for (size_t c = 0; c < channels; ++c) {
+        settings.network = c < network.size() ? &network[c] : nullptr;
         std::vector<double>& samples = channelSamples[c];
         samples.resize(stretchFrames);
         for (size_t i = 0; i < stretchFrames; ++i)
