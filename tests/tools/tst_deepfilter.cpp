@@ -1,4 +1,5 @@
 #include "DeepFilterCommand.h"
+#include "NetworkGains.h"
 #include "ProcessWarnings.h"
 #include "SpectralDenoiser.h"
 #include "TestFiles.h"
@@ -135,8 +136,18 @@ private slots:
     void silentAndVeryShortInputs();
     void stereoChannelsStayApart();
     void needsNoOtherProgram();
+    void theNetworkRunsAndIsDeterministic();
+    void digitalSilenceChangesNothingAfterIt_data();
+    void digitalSilenceChangesNothingAfterIt();
+    void noiseBetweenDigitalSilencesIsHeard_data();
+    void noiseBetweenDigitalSilencesIsHeard();
+    void strongKeepsTheSpeechAtLowSnr();
+    void resamplesWithoutDelay_data();
+    void resamplesWithoutDelay();
 
 private:
+    // `clean` under the noise an ffmpeg source makes (11 s at 48 kHz), made once.
+    QString underNoise(const QString& noise, QString* error);
     // deep-filter's output for one input and list of options, made once and shared by the
     // tests that look at it from different sides; empty (with *error) when deep-filter failed.
     QString filtered(const QString& input, const QStringList& options, QString* error);
@@ -156,6 +167,20 @@ private:
     QString clean;      // the speech alone
     QString stereo;
 };
+
+QString tst_DeepFilter::underNoise(const QString& noise, QString* error)
+{
+    const QString input = media.filePath(QStringLiteral("noise-%1.wav").arg(qHash(noise)));
+    if (QFileInfo::exists(input))
+        return input;
+    if (!media.runFfmpeg({QStringLiteral("-i"), clean, QStringLiteral("-filter_complex"),
+                          noise + QStringLiteral("[n];[0:a][n]amix=inputs=2:duration=first:normalize=0"),
+                          QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), input})) {
+        *error = media.lastError();
+        return QString();
+    }
+    return input;
+}
 
 QString tst_DeepFilter::filtered(const QString& input, const QStringList& options, QString* error)
 {
@@ -979,6 +1004,199 @@ void tst_DeepFilter::needsNoOtherProgram()
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitCode(), kExitSuccess);
     QVERIFY(QFileInfo::exists(QDir(out.path()).filePath(QStringLiteral("noisy.wav"))));
+}
+
+void tst_DeepFilter::theNetworkRunsAndIsDeterministic()
+{
+    // The same file twice gives the same bytes, and says the network took part.
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const Run one = runDeepFilter(kStrong + QStringList{QStringLiteral("-v"), QStringLiteral("-o"), first.path(), loud});
+    const Run two = runDeepFilter(kStrong + QStringList{QStringLiteral("-o"), second.path(), loud});
+    QVERIFY2(one.exitCode == kExitSuccess && two.exitCode == kExitSuccess, qPrintable(one.standardError));
+    QVERIFY2(one.standardError.contains(QLatin1String("with the network")), qPrintable(one.standardError));
+    const QByteArray a = ov::test::contents(QDir(first.path()).filePath(QStringLiteral("loud.wav")));
+    QVERIFY(a.size() > 1000);
+    QCOMPARE(a, ov::test::contents(QDir(second.path()).filePath(QStringLiteral("loud.wav"))));
+}
+
+void tst_DeepFilter::digitalSilenceChangesNothingAfterIt_data()
+{
+    QTest::addColumn<QString>("noise");   // an ffmpeg source ending in the noise
+    QTest::addColumn<double>("atSeconds"); // where the silence goes in
+    QTest::addColumn<double>("seconds");   // how long it is
+
+    const QString pink = QStringLiteral("anoisesrc=color=pink:amplitude=0.12:r=48000:seed=7:d=11");
+    // White noise swelling and falling by 6 dB three times a second: not steady, so only the
+    // network can tell it from speech where digital silence is in the file.
+    const QString tremolo = QStringLiteral(
+        "anoisesrc=color=white:amplitude=1:r=48000:seed=3:d=11[w];"
+        "aevalsrc=exprs='pow(2\\,sin(2*PI*3.3*t))':s=48000:d=11[e];[w][e]amultiply,volume=0.05");
+    QTest::newRow("pink after a silent lead-in") << pink << 0.0 << 0.7;
+    QTest::newRow("pink around a silent cut") << pink << 5.0 << 1.0;
+    QTest::newRow("tremolo after a silent lead-in") << tremolo << 0.0 << 0.5;
+}
+
+void tst_DeepFilter::digitalSilenceChangesNothingAfterIt()
+{
+    QFETCH(QString, noise);
+    QFETCH(double, atSeconds);
+    QFETCH(double, seconds);
+    QString error;
+    const QString input = underNoise(noise, &error);
+    QVERIFY2(!input.isEmpty(), qPrintable(error));
+    const QString silenced = media.filePath(QStringLiteral("silenced-%1.wav").arg(QTest::currentDataTag()));
+    QVERIFY2(media.runFfmpeg({QStringLiteral("-i"), input, QStringLiteral("-filter_complex"),
+                              QStringLiteral("[0:a]asplit[x][y];[x]atrim=end=%1[a];[y]atrim=start=%1,asetpts=PTS-STARTPTS[b];"
+                                             "aevalsrc=0:s=48000:d=%2[z];[a][z][b]concat=n=3:v=0:a=1")
+                                  .arg(atSeconds)
+                                  .arg(seconds),
+                              QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), silenced}),
+             qPrintable(media.lastError()));
+
+    // The pauses and words of the fixture, whole on one side of the silence.
+    const double pauses[][2] = {{0.2, 1.3}, {5.2, 6.2}};
+    const double words[][2] = {{1.6, 4.3}, {6.6, 9.0}};
+    const auto shifted = [&](double t) { return t >= atSeconds ? t + seconds : t; };
+    for (const QStringList& options : {kNatural, kStrong}) {
+        const QString plain = filtered(input, options, &error);
+        QVERIFY2(!plain.isEmpty(), qPrintable(error));
+        const QString withSilence = filtered(silenced, options, &error);
+        QVERIFY2(!withSilence.isEmpty(), qPrintable(error));
+        for (const auto& pause : pauses) {
+            const double without = levelDb(plain, pause[0], pause[1]);
+            const double with = levelDb(withSilence, shifted(pause[0]), shifted(pause[1]));
+            QVERIFY2(qAbs(with - without) <= 1.0,
+                     qPrintable(QStringLiteral("pause at %1 s: %2 dB, %3 dB with the silence").arg(pause[0]).arg(without).arg(with)));
+        }
+        for (const auto& word : words) {
+            const double without = levelDb(plain, word[0], word[1]);
+            const double with = levelDb(withSilence, shifted(word[0]), shifted(word[1]));
+            QVERIFY2(qAbs(with - without) <= 0.5,
+                     qPrintable(QStringLiteral("words at %1 s: %2 dB, %3 dB with the silence").arg(word[0]).arg(without).arg(with)));
+        }
+        // The silence stays silence.
+        QVERIFY(levelDb(withSilence, atSeconds + 0.05, atSeconds + seconds - 0.05) < -100.0);
+    }
+}
+
+void tst_DeepFilter::noiseBetweenDigitalSilencesIsHeard_data()
+{
+    QTest::addColumn<QString>("noise");
+    // Clicks of a few milliseconds with digital silence between them: no stretch of steady
+    // noise to learn, yet noise all the same (the speech alone is copied untouched, see
+    // leavesCleanSpeechUntouched).
+    QTest::newRow("keyboard clicks")
+        << QStringLiteral("anoisesrc=color=white:amplitude=1:r=48000:seed=7:d=11,bandpass=f=3000:width_type=o:w=2[w];"
+                          "aevalsrc=exprs='0.9*exp(-mod(t+0.1\\,0.29)/0.008)+0.6*exp(-mod(t\\,0.37)/0.008)':s=48000:d=11[e];"
+                          "[w][e]amultiply,volume=0.4");
+}
+
+void tst_DeepFilter::noiseBetweenDigitalSilencesIsHeard()
+{
+    QFETCH(QString, noise);
+    QString error;
+    const QString input = underNoise(noise, &error);
+    QVERIFY2(!input.isEmpty(), qPrintable(error));
+    for (const QStringList& options : {kNatural, kStrong}) {
+        const QString written = filtered(input, options, &error);
+        QVERIFY2(!written.isEmpty(), qPrintable(error));
+        for (const auto& pause : TestMedia::kSpeechPauses) {
+            const double before = levelDb(input, pause[0], pause[1]);
+            const double after = levelDb(written, pause[0], pause[1]);
+            QVERIFY2(before - after >= 15.0, qPrintable(QStringLiteral("pause %1 dB -> %2 dB").arg(before).arg(after)));
+        }
+        for (const auto& words : TestMedia::kSpeechWords) {
+            const double spoken = levelDb(clean, words[0], words[1]);
+            const double after = levelDb(written, words[0], words[1]);
+            QVERIFY2(qAbs(spoken - after) <= 1.0, qPrintable(QStringLiteral("words %1 dB -> %2 dB").arg(spoken).arg(after)));
+        }
+    }
+}
+
+void tst_DeepFilter::strongKeepsTheSpeechAtLowSnr()
+{
+    // Pink noise 5 dB above the speech: Strong takes the pauses down to (near) silence but
+    // neither silences the words nor leaves them worse than they came in.
+    const QString input = media.filePath(QStringLiteral("low-snr.wav"));
+    QVERIFY2(media.runFfmpeg({QStringLiteral("-i"), clean, QStringLiteral("-filter_complex"),
+                              QStringLiteral("[0:a]volume=0.5[s];anoisesrc=color=pink:amplitude=0.5:r=48000:seed=11:d=11[n];"
+                                             "[s][n]amix=inputs=2:duration=first:normalize=0"),
+                              QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), input}),
+             qPrintable(media.lastError()));
+    QString error;
+    const QString written = filtered(input, kStrong, &error);
+    QVERIFY2(!written.isEmpty(), qPrintable(error));
+    const std::vector<float>& speech = samplesOf(clean);
+    const std::vector<float>& before = samplesOf(input);
+    const std::vector<float>& after = samplesOf(written);
+    QCOMPARE(after.size(), before.size());
+    qint64 zeros = 0;
+    qint64 count = 0;
+    double signal = 0.0;
+    double errorBefore = 0.0;
+    double errorAfter = 0.0;
+    for (const auto& words : TestMedia::kSpeechWords) {
+        for (size_t i = size_t(words[0] * 48000); i < size_t(words[1] * 48000); ++i) {
+            const double spoken = 0.5 * speech[i];
+            zeros += after[i] == 0.0f ? 1 : 0;
+            ++count;
+            signal += spoken * spoken;
+            errorBefore += (double(before[i]) - spoken) * (double(before[i]) - spoken);
+            errorAfter += (double(after[i]) - spoken) * (double(after[i]) - spoken);
+        }
+    }
+    const double sdrBefore = 10.0 * std::log10(signal / errorBefore);
+    const double sdrAfter = 10.0 * std::log10(signal / errorAfter);
+    QVERIFY2(sdrBefore < -3.0, qPrintable(QString::number(sdrBefore))); // the fixture is as loud as meant
+    QVERIFY2(sdrAfter >= sdrBefore - 1.0, qPrintable(QStringLiteral("speech SDR %1 dB -> %2 dB").arg(sdrBefore).arg(sdrAfter)));
+    QVERIFY2(double(zeros) < 0.2 * double(count), qPrintable(QStringLiteral("%1 of %2 samples of the words are zero").arg(zeros).arg(count)));
+    for (const auto& pause : TestMedia::kSpeechPauses)
+        QVERIFY(levelDb(input, pause[0], pause[1]) - levelDb(written, pause[0], pause[1]) >= 40.0);
+}
+
+void tst_DeepFilter::resamplesWithoutDelay_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::newRow("16 kHz") << 16000;
+    QTest::newRow("44.1 kHz") << 44100;
+    QTest::newRow("96 kHz") << 96000;
+    QTest::newRow("48 kHz") << 48000;
+}
+
+void tst_DeepFilter::resamplesWithoutDelay()
+{
+    // The network hears the file at 48 kHz; what it hears must line up with the file and
+    // keep its level, or its gains land beside the sounds they belong to.
+    QFETCH(int, rate);
+    const int count = rate; // one second
+    std::vector<float> input(static_cast<size_t>(count), 0.0f);
+    for (int i = 0; i < count; ++i) {
+        const double t = double(i) / rate;
+        // A 1 kHz tone, and a click at 0.5 s.
+        input[size_t(i)] = float(0.5 * std::sin(2.0 * M_PI * 1000.0 * t) + (i == rate / 2 ? 0.9 : 0.0));
+    }
+    ov::deepfilter::Resampler resampler(rate, 48000);
+    std::vector<float> output;
+    // In uneven blocks, as a file is read.
+    for (int from = 0; from < count; from += 1237)
+        resampler.push(input.data() + from, size_t(std::min(1237, count - from)), &output);
+    resampler.finish(&output);
+    QCOMPARE(qint64(output.size()), qint64(48000));
+    double power = 0.0;
+    for (int i = 4800; i < 19200; ++i)
+        power += double(output[size_t(i)]) * output[size_t(i)];
+    QVERIFY2(qAbs(10.0 * std::log10(power / 14400.0 / 0.125)) < 0.1, qPrintable(QString::number(power)));
+    // The tone removed, the click sits where it was.
+    std::vector<float> tone(static_cast<size_t>(48000), 0.0f);
+    for (int i = 0; i < 48000; ++i)
+        tone[size_t(i)] = float(0.5 * std::sin(2.0 * M_PI * 1000.0 * i / 48000.0));
+    int peak = 0;
+    for (int i = 1000; i < 47000; ++i) {
+        if (std::fabs(output[size_t(i)] - tone[size_t(i)]) > std::fabs(output[size_t(peak)] - tone[size_t(peak)]))
+            peak = i;
+    }
+    QCOMPARE(peak, 24000);
 }
 
 QTEST_GUILESS_MAIN(tst_DeepFilter)

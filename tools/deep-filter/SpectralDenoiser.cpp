@@ -48,11 +48,16 @@ constexpr double kSpeechLikelihood = 0.3;
 constexpr double kLookAheadSeconds = 0.015;
 constexpr double kHangoverSeconds = 0.1;
 // The post-filter (--pf): a downward expander on the output that takes away what stays
-// below the noise's level (the noise let through at the edges of words, where a frame holds
-// both), judged on the level of 5 ms around each sample.
-constexpr double kPostFilterThreshold = 1.0; // times the noise's RMS level
+// below the noise the gains leave (the noise let through at the edges of words, where a
+// frame holds both), judged on the level of 2 ms around each sample. Its threshold is at
+// least the input noise's power less 12 dB: the words under loud noise, below the noise's
+// own level, are not pushed down with it.
+constexpr double kPostFilterThreshold = 1.0; // times the level the noise leaves
+constexpr double kPostFilterNoiseShare = 0.063;
 constexpr double kPostFilterRatio = 3.0;
 constexpr double kPostFilterHalfSeconds = 0.001;
+// The most a bin loses in a frame that holds speech (-25 dB; frames without go to the floor).
+constexpr double kDeepestBinGain = 0.056;
 // A frame whose every sample is below this (-100 dBFS) is digital silence.
 constexpr double kSilentSample = 1e-5;
 // With a stretch of sound to learn from, the noise estimate never falls more than this below
@@ -79,9 +84,13 @@ constexpr double kOnsetHoldSeconds = 0.03;
 // A frame holds speech only where the network hears a voice too: its voice probability, at
 // most from kVoiceBeforeSeconds before to kVoiceAfterSeconds after the frame's centre, read
 // as none up to kVoiceLow and sure from kVoiceHigh. Keyboard clicks, rain and knocks between
-// words go down to the floor whole, as pauses do.
+// words go down to the floor whole, as pauses do. Where the network is sure of a voice
+// (kVoiceSureLow to kVoiceSureHigh) the frame holds speech whatever the estimator's detector
+// says: at low SNR the detector misses words the network still hears.
 constexpr double kVoiceLow = 0.1;
 constexpr double kVoiceHigh = 0.5;
+constexpr double kVoiceSureLow = 0.8;
+constexpr double kVoiceSureHigh = 0.95;
 constexpr double kVoiceBeforeSeconds = 0.1;
 constexpr double kVoiceAfterSeconds = 0.02;
 
@@ -235,6 +244,9 @@ struct SpectralDenoiser::State
 
     // The spectrum learned from the quiet stretch.
     std::vector<double> learned;
+    // The noise's power the last frames' gains leave, in the time domain (the post-filter's
+    // threshold), oldest first.
+    std::vector<double> residualPowers;
 };
 
 int SpectralDenoiser::frameLength(int sampleRate)
@@ -356,6 +368,10 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
 
     const double floor = std::max(s.settings.gainFloor, 1e-12);
     const double logFloor = std::log(floor);
+    // Within frames that hold speech no bin goes below kDeepestBinGain: deeper, the speech
+    // presence weighting of a bin at low SNR silences words (Strong, whose floor is 100 dB,
+    // at -5 dB SNR). Frames without speech go down to the floor itself.
+    const double logBinFloor = std::max(logFloor, std::log(kDeepestBinGain));
     // A frame of digital silence (an edited or exported file's lead-in, a cut) tells nothing
     // of the noise or the speech: every estimate stays as it was, so what follows is denoised
     // as if the silence were not there.
@@ -371,11 +387,11 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
     }
     double presence = 0.0;
     if (frame.silent) {
-        frame.logGain.assign(bins, logFloor);
-        frame.logOwnGain.assign(bins, logFloor);
+        frame.logGain.assign(bins, logBinFloor);
+        frame.logOwnGain.assign(bins, logBinFloor);
         frame.sure.assign(bins, 0.0);
     } else {
-        const double likelihood = estimate(logFloor);
+        const double likelihood = estimate(logBinFloor);
         presence = std::clamp((likelihood - kQuietLikelihood) / (kSpeechLikelihood - kQuietLikelihood), 0.0, 1.0);
         frame.logGain = s.logGain;
         frame.logOwnGain = s.logOwnGain;
@@ -400,14 +416,15 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
     // as if it were speech.
     const double seen = *std::max_element(s.framePresences.end() - s.aheadFrames - 1, s.framePresences.end());
     const State::Waiting& oldest = s.waiting.front();
-    const bool network = !oldest.silent && networkView(logFloor, &speech);
+    const bool network = !oldest.silent && networkView(logBinFloor, &speech);
+    double residual = 0.0;
 
     for (size_t k = 0; k < bins; ++k) {
         double& held = s.heldLogGain[k];
         if (!oldest.silent) {
             held = std::max(seen * oldest.logGain[k]
                                 + (1.0 - seen) * std::min({oldest.logGain[k], oldest.logOwnGain[k], held}),
-                            logFloor);
+                            logBinFloor);
         }
         double logGain = held;
         if (network) {
@@ -419,8 +436,15 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
         const double g = std::max(std::exp(speech * logGain + (1.0 - speech) * logFloor), floor);
         s.spectrum[k][0] = oldest.spectrum[2 * k] * g;
         s.spectrum[k][1] = oldest.spectrum[2 * k + 1] * g;
+        residual += (k == 0 || k + 1 == bins ? 1.0 : 2.0) * s.noise[k] * g * g;
     }
     ++s.framesDone;
+    // The noise's power left in the time domain: the one-sided bins count twice, and the
+    // window and the transform scale it by length^2 / 2. The hop handed out next holds the
+    // last frames' overlap.
+    s.residualPowers.push_back(residual / (0.5 * double(s.length) * double(s.length)));
+    if (int(s.residualPowers.size()) > s.length / s.hop)
+        s.residualPowers.erase(s.residualPowers.begin());
     s.waiting.pop_front();
     if (int(s.framePresences.size()) > s.aheadFrames + s.hangoverFrames)
         s.framePresences.erase(s.framePresences.begin());
@@ -434,13 +458,16 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
     // The first `hop` samples of the sum are complete.
     if (s.settings.postFilter) {
         s.raw.insert(s.raw.end(), s.sum.begin(), s.sum.begin() + s.hop);
-        // The noise's power in the time domain from its estimate: the one-sided bins count
-        // twice, and the window and the transform scale it by length^2 / 2.
+        double left = 0.0;
+        for (double power : s.residualPowers)
+            left += power;
+        left /= double(s.residualPowers.size());
         double noisePower = s.noise.front() + s.noise.back();
         for (size_t k = 1; k + 1 < bins; ++k)
             noisePower += 2.0 * s.noise[k];
         noisePower /= 0.5 * double(s.length) * double(s.length);
-        postFilter(noisePower * kPostFilterThreshold * kPostFilterThreshold, floor, output);
+        const double threshold = std::max(left, noisePower * kPostFilterNoiseShare);
+        postFilter(threshold * kPostFilterThreshold * kPostFilterThreshold, floor, output);
     } else {
         handOut(s.sum.data(), size_t(s.hop), output);
     }
@@ -554,7 +581,8 @@ bool SpectralDenoiser::networkView(double logFloor, double* speech)
         s.networkLogGain[k] = std::max(std::log(std::max(g, 1e-12)), logFloor);
     }
     const double voice = s.settings.network->loudestVoice(centre - kVoiceBeforeSeconds, centre + kVoiceAfterSeconds);
-    *speech = std::min(*speech, std::clamp((voice - kVoiceLow) / (kVoiceHigh - kVoiceLow), 0.0, 1.0));
+    const double heard = std::clamp((voice - kVoiceLow) / (kVoiceHigh - kVoiceLow), 0.0, 1.0);
+    *speech = std::max(std::min(*speech, heard), smoothStep(voice, kVoiceSureLow, kVoiceSureHigh));
     return true;
 }
 
