@@ -14,10 +14,15 @@
 // SNR. Most rows are 48 kHz mono 16-bit; some are 44.1 kHz stereo (the noise different in
 // each channel) or 16 kHz mono, and the chain turns them into its 48 kHz working copy as it
 // does any source. Voices and texts in eight languages.
-// The rows marked "tuned" are those deep-filter's constants were chosen on; the "held out"
-// rows (other seeds, voices, texts and levels) were added when the tuning was done and run
-// then, to show that the figures carry over. OV_BENCH_DENOISE_ROWS=tuned runs only the tuned
-// rows, =held runs only the held-out rows; OV_BENCH_DENOISE_ROW=<text> runs only the rows
+// The rows marked "tuned" are those deep-filter's constants were chosen on. The "round 2"
+// rows (other seeds, voices, texts and levels) were added when that tuning was done and run
+// then; one of them showed that digital silence at the very end of a file was taken for
+// silent pauses, and they were in view when that was mended. The "round 3" rows were added
+// then and run once; two of them (Strong on a babble and on a music bed) missed the pause
+// goal, and they were in view when the floor the quiet stretch sets was widened. The "held
+// out" rows were added after all of it and run once, to show that the figures carry over.
+// OV_BENCH_DENOISE_ROWS=tuned runs only the tuned rows, =round2, =round3 and =held only
+// those sets; OV_BENCH_DENOISE_ROW=<text> runs only the rows
 // whose name holds the text; OV_BENCH_DENOISE_FOLDER=<folder> keeps every fixture and output
 // there.
 //
@@ -140,7 +145,12 @@ const struct
 };
 
 enum class Noise { Colour, Hum50, Hum60, Keyboard, Rain, Tremolo, Babble, Music };
-enum class Set { Tuned, HeldOut };
+// Which rows the constants were chosen on: the tuned ones; "round 2" rows were held out from
+// that, then in view when digital silence at the edges of a file stopped counting as
+// silent pauses; "round 3" rows were held out from all of that, then in view when the
+// quiet stretch of a file without silence between its sounds became the noise's floor
+// however its level wanders; the held-out rows came after all of it.
+enum class Set { Tuned, SecondRound, ThirdRound, HeldOut };
 
 struct Row
 {
@@ -183,27 +193,56 @@ const Row kRows[] = {
     {"loud pink, polish", Set::Tuned, "pl", 11, Noise::Colour, "pink", 0.2, 7},
     {"hum 60 Hz + hiss, swedish", Set::Tuned, "sv", 12, Noise::Hum60, "white", 0.03, 7},
 
-    {"keyboard clicks, new york", Set::HeldOut, "en-us-nyc", 5, Noise::Keyboard, "", 0.4, 301},
-    {"rain, german f2", Set::HeldOut, "de+f2", 3, Noise::Rain, "", 0.15, 302},
-    {"tremolo white, french", Set::HeldOut, "fr-fr", 6, Noise::Tremolo, "", 0.08, 303},
-    {"babble of six voices, en-us+f4", Set::HeldOut, "en-us+f4", 0, Noise::Babble, "", 0.35, 304},
-    {"music bed, spanish", Set::HeldOut, "es", 7, Noise::Music, "", 0.06, 305},
-    {"reverberant speech + pink, dutch", Set::HeldOut, "nl", 9, Noise::Colour, "pink", 0.05, 306, kRate, 1, 1.0, true},
-    {"pink at -5 dB SNR, italian", Set::HeldOut, "it", 8, Noise::Colour, "pink", 0.45, 307, kRate, 1, 0.45},
-    {"white at +25 dB SNR, rp", Set::HeldOut, "en-gb-x-rp", 2, Noise::Colour, "white", 0.009, 308},
-    {"44.1 kHz stereo, brown, portuguese", Set::HeldOut, "pt", 10, Noise::Colour, "brown", 0.2, 309, 44100, 2},
-    {"16 kHz mono, pink, polish", Set::HeldOut, "pl", 11, Noise::Colour, "pink", 0.05, 310, 16000},
-    {"white, swedish", Set::HeldOut, "sv", 12, Noise::Colour, "white", 0.04, 311},
-    {"hum 50 Hz + hiss, caribbean", Set::HeldOut, "en-029", 4, Noise::Hum50, "white", 0.04, 312},
-    {"blue, en+m1", Set::HeldOut, "en+m1", 5, Noise::Colour, "blue", 0.08, 313},
-    {"loud brown, german", Set::HeldOut, "de", 3, Noise::Colour, "brown", 0.4, 314},
-    {"violet, scottish", Set::HeldOut, "en-gb-scotland", 1, Noise::Colour, "violet", 0.06, 315},
-    {"pink, french m3", Set::HeldOut, "fr-fr+m3", 6, Noise::Colour, "pink", 0.07, 316},
-    {"loud keyboard clicks, italian", Set::HeldOut, "it", 8, Noise::Keyboard, "", 0.6, 317},
-    {"16 kHz mono, rain, en-us", Set::HeldOut, "en-us", 1, Noise::Rain, "", 0.12, 318, 16000},
-    {"44.1 kHz stereo, tremolo, dutch", Set::HeldOut, "nl", 9, Noise::Tremolo, "", 0.06, 319, 44100, 2},
-    {"loud babble, german", Set::HeldOut, "de", 3, Noise::Babble, "", 0.8, 320},
-    {"loud music bed, en+f3", Set::HeldOut, "en+f3", 0, Noise::Music, "", 0.15, 321},
+    {"keyboard clicks, new york", Set::SecondRound, "en-us-nyc", 5, Noise::Keyboard, "", 0.4, 301},
+    {"rain, german f2", Set::SecondRound, "de+f2", 3, Noise::Rain, "", 0.15, 302},
+    {"tremolo white, french", Set::SecondRound, "fr-fr", 6, Noise::Tremolo, "", 0.08, 303},
+    {"babble of six voices, en-us+f4", Set::SecondRound, "en-us+f4", 0, Noise::Babble, "", 0.35, 304},
+    {"music bed, spanish", Set::SecondRound, "es", 7, Noise::Music, "", 0.06, 305},
+    {"reverberant speech + pink, dutch", Set::SecondRound, "nl", 9, Noise::Colour, "pink", 0.05, 306, kRate, 1, 1.0, true},
+    {"pink at -5 dB SNR, italian", Set::SecondRound, "it", 8, Noise::Colour, "pink", 0.45, 307, kRate, 1, 0.45},
+    {"white at +25 dB SNR, rp", Set::SecondRound, "en-gb-x-rp", 2, Noise::Colour, "white", 0.009, 308},
+    {"44.1 kHz stereo, brown, portuguese", Set::SecondRound, "pt", 10, Noise::Colour, "brown", 0.2, 309, 44100, 2},
+    {"16 kHz mono, pink, polish", Set::SecondRound, "pl", 11, Noise::Colour, "pink", 0.05, 310, 16000},
+    {"white, swedish", Set::SecondRound, "sv", 12, Noise::Colour, "white", 0.04, 311},
+    {"hum 50 Hz + hiss, caribbean", Set::SecondRound, "en-029", 4, Noise::Hum50, "white", 0.04, 312},
+    {"blue, en+m1", Set::SecondRound, "en+m1", 5, Noise::Colour, "blue", 0.08, 313},
+    {"loud brown, german", Set::SecondRound, "de", 3, Noise::Colour, "brown", 0.4, 314},
+    {"violet, scottish", Set::SecondRound, "en-gb-scotland", 1, Noise::Colour, "violet", 0.06, 315},
+    {"pink, french m3", Set::SecondRound, "fr-fr+m3", 6, Noise::Colour, "pink", 0.07, 316},
+    {"loud keyboard clicks, italian", Set::SecondRound, "it", 8, Noise::Keyboard, "", 0.6, 317},
+    {"16 kHz mono, rain, en-us", Set::SecondRound, "en-us", 1, Noise::Rain, "", 0.12, 318, 16000},
+    {"44.1 kHz stereo, tremolo, dutch", Set::SecondRound, "nl", 9, Noise::Tremolo, "", 0.06, 319, 44100, 2},
+    {"loud babble, german", Set::SecondRound, "de", 3, Noise::Babble, "", 0.8, 320},
+    {"loud music bed, en+f3", Set::SecondRound, "en+f3", 0, Noise::Music, "", 0.15, 321},
+    {"keyboard clicks, portuguese", Set::ThirdRound, "pt", 10, Noise::Keyboard, "", 0.35, 401},
+    {"rain, swedish", Set::ThirdRound, "sv", 12, Noise::Rain, "", 0.18, 402},
+    {"tremolo white, polish", Set::ThirdRound, "pl", 11, Noise::Tremolo, "", 0.1, 403},
+    {"babble of six voices, new york", Set::ThirdRound, "en-us-nyc", 4, Noise::Babble, "", 0.4, 404},
+    {"babble of six voices, french", Set::ThirdRound, "fr-fr", 6, Noise::Babble, "", 0.25, 405},
+    {"music bed, german", Set::ThirdRound, "de", 3, Noise::Music, "", 0.08, 406},
+    {"music bed, lancaster", Set::ThirdRound, "en-gb-x-gbclan", 2, Noise::Music, "", 0.12, 407},
+    {"reverberant speech + white, italian", Set::ThirdRound, "it", 8, Noise::Colour, "white", 0.02, 408, kRate, 1, 1.0, true},
+    {"brown at -5 dB SNR, en+m3", Set::ThirdRound, "en+m3", 1, Noise::Colour, "brown", 0.45, 409, kRate, 1, 0.4},
+    {"pink at +25 dB SNR, spanish", Set::ThirdRound, "es", 7, Noise::Colour, "pink", 0.025, 410},
+    {"44.1 kHz stereo, babble, dutch", Set::ThirdRound, "nl", 9, Noise::Babble, "", 0.3, 411, 44100, 2},
+    {"16 kHz mono, keyboard clicks, swedish", Set::ThirdRound, "sv", 12, Noise::Keyboard, "", 0.3, 412, 16000},
+    {"hum 60 Hz + hiss, italian", Set::ThirdRound, "it", 8, Noise::Hum60, "white", 0.03, 413},
+    {"white, caribbean", Set::ThirdRound, "en-029", 5, Noise::Colour, "white", 0.06, 414},
+    {"loud pink, french", Set::ThirdRound, "fr-fr", 6, Noise::Colour, "pink", 0.18, 415},
+    {"keyboard clicks, caribbean", Set::HeldOut, "en-029", 1, Noise::Keyboard, "", 0.45, 501},
+    {"rain, italian", Set::HeldOut, "it", 8, Noise::Rain, "", 0.08, 502},
+    {"loud tremolo white, german", Set::HeldOut, "de", 3, Noise::Tremolo, "", 0.15, 503},
+    {"babble of six voices, en+f2", Set::HeldOut, "en+f2", 5, Noise::Babble, "", 0.3, 504},
+    {"music bed, rp", Set::HeldOut, "en-gb-x-rp", 0, Noise::Music, "", 0.09, 505},
+    {"music bed, dutch", Set::HeldOut, "nl", 9, Noise::Music, "", 0.05, 506},
+    {"reverberant speech + brown, polish", Set::HeldOut, "pl", 11, Noise::Colour, "brown", 0.12, 507, kRate, 1, 1.0, true},
+    {"pink at -5 dB SNR, swedish", Set::HeldOut, "sv", 12, Noise::Colour, "pink", 0.5, 508, kRate, 1, 0.5},
+    {"white at +25 dB SNR, portuguese", Set::HeldOut, "pt", 10, Noise::Colour, "white", 0.01, 509},
+    {"44.1 kHz stereo, keyboard clicks, spanish", Set::HeldOut, "es", 7, Noise::Keyboard, "", 0.3, 510, 44100, 2},
+    {"16 kHz mono, music bed, french", Set::HeldOut, "fr-fr", 6, Noise::Music, "", 0.08, 511, 16000},
+    {"blue, german f2", Set::HeldOut, "de+f2", 3, Noise::Colour, "blue", 0.06, 512},
+    {"hum 50 Hz + hiss, new york", Set::HeldOut, "en-us-nyc", 5, Noise::Hum50, "white", 0.03, 513},
+    {"brown, swedish", Set::HeldOut, "sv", 12, Noise::Colour, "brown", 0.2, 514},
 };
 
 // The noise of `row` at 48 kHz mono as a filter graph ending in [label]; `seed` varies it
@@ -540,7 +579,16 @@ double perMinute(const std::function<bool()>& work, double seconds)
 
 QString setName(Set set)
 {
-    return set == Set::Tuned ? QStringLiteral("tuned") : QStringLiteral("held out");
+    switch (set) {
+    case Set::Tuned:
+        return QStringLiteral("tuned");
+    case Set::SecondRound:
+        return QStringLiteral("round 2");
+    case Set::ThirdRound:
+        return QStringLiteral("round 3");
+    default:
+        return QStringLiteral("held out");
+    }
 }
 
 } // namespace
@@ -560,6 +608,8 @@ int main(int argc, char** argv)
     const QString rowsWanted = qEnvironmentVariable("OV_BENCH_DENOISE_ROWS");
     const bool tunedOnly = rowsWanted == QLatin1String("tuned");
     const bool heldOnly = rowsWanted == QLatin1String("held");
+    const bool secondOnly = rowsWanted == QLatin1String("round2");
+    const bool thirdOnly = rowsWanted == QLatin1String("round3");
     const QString onlyRow = qEnvironmentVariable("OV_BENCH_DENOISE_ROW");
 
     // OV_BENCH_DENOISE_FOLDER keeps the fixtures and outputs in that folder, to listen to.
@@ -591,7 +641,8 @@ int main(int argc, char** argv)
     int rowsRun = 0;
     for (const Row& row : kRows) {
         ++index;
-        if ((tunedOnly && row.set != Set::Tuned) || (heldOnly && row.set != Set::HeldOut))
+        if ((tunedOnly && row.set != Set::Tuned) || (heldOnly && row.set != Set::HeldOut)
+            || (secondOnly && row.set != Set::SecondRound) || (thirdOnly && row.set != Set::ThirdRound))
             continue;
         if (!onlyRow.isEmpty() && !QString::fromUtf8(row.name).contains(onlyRow))
             continue;

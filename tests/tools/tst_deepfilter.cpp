@@ -407,6 +407,19 @@ void tst_DeepFilter::quietestStretch_data()
     QList<double> cleanSpeech = levels(40, kSilenceDb);
     for (int i = 10; i < 30; ++i)
         cleanSpeech[i] = i % 3 == 0 ? -45.0 : -20.0;
+    cleanSpeech[20] = kSilenceDb;
+    // Padded at the edges only, with words that fall near silence between them.
+    QList<double> paddedCleanSpeech = levels(40, kSilenceDb);
+    for (int i = 10; i < 30; ++i)
+        paddedCleanSpeech[i] = i % 3 == 0 ? -80.0 : -20.0;
+    // Noise that wanders (a music bed, a babble) after a silent lead-in, the last window
+    // (a few samples) silent too: the padding of an export says nothing of the pauses.
+    QList<double> wanderingAfterSilence = levels(40, -20.0);
+    for (int i = 0; i < 5; ++i)
+        wanderingAfterSilence[i] = kSilenceDb;
+    for (int i = 20; i < 30; ++i)
+        wanderingAfterSilence[i] = i % 2 == 0 ? -40.0 : -30.0;
+    wanderingAfterSilence.last() = kSilenceDb;
     QList<double> shortSounds = levels(40, kSilenceDb);
     for (int i = 10; i < 30; ++i)
         shortSounds[i] = i % 5 == 0 ? kSilenceDb : -40.0;
@@ -419,6 +432,9 @@ void tst_DeepFilter::quietestStretch_data()
         << silentGap << true << 25 << 10 << -45.0;
     QTest::newRow("noise after a digitally silent start") << silentStart << true << 20 << 10 << -50.0;
     QTest::newRow("clean speech: nothing to learn") << cleanSpeech << false << 0 << 0 << 0.0;
+    QTest::newRow("padded clean speech: nothing to learn") << paddedCleanSpeech << false << 0 << 0 << 0.0;
+    QTest::newRow("wandering noise between silent edges") << wanderingAfterSilence << true << 20 << 10
+                                                          << 10.0 * std::log10(0.5 * (1e-4 + 1e-3));
     QTest::newRow("sounds too short between silences: nothing to learn") << shortSounds << false << 0 << 0 << 0.0;
     QTest::newRow("all silent") << levels(20, kSilenceDb) << false << 0 << 0 << 0.0;
     QTest::newRow("a short file: as much as there is") << levels(4, -30.0) << true << 0 << 3 << -30.0;
@@ -1032,7 +1048,14 @@ void tst_DeepFilter::digitalSilenceChangesNothingAfterIt_data()
     const QString tremolo = QStringLiteral(
         "anoisesrc=color=white:amplitude=1:r=48000:seed=3:d=11[w];"
         "aevalsrc=exprs='pow(2\\,sin(2*PI*3.3*t))':s=48000:d=11[e];[w][e]amultiply,volume=0.05");
+    // Chords, a bass and a kick: a music bed, which the network takes for a voice and whose
+    // level wanders too much for steady noise.
+    const QString music = QStringLiteral(
+        "aevalsrc=exprs='0.25*sin(2*PI*if(lt(mod(t\\,2)\\,1)\\,261.6\\,329.6)*t)*exp(-mod(t\\,0.5)*2)"
+        "+0.15*sin(2*PI*if(lt(mod(t\\,4)\\,2)\\,130.8\\,174.6)*t)+0.5*sin(2*PI*55*t)*exp(-mod(t\\,0.5)*25)'"
+        ":s=48000:d=11,volume=0.1");
     QTest::newRow("pink after a silent lead-in") << pink << 0.0 << 0.7;
+    QTest::newRow("music bed after a silent lead-in") << music << 0.0 << 0.6;
     QTest::newRow("pink around a silent cut") << pink << 5.0 << 1.0;
     QTest::newRow("tremolo after a silent lead-in") << tremolo << 0.0 << 0.5;
 }

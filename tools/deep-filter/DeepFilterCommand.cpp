@@ -18,10 +18,13 @@ namespace {
 constexpr int kStretchWindows = 10;
 // A window at or below this level is digital silence, not noise.
 constexpr double kDigitalSilenceDb = -100.0;
+// Sound that falls this low between words has no noise under it worth the name.
+constexpr double kNearSilenceDb = -70.0;
 // Noise keeps its level from window to window (pink noise within about 2 dB over half a
 // second); speech does not (over 20 dB).
 constexpr double kSteadySpreadDb = 6.0;
-// Noise that is not steady (a tremolo, a music bed) wanders less than this; speech more.
+// Where digital silence lies between sounds, a stretch that wanders less than this is noise
+// that is not steady (a tremolo, a music bed); speech between silences wanders more.
 constexpr double kNoiseSpreadDb = 12.0;
 // Samples (over all channels) read and written at a time.
 constexpr qint64 kBlockSamples = 1 << 16;
@@ -234,14 +237,27 @@ NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples)
     NoiseStretch stretch;
     const QList<double>& windowLevelsDb = windows.levelsDb;
     const qsizetype total = windowLevelsDb.size();
-    const bool silenceInside = std::any_of(windowLevelsDb.cbegin(), windowLevelsDb.cend(),
-                                           [](double level) { return level <= kDigitalSilenceDb; });
     if (total == 0 || windows.sampleCount <= 0)
         return stretch;
 
     // The last window may be cut short by the end of the file, its level taken from a few
     // samples: it counts only in a file of one window.
     const qsizetype usable = total > 1 ? total - 1 : total;
+    const auto silent = [](double level) { return level <= kDigitalSilenceDb; };
+    // Digital silence at the start or the end of a file is the padding of an export or an
+    // edit: it says the pauses are silent only where the sound between falls near silence
+    // itself. Silence between sounds always does.
+    const auto begin = windowLevelsDb.cbegin();
+    const auto end = begin + usable;
+    const auto firstSound = std::find_if_not(begin, end, silent);
+    const auto afterSound = std::find_if_not(std::make_reverse_iterator(end), std::make_reverse_iterator(firstSound),
+                                             silent).base();
+    const bool silenceBetween = std::any_of(firstSound, afterSound, silent);
+    const bool silenceAtEdges = firstSound != begin || afterSound != end;
+    const bool nearSilence = std::any_of(firstSound, afterSound, [](double level) {
+        return level <= kNearSilenceDb;
+    });
+    const bool silenceInside = silenceBetween || (silenceAtEdges && nearSilence);
     // Prefix sums of power and of silent windows make every stretch one subtraction.
     std::vector<double> power(size_t(usable) + 1, 0.0);
     std::vector<qsizetype> silence(size_t(usable) + 1, 0);
@@ -275,7 +291,7 @@ NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples)
             const auto [quietest, loudest] = std::minmax_element(first, first + length);
             const bool wholeLength = length == longest;
             stretch.found = !silenceInside || (wholeLength && *loudest - *quietest <= kSteadySpreadDb);
-            stretch.noiseLike = wholeLength && *loudest - *quietest <= kNoiseSpreadDb;
+            stretch.noiseLike = wholeLength && (!silenceInside || *loudest - *quietest <= kNoiseSpreadDb);
             stretch.startSample = qint64(best) * windowSamples;
             stretch.endSample = std::min(qint64(best + length) * windowSamples, windows.sampleCount);
             stretch.levelDb = std::max(10.0 * std::log10(bestPower), kSilenceDb);

@@ -92,9 +92,10 @@ struct NoiseStretch
     qint64 endSample = 0;
     double levelDb = kSilenceDb; // RMS level of the stretch
     // The stretch is the whole half second (or the whole of a shorter file), not a shorter
-    // one between digital silences, and its level wanders as noise does, not as speech: its
-    // spectrum is the noise's, which the estimate then never falls far below. Unlike
-    // `found`, this does not depend on digital silence elsewhere in the file.
+    // one between digital silences, and is noise: in a file without digital silence between
+    // its sounds the quietest half second is the noise in a pause, whatever its level does
+    // (a babble, a music bed); with silence between them it must not wander as speech does.
+    // Its spectrum is the noise's, which the estimate then never falls far below.
     bool noiseLike = false;
 };
 NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples);
