@@ -30,8 +30,8 @@ quint16 toFraction(float value)
     return quint16(std::lround(std::clamp(double(value), 0.0, 1.0) * kFraction));
 }
 
-// The window's centre, in seconds, of the network's frame `index`: its gains belong to the
-// 20 ms that ended with the frame before it.
+// The network's frames are kFrameSeconds apart; the gains of frame n belong to the 20 ms
+// window that ended with frame n - 1, centred at kFirstCentreSeconds + n * kFrameSeconds.
 constexpr double kFrameSeconds = double(NoiseNetwork::kFrameSamples) / NoiseNetwork::kSampleRate;
 constexpr double kFirstCentreSeconds =
     double(NoiseNetwork::kFrameSamples - NoiseNetwork::kDelaySamples) / NoiseNetwork::kSampleRate;
@@ -64,8 +64,10 @@ bool NetworkTrack::at(double seconds, float* bandGains, float* voiceProbability)
     const qint64 count = frameCount();
     if (count == 0)
         return false;
-    // Frame 0 ends before the file starts; the earliest that means anything is frame 1.
-    const double position = std::clamp((seconds - kFirstCentreSeconds) / kFrameSeconds, 1.0, double(count - 1));
+    // Frame 0's window ends before the file starts; the earliest that means anything is
+    // frame 1 (in a track of more than one frame).
+    const double earliest = count > 1 ? 1.0 : 0.0;
+    const double position = std::clamp((seconds - kFirstCentreSeconds) / kFrameSeconds, earliest, double(count - 1));
     const qint64 first = std::min<qint64>(qint64(position), count - 1);
     const qint64 second = std::min<qint64>(first + 1, count - 1);
     const double part = position - double(first);
@@ -236,8 +238,8 @@ std::vector<NetworkTrack> NetworkAnalyser::finish()
     for (int c = 0; c < channels && !failed; ++c) {
         resampled.clear();
         resamplers[size_t(c)]->finish(&resampled);
-        // The last part frame filled with silence, and one frame more: the gains of a frame
-        // come out with the next.
+        // The last part frame filled with silence, and the frames after it whose call brings
+        // out the gains of the last (they come kDelaySamples late).
         const size_t rest = (pending[size_t(c)].size() + resampled.size()) % size_t(NoiseNetwork::kFrameSamples);
         const size_t fill = (rest == 0 ? 0 : size_t(NoiseNetwork::kFrameSamples) - rest)
                             + size_t(NoiseNetwork::kDelaySamples);
