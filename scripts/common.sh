@@ -1,4 +1,5 @@
 # Shared by run.sh, test.sh and bench/run-all: installs what is missing and builds into build/.
+# wabt turns the denoising network (WebAssembly from an npm package) into C at build time.
 
 OV_PACKAGES=(
     cmake ninja-build g++
@@ -6,7 +7,7 @@ OV_PACKAGES=(
     ffmpeg espeak-ng libfftw3-dev
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     fonts-noto-core fonts-noto-cjk fonts-dejavu-core
-    npm python3-onnx
+    npm python3-onnx wabt
     libxcb-damage0-dev
 )
 

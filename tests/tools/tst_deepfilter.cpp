@@ -1,4 +1,5 @@
 #include "DeepFilterCommand.h"
+#include "NetworkGains.h"
 #include "ProcessWarnings.h"
 #include "SpectralDenoiser.h"
 #include "TestFiles.h"
@@ -29,9 +30,11 @@ struct Run
     QString standardError;
 };
 
-Run runDeepFilter(const QStringList& arguments)
+Run runDeepFilter(const QStringList& arguments, const QString& workingFolder = QString())
 {
     QProcess process;
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
     process.start(QStringLiteral(DEEP_FILTER_PROGRAM), arguments);
     Run run;
     if (!process.waitForFinished(30000))
@@ -113,6 +116,10 @@ private slots:
     void measuresTheFloorOfTheInput();
     void failuresExitWithOneAndAMessage_data();
     void failuresExitWithOneAndAMessage();
+    void refusesHeadersItCannotHold_data();
+    void refusesHeadersItCannotHold();
+    void namesStayFileNamesInTheirFolders_data();
+    void namesStayFileNamesInTheirFolders();
     void keepsRateAndChannelsAndCreatesTheFolder();
     void refusesToWriteOverItsInput();
     void outputIsAlignedWithTheInput_data();
@@ -129,8 +136,18 @@ private slots:
     void silentAndVeryShortInputs();
     void stereoChannelsStayApart();
     void needsNoOtherProgram();
+    void theNetworkRunsAndIsDeterministic();
+    void digitalSilenceChangesNothingAfterIt_data();
+    void digitalSilenceChangesNothingAfterIt();
+    void noiseBetweenDigitalSilencesIsHeard_data();
+    void noiseBetweenDigitalSilencesIsHeard();
+    void strongKeepsTheSpeechAtLowSnr();
+    void resamplesWithoutDelay_data();
+    void resamplesWithoutDelay();
 
 private:
+    // `clean` under the noise an ffmpeg source makes (11 s at 48 kHz), made once.
+    QString underNoise(const QString& noise, QString* error);
     // deep-filter's output for one input and list of options, made once and shared by the
     // tests that look at it from different sides; empty (with *error) when deep-filter failed.
     QString filtered(const QString& input, const QStringList& options, QString* error);
@@ -150,6 +167,20 @@ private:
     QString clean;      // the speech alone
     QString stereo;
 };
+
+QString tst_DeepFilter::underNoise(const QString& noise, QString* error)
+{
+    const QString input = media.filePath(QStringLiteral("noise-%1.wav").arg(qHash(noise)));
+    if (QFileInfo::exists(input))
+        return input;
+    if (!media.runFfmpeg({QStringLiteral("-i"), clean, QStringLiteral("-filter_complex"),
+                          noise + QStringLiteral("[n];[0:a][n]amix=inputs=2:duration=first:normalize=0"),
+                          QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), input})) {
+        *error = media.lastError();
+        return QString();
+    }
+    return input;
+}
 
 QString tst_DeepFilter::filtered(const QString& input, const QStringList& options, QString* error)
 {
@@ -376,6 +407,19 @@ void tst_DeepFilter::quietestStretch_data()
     QList<double> cleanSpeech = levels(40, kSilenceDb);
     for (int i = 10; i < 30; ++i)
         cleanSpeech[i] = i % 3 == 0 ? -45.0 : -20.0;
+    cleanSpeech[20] = kSilenceDb;
+    // Padded at the edges only, with words that fall near silence between them.
+    QList<double> paddedCleanSpeech = levels(40, kSilenceDb);
+    for (int i = 10; i < 30; ++i)
+        paddedCleanSpeech[i] = i % 3 == 0 ? -80.0 : -20.0;
+    // Noise that wanders (a music bed, a babble) after a silent lead-in, the last window
+    // (a few samples) silent too: the padding of an export says nothing of the pauses.
+    QList<double> wanderingAfterSilence = levels(40, -20.0);
+    for (int i = 0; i < 5; ++i)
+        wanderingAfterSilence[i] = kSilenceDb;
+    for (int i = 20; i < 30; ++i)
+        wanderingAfterSilence[i] = i % 2 == 0 ? -40.0 : -30.0;
+    wanderingAfterSilence.last() = kSilenceDb;
     QList<double> shortSounds = levels(40, kSilenceDb);
     for (int i = 10; i < 30; ++i)
         shortSounds[i] = i % 5 == 0 ? kSilenceDb : -40.0;
@@ -388,6 +432,9 @@ void tst_DeepFilter::quietestStretch_data()
         << silentGap << true << 25 << 10 << -45.0;
     QTest::newRow("noise after a digitally silent start") << silentStart << true << 20 << 10 << -50.0;
     QTest::newRow("clean speech: nothing to learn") << cleanSpeech << false << 0 << 0 << 0.0;
+    QTest::newRow("padded clean speech: nothing to learn") << paddedCleanSpeech << false << 0 << 0 << 0.0;
+    QTest::newRow("wandering noise between silent edges") << wanderingAfterSilence << true << 20 << 10
+                                                          << 10.0 * std::log10(0.5 * (1e-4 + 1e-3));
     QTest::newRow("sounds too short between silences: nothing to learn") << shortSounds << false << 0 << 0 << 0.0;
     QTest::newRow("all silent") << levels(20, kSilenceDb) << false << 0 << 0 << 0.0;
     QTest::newRow("a short file: as much as there is") << levels(4, -30.0) << true << 0 << 3 << -30.0;
@@ -490,6 +537,123 @@ void tst_DeepFilter::failuresExitWithOneAndAMessage()
     QCOMPARE(run.exitCode, kExitFailure);
     QVERIFY2(run.standardError.contains(message), qPrintable(run.standardError));
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+}
+
+void tst_DeepFilter::refusesHeadersItCannotHold_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<qint64>("sampleRate");
+    QTest::addColumn<qint64>("claimedBytes"); // what the data chunk's size says
+    QTest::addColumn<int>("bytes");           // what the file holds after the header
+    QTest::addColumn<QString>("refusal");     // empty: filtered, as long as the file really is
+
+    static const struct
+    {
+        const char* name;
+        int channels;
+        qint64 sampleRate;
+        qint64 claimedBytes;
+        int bytes;
+        const char* refusal;
+    } cases[] = {
+        {"4 KB claiming 2147483647 Hz", 1, 2147483647, 4096, 4096, "sample rate of 2147483647 Hz"},
+        {"a rate past the highest", 2, 768001, 4096, 4096, "sample rate of 768001 Hz"},
+        {"1.3 MB of 65535 channels", 65535, 48000, 1310700, 1310700, "65535 channels"},
+        {"257 channels", 257, 48000, 257 * 2 * 100, 257 * 2 * 100, "257 channels"},
+        {"the highest rate", 1, 768000, 2 * 7680, 2 * 7680, ""},
+        {"the most channels", 256, 8000, 256 * 2 * 800, 256 * 2 * 800, ""},
+        {"a data chunk claiming more than the file holds", 1, 48000, 0x7ffffff0, 2 * 4800, ""},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.name) << c.channels << c.sampleRate << c.claimedBytes << c.bytes
+                              << QString::fromLatin1(c.refusal);
+}
+
+void tst_DeepFilter::refusesHeadersItCannotHold()
+{
+    QFETCH(int, channels);
+    QFETCH(qint64, sampleRate);
+    QFETCH(qint64, claimedBytes);
+    QFETCH(int, bytes);
+    QFETCH(QString, refusal);
+    // A 16-bit PCM header saying what the row claims, then noise.
+    QByteArray wav = TestMedia::wavHeaderWithoutSamples(48000, 1);
+    const auto put = [&wav](int at, quint32 value, int size) {
+        for (int i = 0; i < size; ++i)
+            wav[at + i] = char((value >> (8 * i)) & 0xff);
+    };
+    put(22, quint32(channels), 2);
+    put(24, quint32(sampleRate), 4);
+    put(28, quint32(sampleRate * channels * 2), 4);
+    put(32, quint32(channels * 2), 2);
+    put(40, quint32(claimedBytes), 4);
+    quint32 state = 12345;
+    for (int i = 0; i < bytes; ++i) {
+        state = state * 1664525u + 1013904223u;
+        wav.append(char((state >> 24) / 16));
+    }
+    const QString input = media.filePath(QStringLiteral("header-%1.wav").arg(QTest::currentDataTag()));
+    QVERIFY(ov::test::writeFile(input, wav));
+    QTemporaryDir out;
+    for (const QStringList& options : {kNatural, kStrong}) {
+        const Run run = runDeepFilter(options + QStringList{QStringLiteral("-o"), out.path(), input});
+        if (!refusal.isEmpty()) {
+            // Refused with a message, not ended by running out of memory.
+            QCOMPARE(run.exitCode, kExitFailure);
+            QVERIFY2(run.standardError.contains(refusal), qPrintable(run.standardError));
+            QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+            continue;
+        }
+        QVERIFY2(run.exitCode == kExitSuccess, qPrintable(run.standardError));
+        WavFormat format;
+        QString error;
+        QVERIFY2(readWavFormat(QDir(out.path()).filePath(QFileInfo(input).fileName()), &format, &error),
+                 qPrintable(error));
+        QCOMPARE(format.sampleRate, int(sampleRate));
+        QCOMPARE(format.channels, channels);
+        QCOMPARE(format.frameCount, qint64(bytes / (2 * channels)));
+    }
+}
+
+void tst_DeepFilter::namesStayFileNamesInTheirFolders_data()
+{
+    QTest::addColumn<bool>("inputRelative");
+    QTest::addColumn<QString>("outputFolder"); // relative to the working folder, or absolute
+    QTest::addColumn<bool>("runInItsFolder");  // the working folder is the input's
+    // A name starting with ":" is an ordinary file name: read where it is, written into
+    // the output folder, never into the working folder.
+    QTest::newRow("absolute input, absolute output") << false << QStringLiteral("<out>") << false;
+    QTest::newRow("input relative to the working folder") << true << QStringLiteral("<out>") << true;
+    QTest::newRow("output folder named like a resource") << true << QStringLiteral(":filtered") << true;
+}
+
+void tst_DeepFilter::namesStayFileNamesInTheirFolders()
+{
+    QFETCH(bool, inputRelative);
+    QFETCH(QString, outputFolder);
+    QFETCH(bool, runInItsFolder);
+    QTemporaryDir sources;
+    QTemporaryDir out;
+    QTemporaryDir elsewhere;
+    const QString name = QStringLiteral(":intro.wav");
+    QVERIFY(QFile::copy(noisy, sources.path() + QLatin1Char('/') + name));
+    const QString working = runInItsFolder ? sources.path() : elsewhere.path();
+    const QString input = inputRelative ? name : sources.path() + QLatin1Char('/') + name;
+    const QString folder = outputFolder == QLatin1String("<out>") ? out.path() : outputFolder;
+    const Run run = runDeepFilter(kNatural + QStringList{QStringLiteral("-o"), folder, input}, working);
+    QVERIFY2(run.exitCode == kExitSuccess, qPrintable(run.standardError));
+
+    const QString expectedFolder = folder.startsWith(QLatin1Char('/')) ? folder : working + QLatin1Char('/') + folder;
+    QCOMPARE(QDir(expectedFolder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    WavFormat before;
+    WavFormat after;
+    QString error;
+    QVERIFY2(readWavFormat(noisy, &before, &error), qPrintable(error));
+    QVERIFY2(readWavFormat(expectedFolder + QLatin1Char('/') + name, &after, &error), qPrintable(error));
+    QCOMPARE(after.frameCount, before.frameCount);
+    // Nothing lands in the working folder beside what was there.
+    const QStringList expectedThere = runInItsFolder ? QStringList{name} : QStringList{};
+    QCOMPARE(QDir(working).entryList(QDir::Files | QDir::Hidden), expectedThere);
 }
 
 void tst_DeepFilter::keepsRateAndChannelsAndCreatesTheFolder()
@@ -856,6 +1020,206 @@ void tst_DeepFilter::needsNoOtherProgram()
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitCode(), kExitSuccess);
     QVERIFY(QFileInfo::exists(QDir(out.path()).filePath(QStringLiteral("noisy.wav"))));
+}
+
+void tst_DeepFilter::theNetworkRunsAndIsDeterministic()
+{
+    // The same file twice gives the same bytes, and says the network took part.
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const Run one = runDeepFilter(kStrong + QStringList{QStringLiteral("-v"), QStringLiteral("-o"), first.path(), loud});
+    const Run two = runDeepFilter(kStrong + QStringList{QStringLiteral("-o"), second.path(), loud});
+    QVERIFY2(one.exitCode == kExitSuccess && two.exitCode == kExitSuccess, qPrintable(one.standardError));
+    QVERIFY2(one.standardError.contains(QLatin1String("with the network")), qPrintable(one.standardError));
+    const QByteArray a = ov::test::contents(QDir(first.path()).filePath(QStringLiteral("loud.wav")));
+    QVERIFY(a.size() > 1000);
+    QCOMPARE(a, ov::test::contents(QDir(second.path()).filePath(QStringLiteral("loud.wav"))));
+}
+
+void tst_DeepFilter::digitalSilenceChangesNothingAfterIt_data()
+{
+    QTest::addColumn<QString>("noise");   // an ffmpeg source ending in the noise
+    QTest::addColumn<double>("atSeconds"); // where the silence goes in
+    QTest::addColumn<double>("seconds");   // how long it is
+
+    const QString pink = QStringLiteral("anoisesrc=color=pink:amplitude=0.12:r=48000:seed=7:d=11");
+    // White noise swelling and falling by 6 dB three times a second: not steady, so only the
+    // network can tell it from speech where digital silence is in the file.
+    const QString tremolo = QStringLiteral(
+        "anoisesrc=color=white:amplitude=1:r=48000:seed=3:d=11[w];"
+        "aevalsrc=exprs='pow(2\\,sin(2*PI*3.3*t))':s=48000:d=11[e];[w][e]amultiply,volume=0.05");
+    // Chords, a bass and a kick: a music bed, which the network takes for a voice and whose
+    // level wanders too much for steady noise.
+    const QString music = QStringLiteral(
+        "aevalsrc=exprs='0.25*sin(2*PI*if(lt(mod(t\\,2)\\,1)\\,261.6\\,329.6)*t)*exp(-mod(t\\,0.5)*2)"
+        "+0.15*sin(2*PI*if(lt(mod(t\\,4)\\,2)\\,130.8\\,174.6)*t)+0.5*sin(2*PI*55*t)*exp(-mod(t\\,0.5)*25)'"
+        ":s=48000:d=11,volume=0.1");
+    QTest::newRow("pink after a silent lead-in") << pink << 0.0 << 0.7;
+    QTest::newRow("music bed after a silent lead-in") << music << 0.0 << 0.6;
+    QTest::newRow("pink around a silent cut") << pink << 5.0 << 1.0;
+    QTest::newRow("tremolo after a silent lead-in") << tremolo << 0.0 << 0.5;
+}
+
+void tst_DeepFilter::digitalSilenceChangesNothingAfterIt()
+{
+    QFETCH(QString, noise);
+    QFETCH(double, atSeconds);
+    QFETCH(double, seconds);
+    QString error;
+    const QString input = underNoise(noise, &error);
+    QVERIFY2(!input.isEmpty(), qPrintable(error));
+    const QString silenced = media.filePath(QStringLiteral("silenced-%1.wav").arg(QTest::currentDataTag()));
+    QVERIFY2(media.runFfmpeg({QStringLiteral("-i"), input, QStringLiteral("-filter_complex"),
+                              QStringLiteral("[0:a]asplit[x][y];[x]atrim=end=%1[a];[y]atrim=start=%1,asetpts=PTS-STARTPTS[b];"
+                                             "aevalsrc=0:s=48000:d=%2[z];[a][z][b]concat=n=3:v=0:a=1")
+                                  .arg(atSeconds)
+                                  .arg(seconds),
+                              QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), silenced}),
+             qPrintable(media.lastError()));
+
+    // The pauses and words of the fixture, whole on one side of the silence.
+    const double pauses[][2] = {{0.2, 1.3}, {5.2, 6.2}};
+    const double words[][2] = {{1.6, 4.3}, {6.6, 9.0}};
+    const auto shifted = [&](double t) { return t >= atSeconds ? t + seconds : t; };
+    for (const QStringList& options : {kNatural, kStrong}) {
+        const QString plain = filtered(input, options, &error);
+        QVERIFY2(!plain.isEmpty(), qPrintable(error));
+        const QString withSilence = filtered(silenced, options, &error);
+        QVERIFY2(!withSilence.isEmpty(), qPrintable(error));
+        for (const auto& pause : pauses) {
+            const double without = levelDb(plain, pause[0], pause[1]);
+            const double with = levelDb(withSilence, shifted(pause[0]), shifted(pause[1]));
+            QVERIFY2(qAbs(with - without) <= 1.0,
+                     qPrintable(QStringLiteral("pause at %1 s: %2 dB, %3 dB with the silence").arg(pause[0]).arg(without).arg(with)));
+        }
+        for (const auto& word : words) {
+            const double without = levelDb(plain, word[0], word[1]);
+            const double with = levelDb(withSilence, shifted(word[0]), shifted(word[1]));
+            QVERIFY2(qAbs(with - without) <= 0.5,
+                     qPrintable(QStringLiteral("words at %1 s: %2 dB, %3 dB with the silence").arg(word[0]).arg(without).arg(with)));
+        }
+        // The silence stays silence.
+        QVERIFY(levelDb(withSilence, atSeconds + 0.05, atSeconds + seconds - 0.05) < -100.0);
+    }
+}
+
+void tst_DeepFilter::noiseBetweenDigitalSilencesIsHeard_data()
+{
+    QTest::addColumn<QString>("noise");
+    // Clicks of a few milliseconds with digital silence between them: no stretch of steady
+    // noise to learn, yet noise all the same (the speech alone is copied untouched, see
+    // leavesCleanSpeechUntouched).
+    QTest::newRow("keyboard clicks")
+        << QStringLiteral("anoisesrc=color=white:amplitude=1:r=48000:seed=7:d=11,bandpass=f=3000:width_type=o:w=2[w];"
+                          "aevalsrc=exprs='0.9*exp(-mod(t+0.1\\,0.29)/0.008)+0.6*exp(-mod(t\\,0.37)/0.008)':s=48000:d=11[e];"
+                          "[w][e]amultiply,volume=0.4");
+}
+
+void tst_DeepFilter::noiseBetweenDigitalSilencesIsHeard()
+{
+    QFETCH(QString, noise);
+    QString error;
+    const QString input = underNoise(noise, &error);
+    QVERIFY2(!input.isEmpty(), qPrintable(error));
+    for (const QStringList& options : {kNatural, kStrong}) {
+        const QString written = filtered(input, options, &error);
+        QVERIFY2(!written.isEmpty(), qPrintable(error));
+        for (const auto& pause : TestMedia::kSpeechPauses) {
+            const double before = levelDb(input, pause[0], pause[1]);
+            const double after = levelDb(written, pause[0], pause[1]);
+            QVERIFY2(before - after >= 15.0, qPrintable(QStringLiteral("pause %1 dB -> %2 dB").arg(before).arg(after)));
+        }
+        for (const auto& words : TestMedia::kSpeechWords) {
+            const double spoken = levelDb(clean, words[0], words[1]);
+            const double after = levelDb(written, words[0], words[1]);
+            QVERIFY2(qAbs(spoken - after) <= 1.0, qPrintable(QStringLiteral("words %1 dB -> %2 dB").arg(spoken).arg(after)));
+        }
+    }
+}
+
+void tst_DeepFilter::strongKeepsTheSpeechAtLowSnr()
+{
+    // Pink noise 5 dB above the speech: Strong takes the pauses down to (near) silence but
+    // neither silences the words nor leaves them worse than they came in.
+    const QString input = media.filePath(QStringLiteral("low-snr.wav"));
+    QVERIFY2(media.runFfmpeg({QStringLiteral("-i"), clean, QStringLiteral("-filter_complex"),
+                              QStringLiteral("[0:a]volume=0.5[s];anoisesrc=color=pink:amplitude=0.5:r=48000:seed=11:d=11[n];"
+                                             "[s][n]amix=inputs=2:duration=first:normalize=0"),
+                              QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), input}),
+             qPrintable(media.lastError()));
+    QString error;
+    const QString written = filtered(input, kStrong, &error);
+    QVERIFY2(!written.isEmpty(), qPrintable(error));
+    const std::vector<float>& speech = samplesOf(clean);
+    const std::vector<float>& before = samplesOf(input);
+    const std::vector<float>& after = samplesOf(written);
+    QCOMPARE(after.size(), before.size());
+    qint64 zeros = 0;
+    qint64 count = 0;
+    double signal = 0.0;
+    double errorBefore = 0.0;
+    double errorAfter = 0.0;
+    for (const auto& words : TestMedia::kSpeechWords) {
+        for (size_t i = size_t(words[0] * 48000); i < size_t(words[1] * 48000); ++i) {
+            const double spoken = 0.5 * speech[i];
+            zeros += after[i] == 0.0f ? 1 : 0;
+            ++count;
+            signal += spoken * spoken;
+            errorBefore += (double(before[i]) - spoken) * (double(before[i]) - spoken);
+            errorAfter += (double(after[i]) - spoken) * (double(after[i]) - spoken);
+        }
+    }
+    const double sdrBefore = 10.0 * std::log10(signal / errorBefore);
+    const double sdrAfter = 10.0 * std::log10(signal / errorAfter);
+    QVERIFY2(sdrBefore < -3.0, qPrintable(QString::number(sdrBefore))); // the fixture is as loud as meant
+    QVERIFY2(sdrAfter >= sdrBefore - 1.0, qPrintable(QStringLiteral("speech SDR %1 dB -> %2 dB").arg(sdrBefore).arg(sdrAfter)));
+    QVERIFY2(double(zeros) < 0.2 * double(count), qPrintable(QStringLiteral("%1 of %2 samples of the words are zero").arg(zeros).arg(count)));
+    for (const auto& pause : TestMedia::kSpeechPauses)
+        QVERIFY(levelDb(input, pause[0], pause[1]) - levelDb(written, pause[0], pause[1]) >= 40.0);
+}
+
+void tst_DeepFilter::resamplesWithoutDelay_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::newRow("16 kHz") << 16000;
+    QTest::newRow("44.1 kHz") << 44100;
+    QTest::newRow("96 kHz") << 96000;
+    QTest::newRow("48 kHz") << 48000;
+}
+
+void tst_DeepFilter::resamplesWithoutDelay()
+{
+    // The network hears the file at 48 kHz; what it hears must line up with the file and
+    // keep its level, or its gains land beside the sounds they belong to.
+    QFETCH(int, rate);
+    const int count = rate; // one second
+    std::vector<float> input(static_cast<size_t>(count), 0.0f);
+    for (int i = 0; i < count; ++i) {
+        const double t = double(i) / rate;
+        // A 1 kHz tone, and a click at 0.5 s.
+        input[size_t(i)] = float(0.5 * std::sin(2.0 * M_PI * 1000.0 * t) + (i == rate / 2 ? 0.9 : 0.0));
+    }
+    ov::deepfilter::Resampler resampler(rate, 48000);
+    std::vector<float> output;
+    // In uneven blocks, as a file is read.
+    for (int from = 0; from < count; from += 1237)
+        resampler.push(input.data() + from, size_t(std::min(1237, count - from)), &output);
+    resampler.finish(&output);
+    QCOMPARE(qint64(output.size()), qint64(48000));
+    double power = 0.0;
+    for (int i = 4800; i < 19200; ++i)
+        power += double(output[size_t(i)]) * output[size_t(i)];
+    QVERIFY2(qAbs(10.0 * std::log10(power / 14400.0 / 0.125)) < 0.1, qPrintable(QString::number(power)));
+    // The tone removed, the click sits where it was.
+    std::vector<float> tone(static_cast<size_t>(48000), 0.0f);
+    for (int i = 0; i < 48000; ++i)
+        tone[size_t(i)] = float(0.5 * std::sin(2.0 * M_PI * 1000.0 * i / 48000.0));
+    int peak = 0;
+    for (int i = 1000; i < 47000; ++i) {
+        if (std::fabs(output[size_t(i)] - tone[size_t(i)]) > std::fabs(output[size_t(peak)] - tone[size_t(peak)]))
+            peak = i;
+    }
+    QCOMPARE(peak, 24000);
 }
 
 QTEST_GUILESS_MAIN(tst_DeepFilter)

@@ -1,6 +1,9 @@
 #include "DeepFilterCommand.h"
 
+#include "NetworkGains.h"
 #include "SpectralDenoiser.h"
+
+#include <QDir>
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +18,21 @@ namespace {
 constexpr int kStretchWindows = 10;
 // A window at or below this level is digital silence, not noise.
 constexpr double kDigitalSilenceDb = -100.0;
+// Sound that falls this low between words has no noise under it worth the name.
+constexpr double kNearSilenceDb = -70.0;
 // Noise keeps its level from window to window (pink noise within about 2 dB over half a
 // second); speech does not (over 20 dB).
 constexpr double kSteadySpreadDb = 6.0;
-// Frames read and written at a time.
-constexpr qint64 kBlockFrames = 1 << 15;
+// Where digital silence lies between sounds, a stretch that wanders less than this is noise
+// that is not steady (a tremolo, a music bed); speech between silences wanders more.
+constexpr double kNoiseSpreadDb = 12.0;
+// Samples (over all channels) read and written at a time.
+constexpr qint64 kBlockSamples = 1 << 16;
+
+qint64 blockFrames(const WavFormat& format)
+{
+    return std::max<qint64>(1, kBlockSamples / format.channels);
+}
 
 bool readNumber(const QString& text, double* value)
 {
@@ -162,6 +175,25 @@ QString usage()
         "  -h, --help                         Print help\n");
 }
 
+QString absolutePath(const QString& given)
+{
+    if (given.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(given);
+    return QDir::cleanPath(pathIn(QDir::currentPath(), given));
+}
+
+QString pathIn(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+QString fileNameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
 int measureWindowSamples(int sampleRate)
 {
     return std::max(1, sampleRate / 20);
@@ -205,14 +237,27 @@ NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples)
     NoiseStretch stretch;
     const QList<double>& windowLevelsDb = windows.levelsDb;
     const qsizetype total = windowLevelsDb.size();
-    const bool silenceInside = std::any_of(windowLevelsDb.cbegin(), windowLevelsDb.cend(),
-                                           [](double level) { return level <= kDigitalSilenceDb; });
     if (total == 0 || windows.sampleCount <= 0)
         return stretch;
 
     // The last window may be cut short by the end of the file, its level taken from a few
     // samples: it counts only in a file of one window.
     const qsizetype usable = total > 1 ? total - 1 : total;
+    const auto silent = [](double level) { return level <= kDigitalSilenceDb; };
+    // Digital silence at the start or the end of a file is the padding of an export or an
+    // edit: it says the pauses are silent only where the sound between falls near silence
+    // itself. Silence between sounds always does.
+    const auto begin = windowLevelsDb.cbegin();
+    const auto end = begin + usable;
+    const auto firstSound = std::find_if_not(begin, end, silent);
+    const auto afterSound = std::find_if_not(std::make_reverse_iterator(end), std::make_reverse_iterator(firstSound),
+                                             silent).base();
+    const bool silenceBetween = std::any_of(firstSound, afterSound, silent);
+    const bool silenceAtEdges = firstSound != begin || afterSound != end;
+    const bool nearSilence = std::any_of(firstSound, afterSound, [](double level) {
+        return level <= kNearSilenceDb;
+    });
+    const bool silenceInside = silenceBetween || (silenceAtEdges && nearSilence);
     // Prefix sums of power and of silent windows make every stretch one subtraction.
     std::vector<double> power(size_t(usable) + 1, 0.0);
     std::vector<qsizetype> silence(size_t(usable) + 1, 0);
@@ -244,9 +289,9 @@ NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples)
             // as noise would fill.
             const auto first = windowLevelsDb.cbegin() + best;
             const auto [quietest, loudest] = std::minmax_element(first, first + length);
-            if (silenceInside && (length < longest || *loudest - *quietest > kSteadySpreadDb))
-                return stretch;
-            stretch.found = true;
+            const bool wholeLength = length == longest;
+            stretch.found = !silenceInside || (wholeLength && *loudest - *quietest <= kSteadySpreadDb);
+            stretch.noiseLike = wholeLength && (!silenceInside || *loudest - *quietest <= kNoiseSpreadDb);
             stretch.startSample = qint64(best) * windowSamples;
             stretch.endSample = std::min(qint64(best + length) * windowSamples, windows.sampleCount);
             stretch.levelDb = std::max(10.0 * std::log10(bestPower), kSilenceDb);
@@ -256,11 +301,12 @@ NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples)
     return stretch;
 }
 
-Plan planFor(const Options& options, const NoiseStretch& noise, int sampleRate)
+Plan planFor(const Options& options, const NoiseStretch& noise, int sampleRate, bool networkHearsNoise)
 {
     Plan plan;
     plan.noise = noise;
-    plan.denoise = noise.found && options.attenuationLimitDb > 0.0;
+    plan.networkHearsNoise = networkHearsNoise;
+    plan.denoise = (noise.found || networkHearsNoise) && options.attenuationLimitDb > 0.0;
     plan.gainFloorDb = -std::min(options.attenuationLimitDb, -kDeepestFloorDb);
     plan.compensateDelay = options.compensateDelay;
     plan.postFilter = options.postFilter;
@@ -268,7 +314,7 @@ Plan planFor(const Options& options, const NoiseStretch& noise, int sampleRate)
     return plan;
 }
 
-bool findNoise(const QString& input, NoiseStretch* noise, QString* error)
+bool analyse(const QString& input, bool withNetwork, Analysis* analysis, QString* error)
 {
     WavReader reader;
     if (!reader.open(input, error))
@@ -276,18 +322,36 @@ bool findNoise(const QString& input, NoiseStretch* noise, QString* error)
     const WavFormat& format = reader.format();
     const int window = measureWindowSamples(format.sampleRate);
     LevelMeter meter(format.channels, window);
+    NetworkAnalyser network;
+    bool networkRuns = false;
+    if (withNetwork)
+        networkRuns = network.start(format.channels, format.sampleRate, &analysis->withoutNetwork);
     std::vector<double> block;
-    while (reader.read(&block, kBlockFrames) > 0)
+    while (reader.read(&block, blockFrames(format)) > 0) {
         meter.add(block);
+        if (networkRuns)
+            network.add(block);
+    }
     if (!reader.atEnd()) {
         *error = QStringLiteral("cannot read all of '%1': %2").arg(input, reader.errorString());
         return false;
     }
-    *noise = quietestStretch(meter.finish(), window);
+    analysis->noise = quietestStretch(meter.finish(), window);
+    if (networkRuns) {
+        analysis->network = network.finish();
+        if (analysis->network.empty())
+            analysis->withoutNetwork = QStringLiteral("the network failed");
+    }
     return true;
 }
 
-bool denoiseFile(const QString& input, const QString& output, const Plan& plan, QString* error)
+bool networkHearsNoise(const std::vector<NetworkTrack>& network)
+{
+    return std::any_of(network.cbegin(), network.cend(), [](const NetworkTrack& track) { return track.hearsNoise(); });
+}
+
+bool denoiseFile(const QString& input, const QString& output, const Plan& plan,
+                 const std::vector<NetworkTrack>& network, QString* error)
 {
     WavReader reader;
     if (!reader.open(input, error))
@@ -307,7 +371,7 @@ bool denoiseFile(const QString& input, const QString& output, const Plan& plan, 
     };
     std::vector<double> block;
     if (!plan.denoise) {
-        while (reader.read(&block, kBlockFrames) > 0) {
+        while (reader.read(&block, blockFrames(format)) > 0) {
             if (!writer.write(block))
                 break;
         }
@@ -325,8 +389,10 @@ bool denoiseFile(const QString& input, const QString& output, const Plan& plan, 
     settings.gainFloor = std::pow(10.0, plan.gainFloorDb / 20.0);
     settings.compensateDelay = plan.compensateDelay;
     settings.postFilter = plan.postFilter;
+    settings.learnedIsNoise = plan.noise.noiseLike;
     std::vector<std::unique_ptr<SpectralDenoiser>> denoisers;
     for (size_t c = 0; c < channels; ++c) {
+        settings.network = c < network.size() ? &network[c] : nullptr;
         std::vector<double>& samples = channelSamples[c];
         samples.resize(stretchFrames);
         for (size_t i = 0; i < stretchFrames; ++i)
@@ -349,7 +415,7 @@ bool denoiseFile(const QString& input, const QString& output, const Plan& plan, 
     };
     reader.seek(0);
     bool written = true;
-    while (written && reader.read(&block, kBlockFrames) > 0) {
+    while (written && reader.read(&block, blockFrames(format)) > 0) {
         const size_t frames = block.size() / channels;
         for (size_t c = 0; c < channels; ++c) {
             std::vector<double>& samples = channelSamples[c];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NetworkGains.h"
 #include "WavFile.h"
 
 #include <QList>
@@ -42,6 +43,16 @@ struct ParseResult
 ParseResult parseArguments(const QStringList& arguments);
 QString usage();
 
+// Paths from the command line are joined and made absolute as strings: a name such as
+// ":intro.wav" stays a file name in its folder (Qt's file classes would take it for a
+// resource path, or the bare name for one relative to the working folder).
+// `given` made absolute against the working folder, and cleaned.
+QString absolutePath(const QString& given);
+// `name` as a file in `folder`.
+QString pathIn(const QString& folder, const QString& name);
+// The last part of `path`: the file's own name.
+QString fileNameOf(const QString& path);
+
 // The level of each 50 ms window (dB, over all channels; digital silence counts as
 // kSilenceDb) and the file's length in samples per channel.
 constexpr double kSilenceDb = -120.0;
@@ -71,14 +82,21 @@ private:
 
 // The stretch the denoiser learns the noise from: the quietest half second of sound (less in
 // a shorter file), passing over digital silence. In a recording with digital silence in it,
-// a stretch that is shorter or whose level wanders like speech means the pauses are silent
-// already (clean or edited speech): there is no noise to learn, and `found` is false.
+// a stretch that is shorter or whose level wanders like speech means the pauses may be
+// silent already (clean or edited speech): `found` is false, and only the network can tell
+// whether there is noise (the stretch is still given, to start from).
 struct NoiseStretch
 {
     bool found = false;
     qint64 startSample = 0;
     qint64 endSample = 0;
     double levelDb = kSilenceDb; // RMS level of the stretch
+    // The stretch is the whole half second (or the whole of a shorter file), not a shorter
+    // one between digital silences, and is noise: in a file without digital silence between
+    // its sounds the quietest half second is the noise in a pause, whatever its level does
+    // (a babble, a music bed); with silence between them it must not wander as speech does.
+    // Its spectrum is the noise's, which the estimate then never falls far below.
+    bool noiseLike = false;
 };
 NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples);
 
@@ -87,6 +105,7 @@ struct Plan
 {
     bool denoise = false;  // false: the samples are copied (no noise found, or -a 0)
     NoiseStretch noise;
+    bool networkHearsNoise = false;
     double gainFloorDb = 0.0; // the most taken from any frequency, from --atten-lim-db (negative)
     bool postFilter = false;  // --pf: a downward expander after the spectral gain
     bool compensateDelay = false;
@@ -95,14 +114,28 @@ struct Plan
 
 // --atten-lim-db sets the gain floor (at most kDeepestFloorDb deep): like the real program,
 // which mixes the input back in, the noise never loses more than that; --pf adds the
-// post-filter.
+// post-filter. A file is denoised when a stretch of noise was found or the network hears
+// noise in it; else it is copied.
 constexpr double kDeepestFloorDb = -100.0;
-Plan planFor(const Options& options, const NoiseStretch& noise, int sampleRate);
+Plan planFor(const Options& options, const NoiseStretch& noise, int sampleRate, bool networkHearsNoise = false);
+
+// What the first pass over a file finds: the stretch to learn the noise from, and what the
+// network makes of each channel.
+// Whether the network hears noise in any channel.
+bool networkHearsNoise(const std::vector<NetworkTrack>& network);
+
+struct Analysis
+{
+    NoiseStretch noise;
+    std::vector<NetworkTrack> network; // one per channel; empty: without the network
+    QString withoutNetwork;            // why, when the network was wanted but does not run
+};
+bool analyse(const QString& input, bool withNetwork, Analysis* analysis, QString* error);
 
 // Denoises `input` into `output` (a WAV of the same kind, rate, channels and length) after
-// `plan`; false with *error when a file cannot be read or written.
-bool denoiseFile(const QString& input, const QString& output, const Plan& plan, QString* error);
-// Finds the noise stretch of `input` (the first pass over it).
-bool findNoise(const QString& input, NoiseStretch* noise, QString* error);
+// `plan`, with what the network made of each channel; false with *error when a file cannot
+// be read or written.
+bool denoiseFile(const QString& input, const QString& output, const Plan& plan,
+                 const std::vector<NetworkTrack>& network, QString* error);
 
 } // namespace ov::deepfilter

@@ -1,10 +1,13 @@
 #include "SpectralDenoiser.h"
 
+#include "NetworkGains.h"
+
 #include <fftw3.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 
 namespace ov::deepfilter {
 
@@ -45,11 +48,58 @@ constexpr double kSpeechLikelihood = 0.3;
 constexpr double kLookAheadSeconds = 0.015;
 constexpr double kHangoverSeconds = 0.1;
 // The post-filter (--pf): a downward expander on the output that takes away what stays
-// below the noise's level (the noise let through at the edges of words, where a frame holds
-// both), judged on the level of 5 ms around each sample.
-constexpr double kPostFilterThreshold = 1.0; // times the noise's RMS level
+// below the noise the gains leave (the noise let through at the edges of words, where a
+// frame holds both), judged on the level of 2 ms around each sample. Its threshold is at
+// least the input noise's power less 12 dB: the words under loud noise, below the noise's
+// own level, are not pushed down with it.
+constexpr double kPostFilterThreshold = 1.0; // times the level the noise leaves
+constexpr double kPostFilterNoiseShare = 0.063;
 constexpr double kPostFilterRatio = 3.0;
 constexpr double kPostFilterHalfSeconds = 0.001;
+// The most a bin loses in a frame that holds speech (-25 dB; frames without go to the floor).
+constexpr double kDeepestBinGain = 0.056;
+// A frame whose every sample is below this (-100 dBFS) is digital silence.
+constexpr double kSilentSample = 1e-5;
+// With a stretch of sound to learn from, the noise estimate never falls more than this below
+// the spectrum learned there (power ratio, -3 dB): noise that is not steady (a music bed, a
+// babble of voices) is taken for speech by the tracker, which then lets it sink; held up to
+// its level in the quiet stretch, it is taken out as noise is.
+constexpr double kLearnedFloor = 0.5;
+
+// Joining the network (NetworkGains.h). Its gain is trusted for a bin where it is low: from
+// kTrustLow (the network's gain wins) to kTrustHigh (the estimator's wins), smoothly; at
+// high SNR the network is cautious where the estimator is sure, and loses detail.
+constexpr double kTrustLow = 0.3;
+constexpr double kTrustHigh = 0.8;
+// Where the estimator sees a bin well above the noise (its a priori SNR from kSureLowDb on,
+// fully from kSureHighDb), its gain wins too, even where the network's is low: what the
+// network takes from there is the reverberation of a voice, not noise. Not at an onset,
+// though: a bin that rose kOnsetDb above the loudest of its last kOnsetBackSeconds within
+// the last kOnsetHoldSeconds is a click, a drop or a knock, and the network knows it better.
+constexpr double kSureLowDb = 5.0;
+constexpr double kSureHighDb = 15.0;
+constexpr double kOnsetDb = 10.0;
+constexpr double kOnsetBackSeconds = 0.024;
+constexpr double kOnsetHoldSeconds = 0.03;
+// A frame holds speech only where the network hears a voice too: its voice probability, at
+// most from kVoiceBeforeSeconds before to kVoiceAfterSeconds after the frame's centre, read
+// as none up to kVoiceLow and sure from kVoiceHigh. Keyboard clicks, rain and knocks between
+// words go down to the floor whole, as pauses do. Where the network is sure of a voice
+// (kVoiceSureLow to kVoiceSureHigh) the frame holds speech whatever the estimator's detector
+// says: at low SNR the detector misses words the network still hears.
+constexpr double kVoiceLow = 0.1;
+constexpr double kVoiceHigh = 0.5;
+constexpr double kVoiceSureLow = 0.8;
+constexpr double kVoiceSureHigh = 0.95;
+constexpr double kVoiceBeforeSeconds = 0.1;
+constexpr double kVoiceAfterSeconds = 0.02;
+
+// 0 at `low`, 1 at `high`, smoothly between.
+double smoothStep(double value, double low, double high)
+{
+    const double x = std::clamp((value - low) / (high - low), 0.0, 1.0);
+    return x * x * (3.0 - 2.0 * x);
+}
 
 // Exponential integral E1(x), x > 0 (Abramowitz and Stegun 5.1.53 and 5.1.56; error below 5e-5).
 double exponentialIntegral(double x)
@@ -111,6 +161,18 @@ void smoothAcross(const std::vector<double>& values, int half, std::vector<doubl
 
 struct SpectralDenoiser::State
 {
+    // A frame waiting for its look-ahead: its spectrum (real and imaginary parts, bin after
+    // bin), the estimator's log gains for it, how sure the estimator is of each bin, and
+    // whether it is digital silence.
+    struct Waiting
+    {
+        std::vector<double> spectrum;
+        std::vector<double> logGain;
+        std::vector<double> logOwnGain;
+        std::vector<double> sure;
+        bool silent = false;
+    };
+
     DenoiserSettings settings;
     int length = 0;
     int hop = 0;
@@ -143,11 +205,9 @@ struct SpectralDenoiser::State
     std::vector<double> heldLogGain;
     bool first = true;
 
-    // Frames waiting for the look-ahead: their spectra and per-bin log gains, oldest first,
-    // and the speech presence of each frame from the oldest waiting one's hangover on.
-    std::vector<std::vector<double>> waitingSpectra;
-    std::vector<std::vector<double>> waitingLogGains;
-    std::vector<std::vector<double>> waitingLogOwnGains;
+    // Frames waiting for the look-ahead, oldest first, and the speech presence of each frame
+    // from the oldest waiting one's hangover on.
+    std::deque<Waiting> waiting;
     std::vector<double> framePresences;
     int aheadFrames = 0;
     int hangoverFrames = 0;
@@ -164,6 +224,29 @@ struct SpectralDenoiser::State
     double smallestSnr = 0.0;
     double speechSnr = 0.0;
     double snrSmoothing = 0.0;
+
+    // The network's view: for each bin, the network's bin below it and the part of the way
+    // to the next; for the frame being finished, the network's log gain per bin.
+    std::vector<int> networkBin;
+    std::vector<float> networkPart;
+    std::vector<float> networkBins;
+    std::vector<double> networkLogGain;
+    long long framesDone = 0; // frames finished and added to the output
+
+    // How sure the estimator is of each bin on its own (0 to 1): from its a priori SNR, none
+    // at an onset. Onsets: the power of the last frames (oldest first), and how many frames
+    // each bin's last onset still holds.
+    std::vector<double> sure;
+    std::vector<std::vector<double>> recentPowers;
+    std::vector<int> onsetHold;
+    int onsetBackFrames = 0;
+    int onsetHoldFrames = 0;
+
+    // The spectrum learned from the quiet stretch.
+    std::vector<double> learned;
+    // The noise's power the last frames' gains leave, in the time domain (the post-filter's
+    // threshold), oldest first.
+    std::vector<double> residualPowers;
 };
 
 int SpectralDenoiser::frameLength(int sampleRate)
@@ -195,6 +278,7 @@ SpectralDenoiser::SpectralDenoiser(const DenoiserSettings& settings, const std::
     const size_t bins = size_t(s.bins);
     s.noise = noisePower;
     s.noise.resize(bins, 0.0);
+    s.learned = s.noise;
     s.presenceMean.assign(bins, 0.0);
     s.speechPower.assign(bins, 0.0);
     s.smoothedSnr.assign(bins, 0.0);
@@ -213,8 +297,23 @@ SpectralDenoiser::SpectralDenoiser(const DenoiserSettings& settings, const std::
     s.snrSmoothing = smoothingFor(kPresenceSeconds);
     s.aheadFrames = int(std::ceil(kLookAheadSeconds / hopSeconds));
     s.hangoverFrames = int(std::ceil(kHangoverSeconds / hopSeconds));
+    s.onsetBackFrames = std::max(1, int(std::lround(kOnsetBackSeconds / hopSeconds)));
+    s.onsetHoldFrames = std::max(1, int(std::lround(kOnsetHoldSeconds / hopSeconds)));
     s.postFilterHalf = std::max(1, int(std::lround(kPostFilterHalfSeconds * settings.sampleRate)));
     s.raw.assign(size_t(s.postFilterHalf), 0.0);
+
+    if (settings.network) {
+        s.networkBin.resize(bins);
+        s.networkPart.resize(bins);
+        for (size_t k = 0; k < bins; ++k) {
+            const double position = std::min(double(k) * settings.sampleRate / s.length / NoiseNetwork::kBinHz,
+                                             double(NoiseNetwork::kBins - 1));
+            s.networkBin[k] = std::min(int(position), NoiseNetwork::kBins - 2);
+            s.networkPart[k] = float(position - s.networkBin[k]);
+        }
+        s.networkBins.resize(NoiseNetwork::kBins);
+        s.networkLogGain.resize(bins);
+    }
 }
 
 SpectralDenoiser::~SpectralDenoiser()
@@ -267,6 +366,119 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
     for (size_t k = 0; k < bins; ++k)
         s.power[k] = s.spectrum[k][0] * s.spectrum[k][0] + s.spectrum[k][1] * s.spectrum[k][1];
 
+    const double floor = std::max(s.settings.gainFloor, 1e-12);
+    const double logFloor = std::log(floor);
+    // Within frames that hold speech no bin goes below kDeepestBinGain: deeper, the speech
+    // presence weighting of a bin at low SNR silences words (Strong, whose floor is 100 dB,
+    // at -5 dB SNR). Frames without speech go down to the floor itself.
+    const double logBinFloor = std::max(logFloor, std::log(kDeepestBinGain));
+    // A frame of digital silence (an edited or exported file's lead-in, a cut) tells nothing
+    // of the noise or the speech: every estimate stays as it was, so what follows is denoised
+    // as if the silence were not there.
+    double largest = 0.0;
+    for (int i = 0; i < s.length; ++i)
+        largest = std::max(largest, std::fabs(s.frame[size_t(i)]));
+    State::Waiting frame;
+    frame.silent = largest < kSilentSample;
+    frame.spectrum.resize(2 * bins);
+    for (size_t k = 0; k < bins; ++k) {
+        frame.spectrum[2 * k] = s.spectrum[k][0];
+        frame.spectrum[2 * k + 1] = s.spectrum[k][1];
+    }
+    double presence = 0.0;
+    if (frame.silent) {
+        frame.logGain.assign(bins, logBinFloor);
+        frame.logOwnGain.assign(bins, logBinFloor);
+        frame.sure.assign(bins, 0.0);
+    } else {
+        const double likelihood = estimate(logBinFloor);
+        presence = std::clamp((likelihood - kQuietLikelihood) / (kSpeechLikelihood - kQuietLikelihood), 0.0, 1.0);
+        frame.logGain = s.logGain;
+        frame.logOwnGain = s.logOwnGain;
+        frame.sure = s.sure;
+    }
+    s.waiting.push_back(std::move(frame));
+    s.framePresences.push_back(presence);
+    std::memmove(s.frame.data(), s.frame.data() + s.hop, size_t(s.length - s.hop) * sizeof(double));
+    s.filled = 0;
+    if (int(s.waiting.size()) <= s.aheadFrames)
+        return;
+
+    // The oldest waiting frame: speech is there when any frame from its hangover back to its
+    // look-ahead says so; else it goes down to the floor.
+    double speech = *std::max_element(s.framePresences.begin(), s.framePresences.end());
+    // Where the detector sees no speech in the frame itself or its look-ahead (the frames only
+    // the hangover keeps: the end of a word, a gap inside one), a bin's gain may fall but not
+    // rise, and falls at once to what the frame's own SNR gives. The estimator remembers the
+    // word (the decision-directed SNR, the smoothed presence) for tens of milliseconds after
+    // it: without this the noise just after a word was let through nearly whole, and a swell
+    // of the noise in a bin the word had opened (pink noise's slow wander near 0 Hz) passed
+    // as if it were speech.
+    const double seen = *std::max_element(s.framePresences.end() - s.aheadFrames - 1, s.framePresences.end());
+    const State::Waiting& oldest = s.waiting.front();
+    const bool network = !oldest.silent && networkView(logBinFloor, &speech);
+    double residual = 0.0;
+
+    for (size_t k = 0; k < bins; ++k) {
+        double& held = s.heldLogGain[k];
+        if (!oldest.silent) {
+            held = std::max(seen * oldest.logGain[k]
+                                + (1.0 - seen) * std::min({oldest.logGain[k], oldest.logOwnGain[k], held}),
+                            logBinFloor);
+        }
+        double logGain = held;
+        if (network) {
+            // The network's gain where it is low and the estimator is not sure of the bin.
+            const double networkLog = s.networkLogGain[k];
+            const double trust = std::max(smoothStep(std::exp(networkLog), kTrustLow, kTrustHigh), oldest.sure[k]);
+            logGain = held + (1.0 - trust) * std::min(0.0, networkLog - held);
+        }
+        const double g = std::max(std::exp(speech * logGain + (1.0 - speech) * logFloor), floor);
+        s.spectrum[k][0] = oldest.spectrum[2 * k] * g;
+        s.spectrum[k][1] = oldest.spectrum[2 * k + 1] * g;
+        residual += (k == 0 || k + 1 == bins ? 1.0 : 2.0) * s.noise[k] * g * g;
+    }
+    ++s.framesDone;
+    // The noise's power left in the time domain: the one-sided bins count twice, and the
+    // window and the transform scale it by length^2 / 2. The hop handed out next holds the
+    // last frames' overlap.
+    s.residualPowers.push_back(residual / (0.5 * double(s.length) * double(s.length)));
+    if (int(s.residualPowers.size()) > s.length / s.hop)
+        s.residualPowers.erase(s.residualPowers.begin());
+    s.waiting.pop_front();
+    if (int(s.framePresences.size()) > s.aheadFrames + s.hangoverFrames)
+        s.framePresences.erase(s.framePresences.begin());
+
+    fftw_execute(s.inverse);
+    // sqrt-Hann twice at a quarter-frame hop adds up to 2; the inverse transform scales by length.
+    const double scale = 1.0 / (2.0 * s.length);
+    for (int i = 0; i < s.length; ++i)
+        s.sum[size_t(i)] += s.timeBuffer[i] * s.window[size_t(i)] * scale;
+
+    // The first `hop` samples of the sum are complete.
+    if (s.settings.postFilter) {
+        s.raw.insert(s.raw.end(), s.sum.begin(), s.sum.begin() + s.hop);
+        double left = 0.0;
+        for (double power : s.residualPowers)
+            left += power;
+        left /= double(s.residualPowers.size());
+        double noisePower = s.noise.front() + s.noise.back();
+        for (size_t k = 1; k + 1 < bins; ++k)
+            noisePower += 2.0 * s.noise[k];
+        noisePower /= 0.5 * double(s.length) * double(s.length);
+        const double threshold = std::max(left, noisePower * kPostFilterNoiseShare);
+        postFilter(threshold * kPostFilterThreshold * kPostFilterThreshold, floor, output);
+    } else {
+        handOut(s.sum.data(), size_t(s.hop), output);
+    }
+    std::memmove(s.sum.data(), s.sum.data() + s.hop, size_t(s.length - s.hop) * sizeof(double));
+    std::fill(s.sum.end() - s.hop, s.sum.end(), 0.0);
+}
+
+double SpectralDenoiser::estimate(double logFloor)
+{
+    State& s = *state;
+    const size_t bins = size_t(s.bins);
     // Noise: the expected noise power given this frame, under a fixed a priori SNR for
     // speech; the smoothed presence keeps the estimate from sticking when noise rises.
     const double tiny = 1e-30;
@@ -281,6 +493,8 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
             speech = std::min(speech, kTrackerPresenceCap);
         const double expected = (1.0 - speech) * s.power[k] + speech * noise;
         s.noise[k] = s.noiseSmoothing * noise + (1.0 - s.noiseSmoothing) * expected;
+        if (s.settings.learnedIsNoise)
+            s.noise[k] = std::max(s.noise[k], kLearnedFloor * s.learned[k]);
     }
 
     // A priori SNR, decision-directed.
@@ -295,6 +509,27 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
     }
     s.first = false;
 
+    // How sure the estimator is of each bin on its own: from its a priori SNR, but not where
+    // the bin has just risen far above its last frames (an onset).
+    s.sure.resize(bins);
+    s.onsetHold.resize(bins, 0);
+    const bool known = int(s.recentPowers.size()) >= s.onsetBackFrames;
+    const double onsetRatio = std::pow(10.0, kOnsetDb / 10.0);
+    for (size_t k = 0; k < bins; ++k) {
+        double reference = 0.0;
+        for (const std::vector<double>& recent : s.recentPowers)
+            reference = std::max(reference, recent[k]);
+        if (known && s.power[k] > onsetRatio * reference)
+            s.onsetHold[k] = s.onsetHoldFrames;
+        else if (s.onsetHold[k] > 0)
+            --s.onsetHold[k];
+        s.sure[k] = s.onsetHold[k] > 0 ? 0.0
+                                        : smoothStep(10.0 * std::log10(s.prior[k]), kSureLowDb, kSureHighDb);
+    }
+    s.recentPowers.push_back(s.power);
+    if (int(s.recentPowers.size()) > s.onsetBackFrames)
+        s.recentPowers.erase(s.recentPowers.begin());
+
     // Speech absence probability from the a priori SNR smoothed in time, then over a few
     // bins (local), many bins (global) and the whole frame.
     for (size_t k = 0; k < bins; ++k)
@@ -307,8 +542,6 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
     frameSnr /= double(bins);
     const double framePresence = presence(frameSnr);
 
-    const double floor = std::max(s.settings.gainFloor, 1e-12);
-    const double logFloor = std::log(floor);
     // The frame's mean log likelihood ratio of speech against noise alone (Sohn's detector).
     double likelihood = 0.0;
     for (size_t k = 0; k < bins; ++k) {
@@ -327,71 +560,30 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
         const double p = 1.0 / (1.0 + ratio * (1.0 + prior) * std::exp(-std::min(v, 500.0)));
         s.logGain[k] = p * std::log(std::max(lsa, 1e-12)) + (1.0 - p) * logFloor;
     }
-    likelihood /= double(bins);
+    return likelihood / double(bins);
+}
 
-    std::vector<double> spectrum(2 * bins);
-    for (size_t k = 0; k < bins; ++k) {
-        spectrum[2 * k] = s.spectrum[k][0];
-        spectrum[2 * k + 1] = s.spectrum[k][1];
+bool SpectralDenoiser::networkView(double logFloor, double* speech)
+{
+    State& s = *state;
+    if (!s.settings.network)
+        return false;
+    // The oldest waiting frame's centre.
+    const double centre = (double(s.framesDone + 1) * s.hop - 0.5 * s.length) / s.settings.sampleRate;
+    float bandGains[NoiseNetwork::kBands];
+    float voiceNow = 0.0f;
+    if (!s.settings.network->at(centre, bandGains, &voiceNow))
+        return false;
+    NoiseNetwork::binGains(s.settings.network->bandEdges(), bandGains, s.networkBins.data());
+    for (size_t k = 0; k < s.networkLogGain.size(); ++k) {
+        const int b = s.networkBin[k];
+        const double g = s.networkBins[size_t(b)] + s.networkPart[k] * (s.networkBins[size_t(b) + 1] - s.networkBins[size_t(b)]);
+        s.networkLogGain[k] = std::max(std::log(std::max(g, 1e-12)), logFloor);
     }
-    s.waitingSpectra.push_back(std::move(spectrum));
-    s.waitingLogGains.push_back(s.logGain);
-    s.waitingLogOwnGains.push_back(s.logOwnGain);
-    s.framePresences.push_back(
-        std::clamp((likelihood - kQuietLikelihood) / (kSpeechLikelihood - kQuietLikelihood), 0.0, 1.0));
-    std::memmove(s.frame.data(), s.frame.data() + s.hop, size_t(s.length - s.hop) * sizeof(double));
-    s.filled = 0;
-    if (int(s.waitingSpectra.size()) <= s.aheadFrames)
-        return;
-
-    // The oldest waiting frame: speech is there when any frame from its hangover back to its
-    // look-ahead says so; else it goes down to the floor.
-    const double speech = *std::max_element(s.framePresences.begin(), s.framePresences.end());
-    // Where the detector sees no speech in the frame itself or its look-ahead (the frames only
-    // the hangover keeps: the end of a word, a gap inside one), a bin's gain may fall but not
-    // rise, and falls at once to what the frame's own SNR gives. The estimator remembers the
-    // word (the decision-directed SNR, the smoothed presence) for tens of milliseconds after
-    // it: without this the noise just after a word was let through nearly whole, and a swell
-    // of the noise in a bin the word had opened (pink noise's slow wander near 0 Hz) passed
-    // as if it were speech.
-    const double seen = *std::max_element(s.framePresences.end() - s.aheadFrames - 1, s.framePresences.end());
-    const std::vector<double>& waiting = s.waitingSpectra.front();
-    const std::vector<double>& logGains = s.waitingLogGains.front();
-    const std::vector<double>& logOwnGains = s.waitingLogOwnGains.front();
-    for (size_t k = 0; k < bins; ++k) {
-        double& held = s.heldLogGain[k];
-        held = std::max(seen * logGains[k] + (1.0 - seen) * std::min({logGains[k], logOwnGains[k], held}), logFloor);
-        const double g = std::max(std::exp(speech * held + (1.0 - speech) * logFloor), floor);
-        s.spectrum[k][0] = waiting[2 * k] * g;
-        s.spectrum[k][1] = waiting[2 * k + 1] * g;
-    }
-    s.waitingSpectra.erase(s.waitingSpectra.begin());
-    s.waitingLogGains.erase(s.waitingLogGains.begin());
-    s.waitingLogOwnGains.erase(s.waitingLogOwnGains.begin());
-    if (int(s.framePresences.size()) > s.aheadFrames + s.hangoverFrames)
-        s.framePresences.erase(s.framePresences.begin());
-
-    fftw_execute(s.inverse);
-    // sqrt-Hann twice at a quarter-frame hop adds up to 2; the inverse transform scales by length.
-    const double scale = 1.0 / (2.0 * s.length);
-    for (int i = 0; i < s.length; ++i)
-        s.sum[size_t(i)] += s.timeBuffer[i] * s.window[size_t(i)] * scale;
-
-    // The first `hop` samples of the sum are complete.
-    if (s.settings.postFilter) {
-        s.raw.insert(s.raw.end(), s.sum.begin(), s.sum.begin() + s.hop);
-        // The noise's power in the time domain from its estimate: the one-sided bins count
-        // twice, and the window and the transform scale it by length^2 / 2.
-        double noisePower = s.noise.front() + s.noise.back();
-        for (size_t k = 1; k + 1 < bins; ++k)
-            noisePower += 2.0 * s.noise[k];
-        noisePower /= 0.5 * double(s.length) * double(s.length);
-        postFilter(noisePower * kPostFilterThreshold * kPostFilterThreshold, floor, output);
-    } else {
-        handOut(s.sum.data(), size_t(s.hop), output);
-    }
-    std::memmove(s.sum.data(), s.sum.data() + s.hop, size_t(s.length - s.hop) * sizeof(double));
-    std::fill(s.sum.end() - s.hop, s.sum.end(), 0.0);
+    const double voice = s.settings.network->loudestVoice(centre - kVoiceBeforeSeconds, centre + kVoiceAfterSeconds);
+    const double heard = std::clamp((voice - kVoiceLow) / (kVoiceHigh - kVoiceLow), 0.0, 1.0);
+    *speech = std::max(std::min(*speech, heard), smoothStep(voice, kVoiceSureLow, kVoiceSureHigh));
+    return true;
 }
 
 void SpectralDenoiser::postFilter(double thresholdPower, double floor, std::vector<double>* output)

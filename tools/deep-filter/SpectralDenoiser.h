@@ -20,8 +20,17 @@
 //   of it;
 // - optionally (the --pf post-filter), a downward expander on the output that takes away
 //   what stays below the noise's level: the noise a frame holding the edge of a word lets
-//   through with it.
+//   through with it;
+// - with the trained network's view of the channel (NetworkGains.h): a frame holds speech
+//   only where the network hears a voice near it too, and in each bin the network's gain
+//   takes over where it is low, unless the estimator is sure of the bin (well above the
+//   noise, and not at a sudden onset). The estimator keeps the detail it has at high SNR and
+//   on steady noise; the network takes what the estimator cannot follow: clicks, rain, a
+//   tremolo, noise at low SNR;
+// - frames of digital silence leave every estimate as it was.
 namespace ov::deepfilter {
+
+class NetworkTrack;
 
 struct DenoiserSettings
 {
@@ -34,6 +43,11 @@ struct DenoiserSettings
     // true: each output sample lines up with its input sample (the STFT's latency is taken
     // out); false: the output is late by latencySamples(), as a streaming filter's would be.
     bool compensateDelay = true;
+    // The noise it starts from was learned from a stretch of steady noise: the estimate does
+    // not fall far below it.
+    bool learnedIsNoise = false;
+    // What the network made of this channel (not owned; null: the estimator alone).
+    const NetworkTrack* network = nullptr;
 };
 
 class SpectralDenoiser
@@ -58,6 +72,12 @@ public:
 private:
     struct State;
     void processFrame(std::vector<double>* output);
+    // Updates the estimates from the frame's power and sets each bin's log gain; the frame's
+    // mean log likelihood ratio of speech.
+    double estimate(double logFloor);
+    // The network's log gain per bin for the frame being finished, and its say on whether
+    // the frame holds speech (lowering *speech); false without the network.
+    bool networkView(double logFloor, double* speech);
     void postFilter(double thresholdPower, double floor, std::vector<double>* output);
     // Hands out complete samples, less those still to drop for the delay compensation.
     void handOut(const double* samples, size_t count, std::vector<double>* output);

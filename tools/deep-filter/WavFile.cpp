@@ -116,12 +116,27 @@ bool readWavFormat(const QString& path, WavFormat* format, QString* error)
             const uchar* data = reinterpret_cast<const uchar*>(body.constData());
             found.formatTag = qFromLittleEndian<quint16>(data);
             found.channels = qFromLittleEndian<quint16>(data + 2);
-            found.sampleRate = int(qFromLittleEndian<quint32>(data + 4));
             found.bitsPerSample = qFromLittleEndian<quint16>(data + 14);
             if (found.formatTag == kExtensible && body.size() >= 26)
                 found.formatTag = qFromLittleEndian<quint16>(data + 24);
-            if (found.channels < 1 || found.sampleRate < 1)
+            const quint32 rate = qFromLittleEndian<quint32>(data + 4);
+            if (found.channels < 1 || rate < 1)
                 break;
+            if (rate > quint32(kHighestSampleRate)) {
+                *error = QStringLiteral("'%1' claims a sample rate of %2 Hz; deep-filter works at 1 to %3 Hz")
+                             .arg(path)
+                             .arg(rate)
+                             .arg(kHighestSampleRate);
+                return false;
+            }
+            if (found.channels > kMostChannels) {
+                *error = QStringLiteral("'%1' claims %2 channels; deep-filter works on at most %3")
+                             .arg(path)
+                             .arg(found.channels)
+                             .arg(kMostChannels);
+                return false;
+            }
+            found.sampleRate = int(rate);
             haveFormat = true;
             file.seek(file.pos() - body.size());
         } else if (chunk.startsWith("data") && haveFormat) {

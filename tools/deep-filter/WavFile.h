@@ -21,10 +21,16 @@ struct WavFormat
     qint64 frameCount = 0; // samples per channel
 };
 
+// What deep-filter takes on: every rate and channel count a recording really has, and
+// nothing that would make it hold more than the file itself (a damaged or hostile header).
+constexpr int kHighestSampleRate = 768000;
+constexpr int kMostChannels = 256;
+
 // Reads the "fmt " chunk and finds the "data" chunk of a RIFF/WAVE file. False with *error
-// when the file is not one, or holds samples of a kind deep-filter does not read. A data
-// chunk whose size is unset or larger than the file (a header written before its stream
-// ended) runs to the end of the file.
+// when the file is not one, holds samples of a kind deep-filter does not read, or claims a
+// rate or channel count beyond the bounds above. A data chunk whose size is unset or larger
+// than the file (a header written before its stream ended, or a file cut short) runs to the
+// end of the file: only what the file holds is ever read.
 bool readWavFormat(const QString& path, WavFormat* format, QString* error);
 
 class WavReader

@@ -1,7 +1,9 @@
 // deep-filter: removes background noise from WAV files behind the command line of
-// DeepFilterNet's deep-filter 0.5.6, with a spectral estimator of its own (SpectralDenoiser.h).
-// For each input it finds the quietest stretch, learns the noise's spectrum there, follows
-// the noise through the whole file while it takes it out, and writes <output dir>/<input
+// DeepFilterNet's deep-filter 0.5.6, with a trained network (RNNoise, NoiseNetwork.h) joined
+// to a spectral estimator of its own (SpectralDenoiser.h). For each input a first pass finds
+// the quietest stretch and runs the network over every channel; the second learns the
+// noise's spectrum from the stretch, follows the noise through the whole file and takes it
+// out where the estimator and the network together find it, and writes <output dir>/<input
 // file name> at the input's sample rate, channel count and sample format, as long as the
 // input and, with -D, aligned with it. It starts no other program. A real deep-filter
 // 0.5.6 can take its place.
@@ -41,18 +43,23 @@ bool sameFile(const QString& first, const QString& second)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-QString describe(const Plan& plan, int sampleRate)
+QString describe(const Plan& plan, const Analysis& analysis, int sampleRate)
 {
-    if (!plan.noise.found)
-        return QStringLiteral("noise floor %1 dB (no noise to learn: digital silence in the pauses), copied")
-            .arg(QString::number(kSilenceDb, 'f', 1));
+    const QString network = analysis.network.empty()
+                                ? QStringLiteral("without the network (%1)").arg(analysis.withoutNetwork)
+                                : QStringLiteral("with the network");
+    if (!plan.noise.found && !plan.networkHearsNoise)
+        return QStringLiteral("noise floor %1 dB (no noise to learn: digital silence in the pauses), copied, %2")
+            .arg(QString::number(kSilenceDb, 'f', 1), network);
     QString text = QStringLiteral("noise floor %1 dB, learned from %2 s to %3 s")
                        .arg(QString::number(plan.noise.levelDb, 'f', 1),
                             QString::number(double(plan.noise.startSample) / sampleRate, 'f', 2),
                             QString::number(double(plan.noise.endSample) / sampleRate, 'f', 2));
+    if (!plan.noise.found)
+        text += QStringLiteral(" (the network hears noise between digital silences)");
     if (!plan.denoise)
         return text + QStringLiteral(", copied");
-    text += QStringLiteral(", gain floor %1 dB").arg(QString::number(plan.gainFloorDb, 'f', 1));
+    text += QStringLiteral(", gain floor %1 dB, %2").arg(QString::number(plan.gainFloorDb, 'f', 1), network);
     if (plan.compensateDelay)
         return text + QStringLiteral(", aligned with the input");
     return text + QStringLiteral(", %1 samples late").arg(plan.latencySamples);
@@ -60,7 +67,7 @@ QString describe(const Plan& plan, int sampleRate)
 
 int enhance(const Options& options, const QString& outputDir, const QString& given)
 {
-    const QString input = QDir::cleanPath(QFileInfo(given).absoluteFilePath());
+    const QString input = absolutePath(given);
     if (!QFileInfo(input).isFile())
         return fail(QStringLiteral("input file '%1' does not exist").arg(given));
 
@@ -69,23 +76,23 @@ int enhance(const Options& options, const QString& outputDir, const QString& giv
     if (!readWavFormat(input, &format, &error))
         return fail(error);
 
-    const QString output = QDir(outputDir).filePath(QFileInfo(input).fileName());
+    const QString output = pathIn(outputDir, fileNameOf(input));
     if (sameFile(input, output))
         return fail(QStringLiteral("the output '%1' would replace its input").arg(output));
 
-    NoiseStretch noise;
-    if (!findNoise(input, &noise, &error))
+    Analysis analysis;
+    if (!analyse(input, true, &analysis, &error))
         return fail(QStringLiteral("measuring the noise of '%1' failed: %2").arg(given, error));
-    const Plan plan = planFor(options, noise, format.sampleRate);
+    const Plan plan = planFor(options, analysis.noise, format.sampleRate, networkHearsNoise(analysis.network));
     if (options.verbosity > 0)
-        say(QStringLiteral("%1: %2").arg(given, describe(plan, format.sampleRate)));
+        say(QStringLiteral("%1: %2").arg(given, describe(plan, analysis, format.sampleRate)));
 
     // Written beside the output and moved over it only when complete.
-    QTemporaryFile partial(QDir(outputDir).filePath(QStringLiteral(".deep-filter-XXXXXX.wav")));
+    QTemporaryFile partial(pathIn(outputDir, QStringLiteral(".deep-filter-XXXXXX.wav")));
     if (!partial.open())
         return fail(QStringLiteral("cannot write into '%1': %2").arg(outputDir, partial.errorString()));
     partial.close();
-    if (!denoiseFile(input, partial.fileName(), plan, &error))
+    if (!denoiseFile(input, partial.fileName(), plan, analysis.network, &error))
         return fail(QStringLiteral("denoising '%1' failed: %2").arg(given, error));
     if (std::rename(QFile::encodeName(partial.fileName()).constData(),
                     QFile::encodeName(output).constData()) != 0) {
@@ -113,7 +120,7 @@ int main(int argc, char** argv)
         return kExitSuccess;
     }
 
-    const QString outputDir = QDir::cleanPath(QFileInfo(options.outputDir).absoluteFilePath());
+    const QString outputDir = absolutePath(options.outputDir);
     if (!QDir().mkpath(outputDir))
         return fail(QStringLiteral("cannot create the output folder '%1'").arg(options.outputDir));
 

@@ -1,0 +1,178 @@
+#include "NoiseNetwork.h"
+
+#include "rnnoise.h"
+#include "wasm-rt-impl.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include <sys/resource.h>
+
+// The module's two imports, from Emscripten's runtime: growing the heap and copying a large
+// block. The names are wasm2c's (wabt 1.0.32) for the module named "rnnoise".
+struct Z_a_instance_t
+{
+    Z_rnnoise_instance_t* module = nullptr;
+};
+
+extern "C" {
+
+// emscripten_resize_heap: grow the memory to hold `requested` bytes; 1 when it does.
+u32 Z_aZ_a(Z_a_instance_t* host, u32 requested)
+{
+    wasm_rt_memory_t* memory = Z_rnnoiseZ_c(host->module);
+    if (u64(requested) <= memory->size)
+        return 1;
+    const u64 pages = (u64(requested) - memory->size + 65535) / 65536;
+    return wasm_rt_grow_memory(memory, u32(pages)) == u32(-1) ? 0 : 1;
+}
+
+// emscripten_memcpy_big: memcpy inside the module's memory.
+void Z_aZ_b(Z_a_instance_t* host, u32 destination, u32 source, u32 count)
+{
+    wasm_rt_memory_t* memory = Z_rnnoiseZ_c(host->module);
+    if (u64(destination) + count > memory->size || u64(source) + count > memory->size)
+        wasm_rt_trap(WASM_RT_TRAP_OOB);
+    std::memmove(memory->data + destination, memory->data + source, count);
+}
+
+} // extern "C"
+
+namespace ov::deepfilter {
+
+namespace {
+
+// Where rnnoise_process_frame leaves the band gains in its state, and where the band edges
+// lie in the module's memory (see NoiseNetwork.h).
+constexpr u32 kBandGainsInState = 18048;
+constexpr u32 kBandEdgesAddress = 1024;
+// The module's memory sits behind guard pages instead of bounds checks: 8 GiB of address
+// space (not of memory), which a process limited below that cannot reserve.
+constexpr rlim_t kAddressSpaceNeeded = rlim_t(9) << 30;
+// One frame in and one out, in the module's memory.
+constexpr u32 kBufferBytes = 2 * NoiseNetwork::kFrameSamples * sizeof(float);
+
+bool addressSpaceAllows()
+{
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0)
+        return true;
+    return limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= kAddressSpaceNeeded;
+}
+
+} // namespace
+
+struct NoiseNetwork::Instance
+{
+    Z_rnnoise_instance_t module{};
+    Z_a_instance_t host;
+    bool instantiated = false;
+    bool failed = false;
+    std::vector<u32> states;
+    u32 buffer = 0;
+
+    ~Instance()
+    {
+        if (instantiated)
+            Z_rnnoise_free(&module);
+    }
+    unsigned char* memory() { return Z_rnnoiseZ_c(&module)->data; }
+    u64 memorySize() { return Z_rnnoiseZ_c(&module)->size; }
+};
+
+NoiseNetwork::NoiseNetwork() = default;
+NoiseNetwork::~NoiseNetwork() = default;
+
+bool NoiseNetwork::start(int channels, QString* error)
+{
+    if (!addressSpaceAllows()) {
+        *error = QStringLiteral("the address space limit leaves the network no room");
+        return false;
+    }
+    static bool runtimeReady = false;
+    if (!runtimeReady) {
+        wasm_rt_init();
+        Z_rnnoise_init_module();
+        runtimeReady = true;
+    }
+    auto fresh = std::make_unique<Instance>();
+    Instance& s = *fresh;
+    s.host.module = &s.module;
+    // A trap the module raises itself (unreachable code, a bad division, a copy out of its
+    // memory) lands here; an access outside its memory ends the program, as a fault in any
+    // of its code would.
+    if (wasm_rt_impl_try() != WASM_RT_TRAP_NONE) {
+        *error = QStringLiteral("the network failed to start");
+        return false;
+    }
+    Z_rnnoise_instantiate(&s.module, &s.host);
+    s.instantiated = true;
+    Z_rnnoiseZ_d(&s.module); // the module's constructors
+    s.buffer = Z_rnnoiseZ_e(&s.module, kBufferBytes);
+    for (int c = 0; c < channels && s.buffer != 0; ++c) {
+        const u32 state = Z_rnnoiseZ_h(&s.module, 0); // rnnoise_create with its own model
+        if (state == 0 || u64(state) + kBandGainsInState + kBands * sizeof(float) > s.memorySize()) {
+            s.buffer = 0;
+            break;
+        }
+        s.states.push_back(state);
+    }
+    if (s.buffer == 0) {
+        *error = QStringLiteral("the network could not hold %1 channels").arg(channels);
+        return false;
+    }
+
+    std::array<qint32, kBands + 2> found{};
+    std::memcpy(found.data(), s.memory() + kBandEdgesAddress, sizeof(found));
+    bool ascending = found.front() == 0 && found.back() == 400;
+    for (size_t i = 1; i < found.size(); ++i)
+        ascending = ascending && found[i] > found[i - 1];
+    if (!ascending) {
+        *error = QStringLiteral("the network's module is not the one deep-filter was built for");
+        return false;
+    }
+    std::copy(found.begin(), found.end(), edges.begin());
+    instance = std::move(fresh);
+    return true;
+}
+
+bool NoiseNetwork::process(int channel, const float* samples, float* bandGains, float* voiceProbability)
+{
+    if (!instance || instance->failed || channel < 0 || channel >= int(instance->states.size()))
+        return false;
+    Instance& s = *instance;
+    float* in = reinterpret_cast<float*>(s.memory() + s.buffer);
+    // The network works on samples in the range of 16-bit integers.
+    for (int i = 0; i < kFrameSamples; ++i)
+        in[i] = samples[i] * 32768.0f;
+    const u32 state = s.states[size_t(channel)];
+    if (wasm_rt_impl_try() != WASM_RT_TRAP_NONE) {
+        s.failed = true;
+        return false;
+    }
+    *voiceProbability = Z_rnnoiseZ_j(&s.module, state, s.buffer + kBufferBytes / 2, s.buffer);
+    std::memcpy(bandGains, s.memory() + state + kBandGainsInState, kBands * sizeof(float));
+    for (int b = 0; b < kBands; ++b)
+        bandGains[b] = std::clamp(bandGains[b], 0.0f, 1.0f);
+    return true;
+}
+
+void NoiseNetwork::binGains(const BandEdges& bandEdges, const float* bandGains, float* gains)
+{
+    // Below the first edge the first band's gain; between two edges a blend of the bands on
+    // either side; from the last edge used on, the last band's.
+    std::fill(gains, gains + kBins, bandGains[kBands - 1]);
+    for (int bin = 0; bin < bandEdges[1]; ++bin)
+        gains[bin] = bandGains[0];
+    for (int band = 1; band < kBands; ++band) {
+        const int from = bandEdges[size_t(band)];
+        const int to = bandEdges[size_t(band) + 1];
+        for (int bin = from; bin < to; ++bin) {
+            const float part = float(bin - from) / float(to - from);
+            gains[bin] = (1.0f - part) * bandGains[band - 1] + part * bandGains[band];
+        }
+    }
+}
+
+} // namespace ov::deepfilter
