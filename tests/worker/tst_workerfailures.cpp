@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -556,6 +557,21 @@ void tst_WorkerFailures::askedToEndLeavesNothing()
     QTemporaryDir workRoot;
     QTemporaryDir outputDir;
     const QDir out(outputDir.path());
+    // The stand-ins wait to be ended as the one process the worker started, with their
+    // command line (and the work folder in it) unchanged: blocked opening a pipe that nobody
+    // writes to. A stand-in that started a program of its own (a `sleep` loop) could be ended
+    // just after starting one, and that copy of the script, still showing the work folder
+    // until it became the program, outlived the worker's kill for a moment.
+    QTemporaryDir pipeDir;
+    const QByteArray neverWritten = QFile::encodeName(QDir(pipeDir.path()).filePath("never"));
+    QCOMPARE(::mkfifo(neverWritten.constData(), 0600), 0);
+    // Should the worker leave a stand-in behind after all, this lets it end with the test.
+    const auto releaseStandIns = qScopeGuard([&] {
+        const int fd = ::open(neverWritten.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    });
+    const QByteArray waitToBeEnded = "read -r line < '" + neverWritten + "'; exit 1";
     if (encoding) {
         QVERIFY(writeFile(out.filePath("Song_vocals.mp3"), "older vocals"));
         // The encode writes a little and then waits to be ended.
@@ -563,11 +579,11 @@ void tst_WorkerFailures::askedToEndLeavesNothing()
             QDir(app.toolsDir()).filePath("ffmpeg"),
             "for last; do :; done\n"
             "case \"$last\" in '" + outputDir.path().toLocal8Bit() + "'/*) printf half > \"$last\";"
-            " exec sleep 30;; esac\n"
+            " " + waitToBeEnded + ";; esac\n"
             "exec '" + ov::test::TestMedia::ffmpegProgram().toLocal8Bit() + "' \"$@\"\n"));
     } else {
         // An engine that works until it is ended.
-        QVERIFY(AppFolder::writeScript(app.engine(), "while :; do sleep 0.05; done\n"));
+        QVERIFY(AppFolder::writeScript(app.engine(), waitToBeEnded + '\n'));
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), workRoot.path());
