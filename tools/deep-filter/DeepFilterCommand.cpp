@@ -26,6 +26,10 @@ constexpr double kSteadySpreadDb = 6.0;
 // Where digital silence lies between sounds, a stretch that wanders less than this is noise
 // that is not steady (a tremolo, a music bed); speech between silences wanders more.
 constexpr double kNoiseSpreadDb = 12.0;
+// A quiet window in which the network hears a voice more surely than this above the quiet
+// stretch may hold soft words (under a tremolo, at low SNR): the noise is not learned there.
+// Where the noise itself sounds like a voice to it (a music bed, a babble) nothing is left out.
+constexpr double kMoreVoice = 0.5;
 // Samples (over all channels) read and written at a time.
 constexpr qint64 kBlockSamples = 1 << 16;
 
@@ -232,6 +236,66 @@ WindowLevels LevelMeter::finish()
     return windows;
 }
 
+namespace {
+
+// The runs of windows of sound no louder than `loudestDb` among the first `usable`, in
+// pieces of at most kQuietPieceWindows windows, as samples.
+QList<QPair<qint64, qint64>> quietPieces(const WindowLevels& windows, qsizetype usable, double loudestDb,
+                                         int windowSamples)
+{
+    QList<QPair<qint64, qint64>> pieces;
+    qsizetype from = -1;
+    const auto close = [&](qsizetype to) {
+        if (from >= 0)
+            pieces.append({qint64(from) * windowSamples, std::min(qint64(to) * windowSamples, windows.sampleCount)});
+        from = -1;
+    };
+    for (qsizetype i = 0; i < usable; ++i) {
+        const double level = windows.levelsDb.at(i);
+        if (level <= kDigitalSilenceDb || level > loudestDb) {
+            close(i);
+            continue;
+        }
+        if (from >= 0 && i - from == kQuietPieceWindows)
+            close(i);
+        if (from < 0)
+            from = i;
+    }
+    close(usable);
+    return pieces;
+}
+
+} // namespace
+
+void keepQuietPiecesWithoutVoice(const std::vector<NetworkTrack>& network, int sampleRate, int windowSamples,
+                                 NoiseStretch* noise)
+{
+    const double rate = sampleRate;
+    const auto voiceIn = [&](qint64 from, qint64 to) {
+        float voice = 0.0f;
+        for (const NetworkTrack& track : network)
+            voice = std::max(voice, track.meanVoice(double(from) / rate, double(to) / rate));
+        return double(voice);
+    };
+    const double most = voiceIn(noise->startSample, noise->endSample) + kMoreVoice;
+    QList<QPair<qint64, qint64>> kept;
+    for (const auto& [from, to] : std::as_const(noise->quietPieces)) {
+        qint64 start = -1;
+        for (qint64 at = from; at < to; at += windowSamples) {
+            if (voiceIn(at, std::min(at + windowSamples, to)) <= most) {
+                if (start < 0)
+                    start = at;
+            } else if (start >= 0) {
+                kept.append({start, at});
+                start = -1;
+            }
+        }
+        if (start >= 0)
+            kept.append({start, to});
+    }
+    noise->quietPieces = kept;
+}
+
 NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples)
 {
     NoiseStretch stretch;
@@ -295,6 +359,8 @@ NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples)
             stretch.startSample = qint64(best) * windowSamples;
             stretch.endSample = std::min(qint64(best + length) * windowSamples, windows.sampleCount);
             stretch.levelDb = std::max(10.0 * std::log10(bestPower), kSilenceDb);
+            if (stretch.noiseLike)
+                stretch.quietPieces = quietPieces(windows, usable, *loudest, windowSamples);
             return stretch;
         }
     }
@@ -342,6 +408,8 @@ bool analyse(const QString& input, bool withNetwork, Analysis* analysis, QString
         if (analysis->network.empty())
             analysis->withoutNetwork = QStringLiteral("the network failed");
     }
+    if (!analysis->network.empty())
+        keepQuietPiecesWithoutVoice(analysis->network, format.sampleRate, window, &analysis->noise);
     return true;
 }
 
@@ -378,12 +446,27 @@ bool denoiseFile(const QString& input, const QString& output, const Plan& plan,
         return writer.finish(error) && readWhole();
     }
 
-    // Each channel learns its noise from the stretch and is filtered on its own.
+    // Each channel learns its noise from the stretch, or from every quiet piece of the file
+    // where there are such, and is filtered on its own.
     std::vector<std::vector<double>> channelSamples(channels);
-    reader.seek(plan.noise.startSample);
-    const qint64 stretch = std::max<qint64>(plan.noise.endSample - plan.noise.startSample, 1);
-    reader.read(&block, stretch);
-    const size_t stretchFrames = block.size() / channels;
+    std::vector<std::unique_ptr<LearnedNoise>> learned;
+    for (size_t c = 0; c < channels; ++c)
+        learned.push_back(std::make_unique<LearnedNoise>(format.sampleRate));
+    QList<QPair<qint64, qint64>> pieces = plan.noise.quietPieces;
+    if (pieces.isEmpty())
+        pieces.append({plan.noise.startSample, std::max(plan.noise.endSample, plan.noise.startSample + 1)});
+    for (const auto& [from, to] : pieces) {
+        reader.seek(from);
+        reader.read(&block, to - from);
+        const size_t frames = block.size() / channels;
+        for (size_t c = 0; c < channels; ++c) {
+            std::vector<double>& samples = channelSamples[c];
+            samples.resize(frames);
+            for (size_t i = 0; i < frames; ++i)
+                samples[i] = block[i * channels + c];
+            learned[c]->add(samples.data(), samples.size());
+        }
+    }
     DenoiserSettings settings;
     settings.sampleRate = format.sampleRate;
     settings.gainFloor = std::pow(10.0, plan.gainFloorDb / 20.0);
@@ -393,12 +476,7 @@ bool denoiseFile(const QString& input, const QString& output, const Plan& plan,
     std::vector<std::unique_ptr<SpectralDenoiser>> denoisers;
     for (size_t c = 0; c < channels; ++c) {
         settings.network = c < network.size() ? &network[c] : nullptr;
-        std::vector<double>& samples = channelSamples[c];
-        samples.resize(stretchFrames);
-        for (size_t i = 0; i < stretchFrames; ++i)
-            samples[i] = block[i * channels + c];
-        denoisers.push_back(std::make_unique<SpectralDenoiser>(
-            settings, noisePowerOf(samples.data(), samples.size(), format.sampleRate)));
+        denoisers.push_back(std::make_unique<SpectralDenoiser>(settings, learned[c]->mean(), learned[c]->floor()));
     }
 
     std::vector<std::vector<double>> filtered(channels);

@@ -97,8 +97,19 @@ struct NoiseStretch
     // (a babble, a music bed); with silence between them it must not wander as speech does.
     // Its spectrum is the noise's, which the estimate then never falls far below.
     bool noiseLike = false;
+    // Where the stretch is noise: every stretch of sound in the file no louder than the
+    // loudest window of the quietest half second (the quiet part of the file, pieces of at
+    // most kQuietPieceWindows windows), as [start, end) samples. The noise is learned from all
+    // of them: a music bed or a babble changes from one half second to the next, and one
+    // half second holds only a part of it.
+    QList<QPair<qint64, qint64>> quietPieces;
 };
+constexpr int kQuietPieceWindows = 200;
 NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples);
+// Leaves out of noise->quietPieces the windows in which the network (any channel) hears a
+// voice more surely than in the quiet stretch: words soft enough to be as quiet as the noise.
+void keepQuietPiecesWithoutVoice(const std::vector<NetworkTrack>& network, int sampleRate, int windowSamples,
+                                 NoiseStretch* noise);
 
 // How one file is filtered.
 struct Plan

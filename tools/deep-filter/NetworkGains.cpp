@@ -98,6 +98,22 @@ float NetworkTrack::loudestVoice(double from, double to) const
     return float(loudest / kFraction);
 }
 
+float NetworkTrack::meanVoice(double from, double to) const
+{
+    const qint64 count = frameCount();
+    if (count < 2)
+        return count == 1 ? float(voices.front() / kFraction) : 0.0f;
+    const auto frameAt = [count](double seconds) {
+        return std::clamp<qint64>(qint64(std::lround((seconds - kFirstCentreSeconds) / kFrameSeconds)), 1, count - 1);
+    };
+    const qint64 first = frameAt(from);
+    const qint64 last = std::max(first, frameAt(to));
+    double sum = 0.0;
+    for (qint64 i = first; i <= last; ++i)
+        sum += voices[size_t(i)];
+    return float(sum / double(last - first + 1) / kFraction);
+}
+
 Resampler::Resampler(int inRate, int outRate)
     : step(double(inRate) / outRate)
     , passThrough(inRate == outRate)

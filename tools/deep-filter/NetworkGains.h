@@ -25,6 +25,9 @@ public:
     // The highest voice probability of the frames whose centres lie from `from` to `to`
     // seconds (the nearest frame when none does).
     float loudestVoice(double from, double to) const;
+    // The mean voice probability of the frames whose centres lie from `from` to `to` seconds
+    // (the nearest frame when none does).
+    float meanVoice(double from, double to) const;
     const NoiseNetwork::BandEdges& bandEdges() const { return edges; }
     // Whether the network hears noise here: a fair share of the sound is what it takes
     // away with no voice near. Decides, where digital silence between the words leaves no
