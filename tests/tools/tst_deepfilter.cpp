@@ -141,6 +141,8 @@ private slots:
     void digitalSilenceChangesNothingAfterIt();
     void noiseBetweenDigitalSilencesIsHeard_data();
     void noiseBetweenDigitalSilencesIsHeard();
+    void removesAMusicBedFromThePauses_data();
+    void removesAMusicBedFromThePauses();
     void strongKeepsTheSpeechAtLowSnr();
     void resamplesWithoutDelay_data();
     void resamplesWithoutDelay();
@@ -1134,6 +1136,45 @@ void tst_DeepFilter::noiseBetweenDigitalSilencesIsHeard()
             const double after = levelDb(written, words[0], words[1]);
             QVERIFY2(qAbs(spoken - after) <= 1.0, qPrintable(QStringLiteral("words %1 dB -> %2 dB").arg(spoken).arg(after)));
         }
+    }
+}
+
+void tst_DeepFilter::removesAMusicBedFromThePauses_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<double>("leastReductionDb");
+    // Learned from one half second, which holds one or two of its four chords, the bed lost
+    // about 9 dB in both modes: the other chords passed as speech.
+    QTest::newRow("natural") << kNatural << 14.0;
+    QTest::newRow("strong") << kStrong << 16.0;
+}
+
+void tst_DeepFilter::removesAMusicBedFromThePauses()
+{
+    // Four plucked chords of half a second over a bass and a kick: a bed the network hears as
+    // a voice, which changes from one half second to the next.
+    QFETCH(QStringList, options);
+    QFETCH(double, leastReductionDb);
+    QString error;
+    const QString input = underNoise(
+        QStringLiteral("aevalsrc=exprs='0.25*sin(2*PI*if(lt(mod(t\\,2)\\,0.5)\\,220\\,if(lt(mod(t\\,2)\\,1)\\,277.2\\,"
+                       "if(lt(mod(t\\,2)\\,1.5)\\,329.6\\,293.7)))*t)*exp(-mod(t\\,0.5)*2)"
+                       "+0.15*sin(2*PI*if(lt(mod(t\\,4)\\,2)\\,110\\,146.8)*t)+0.5*sin(2*PI*55*t)*exp(-mod(t\\,0.5)*25)'"
+                       ":s=48000:d=11,volume=0.12"),
+        &error);
+    QVERIFY2(!input.isEmpty(), qPrintable(error));
+    const QString written = filtered(input, options, &error);
+    QVERIFY2(!written.isEmpty(), qPrintable(error));
+    for (const auto& pause : TestMedia::kSpeechPauses) {
+        const double before = levelDb(input, pause[0], pause[1]);
+        const double after = levelDb(written, pause[0], pause[1]);
+        QVERIFY2(before - after >= leastReductionDb,
+                 qPrintable(QStringLiteral("pause %1 dB -> %2 dB").arg(before).arg(after)));
+    }
+    for (const auto& words : TestMedia::kSpeechWords) {
+        const double spoken = levelDb(clean, words[0], words[1]);
+        const double after = levelDb(written, words[0], words[1]);
+        QVERIFY2(qAbs(spoken - after) <= 1.0, qPrintable(QStringLiteral("words %1 dB -> %2 dB").arg(spoken).arg(after)));
     }
 }
 
