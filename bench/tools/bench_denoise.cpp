@@ -145,6 +145,11 @@ const struct
 };
 
 enum class Noise { Colour, Hum50, Hum60, Keyboard, Rain, Tremolo, Babble, Music };
+// How the speech is laid out: two sentences in 3 s slots between pauses of digital silence;
+// the same under white noise at -90 dBFS (dither: no digital silence anywhere); or two
+// sentences without a comma spoken one after the other, with digital silence only before and
+// after them (an exported clip: the quietest sound in it is speech).
+enum class Shape { Pauses, Dithered, EdgesOnly };
 // Which rows the constants were chosen on: the tuned ones; "round 2" rows were held out from
 // that, then in view when digital silence at the edges of a file stopped counting as
 // silent pauses; "round 3" rows were held out from all of that, then in view when the
@@ -166,6 +171,7 @@ struct Row
     int channels = 1;
     double speechGain = 1.0;
     bool reverb = false;
+    Shape shape = Shape::Pauses;
 };
 
 const Row kRows[] = {
@@ -245,6 +251,20 @@ const Row kRows[] = {
     {"brown, swedish", Set::HeldOut, "sv", 12, Noise::Colour, "brown", 0.2, 514},
 };
 
+// Clean speech in the shapes a user's file may have. Only a dithered row has anything added.
+const Row kCleanRows[] = {
+    {"silence between words", Set::Tuned, "en", 0, Noise::Colour, "", 0.0, 0},
+    {"silence only at the edges", Set::Tuned, "en-us", 1, Noise::Colour, "", 0.0, 0, kRate, 1, 1.0, false, Shape::EdgesOnly},
+    {"no digital silence (-90 dBFS dither)", Set::Tuned, "en", 0, Noise::Colour, "", 0.0, 21, kRate, 1, 1.0, false,
+     Shape::Dithered},
+    {"44.1 kHz stereo, silence between words", Set::Tuned, "de", 3, Noise::Colour, "", 0.0, 0, 44100, 2},
+    {"16 kHz mono, silence between words", Set::Tuned, "fr-fr", 6, Noise::Colour, "", 0.0, 0, 16000},
+    {"44.1 kHz stereo, silence only at the edges", Set::Tuned, "en+m3", 4, Noise::Colour, "", 0.0, 0, 44100, 2, 1.0,
+     false, Shape::EdgesOnly},
+    {"16 kHz mono, no digital silence (dither)", Set::Tuned, "sv", 12, Noise::Colour, "", 0.0, 22, 16000, 1, 1.0, false,
+     Shape::Dithered},
+};
+
 // The noise of `row` at 48 kHz mono as a filter graph ending in [label]; `seed` varies it
 // (the second channel of a stereo row gets another). Babble reads inputs 2 to 7.
 QString noiseGraph(const Row& row, int seed, const QString& label)
@@ -254,6 +274,8 @@ QString noiseGraph(const Row& row, int seed, const QString& label)
     const QString p = QStringLiteral("%1").arg(label);
     switch (row.noise) {
     case Noise::Colour:
+        if (row.shape == Shape::Dithered) // white noise at -90 dBFS RMS (uniform: peak * sqrt 3)
+            return QStringLiteral("anoisesrc=color=white:amplitude=5.5e-5:r=48000:seed=%1:d=11[%2]").arg(s, p);
         return QStringLiteral("anoisesrc=color=%1:amplitude=%2:r=48000:seed=%3:d=11[%4]")
             .arg(QString::fromLatin1(row.colour), a, s, p);
     case Noise::Hum50:
@@ -376,11 +398,19 @@ bool makeFixture(const Tools& tools, const QString& folder, const QString& path,
             inputs << QStringLiteral("-i") << babble;
         }
     }
-    QString graph = QStringLiteral(
-        "[0:a]aresample=48000,aformat=channel_layouts=mono,apad=whole_dur=3[p1];"
-        "[1:a]aresample=48000,aformat=channel_layouts=mono,apad=whole_dur=3[p2];"
-        "aevalsrc=0:s=48000:d=1.5[a];aevalsrc=0:s=48000:d=2[b];aevalsrc=0:s=48000:d=1.5[c];"
-        "[a][p1][b][p2][c]concat=n=5:v=0:a=1,volume=%1%2[s];")
+    // espeak-ng starts and ends each sentence with digital silence; spoken one after the
+    // other, the sentences lose it.
+    const QString layout = row.shape == Shape::EdgesOnly
+        ? QStringLiteral("[0:a]aresample=48000,aformat=channel_layouts=mono,silenceremove=start_periods=1:start_threshold=0,"
+                         "areverse,silenceremove=start_periods=1:start_threshold=0,areverse[p1];"
+                         "[1:a]aresample=48000,aformat=channel_layouts=mono,silenceremove=start_periods=1:start_threshold=0,"
+                         "areverse,silenceremove=start_periods=1:start_threshold=0,areverse[p2];"
+                         "aevalsrc=0:s=48000:d=1.5[a];[a][p1][p2]concat=n=3:v=0:a=1,apad=whole_dur=11,atrim=0:11,")
+        : QStringLiteral("[0:a]aresample=48000,aformat=channel_layouts=mono,apad=whole_dur=3[p1];"
+                         "[1:a]aresample=48000,aformat=channel_layouts=mono,apad=whole_dur=3[p2];"
+                         "aevalsrc=0:s=48000:d=1.5[a];aevalsrc=0:s=48000:d=2[b];aevalsrc=0:s=48000:d=1.5[c];"
+                         "[a][p1][b][p2][c]concat=n=5:v=0:a=1,");
+    QString graph = layout + QStringLiteral("volume=%1%2[s];")
                         .arg(row.speechGain)
                         .arg(row.reverb ? QStringLiteral(",aecho=in_gain=0.8:out_gain=0.7:delays=23|41|67|97|131|173|229|293"
                                                          ":decays=0.5|0.45|0.4|0.35|0.3|0.25|0.2|0.15,atrim=0:11")
@@ -610,6 +640,7 @@ int main(int argc, char** argv)
     const bool heldOnly = rowsWanted == QLatin1String("held");
     const bool secondOnly = rowsWanted == QLatin1String("round2");
     const bool thirdOnly = rowsWanted == QLatin1String("round3");
+    const bool cleanOnly = rowsWanted == QLatin1String("clean");
     const QString onlyRow = qEnvironmentVariable("OV_BENCH_DENOISE_ROW");
 
     // OV_BENCH_DENOISE_FOLDER keeps the fixtures and outputs in that folder, to listen to.
@@ -641,7 +672,7 @@ int main(int argc, char** argv)
     int rowsRun = 0;
     for (const Row& row : kRows) {
         ++index;
-        if ((tunedOnly && row.set != Set::Tuned) || (heldOnly && row.set != Set::HeldOut)
+        if (cleanOnly || (tunedOnly && row.set != Set::Tuned) || (heldOnly && row.set != Set::HeldOut)
             || (secondOnly && row.set != Set::SecondRound) || (thirdOnly && row.set != Set::ThirdRound))
             continue;
         if (!onlyRow.isEmpty() && !QString::fromUtf8(row.name).contains(onlyRow))
@@ -703,32 +734,51 @@ int main(int argc, char** argv)
     }
     out << rowsMet << " of " << rowsRun << " rows met" << Qt::endl;
 
-    // Clean speech: nothing to take away, so nothing may change.
-    {
-        const Row cleanRow{"clean", Set::Tuned, "en", 0, Noise::Colour, "pink", 0.0, 0};
-        const QString cleanPath = file(QStringLiteral("clean.wav"));
-        if (!makeFixture(tools, folderPath, cleanPath, cleanRow, false))
+    // Clean speech: nothing to take away, so next to nothing may change, in every shape.
+    out << "clean speech through the enhancer's chain: speech SDR dB / word level change dB; goal: SDR at least\n"
+           "34 dB and words within 0.5 dB in both modes\n"
+        << QStringLiteral("%1 %2 %3 %4").arg(QStringLiteral("clean row"), -52).arg(QStringLiteral("Natural"), -15)
+               .arg(QStringLiteral("Strong"), -15).arg(QStringLiteral("met"))
+        << Qt::endl;
+    int cleanIndex = 0;
+    for (const Row& cleanRow : kCleanRows) {
+        ++cleanIndex;
+        if (!onlyRow.isEmpty() && !QString::fromUtf8(cleanRow.name).contains(onlyRow) && !cleanOnly)
+            continue;
+        const QString name = QStringLiteral("clean%1").arg(cleanIndex);
+        const QString referencePath = file(name + QStringLiteral("-speech.wav"));
+        const QString cleanPath = file(name + QStringLiteral(".wav"));
+        if (!makeFixture(tools, folderPath, referencePath, cleanRow, false)
+            || !makeFixture(tools, folderPath, cleanPath, cleanRow, cleanRow.shape == Shape::Dithered))
             return 2;
-        const std::vector<float> clean = samplesOf(tools, cleanPath);
-        double worstSdr = kSdrCapDb;
-        double worstWords = 0.0;
+        const std::vector<float> clean = samplesOf(tools, referencePath);
+        if (clean.empty())
+            return 2;
+        QString line = QStringLiteral("%1").arg(QString::fromUtf8(cleanRow.name), -52);
+        bool rowMet = true;
         for (const Mode& mode : kModes) {
-            const QString written = runChain(tools, cleanPath, cleanRow, mode.mode,
-                                             file(QStringLiteral("clean-%1").arg(mode.mode)));
+            const QString title = QString::fromLatin1(mode.title);
+            const QString written = runChain(tools, cleanPath, cleanRow, mode.mode, file(name + QLatin1Char('-') + title));
             const std::vector<float> samples = written.isEmpty() ? std::vector<float>() : samplesOf(tools, written);
             if (samples.empty())
                 return 2;
             const Figures mine = measure(clean, samples);
-            worstSdr = std::min(worstSdr, mine.sdrDb);
-            worstWords = std::max(worstWords, std::fabs(mine.wordsDb));
+            worstOffsetMs = std::max(worstOffsetMs, std::fabs(mine.offsetMs));
+            line += QStringLiteral(" %1").arg(QStringLiteral("%1 / %2").arg(mine.sdrDb, 5, 'f', 1).arg(mine.wordsDb, 4, 'f', 2), -15);
+            const QString prefix = QStringLiteral("denoise clean speech, %1: %2 ").arg(QString::fromUtf8(cleanRow.name), title);
+            const bool sdrMet = mine.sdrDb >= 34.0;
+            const bool wordsMet = std::fabs(mine.wordsDb) <= 0.5;
+            met &= ov::bench::reportFigure(prefix + QStringLiteral("speech SDR"), QStringLiteral("dB"), mine.sdrDb,
+                                           std::nullopt, QStringLiteral(">= 34 dB"), sdrMet);
+            met &= ov::bench::reportFigure(prefix + QStringLiteral("word level change"), QStringLiteral("dB"),
+                                           std::fabs(mine.wordsDb), std::nullopt, QStringLiteral("<= 0.5 dB"), wordsMet);
+            rowMet &= sdrMet && wordsMet;
         }
-        met &= ov::bench::reportFigure(QStringLiteral("denoise clean speech: lowest SDR of both modes"),
-                                       QStringLiteral("dB"), worstSdr, std::nullopt, QStringLiteral(">= 34 dB"),
-                                       worstSdr >= 34.0);
-        met &= ov::bench::reportFigure(QStringLiteral("denoise clean speech: largest word level change"),
-                                       QStringLiteral("dB"), worstWords, std::nullopt, QStringLiteral("<= 0.5 dB"),
-                                       worstWords <= 0.5);
+        line += rowMet ? QStringLiteral(" yes") : QStringLiteral(" NO");
+        out << "CLEAN " << line << Qt::endl;
     }
+    if (cleanOnly)
+        return met ? 0 : 1;
     met &= ov::bench::reportFigure(QStringLiteral("denoise: largest offset of our outputs"),
                                    QStringLiteral("ms"), worstOffsetMs, std::nullopt, QStringLiteral("<= 1 ms"),
                                    worstOffsetMs <= 1.0);

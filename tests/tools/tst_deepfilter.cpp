@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -148,6 +149,9 @@ private slots:
     void resamplesWithoutDelay();
 
 private:
+    // Two sentences spoken one after the other without a pause between them, after 1.5 s of
+    // digital silence and before 1 s more (48 kHz, 16 bits), made once; empty when a tool failed.
+    QString paddedClip();
     // `clean` under the noise an ffmpeg source makes (11 s at 48 kHz), made once.
     QString underNoise(const QString& noise, QString* error);
     // deep-filter's output for one input and list of options, made once and shared by the
@@ -182,6 +186,35 @@ QString tst_DeepFilter::underNoise(const QString& noise, QString* error)
         return QString();
     }
     return input;
+}
+
+QString tst_DeepFilter::paddedClip()
+{
+    const QString clip = media.filePath(QStringLiteral("padded-clip.wav"));
+    if (QFileInfo::exists(clip))
+        return clip;
+    const QString espeak = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
+    QStringList inputs;
+    const char* const sentences[] = {"Please call me back before five o'clock tomorrow.",
+                                     "Thick fog settled over the harbour at dawn."};
+    for (const char* sentence : sentences) {
+        const QString path = media.filePath(QStringLiteral("clip-%1.wav").arg(inputs.size() / 2));
+        if (espeak.isEmpty()
+            || QProcess::execute(espeak, {QStringLiteral("-v"), QStringLiteral("en-us"), QStringLiteral("-w"), path,
+                                          QString::fromLatin1(sentence)}) != 0)
+            return QString();
+        inputs << QStringLiteral("-i") << path;
+    }
+    // espeak-ng starts and ends each sentence with digital silence: trimmed away.
+    const QString trimmed = QStringLiteral("aresample=48000,silenceremove=start_periods=1:start_threshold=0,areverse,"
+                                           "silenceremove=start_periods=1:start_threshold=0,areverse");
+    if (!media.runFfmpeg(inputs + QStringList{QStringLiteral("-filter_complex"),
+                                              QStringLiteral("[0:a]%1[a];[1:a]%1[b];aevalsrc=0:s=48000:d=1.5[z];"
+                                                             "[z][a][b]concat=n=3:v=0:a=1,apad=pad_dur=1")
+                                                  .arg(trimmed),
+                                              QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), clip}))
+        return QString();
+    return clip;
 }
 
 QString tst_DeepFilter::filtered(const QString& input, const QStringList& options, QString* error)
@@ -414,14 +447,24 @@ void tst_DeepFilter::quietestStretch_data()
     QList<double> paddedCleanSpeech = levels(40, kSilenceDb);
     for (int i = 10; i < 30; ++i)
         paddedCleanSpeech[i] = i % 3 == 0 ? -80.0 : -20.0;
-    // Noise that wanders (a music bed, a babble) after a silent lead-in, the last window
-    // (a few samples) silent too: the padding of an export says nothing of the pauses.
+    // Noise that wanders (a music bed) after a silent lead-in, the last window (a few
+    // samples) silent too: the padding of an export says nothing of the pauses.
     QList<double> wanderingAfterSilence = levels(40, -20.0);
     for (int i = 0; i < 5; ++i)
         wanderingAfterSilence[i] = kSilenceDb;
     for (int i = 20; i < 30; ++i)
-        wanderingAfterSilence[i] = i % 2 == 0 ? -40.0 : -30.0;
+        wanderingAfterSilence[i] = i % 2 == 0 ? -37.0 : -30.0;
     wanderingAfterSilence.last() = kSilenceDb;
+    // Sound that wanders as words do, from the first sound to the last: after a clip's
+    // padding it is clean speech; after the few zero samples an encoder leaves, a babble.
+    const auto wanderingAfter = [](int silentWindows) {
+        QList<double> result(40, kSilenceDb);
+        for (int i = silentWindows; i < 40; ++i)
+            result[i] = i % 2 == 0 ? -35.0 : -20.0;
+        for (int i = 20; i < 30; ++i)
+            result[i] = i % 2 == 0 ? -36.0 : -25.0;
+        return result;
+    };
     QList<double> shortSounds = levels(40, kSilenceDb);
     for (int i = 10; i < 30; ++i)
         shortSounds[i] = i % 5 == 0 ? kSilenceDb : -40.0;
@@ -436,7 +479,10 @@ void tst_DeepFilter::quietestStretch_data()
     QTest::newRow("clean speech: nothing to learn") << cleanSpeech << false << 0 << 0 << 0.0;
     QTest::newRow("padded clean speech: nothing to learn") << paddedCleanSpeech << false << 0 << 0 << 0.0;
     QTest::newRow("wandering noise between silent edges") << wanderingAfterSilence << true << 20 << 10
-                                                          << 10.0 * std::log10(0.5 * (1e-4 + 1e-3));
+                                                          << 10.0 * std::log10(0.5 * (std::pow(10.0, -3.7) + 1e-3));
+    QTest::newRow("a padded clip of words: nothing to learn") << wanderingAfter(5) << false << 0 << 0 << 0.0;
+    QTest::newRow("wandering sound after a few zero samples")
+        << wanderingAfter(2) << true << 20 << 10 << 10.0 * std::log10(0.5 * (std::pow(10.0, -3.6) + std::pow(10.0, -2.5)));
     QTest::newRow("sounds too short between silences: nothing to learn") << shortSounds << false << 0 << 0 << 0.0;
     QTest::newRow("all silent") << levels(20, kSilenceDb) << false << 0 << 0 << 0.0;
     QTest::newRow("a short file: as much as there is") << levels(4, -30.0) << true << 0 << 3 << -30.0;
@@ -771,19 +817,27 @@ void tst_DeepFilter::leavesCleanSpeechUntouched_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("codec");
-    QTest::newRow("natural") << kNatural << QStringLiteral("pcm_s16le");
-    QTest::newRow("strong") << kStrong << QStringLiteral("pcm_s16le");
+    QTest::addColumn<bool>("clip");
+    QTest::newRow("natural") << kNatural << QStringLiteral("pcm_s16le") << false;
+    QTest::newRow("strong") << kStrong << QStringLiteral("pcm_s16le") << false;
     // Every sample kind comes back bit for bit.
     for (const char* codec : {"pcm_u8", "pcm_s24le", "pcm_s32le", "pcm_f32le", "pcm_f64le"})
-        QTest::addRow("strong, %s", codec) << kStrong << QString::fromLatin1(codec);
+        QTest::addRow("strong, %s", codec) << kStrong << QString::fromLatin1(codec) << false;
+    // Words from the first sound to the last, with digital silence only before and after
+    // them: the quietest half second is words (denoised as if it were noise before).
+    QTest::newRow("natural, a padded clip without pauses") << kNatural << QStringLiteral("pcm_s16le") << true;
+    QTest::newRow("strong, a padded clip without pauses") << kStrong << QStringLiteral("pcm_s16le") << true;
 }
 
 void tst_DeepFilter::leavesCleanSpeechUntouched()
 {
-    // Its pauses are digital silence: there is no noise to learn, and nothing is taken.
+    // Its pauses are digital silence, or it has none: there is no noise to learn, and nothing
+    // is taken.
     QFETCH(QStringList, options);
     QFETCH(QString, codec);
-    QString input = clean;
+    QFETCH(bool, clip);
+    QString input = clip ? paddedClip() : clean;
+    QVERIFY2(!input.isEmpty(), qPrintable(media.lastError()));
     if (codec != QLatin1String("pcm_s16le")) {
         input = media.filePath(QStringLiteral("clean-%1.wav").arg(codec));
         QVERIFY2(media.runFfmpeg({QStringLiteral("-i"), clean, QStringLiteral("-af"), QStringLiteral("volume=0.9"),

@@ -26,6 +26,12 @@ constexpr double kSteadySpreadDb = 6.0;
 // Where digital silence lies between sounds, a stretch that wanders less than this is noise
 // that is not steady (a tremolo, a music bed); speech between silences wanders more.
 constexpr double kNoiseSpreadDb = 12.0;
+// Digital silence at an edge this long (0.2 s) is the padding of a clip. In a padded clip a
+// quiet stretch that wanders more than this is taken for words: a music bed wanders about
+// 7 dB over half a second, the quietest half second of clean speech 12 dB and more. Noise
+// that wanders more (a tremolo, a babble) is denoised there where the network hears noise.
+constexpr qsizetype kClipPaddingWindows = 4;
+constexpr double kClipSpreadDb = 9.0;
 // A quiet window in which the network hears a voice more surely than this above the quiet
 // stretch may hold soft words (under a tremolo, at low SNR): the noise is not learned there.
 // Where the noise itself sounds like a voice to it (a music bed, a babble) nothing is left out.
@@ -310,7 +316,10 @@ NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples)
     const auto silent = [](double level) { return level <= kDigitalSilenceDb; };
     // Digital silence at the start or the end of a file is the padding of an export or an
     // edit: it says the pauses are silent only where the sound between falls near silence
-    // itself. Silence between sounds always does.
+    // itself. Silence between sounds always does. Padding of a clip (a fifth of a second and
+    // more; an encoder's delay or a resampler's tail leaves a few tens of milliseconds) says
+    // one more thing: the sound between may be clean speech from end to end, whose quietest
+    // half second is words (kClipSpreadDb).
     const auto begin = windowLevelsDb.cbegin();
     const auto end = begin + usable;
     const auto firstSound = std::find_if_not(begin, end, silent);
@@ -318,6 +327,7 @@ NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples)
                                              silent).base();
     const bool silenceBetween = std::any_of(firstSound, afterSound, silent);
     const bool silenceAtEdges = firstSound != begin || afterSound != end;
+    const bool paddedClip = firstSound - begin >= kClipPaddingWindows || end - afterSound >= kClipPaddingWindows;
     const bool nearSilence = std::any_of(firstSound, afterSound, [](double level) {
         return level <= kNearSilenceDb;
     });
@@ -354,8 +364,10 @@ NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples)
             const auto first = windowLevelsDb.cbegin() + best;
             const auto [quietest, loudest] = std::minmax_element(first, first + length);
             const bool wholeLength = length == longest;
-            stretch.found = !silenceInside || (wholeLength && *loudest - *quietest <= kSteadySpreadDb);
-            stretch.noiseLike = wholeLength && (!silenceInside || *loudest - *quietest <= kNoiseSpreadDb);
+            const double spread = *loudest - *quietest;
+            const bool clipOfWords = paddedClip && spread > kClipSpreadDb;
+            stretch.found = (!silenceInside && !clipOfWords) || (wholeLength && spread <= kSteadySpreadDb);
+            stretch.noiseLike = wholeLength && (!(silenceInside || paddedClip) || spread <= kNoiseSpreadDb);
             stretch.startSample = qint64(best) * windowSamples;
             stretch.endSample = std::min(qint64(best + length) * windowSamples, windows.sampleCount);
             stretch.levelDb = std::max(10.0 * std::log10(bestPower), kSilenceDb);
