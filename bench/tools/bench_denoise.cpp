@@ -259,7 +259,7 @@ const Row kCleanRows[] = {
      Shape::Dithered},
     {"44.1 kHz stereo, silence between words", Set::Tuned, "de", 3, Noise::Colour, "", 0.0, 0, 44100, 2},
     {"16 kHz mono, silence between words", Set::Tuned, "fr-fr", 6, Noise::Colour, "", 0.0, 0, 16000},
-    {"44.1 kHz stereo, silence only at the edges", Set::Tuned, "en+m3", 4, Noise::Colour, "", 0.0, 0, 44100, 2, 1.0,
+    {"44.1 kHz stereo, silence only at the edges", Set::Tuned, "es", 7, Noise::Colour, "", 0.0, 0, 44100, 2, 1.0,
      false, Shape::EdgesOnly},
     {"16 kHz mono, no digital silence (dither)", Set::Tuned, "sv", 12, Noise::Colour, "", 0.0, 22, 16000, 1, 1.0, false,
      Shape::Dithered},
