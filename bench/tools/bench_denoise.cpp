@@ -19,10 +19,14 @@
 // then; one of them showed that digital silence at the very end of a file was taken for
 // silent pauses, and they were in view when that was mended. The "round 3" rows were added
 // then and run once; two of them (Strong on a babble and on a music bed) missed the pause
-// goal, and they were in view when the floor the quiet stretch sets was widened. The "held
-// out" rows were added after all of it and run once, to show that the figures carry over.
-// OV_BENCH_DENOISE_ROWS=tuned runs only the tuned rows, =round2, =round3 and =held only
-// those sets; OV_BENCH_DENOISE_ROW=<text> runs only the rows
+// goal, and they were in view when the floor the quiet stretch sets was widened. The
+// "round 4" rows were added after that and run once (all met, while a round 3 row, Strong
+// on a music bed, still missed); all rows were in view when the noise came to be learned
+// from every quiet piece of a file and clean clips padded with silence came to be copied. The
+// "held out" rows were added after all of it and run once, to show that the figures carry
+// over.
+// OV_BENCH_DENOISE_ROWS=tuned runs only the tuned rows, =round2, =round3, =round4 and =held
+// only those sets, =clean only the clean speech; OV_BENCH_DENOISE_ROW=<text> runs only the rows
 // whose name holds the text; OV_BENCH_DENOISE_FOLDER=<folder> keeps every fixture and output
 // there.
 //
@@ -150,12 +154,10 @@ enum class Noise { Colour, Hum50, Hum60, Keyboard, Rain, Tremolo, Babble, Music 
 // sentences without a comma spoken one after the other, with digital silence only before and
 // after them (an exported clip: the quietest sound in it is speech).
 enum class Shape { Pauses, Dithered, EdgesOnly };
-// Which rows the constants were chosen on: the tuned ones; "round 2" rows were held out from
-// that, then in view when digital silence at the edges of a file stopped counting as
-// silent pauses; "round 3" rows were held out from all of that, then in view when the
-// quiet stretch of a file without silence between its sounds became the noise's floor
-// however its level wanders; the held-out rows came after all of it.
-enum class Set { Tuned, SecondRound, ThirdRound, HeldOut };
+// Which rows the constants were chosen on: the tuned ones; the later rounds were each held
+// out when they came and then in view (see the top of this file); the held-out rows came
+// after all of it.
+enum class Set { Tuned, SecondRound, ThirdRound, FourthRound, HeldOut };
 
 struct Row
 {
@@ -235,20 +237,40 @@ const Row kRows[] = {
     {"hum 60 Hz + hiss, italian", Set::ThirdRound, "it", 8, Noise::Hum60, "white", 0.03, 413},
     {"white, caribbean", Set::ThirdRound, "en-029", 5, Noise::Colour, "white", 0.06, 414},
     {"loud pink, french", Set::ThirdRound, "fr-fr", 6, Noise::Colour, "pink", 0.18, 415},
-    {"keyboard clicks, caribbean", Set::HeldOut, "en-029", 1, Noise::Keyboard, "", 0.45, 501},
-    {"rain, italian", Set::HeldOut, "it", 8, Noise::Rain, "", 0.08, 502},
-    {"loud tremolo white, german", Set::HeldOut, "de", 3, Noise::Tremolo, "", 0.15, 503},
-    {"babble of six voices, en+f2", Set::HeldOut, "en+f2", 5, Noise::Babble, "", 0.3, 504},
-    {"music bed, rp", Set::HeldOut, "en-gb-x-rp", 0, Noise::Music, "", 0.09, 505},
-    {"music bed, dutch", Set::HeldOut, "nl", 9, Noise::Music, "", 0.05, 506},
-    {"reverberant speech + brown, polish", Set::HeldOut, "pl", 11, Noise::Colour, "brown", 0.12, 507, kRate, 1, 1.0, true},
-    {"pink at -5 dB SNR, swedish", Set::HeldOut, "sv", 12, Noise::Colour, "pink", 0.5, 508, kRate, 1, 0.5},
-    {"white at +25 dB SNR, portuguese", Set::HeldOut, "pt", 10, Noise::Colour, "white", 0.01, 509},
-    {"44.1 kHz stereo, keyboard clicks, spanish", Set::HeldOut, "es", 7, Noise::Keyboard, "", 0.3, 510, 44100, 2},
-    {"16 kHz mono, music bed, french", Set::HeldOut, "fr-fr", 6, Noise::Music, "", 0.08, 511, 16000},
-    {"blue, german f2", Set::HeldOut, "de+f2", 3, Noise::Colour, "blue", 0.06, 512},
-    {"hum 50 Hz + hiss, new york", Set::HeldOut, "en-us-nyc", 5, Noise::Hum50, "white", 0.03, 513},
-    {"brown, swedish", Set::HeldOut, "sv", 12, Noise::Colour, "brown", 0.2, 514},
+    {"keyboard clicks, caribbean", Set::FourthRound, "en-029", 1, Noise::Keyboard, "", 0.45, 501},
+    {"rain, italian", Set::FourthRound, "it", 8, Noise::Rain, "", 0.08, 502},
+    {"loud tremolo white, german", Set::FourthRound, "de", 3, Noise::Tremolo, "", 0.15, 503},
+    {"babble of six voices, en+f2", Set::FourthRound, "en+f2", 5, Noise::Babble, "", 0.3, 504},
+    {"music bed, rp", Set::FourthRound, "en-gb-x-rp", 0, Noise::Music, "", 0.09, 505},
+    {"music bed, dutch", Set::FourthRound, "nl", 9, Noise::Music, "", 0.05, 506},
+    {"reverberant speech + brown, polish", Set::FourthRound, "pl", 11, Noise::Colour, "brown", 0.12, 507, kRate, 1, 1.0, true},
+    {"pink at -5 dB SNR, swedish", Set::FourthRound, "sv", 12, Noise::Colour, "pink", 0.5, 508, kRate, 1, 0.5},
+    {"white at +25 dB SNR, portuguese", Set::FourthRound, "pt", 10, Noise::Colour, "white", 0.01, 509},
+    {"44.1 kHz stereo, keyboard clicks, spanish", Set::FourthRound, "es", 7, Noise::Keyboard, "", 0.3, 510, 44100, 2},
+    {"16 kHz mono, music bed, french", Set::FourthRound, "fr-fr", 6, Noise::Music, "", 0.08, 511, 16000},
+    {"blue, german f2", Set::FourthRound, "de+f2", 3, Noise::Colour, "blue", 0.06, 512},
+    {"hum 50 Hz + hiss, new york", Set::FourthRound, "en-us-nyc", 5, Noise::Hum50, "white", 0.03, 513},
+    {"brown, swedish", Set::FourthRound, "sv", 12, Noise::Colour, "brown", 0.2, 514},
+    {"keyboard clicks, en+m1", Set::HeldOut, "en+m1", 2, Noise::Keyboard, "", 0.35, 601},
+    {"rain, dutch f2", Set::HeldOut, "nl+f2", 9, Noise::Rain, "", 0.14, 602},
+    {"loud rain, rp", Set::HeldOut, "en-gb-x-rp", 5, Noise::Rain, "", 0.22, 603},
+    {"tremolo white, italian m3", Set::HeldOut, "it+m3", 8, Noise::Tremolo, "", 0.07, 604},
+    {"babble of six voices, portuguese", Set::HeldOut, "pt", 10, Noise::Babble, "", 0.32, 605},
+    {"loud babble, en-us", Set::HeldOut, "en-us", 4, Noise::Babble, "", 0.6, 606},
+    {"music bed, swedish", Set::HeldOut, "sv", 12, Noise::Music, "", 0.1, 607},
+    {"loud music bed, german f2", Set::HeldOut, "de+f2", 3, Noise::Music, "", 0.14, 608},
+    {"reverberant speech + pink, french f2", Set::HeldOut, "fr-fr+f2", 6, Noise::Colour, "pink", 0.04, 609, kRate, 1, 1.0, true},
+    {"pink at -5 dB SNR, polish", Set::HeldOut, "pl", 11, Noise::Colour, "pink", 0.5, 610, kRate, 1, 0.5},
+    {"brown at -5 dB SNR, italian", Set::HeldOut, "it", 8, Noise::Colour, "brown", 0.45, 611, kRate, 1, 0.4},
+    {"pink at +25 dB SNR, german", Set::HeldOut, "de", 3, Noise::Colour, "pink", 0.028, 612},
+    {"44.1 kHz stereo, music bed, en+f2", Set::HeldOut, "en+f2", 5, Noise::Music, "", 0.09, 613, 44100, 2},
+    {"44.1 kHz stereo, white, swedish", Set::HeldOut, "sv", 12, Noise::Colour, "white", 0.04, 614, 44100, 2},
+    {"16 kHz mono, babble, french", Set::HeldOut, "fr-fr", 6, Noise::Babble, "", 0.3, 615, 16000},
+    {"16 kHz mono, keyboard clicks, dutch", Set::HeldOut, "nl", 9, Noise::Keyboard, "", 0.4, 616, 16000},
+    {"hum 60 Hz + hiss, en-us+f3", Set::HeldOut, "en-us+f3", 2, Noise::Hum60, "white", 0.025, 617},
+    {"violet, german", Set::HeldOut, "de", 3, Noise::Colour, "violet", 0.05, 618},
+    {"loud white, spanish", Set::HeldOut, "es", 7, Noise::Colour, "white", 0.1, 619},
+    {"44.1 kHz stereo, reverb + brown", Set::HeldOut, "en-029", 1, Noise::Colour, "brown", 0.15, 620, 44100, 2, 1.0, true},
 };
 
 // Clean speech in the shapes a user's file may have. Only a dithered row has anything added.
@@ -616,6 +638,8 @@ QString setName(Set set)
         return QStringLiteral("round 2");
     case Set::ThirdRound:
         return QStringLiteral("round 3");
+    case Set::FourthRound:
+        return QStringLiteral("round 4");
     default:
         return QStringLiteral("held out");
     }
@@ -640,6 +664,7 @@ int main(int argc, char** argv)
     const bool heldOnly = rowsWanted == QLatin1String("held");
     const bool secondOnly = rowsWanted == QLatin1String("round2");
     const bool thirdOnly = rowsWanted == QLatin1String("round3");
+    const bool fourthOnly = rowsWanted == QLatin1String("round4");
     const bool cleanOnly = rowsWanted == QLatin1String("clean");
     const QString onlyRow = qEnvironmentVariable("OV_BENCH_DENOISE_ROW");
 
@@ -673,7 +698,8 @@ int main(int argc, char** argv)
     for (const Row& row : kRows) {
         ++index;
         if (cleanOnly || (tunedOnly && row.set != Set::Tuned) || (heldOnly && row.set != Set::HeldOut)
-            || (secondOnly && row.set != Set::SecondRound) || (thirdOnly && row.set != Set::ThirdRound))
+            || (secondOnly && row.set != Set::SecondRound) || (thirdOnly && row.set != Set::ThirdRound)
+            || (fourthOnly && row.set != Set::FourthRound))
             continue;
         if (!onlyRow.isEmpty() && !QString::fromUtf8(row.name).contains(onlyRow))
             continue;
