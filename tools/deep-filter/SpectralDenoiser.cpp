@@ -207,6 +207,8 @@ struct SpectralDenoiser::State
     // fall but not rise.
     std::vector<double> heldLogGain;
     bool first = true;
+    // A whole frame of sound has been seen.
+    bool soundBegun = false;
 
     // Frames waiting for the look-ahead, oldest first, and the speech presence of each frame
     // from the oldest waiting one's hangover on.
@@ -382,14 +384,26 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
     // presence weighting of a bin at low SNR silences words (Strong, whose floor is 100 dB,
     // at -5 dB SNR). Frames without speech go down to the floor itself.
     const double logBinFloor = std::max(logFloor, std::log(kDeepestBinGain));
+    const auto largestIn = [&s](int from, int to) {
+        double largest = 0.0;
+        for (int i = from; i < to; ++i)
+            largest = std::max(largest, std::fabs(s.frame[size_t(i)]));
+        return largest;
+    };
+    const double largestAtStart = largestIn(0, s.hop);
     // A frame of digital silence (an edited or exported file's lead-in, a cut) tells nothing
     // of the noise or the speech: every estimate stays as it was, so what follows is denoised
     // as if the silence were not there.
-    double largest = 0.0;
-    for (int i = 0; i < s.length; ++i)
-        largest = std::max(largest, std::fabs(s.frame[size_t(i)]));
     State::Waiting frame;
-    frame.silent = largest < kSilentSample;
+    frame.silent = std::max(largestAtStart, largestIn(s.hop, s.length)) < kSilentSample;
+    // The first frames of the file's sound (from its start, or after a silent lead-in) begin
+    // with a hop of silence: the sound starts abruptly within them, their spectrum splashes
+    // over every bin like a click, and the detector would take them for speech and keep the
+    // noise after them for its whole hangover. They say nothing of speech on their own; the
+    // look-ahead to the first whole frame still keeps words that start at once. (Later, a
+    // hop of silence is a word's own: the closure of a stop consonant.)
+    if (!frame.silent && largestAtStart >= kSilentSample)
+        s.soundBegun = true;
     frame.spectrum.resize(2 * bins);
     for (size_t k = 0; k < bins; ++k) {
         frame.spectrum[2 * k] = s.spectrum[k][0];
@@ -402,7 +416,8 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
         frame.sure.assign(bins, 0.0);
     } else {
         const double likelihood = estimate(logBinFloor);
-        presence = std::clamp((likelihood - kQuietLikelihood) / (kSpeechLikelihood - kQuietLikelihood), 0.0, 1.0);
+        if (s.soundBegun)
+            presence = std::clamp((likelihood - kQuietLikelihood) / (kSpeechLikelihood - kQuietLikelihood), 0.0, 1.0);
         frame.logGain = s.logGain;
         frame.logOwnGain = s.logOwnGain;
         frame.sure = s.sure;
@@ -590,9 +605,12 @@ bool SpectralDenoiser::networkView(double logFloor, double* speech)
         const double g = s.networkBins[size_t(b)] + s.networkPart[k] * (s.networkBins[size_t(b) + 1] - s.networkBins[size_t(b)]);
         s.networkLogGain[k] = std::max(std::log(std::max(g, 1e-12)), logFloor);
     }
+    // Where the network is still settling the detector decides alone.
     const double voice = s.settings.network->loudestVoice(centre - kVoiceBeforeSeconds, centre + kVoiceAfterSeconds);
-    const double heard = std::clamp((voice - kVoiceLow) / (kVoiceHigh - kVoiceLow), 0.0, 1.0);
-    *speech = std::max(std::min(*speech, heard), smoothStep(voice, kVoiceSureLow, kVoiceSureHigh));
+    if (voice >= 0.0) {
+        const double heard = std::clamp((voice - kVoiceLow) / (kVoiceHigh - kVoiceLow), 0.0, 1.0);
+        *speech = std::max(std::min(*speech, heard), smoothStep(voice, kVoiceSureLow, kVoiceSureHigh));
+    }
     return true;
 }
 
