@@ -23,12 +23,16 @@
 // "round 4" rows were added after that and run once (all met, while a round 3 row, Strong
 // on a music bed, still missed); all rows were in view when the noise came to be learned
 // from every quiet piece of a file and clean clips padded with silence came to be copied. The
-// "held out" rows were added after all of it and run once, to show that the figures carry
-// over.
-// OV_BENCH_DENOISE_ROWS=tuned runs only the tuned rows, =round2, =round3, =round4 and =held
-// only those sets, =clean only the clean speech; OV_BENCH_DENOISE_ROW=<text> runs only the rows
-// whose name holds the text; OV_BENCH_DENOISE_FOLDER=<folder> keeps every fixture and output
-// there.
+// "round 5" rows were added after that and run once (18 of 20 met: Strong kept mains hum in
+// the first 0.16 s of a file, and reverberant speech under brown noise in stereo lost more
+// than 1 dB of SDR in both modes, as sox at 0.21 did); they were in view when the first
+// frames of a file's sound stopped counting as speech on their own, and the network's voice
+// while it settles. The "held out" rows were added after all of it and run once, to show
+// that the figures carry over.
+// OV_BENCH_DENOISE_ROWS=tuned runs only the tuned rows, =round2, =round3, =round4, =round5
+// and =held only those sets, =clean only the clean speech; OV_BENCH_DENOISE_ROW=<text> runs
+// only the rows whose name holds the text; OV_BENCH_DENOISE_FOLDER=<folder> keeps every
+// fixture and output there.
 //
 // Measures, on each output y against the clean speech c (both mixed to mono and brought to
 // 48 kHz by ffmpeg):
@@ -134,6 +138,11 @@ const char* const kTexts[][2] = {
     {"O gato dorme no sofá da sala.", "Amanhã vamos visitar o museu da cidade."},
     {"Pociąg odjeżdża z peronu trzeciego.", "Jutro rano pójdziemy razem do parku."},
     {"Vi åker till landet på sommaren.", "Barnen leker i trädgården hela dagen."},
+    {"The lighthouse keeper wrote letters every winter evening.", "Nobody noticed that the clock had stopped at noon."},
+    {"Der alte Hund schläft neben dem warmen Ofen.", "Im Herbst fallen die Blätter von den Bäumen."},
+    {"La panadería abre muy temprano los domingos.", "Mi hermana pintó la puerta de color verde."},
+    {"Les enfants jouent dans la cour après l'école.", "Il a oublié son parapluie dans le train."},
+    {"A feira da praça abre todas as quartas-feiras.", "O vento forte derrubou a cerca do quintal."},
 };
 
 // The babble: six voices, each speaking three sentences of its own language, started at
@@ -157,7 +166,7 @@ enum class Shape { Pauses, Dithered, EdgesOnly };
 // Which rows the constants were chosen on: the tuned ones; the later rounds were each held
 // out when they came and then in view (see the top of this file); the held-out rows came
 // after all of it.
-enum class Set { Tuned, SecondRound, ThirdRound, FourthRound, HeldOut };
+enum class Set { Tuned, SecondRound, ThirdRound, FourthRound, FifthRound, HeldOut };
 
 struct Row
 {
@@ -251,26 +260,46 @@ const Row kRows[] = {
     {"blue, german f2", Set::FourthRound, "de+f2", 3, Noise::Colour, "blue", 0.06, 512},
     {"hum 50 Hz + hiss, new york", Set::FourthRound, "en-us-nyc", 5, Noise::Hum50, "white", 0.03, 513},
     {"brown, swedish", Set::FourthRound, "sv", 12, Noise::Colour, "brown", 0.2, 514},
-    {"keyboard clicks, en+m1", Set::HeldOut, "en+m1", 2, Noise::Keyboard, "", 0.35, 601},
-    {"rain, dutch f2", Set::HeldOut, "nl+f2", 9, Noise::Rain, "", 0.14, 602},
-    {"loud rain, rp", Set::HeldOut, "en-gb-x-rp", 5, Noise::Rain, "", 0.22, 603},
-    {"tremolo white, italian m3", Set::HeldOut, "it+m3", 8, Noise::Tremolo, "", 0.07, 604},
-    {"babble of six voices, portuguese", Set::HeldOut, "pt", 10, Noise::Babble, "", 0.32, 605},
-    {"loud babble, en-us", Set::HeldOut, "en-us", 4, Noise::Babble, "", 0.6, 606},
-    {"music bed, swedish", Set::HeldOut, "sv", 12, Noise::Music, "", 0.1, 607},
-    {"loud music bed, german f2", Set::HeldOut, "de+f2", 3, Noise::Music, "", 0.14, 608},
-    {"reverberant speech + pink, french f2", Set::HeldOut, "fr-fr+f2", 6, Noise::Colour, "pink", 0.04, 609, kRate, 1, 1.0, true},
-    {"pink at -5 dB SNR, polish", Set::HeldOut, "pl", 11, Noise::Colour, "pink", 0.5, 610, kRate, 1, 0.5},
-    {"brown at -5 dB SNR, italian", Set::HeldOut, "it", 8, Noise::Colour, "brown", 0.45, 611, kRate, 1, 0.4},
-    {"pink at +25 dB SNR, german", Set::HeldOut, "de", 3, Noise::Colour, "pink", 0.028, 612},
-    {"44.1 kHz stereo, music bed, en+f2", Set::HeldOut, "en+f2", 5, Noise::Music, "", 0.09, 613, 44100, 2},
-    {"44.1 kHz stereo, white, swedish", Set::HeldOut, "sv", 12, Noise::Colour, "white", 0.04, 614, 44100, 2},
-    {"16 kHz mono, babble, french", Set::HeldOut, "fr-fr", 6, Noise::Babble, "", 0.3, 615, 16000},
-    {"16 kHz mono, keyboard clicks, dutch", Set::HeldOut, "nl", 9, Noise::Keyboard, "", 0.4, 616, 16000},
-    {"hum 60 Hz + hiss, en-us+f3", Set::HeldOut, "en-us+f3", 2, Noise::Hum60, "white", 0.025, 617},
-    {"violet, german", Set::HeldOut, "de", 3, Noise::Colour, "violet", 0.05, 618},
-    {"loud white, spanish", Set::HeldOut, "es", 7, Noise::Colour, "white", 0.1, 619},
-    {"44.1 kHz stereo, reverb + brown", Set::HeldOut, "en-029", 1, Noise::Colour, "brown", 0.15, 620, 44100, 2, 1.0, true},
+    {"keyboard clicks, en+m1", Set::FifthRound, "en+m1", 2, Noise::Keyboard, "", 0.35, 601},
+    {"rain, dutch f2", Set::FifthRound, "nl+f2", 9, Noise::Rain, "", 0.14, 602},
+    {"loud rain, rp", Set::FifthRound, "en-gb-x-rp", 5, Noise::Rain, "", 0.22, 603},
+    {"tremolo white, italian m3", Set::FifthRound, "it+m3", 8, Noise::Tremolo, "", 0.07, 604},
+    {"babble of six voices, portuguese", Set::FifthRound, "pt", 10, Noise::Babble, "", 0.32, 605},
+    {"loud babble, en-us", Set::FifthRound, "en-us", 4, Noise::Babble, "", 0.6, 606},
+    {"music bed, swedish", Set::FifthRound, "sv", 12, Noise::Music, "", 0.1, 607},
+    {"loud music bed, german f2", Set::FifthRound, "de+f2", 3, Noise::Music, "", 0.14, 608},
+    {"reverberant speech + pink, french f2", Set::FifthRound, "fr-fr+f2", 6, Noise::Colour, "pink", 0.04, 609, kRate, 1, 1.0, true},
+    {"pink at -5 dB SNR, polish", Set::FifthRound, "pl", 11, Noise::Colour, "pink", 0.5, 610, kRate, 1, 0.5},
+    {"brown at -5 dB SNR, italian", Set::FifthRound, "it", 8, Noise::Colour, "brown", 0.45, 611, kRate, 1, 0.4},
+    {"pink at +25 dB SNR, german", Set::FifthRound, "de", 3, Noise::Colour, "pink", 0.028, 612},
+    {"44.1 kHz stereo, music bed, en+f2", Set::FifthRound, "en+f2", 5, Noise::Music, "", 0.09, 613, 44100, 2},
+    {"44.1 kHz stereo, white, swedish", Set::FifthRound, "sv", 12, Noise::Colour, "white", 0.04, 614, 44100, 2},
+    {"16 kHz mono, babble, french", Set::FifthRound, "fr-fr", 6, Noise::Babble, "", 0.3, 615, 16000},
+    {"16 kHz mono, keyboard clicks, dutch", Set::FifthRound, "nl", 9, Noise::Keyboard, "", 0.4, 616, 16000},
+    {"hum 60 Hz + hiss, en-us+f3", Set::FifthRound, "en-us+f3", 2, Noise::Hum60, "white", 0.025, 617},
+    {"violet, german", Set::FifthRound, "de", 3, Noise::Colour, "violet", 0.05, 618},
+    {"loud white, spanish", Set::FifthRound, "es", 7, Noise::Colour, "white", 0.1, 619},
+    {"44.1 kHz stereo, reverb + brown", Set::FifthRound, "en-029", 1, Noise::Colour, "brown", 0.15, 620, 44100, 2, 1.0, true},
+    {"keyboard clicks, welsh", Set::HeldOut, "en-gb-x-gbcwmd", 13, Noise::Keyboard, "", 0.38, 701},
+    {"loud keyboard clicks, latin american", Set::HeldOut, "es-419", 15, Noise::Keyboard, "", 0.55, 702},
+    {"rain, brazilian", Set::HeldOut, "pt-br", 17, Noise::Rain, "", 0.11, 703},
+    {"loud rain, german m2", Set::HeldOut, "de+m2", 14, Noise::Rain, "", 0.2, 704},
+    {"tremolo white, belgian french", Set::HeldOut, "fr-be", 16, Noise::Tremolo, "", 0.06, 705},
+    {"loud tremolo white, en+m7", Set::HeldOut, "en+m7", 13, Noise::Tremolo, "", 0.13, 706},
+    {"babble of six voices, swiss french", Set::HeldOut, "fr-ch", 16, Noise::Babble, "", 0.28, 707},
+    {"loud babble, en-us+m4", Set::HeldOut, "en-us+m4", 5, Noise::Babble, "", 0.45, 708},
+    {"music bed, polish f3", Set::HeldOut, "pl+f3", 11, Noise::Music, "", 0.07, 709},
+    {"loud music bed, italian f4", Set::HeldOut, "it+f4", 8, Noise::Music, "", 0.13, 710},
+    {"reverberant speech + violet, dutch m2", Set::HeldOut, "nl+m2", 9, Noise::Colour, "violet", 0.05, 711, kRate, 1, 1.0, true},
+    {"reverberant speech + white, latin american", Set::HeldOut, "es-419", 7, Noise::Colour, "white", 0.03, 712, kRate, 1, 1.0, true},
+    {"pink at -5 dB SNR, en+m7", Set::HeldOut, "en+m7", 2, Noise::Colour, "pink", 0.5, 713, kRate, 1, 0.5},
+    {"brown at -5 dB SNR, german m2", Set::HeldOut, "de+m2", 3, Noise::Colour, "brown", 0.45, 714, kRate, 1, 0.4},
+    {"white at +25 dB SNR, swedish f1", Set::HeldOut, "sv+f1", 12, Noise::Colour, "white", 0.009, 715},
+    {"44.1 kHz stereo, rain, en-us+m4", Set::HeldOut, "en-us+m4", 13, Noise::Rain, "", 0.1, 716, 44100, 2},
+    {"44.1 kHz stereo, tremolo, brazilian", Set::HeldOut, "pt-br", 17, Noise::Tremolo, "", 0.05, 717, 44100, 2},
+    {"16 kHz mono, music bed, welsh", Set::HeldOut, "en-gb-x-gbcwmd", 0, Noise::Music, "", 0.08, 718, 16000},
+    {"16 kHz mono, hum 50 Hz + hiss, spanish", Set::HeldOut, "es", 15, Noise::Hum50, "white", 0.025, 719, 16000},
+    {"blue, swiss french", Set::HeldOut, "fr-ch", 6, Noise::Colour, "blue", 0.07, 720},
 };
 
 // Clean speech in the shapes a user's file may have. Only a dithered row has anything added.
@@ -640,6 +669,8 @@ QString setName(Set set)
         return QStringLiteral("round 3");
     case Set::FourthRound:
         return QStringLiteral("round 4");
+    case Set::FifthRound:
+        return QStringLiteral("round 5");
     default:
         return QStringLiteral("held out");
     }
@@ -665,6 +696,7 @@ int main(int argc, char** argv)
     const bool secondOnly = rowsWanted == QLatin1String("round2");
     const bool thirdOnly = rowsWanted == QLatin1String("round3");
     const bool fourthOnly = rowsWanted == QLatin1String("round4");
+    const bool fifthOnly = rowsWanted == QLatin1String("round5");
     const bool cleanOnly = rowsWanted == QLatin1String("clean");
     const QString onlyRow = qEnvironmentVariable("OV_BENCH_DENOISE_ROW");
 
@@ -699,7 +731,7 @@ int main(int argc, char** argv)
         ++index;
         if (cleanOnly || (tunedOnly && row.set != Set::Tuned) || (heldOnly && row.set != Set::HeldOut)
             || (secondOnly && row.set != Set::SecondRound) || (thirdOnly && row.set != Set::ThirdRound)
-            || (fourthOnly && row.set != Set::FourthRound))
+            || (fourthOnly && row.set != Set::FourthRound) || (fifthOnly && row.set != Set::FifthRound))
             continue;
         if (!onlyRow.isEmpty() && !QString::fromUtf8(row.name).contains(onlyRow))
             continue;
