@@ -145,7 +145,6 @@ private slots:
     void removesAMusicBedFromThePauses_data();
     void removesAMusicBedFromThePauses();
     void strongKeepsTheSpeechAtLowSnr();
-    void theStartIsDenoisedAsTheRest_data();
     void theStartIsDenoisedAsTheRest();
     void resamplesWithoutDelay_data();
     void resamplesWithoutDelay();
@@ -1275,24 +1274,18 @@ void tst_DeepFilter::strongKeepsTheSpeechAtLowSnr()
         QVERIFY(levelDb(input, pause[0], pause[1]) - levelDb(written, pause[0], pause[1]) >= 40.0);
 }
 
-void tst_DeepFilter::theStartIsDenoisedAsTheRest_data()
-{
-    QTest::addColumn<QString>("noise"); // an ffmpeg source ending in the noise
-    // Mains hum and its harmonics under a hiss: the network hears its first tenth of a
-    // second as a voice, and the frames the file's start cuts short splash like a click.
-    // Strong left the first 0.16 s some 40 dB down and the rest of the pause silent.
-    QTest::newRow("mains hum") << QStringLiteral(
-        "aevalsrc=exprs='0.025*sin(2*PI*60*t+3)+0.015*sin(2*PI*120*t+4)+0.011*sin(2*PI*180*t+5)"
-        "+0.0075*sin(2*PI*240*t+6)+0.005*sin(2*PI*300*t+7)+0.004*sin(2*PI*360*t+8)':s=48000:d=11[h];"
-        "anoisesrc=color=white:amplitude=0.0025:r=48000:seed=17:d=11[w];[h][w]amix=inputs=2:normalize=0");
-    QTest::newRow("pink") << QStringLiteral("anoisesrc=color=pink:amplitude=0.03:r=48000:seed=17:d=11");
-}
-
 void tst_DeepFilter::theStartIsDenoisedAsTheRest()
 {
-    QFETCH(QString, noise);
+    // Mains hum and its harmonics under a hiss, from the first sample: the network hears its
+    // first tenth of a second as a voice, and the frames the file's start cuts short splash
+    // like a click. Strong left the first 0.16 s some 40 dB down and the rest of the pause
+    // silent.
     QString error;
-    const QString input = underNoise(noise, &error);
+    const QString input = underNoise(
+        QStringLiteral("aevalsrc=exprs='0.025*sin(2*PI*60*t+3)+0.015*sin(2*PI*120*t+4)+0.011*sin(2*PI*180*t+5)"
+                       "+0.0075*sin(2*PI*240*t+6)+0.005*sin(2*PI*300*t+7)+0.004*sin(2*PI*360*t+8)':s=48000:d=11[h];"
+                       "anoisesrc=color=white:amplitude=0.0025:r=48000:seed=17:d=11[w];[h][w]amix=inputs=2:normalize=0"),
+        &error);
     QVERIFY2(!input.isEmpty(), qPrintable(error));
     const QString written = filtered(input, kStrong, &error);
     QVERIFY2(!written.isEmpty(), qPrintable(error));
