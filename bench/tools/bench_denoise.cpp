@@ -34,8 +34,11 @@
 // only the rows whose name holds the text; OV_BENCH_DENOISE_FOLDER=<folder> keeps every
 // fixture and output there.
 //
-// Measures, on each output y against the clean speech c (both mixed to mono and brought to
-// 48 kHz by ffmpeg):
+// Measures, on each output y against the clean speech c (both brought to 48 kHz by ffmpeg;
+// a stereo file is measured in each channel, as each ear hears it, and its figures are the
+// mean over the channels of each channel's pause level, SDR and word level change, for the
+// input, ours and sox alike; the same figures on both files mixed to mono are printed
+// beside them, where the noises of the two channels, independent, halve):
 // - Alignment: y is shifted by the lag L (|L| <= 50 ms) that maximises sum c[n] y[n+L] over
 //   1.5 s of the first sentence; samples shifted in from outside count as 0. L is the
 //   output's offset (positive: late).
@@ -493,14 +496,18 @@ bool makeFixture(const Tools& tools, const QString& folder, const QString& path,
                                                path});
 }
 
-std::vector<float> samplesOf(const Tools& tools, const QString& path)
+// One channel of the file at 48 kHz, or (channel -1) its mix to mono.
+std::vector<float> samplesOf(const Tools& tools, const QString& path, int channel = -1)
 {
     QByteArray bytes;
-    if (!run(tools.ffmpeg, {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-v"),
-                            QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-ac"),
-                            QStringLiteral("1"), QStringLiteral("-ar"), QString::number(kRate),
-                            QStringLiteral("-f"), QStringLiteral("f32le"), QStringLiteral("-c:a"),
-                            QStringLiteral("pcm_f32le"), QStringLiteral("-")},
+    const QStringList toMono = channel < 0 ? QStringList{QStringLiteral("-ac"), QStringLiteral("1")}
+                                           : QStringList{QStringLiteral("-af"), QStringLiteral("pan=mono|c0=c%1").arg(channel)};
+    if (!run(tools.ffmpeg, QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-v"),
+                                       QStringLiteral("error"), QStringLiteral("-i"), path}
+                               + toMono
+                               + QStringList{QStringLiteral("-ar"), QString::number(kRate), QStringLiteral("-f"),
+                                             QStringLiteral("f32le"), QStringLiteral("-c:a"), QStringLiteral("pcm_f32le"),
+                                             QStringLiteral("-")},
              &bytes))
         return {};
     std::vector<float> samples(size_t(bytes.size()) / sizeof(float));
@@ -584,6 +591,39 @@ Figures measure(const std::vector<float>& clean, const std::vector<float>& outpu
     figures.wordsDb = speechSamples > 0 ? decibels(spoken / double(speechSamples)) - decibels(speech / double(speechSamples))
                                         : 0.0;
     return figures;
+}
+
+// The figures of `path` against the clean speech in `cleanPath`. A stereo file is heard in
+// each ear: its figures are the mean over its channels of each channel's against the same
+// channel of the clean speech (the offset the largest), and `mix` gets those of both files
+// mixed to mono. A mono file's `mix` is its figures. False when a file cannot be read.
+bool measureFile(const Tools& tools, const QString& cleanPath, const QString& path, int channels, bool align,
+                 Figures* figures, Figures* mix)
+{
+    const std::vector<float> clean = samplesOf(tools, cleanPath);
+    const std::vector<float> samples = samplesOf(tools, path);
+    if (clean.empty() || samples.empty())
+        return false;
+    *mix = measure(clean, samples, align);
+    if (channels < 2) {
+        *figures = *mix;
+        return true;
+    }
+    Figures mean;
+    for (int channel = 0; channel < channels; ++channel) {
+        const std::vector<float> cleanChannel = samplesOf(tools, cleanPath, channel);
+        const std::vector<float> channelSamples = samplesOf(tools, path, channel);
+        if (cleanChannel.empty() || channelSamples.empty())
+            return false;
+        const Figures one = measure(cleanChannel, channelSamples, align);
+        mean.pauseDb += one.pauseDb / channels;
+        mean.sdrDb += one.sdrDb / channels;
+        mean.wordsDb += one.wordsDb / channels;
+        if (std::fabs(one.offsetMs) > std::fabs(mean.offsetMs))
+            mean.offsetMs = one.offsetMs;
+    }
+    *figures = mean;
+    return true;
 }
 
 QString pair(const Figures& figures)
@@ -713,7 +753,8 @@ int main(int argc, char** argv)
 
     out << "pause level dB / speech SDR dB through the enhancer's chain; a row is met when each mode's pause\n"
            "level is at most 1 dB above its peer's (Natural: or within 1 dB of the input's less 20 dB), and its\n"
-           "SDR at most 0.5 dB below the peer's and at most 1 dB below the input's\n"
+           "SDR at most 0.5 dB below the peer's and at most 1 dB below the input's; a stereo row is measured in\n"
+           "each channel (the mean over the channels) and judged so, the line after it gives the mix to mono\n"
         << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
                .arg(QStringLiteral("row"), -36)
                .arg(QStringLiteral("set"), -8)
@@ -741,15 +782,17 @@ int main(int argc, char** argv)
         if (!makeFixture(tools, folderPath, cleanPath, row, false)
             || !makeFixture(tools, folderPath, input, row, true))
             return 2;
-        const std::vector<float> clean = samplesOf(tools, cleanPath);
-        const std::vector<float> noisy = samplesOf(tools, input);
-        if (clean.empty() || noisy.empty())
+        Figures unfiltered;
+        Figures unfilteredMix;
+        if (!measureFile(tools, cleanPath, input, row.channels, false, &unfiltered, &unfilteredMix))
             return 2;
-        const Figures unfiltered = measure(clean, noisy, false);
 
         QString line = QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(row.name), -36)
                            .arg(setName(row.set), -8)
                            .arg(pair(unfiltered), -15);
+        QString mixLine = QStringLiteral("%1 %2 %3").arg(QStringLiteral("  the same mixed to mono"), -36)
+                              .arg(QString(), -8)
+                              .arg(pair(unfilteredMix), -15);
         bool rowMet = true;
         for (const Mode& mode : kModes) {
             const QString title = QString::fromLatin1(mode.title);
@@ -757,14 +800,17 @@ int main(int argc, char** argv)
             const QString written = runChain(tools, input, row, mode.mode, file(name + QLatin1Char('-') + title));
             const QString peerPath = runPeer(tools, input, amount,
                                              file(name + QStringLiteral("-sox-") + amount + QStringLiteral(".wav")));
-            const std::vector<float> mineSamples = written.isEmpty() ? std::vector<float>() : samplesOf(tools, written);
-            const std::vector<float> peerSamples = peerPath.isEmpty() ? std::vector<float>() : samplesOf(tools, peerPath);
-            if (mineSamples.empty() || peerSamples.empty())
+            Figures mine;
+            Figures mineMix;
+            Figures peer;
+            Figures peerMix;
+            if (written.isEmpty() || peerPath.isEmpty()
+                || !measureFile(tools, cleanPath, written, row.channels, true, &mine, &mineMix)
+                || !measureFile(tools, cleanPath, peerPath, row.channels, true, &peer, &peerMix))
                 return 2;
-            const Figures mine = measure(clean, mineSamples);
-            const Figures peer = measure(clean, peerSamples);
             worstOffsetMs = std::max(worstOffsetMs, std::fabs(mine.offsetMs));
             line += QStringLiteral(" %1 %2").arg(pair(mine), -15).arg(pair(peer), -15);
+            mixLine += QStringLiteral(" %1 %2").arg(pair(mineMix), -15).arg(pair(peerMix), -15);
 
             const QString peerName = QStringLiteral("sox ") + amount;
             const QString prefix = QStringLiteral("denoise %1 (%2; input %3 dB, SDR %4 dB): %5 ")
@@ -789,6 +835,8 @@ int main(int argc, char** argv)
         rowsMet += rowMet ? 1 : 0;
         line += QStringLiteral(" %1").arg(rowMet ? QStringLiteral("yes") : QStringLiteral("NO"));
         out << "TABLE " << line << Qt::endl;
+        if (row.channels > 1)
+            out << "TABLE " << mixLine << Qt::endl;
     }
     out << rowsMet << " of " << rowsRun << " rows met" << Qt::endl;
 
@@ -809,18 +857,15 @@ int main(int argc, char** argv)
         if (!makeFixture(tools, folderPath, referencePath, cleanRow, false)
             || !makeFixture(tools, folderPath, cleanPath, cleanRow, cleanRow.shape == Shape::Dithered))
             return 2;
-        const std::vector<float> clean = samplesOf(tools, referencePath);
-        if (clean.empty())
-            return 2;
         QString line = QStringLiteral("%1").arg(QString::fromUtf8(cleanRow.name), -52);
         bool rowMet = true;
         for (const Mode& mode : kModes) {
             const QString title = QString::fromLatin1(mode.title);
             const QString written = runChain(tools, cleanPath, cleanRow, mode.mode, file(name + QLatin1Char('-') + title));
-            const std::vector<float> samples = written.isEmpty() ? std::vector<float>() : samplesOf(tools, written);
-            if (samples.empty())
+            Figures mine;
+            Figures mix;
+            if (written.isEmpty() || !measureFile(tools, referencePath, written, cleanRow.channels, true, &mine, &mix))
                 return 2;
-            const Figures mine = measure(clean, samples);
             worstOffsetMs = std::max(worstOffsetMs, std::fabs(mine.offsetMs));
             line += QStringLiteral(" %1").arg(QStringLiteral("%1 / %2").arg(mine.sdrDb, 5, 'f', 1).arg(mine.wordsDb, 4, 'f', 2), -15);
             const QString prefix = QStringLiteral("denoise clean speech, %1: %2 ").arg(QString::fromUtf8(cleanRow.name), title);
