@@ -153,6 +153,9 @@ private:
     // Two sentences spoken one after the other without a pause between them, after 1.5 s of
     // digital silence and before 1 s more (48 kHz, 16 bits), made once; empty when a tool failed.
     QString paddedClip();
+    // An ffmpeg source of 11 s of three espeak-ng voices talking at once, as loud as the
+    // speech (their recordings made once); empty when espeak-ng failed.
+    QString babble();
     // `clean` under the noise an ffmpeg source makes (11 s at 48 kHz), made once.
     QString underNoise(const QString& noise, QString* error);
     // deep-filter's output for one input and list of options, made once and shared by the
@@ -187,6 +190,41 @@ QString tst_DeepFilter::underNoise(const QString& noise, QString* error)
         return QString();
     }
     return input;
+}
+
+QString tst_DeepFilter::babble()
+{
+    const QString espeak = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
+    const struct
+    {
+        const char* voice;
+        const char* text;
+        int delayMs;
+    } voices[] = {
+        {"en-us+f3", "The committee will meet again next week to discuss the budget and the plans for the new "
+                     "library, which everyone has been waiting for since last spring.", 0},
+        {"de", "Der Zug nach Hamburg fährt heute eine halbe Stunde später ab, weil auf der Strecke noch gebaut "
+               "wird und alle warten müssen.", 400},
+        {"fr-fr", "Nous avons passé tout l'après-midi au marché, puis nous sommes rentrés à pied par le vieux "
+                  "pont de pierre au bord de la rivière.", 800},
+    };
+    QString graph;
+    QString inputs;
+    for (int v = 0; v < 3; ++v) {
+        const QString path = media.filePath(QStringLiteral("babble-%1.wav").arg(v));
+        if (!QFileInfo::exists(path)
+            && (espeak.isEmpty()
+                || QProcess::execute(espeak, {QStringLiteral("-v"), QString::fromLatin1(voices[v].voice),
+                                              QStringLiteral("-w"), path, QString::fromUtf8(voices[v].text)}) != 0))
+            return QString();
+        // Each voice over and over, for the whole 11 s.
+        graph += QStringLiteral("amovie=%1,aresample=48000,adelay=%2,aloop=loop=-1:size=2e9,atrim=0:11[v%3];")
+                     .arg(path)
+                     .arg(voices[v].delayMs)
+                     .arg(v);
+        inputs += QStringLiteral("[v%1]").arg(v);
+    }
+    return graph + inputs + QStringLiteral("amix=inputs=3:normalize=0,volume=0.5");
 }
 
 QString tst_DeepFilter::paddedClip()
@@ -456,16 +494,22 @@ void tst_DeepFilter::quietestStretch_data()
     for (int i = 20; i < 30; ++i)
         wanderingAfterSilence[i] = i % 2 == 0 ? -37.0 : -30.0;
     wanderingAfterSilence.last() = kSilenceDb;
-    // Sound that wanders as words do, from the first sound to the last: after a clip's
-    // padding it is clean speech; after the few zero samples an encoder leaves, a babble.
-    const auto wanderingAfter = [](int silentWindows) {
+    // Sound that wanders as words do, from the first sound to the last, falling to `dip`
+    // between them: after a clip's padding, words that fall deep below their level are clean
+    // speech; a babble keeps a floor, and so does anything after the few zero samples an
+    // encoder leaves.
+    const auto wanderingAfter = [](int silentWindows, double dip) {
         QList<double> result(40, kSilenceDb);
         for (int i = silentWindows; i < 40; ++i)
-            result[i] = i % 2 == 0 ? -35.0 : -20.0;
+            result[i] = i % 2 == 0 ? dip : -20.0;
         for (int i = 20; i < 30; ++i)
-            result[i] = i % 2 == 0 ? -36.0 : -25.0;
+            result[i] = i % 2 == 0 ? dip - 1.0 : -25.0;
         return result;
     };
+    // Noise that wanders (a music bed) after padding whose first window of sound holds the
+    // last samples of a fade-in: that window says nothing of the pauses.
+    QList<double> fadeAfterSilence = wanderingAfterSilence;
+    fadeAfterSilence[5] = -80.0;
     QList<double> shortSounds = levels(40, kSilenceDb);
     for (int i = 10; i < 30; ++i)
         shortSounds[i] = i % 5 == 0 ? kSilenceDb : -40.0;
@@ -481,9 +525,13 @@ void tst_DeepFilter::quietestStretch_data()
     QTest::newRow("padded clean speech: nothing to learn") << paddedCleanSpeech << false << 0 << 0 << 0.0;
     QTest::newRow("wandering noise between silent edges") << wanderingAfterSilence << true << 20 << 10
                                                           << 10.0 * std::log10(0.5 * (std::pow(10.0, -3.7) + 1e-3));
-    QTest::newRow("a padded clip of words: nothing to learn") << wanderingAfter(5) << false << 0 << 0 << 0.0;
+    QTest::newRow("a padded clip of words: nothing to learn") << wanderingAfter(5, -50.0) << false << 0 << 0 << 0.0;
+    QTest::newRow("a padded babble") << wanderingAfter(5, -35.0) << true << 20 << 10
+                                     << 10.0 * std::log10(0.5 * (std::pow(10.0, -3.6) + std::pow(10.0, -2.5)));
     QTest::newRow("wandering sound after a few zero samples")
-        << wanderingAfter(2) << true << 20 << 10 << 10.0 * std::log10(0.5 * (std::pow(10.0, -3.6) + std::pow(10.0, -2.5)));
+        << wanderingAfter(2, -35.0) << true << 20 << 10 << 10.0 * std::log10(0.5 * (std::pow(10.0, -3.6) + std::pow(10.0, -2.5)));
+    QTest::newRow("a fade beside the padding") << fadeAfterSilence << true << 20 << 10
+                                               << 10.0 * std::log10(0.5 * (std::pow(10.0, -3.7) + 1e-3));
     QTest::newRow("sounds too short between silences: nothing to learn") << shortSounds << false << 0 << 0 << 0.0;
     QTest::newRow("all silent") << levels(20, kSilenceDb) << false << 0 << 0 << 0.0;
     QTest::newRow("a short file: as much as there is") << levels(4, -30.0) << true << 0 << 3 << -30.0;
@@ -495,7 +543,7 @@ void tst_DeepFilter::quietestStretch()
     QFETCH(QList<double>, levels);
     QFETCH(bool, found);
     constexpr int window = 100;
-    const NoiseStretch stretch = ov::deepfilter::quietestStretch({levels, qint64(levels.size()) * window}, window);
+    const NoiseStretch stretch = ov::deepfilter::quietestStretch({levels, qint64(levels.size()) * window, {}}, window);
     QCOMPARE(stretch.found, found);
     if (!found)
         return;
@@ -507,7 +555,7 @@ void tst_DeepFilter::quietestStretch()
     QVERIFY2(qAbs(stretch.levelDb - levelDb) < 0.01, qPrintable(QString::number(stretch.levelDb)));
 
     // A file of one short window is learned whole, up to its real end.
-    const NoiseStretch single = ov::deepfilter::quietestStretch({{-30.0}, 40}, window);
+    const NoiseStretch single = ov::deepfilter::quietestStretch({{-30.0}, 40, {}}, window);
     QVERIFY(single.found);
     QCOMPARE(single.endSample, qint64(40));
 }
@@ -1115,29 +1163,39 @@ void tst_DeepFilter::digitalSilenceChangesNothingAfterIt_data()
     QTest::newRow("music bed after a silent lead-in") << music << 0.0 << 0.6;
     QTest::newRow("pink around a silent cut") << pink << 5.0 << 1.0;
     QTest::newRow("tremolo after a silent lead-in") << tremolo << 0.0 << 0.5;
+    // Three voices talking over each other as loud as the speech: the network hears voices,
+    // and the quietest half second wanders as words do. A padded clip of clean speech looks
+    // so too, but its sound falls far deeper between words; the babble was copied untouched.
+    const QString voices = babble();
+    QVERIFY2(!voices.isEmpty(), qPrintable(media.lastError()));
+    QTest::newRow("babble ending in silence") << voices << -1.0 << 0.5;
+    QTest::newRow("babble after a silent lead-in") << voices << 0.0 << 0.5;
 }
 
 void tst_DeepFilter::digitalSilenceChangesNothingAfterIt()
 {
     QFETCH(QString, noise);
-    QFETCH(double, atSeconds);
+    QFETCH(double, atSeconds); // below 0: at the end
     QFETCH(double, seconds);
     QString error;
     const QString input = underNoise(noise, &error);
     QVERIFY2(!input.isEmpty(), qPrintable(error));
     const QString silenced = media.filePath(QStringLiteral("silenced-%1.wav").arg(QTest::currentDataTag()));
-    QVERIFY2(media.runFfmpeg({QStringLiteral("-i"), input, QStringLiteral("-filter_complex"),
-                              QStringLiteral("[0:a]asplit[x][y];[x]atrim=end=%1[a];[y]atrim=start=%1,asetpts=PTS-STARTPTS[b];"
-                                             "aevalsrc=0:s=48000:d=%2[z];[a][z][b]concat=n=3:v=0:a=1")
-                                  .arg(atSeconds)
-                                  .arg(seconds),
+    const QString graph = atSeconds < 0.0
+        ? QStringLiteral("[0:a]apad=pad_dur=%1").arg(seconds)
+        : QStringLiteral("[0:a]asplit[x][y];[x]atrim=end=%1[a];[y]atrim=start=%1,asetpts=PTS-STARTPTS[b];"
+                         "aevalsrc=0:s=48000:d=%2[z];[a][z][b]concat=n=3:v=0:a=1")
+              .arg(atSeconds)
+              .arg(seconds);
+    QVERIFY2(media.runFfmpeg({QStringLiteral("-i"), input, QStringLiteral("-filter_complex"), graph,
                               QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), silenced}),
              qPrintable(media.lastError()));
+    const double silenceAt = atSeconds < 0.0 ? 11.0 : atSeconds;
 
     // The pauses and words of the fixture, whole on one side of the silence.
     const double pauses[][2] = {{0.2, 1.3}, {5.2, 6.2}};
     const double words[][2] = {{1.6, 4.3}, {6.6, 9.0}};
-    const auto shifted = [&](double t) { return t >= atSeconds ? t + seconds : t; };
+    const auto shifted = [&](double t) { return t >= silenceAt ? t + seconds : t; };
     for (const QStringList& options : {kNatural, kStrong}) {
         const QString plain = filtered(input, options, &error);
         QVERIFY2(!plain.isEmpty(), qPrintable(error));
@@ -1148,6 +1206,10 @@ void tst_DeepFilter::digitalSilenceChangesNothingAfterIt()
             const double with = levelDb(withSilence, shifted(pause[0]), shifted(pause[1]));
             QVERIFY2(qAbs(with - without) <= 1.0,
                      qPrintable(QStringLiteral("pause at %1 s: %2 dB, %3 dB with the silence").arg(pause[0]).arg(without).arg(with)));
+            // And it is denoised at all.
+            const double before = levelDb(silenced, shifted(pause[0]), shifted(pause[1]));
+            QVERIFY2(before - with >= 3.0,
+                     qPrintable(QStringLiteral("pause at %1 s: %2 dB in, %3 dB out").arg(pause[0]).arg(before).arg(with)));
         }
         for (const auto& word : words) {
             const double without = levelDb(plain, word[0], word[1]);
@@ -1156,7 +1218,7 @@ void tst_DeepFilter::digitalSilenceChangesNothingAfterIt()
                      qPrintable(QStringLiteral("words at %1 s: %2 dB, %3 dB with the silence").arg(word[0]).arg(without).arg(with)));
         }
         // The silence stays silence.
-        QVERIFY(levelDb(withSilence, atSeconds + 0.05, atSeconds + seconds - 0.05) < -100.0);
+        QVERIFY(levelDb(withSilence, silenceAt + 0.05, silenceAt + seconds - 0.05) < -100.0);
     }
 }
 

@@ -54,20 +54,24 @@ QString pathIn(const QString& folder, const QString& name);
 QString fileNameOf(const QString& path);
 
 // The level of each 50 ms window (dB, over all channels; digital silence counts as
-// kSilenceDb) and the file's length in samples per channel.
+// kSilenceDb) and the file's length in samples per channel. The level of each 20 ms window
+// too, which sees how deep the sound falls between words (where it is not measured, the
+// 50 ms windows stand in).
 constexpr double kSilenceDb = -120.0;
 struct WindowLevels
 {
     QList<double> levelsDb;
     qint64 sampleCount = 0;
+    QList<double> shortLevelsDb;
 };
 int measureWindowSamples(int sampleRate);
+int measureShortWindowSamples(int sampleRate);
 
 // Measures WindowLevels from interleaved samples handed in blocks of whole frames.
 class LevelMeter
 {
 public:
-    LevelMeter(int channels, int windowSamples);
+    LevelMeter(int channels, int windowSamples, int shortWindowSamples = 0);
     void add(const std::vector<double>& interleaved);
     // The levels, the last window cut short by the end of the file included.
     WindowLevels finish();
@@ -75,8 +79,11 @@ public:
 private:
     int channels;
     int windowSamples;
+    int shortWindowSamples;
     int inWindow = 0;
+    int inShortWindow = 0;
     double power = 0.0;
+    double shortPower = 0.0;
     WindowLevels windows;
 };
 
