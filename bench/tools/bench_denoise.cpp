@@ -27,10 +27,15 @@
 // the first 0.16 s of a file, and reverberant speech under brown noise in stereo lost more
 // than 1 dB of SDR in both modes, as sox at 0.21 did); they were in view when the first
 // frames of a file's sound stopped counting as speech on their own, and the network's voice
-// while it settles. The "held out" rows were added after all of it and run once, to show
-// that the figures carry over.
-// OV_BENCH_DENOISE_ROWS=tuned runs only the tuned rows, =round2, =round3, =round4, =round5
-// and =held only those sets, =clean only the clean speech; OV_BENCH_DENOISE_ROW=<text> runs
+// while it settles. The "round 6" rows were added after that and run once (18 of 20 met:
+// a loud babble whose file ends in digital silence was copied as a padded clean clip, and
+// Strong left -87.8 dBFS at the edges of words under brown noise at -5 dB SNR against sox's
+// -96.3); all rows were in view when a padded clip came to be told from noise by how deep
+// its sound falls between words, and stereo rows came to be measured in each channel. The
+// "held out" rows were added after all of it and run once, to show that the figures carry
+// over.
+// OV_BENCH_DENOISE_ROWS=tuned runs only the tuned rows, =round2 to =round6 and =held only
+// those sets, =clean only the clean speech; OV_BENCH_DENOISE_ROW=<text> runs
 // only the rows whose name holds the text; OV_BENCH_DENOISE_FOLDER=<folder> keeps every
 // fixture and output there.
 //
@@ -146,6 +151,12 @@ const char* const kTexts[][2] = {
     {"La panadería abre muy temprano los domingos.", "Mi hermana pintó la puerta de color verde."},
     {"Les enfants jouent dans la cour après l'école.", "Il a oublié son parapluie dans le train."},
     {"A feira da praça abre todas as quartas-feiras.", "O vento forte derrubou a cerca do quintal."},
+    {"The bakery on the corner sells warm bread every morning.", "We watched the storm roll in across the quiet bay."},
+    {"Meine Schwester arbeitet seit drei Jahren im Krankenhaus.", "Am Wochenende fahren wir mit dem Rad an den See."},
+    {"Le marché du samedi attire beaucoup de monde.", "Nous prendrons le train de nuit pour aller à Nice."},
+    {"Il museo resta aperto fino a mezzanotte.", "Domani porto i bambini al mare con la nonna."},
+    {"De bakker opent zijn winkel om zes uur.", "Na het eten maken we een lange wandeling."},
+    {"Vi fiskade vid sjön hela eftermiddagen.", "Hon läser en bok om gamla fyrar."},
 };
 
 // The babble: six voices, each speaking three sentences of its own language, started at
@@ -169,7 +180,7 @@ enum class Shape { Pauses, Dithered, EdgesOnly };
 // Which rows the constants were chosen on: the tuned ones; the later rounds were each held
 // out when they came and then in view (see the top of this file); the held-out rows came
 // after all of it.
-enum class Set { Tuned, SecondRound, ThirdRound, FourthRound, FifthRound, HeldOut };
+enum class Set { Tuned, SecondRound, ThirdRound, FourthRound, FifthRound, SixthRound, HeldOut };
 
 struct Row
 {
@@ -283,26 +294,46 @@ const Row kRows[] = {
     {"violet, german", Set::FifthRound, "de", 3, Noise::Colour, "violet", 0.05, 618},
     {"loud white, spanish", Set::FifthRound, "es", 7, Noise::Colour, "white", 0.1, 619},
     {"44.1 kHz stereo, reverb + brown", Set::FifthRound, "en-029", 1, Noise::Colour, "brown", 0.15, 620, 44100, 2, 1.0, true},
-    {"keyboard clicks, welsh", Set::HeldOut, "en-gb-x-gbcwmd", 13, Noise::Keyboard, "", 0.38, 701},
-    {"loud keyboard clicks, latin american", Set::HeldOut, "es-419", 15, Noise::Keyboard, "", 0.55, 702},
-    {"rain, brazilian", Set::HeldOut, "pt-br", 17, Noise::Rain, "", 0.11, 703},
-    {"loud rain, german m2", Set::HeldOut, "de+m2", 14, Noise::Rain, "", 0.2, 704},
-    {"tremolo white, belgian french", Set::HeldOut, "fr-be", 16, Noise::Tremolo, "", 0.06, 705},
-    {"loud tremolo white, en+m7", Set::HeldOut, "en+m7", 13, Noise::Tremolo, "", 0.13, 706},
-    {"babble of six voices, swiss french", Set::HeldOut, "fr-ch", 16, Noise::Babble, "", 0.28, 707},
-    {"loud babble, en-us+m4", Set::HeldOut, "en-us+m4", 5, Noise::Babble, "", 0.45, 708},
-    {"music bed, polish f3", Set::HeldOut, "pl+f3", 11, Noise::Music, "", 0.07, 709},
-    {"loud music bed, italian f4", Set::HeldOut, "it+f4", 8, Noise::Music, "", 0.13, 710},
-    {"reverberant speech + violet, dutch m2", Set::HeldOut, "nl+m2", 9, Noise::Colour, "violet", 0.05, 711, kRate, 1, 1.0, true},
-    {"reverberant speech + white, latin american", Set::HeldOut, "es-419", 7, Noise::Colour, "white", 0.03, 712, kRate, 1, 1.0, true},
-    {"pink at -5 dB SNR, en+m7", Set::HeldOut, "en+m7", 2, Noise::Colour, "pink", 0.5, 713, kRate, 1, 0.5},
-    {"brown at -5 dB SNR, german m2", Set::HeldOut, "de+m2", 3, Noise::Colour, "brown", 0.45, 714, kRate, 1, 0.4},
-    {"white at +25 dB SNR, swedish f1", Set::HeldOut, "sv+f1", 12, Noise::Colour, "white", 0.009, 715},
-    {"44.1 kHz stereo, rain, en-us+m4", Set::HeldOut, "en-us+m4", 13, Noise::Rain, "", 0.1, 716, 44100, 2},
-    {"44.1 kHz stereo, tremolo, brazilian", Set::HeldOut, "pt-br", 17, Noise::Tremolo, "", 0.05, 717, 44100, 2},
-    {"16 kHz mono, music bed, welsh", Set::HeldOut, "en-gb-x-gbcwmd", 0, Noise::Music, "", 0.08, 718, 16000},
-    {"16 kHz mono, hum 50 Hz + hiss, spanish", Set::HeldOut, "es", 15, Noise::Hum50, "white", 0.025, 719, 16000},
-    {"blue, swiss french", Set::HeldOut, "fr-ch", 6, Noise::Colour, "blue", 0.07, 720},
+    {"keyboard clicks, welsh", Set::SixthRound, "en-gb-x-gbcwmd", 13, Noise::Keyboard, "", 0.38, 701},
+    {"loud keyboard clicks, latin american", Set::SixthRound, "es-419", 15, Noise::Keyboard, "", 0.55, 702},
+    {"rain, brazilian", Set::SixthRound, "pt-br", 17, Noise::Rain, "", 0.11, 703},
+    {"loud rain, german m2", Set::SixthRound, "de+m2", 14, Noise::Rain, "", 0.2, 704},
+    {"tremolo white, belgian french", Set::SixthRound, "fr-be", 16, Noise::Tremolo, "", 0.06, 705},
+    {"loud tremolo white, en+m7", Set::SixthRound, "en+m7", 13, Noise::Tremolo, "", 0.13, 706},
+    {"babble of six voices, swiss french", Set::SixthRound, "fr-ch", 16, Noise::Babble, "", 0.28, 707},
+    {"loud babble, en-us+m4", Set::SixthRound, "en-us+m4", 5, Noise::Babble, "", 0.45, 708},
+    {"music bed, polish f3", Set::SixthRound, "pl+f3", 11, Noise::Music, "", 0.07, 709},
+    {"loud music bed, italian f4", Set::SixthRound, "it+f4", 8, Noise::Music, "", 0.13, 710},
+    {"reverberant speech + violet, dutch m2", Set::SixthRound, "nl+m2", 9, Noise::Colour, "violet", 0.05, 711, kRate, 1, 1.0, true},
+    {"reverberant speech + white, latin american", Set::SixthRound, "es-419", 7, Noise::Colour, "white", 0.03, 712, kRate, 1, 1.0, true},
+    {"pink at -5 dB SNR, en+m7", Set::SixthRound, "en+m7", 2, Noise::Colour, "pink", 0.5, 713, kRate, 1, 0.5},
+    {"brown at -5 dB SNR, german m2", Set::SixthRound, "de+m2", 3, Noise::Colour, "brown", 0.45, 714, kRate, 1, 0.4},
+    {"white at +25 dB SNR, swedish f1", Set::SixthRound, "sv+f1", 12, Noise::Colour, "white", 0.009, 715},
+    {"44.1 kHz stereo, rain, en-us+m4", Set::SixthRound, "en-us+m4", 13, Noise::Rain, "", 0.1, 716, 44100, 2},
+    {"44.1 kHz stereo, tremolo, brazilian", Set::SixthRound, "pt-br", 17, Noise::Tremolo, "", 0.05, 717, 44100, 2},
+    {"16 kHz mono, music bed, welsh", Set::SixthRound, "en-gb-x-gbcwmd", 0, Noise::Music, "", 0.08, 718, 16000},
+    {"16 kHz mono, hum 50 Hz + hiss, spanish", Set::SixthRound, "es", 15, Noise::Hum50, "white", 0.025, 719, 16000},
+    {"blue, swiss french", Set::SixthRound, "fr-ch", 6, Noise::Colour, "blue", 0.07, 720},
+    {"keyboard clicks, en+f4", Set::HeldOut, "en+f4", 18, Noise::Keyboard, "", 0.33, 801},
+    {"loud keyboard clicks, german f3", Set::HeldOut, "de+f3", 19, Noise::Keyboard, "", 0.5, 802},
+    {"rain, french m5", Set::HeldOut, "fr-fr+m5", 20, Noise::Rain, "", 0.13, 803},
+    {"loud rain, italian m2", Set::HeldOut, "it+m2", 21, Noise::Rain, "", 0.21, 804},
+    {"tremolo white, dutch f3", Set::HeldOut, "nl+f3", 22, Noise::Tremolo, "", 0.065, 805},
+    {"loud tremolo white, swedish m3", Set::HeldOut, "sv+m3", 23, Noise::Tremolo, "", 0.12, 806},
+    {"babble of six voices, en-us+f2", Set::HeldOut, "en-us+f2", 18, Noise::Babble, "", 0.33, 807},
+    {"loud babble, german f3", Set::HeldOut, "de+f3", 14, Noise::Babble, "", 0.55, 808},
+    {"music bed, spanish f2", Set::HeldOut, "es+f2", 15, Noise::Music, "", 0.09, 809},
+    {"loud music bed, en+m5", Set::HeldOut, "en+m5", 13, Noise::Music, "", 0.14, 810},
+    {"reverberant speech + violet, italian m2", Set::HeldOut, "it+m2", 8, Noise::Colour, "violet", 0.045, 811, kRate, 1, 1.0, true},
+    {"reverberant speech + white, dutch f3", Set::HeldOut, "nl+f3", 22, Noise::Colour, "white", 0.035, 812, kRate, 1, 1.0, true},
+    {"pink at -5 dB SNR, french m5", Set::HeldOut, "fr-fr+m5", 20, Noise::Colour, "pink", 0.45, 813, kRate, 1, 0.45},
+    {"brown at -5 dB SNR, en+f4", Set::HeldOut, "en+f4", 18, Noise::Colour, "brown", 0.5, 814, kRate, 1, 0.4},
+    {"white at +25 dB SNR, swedish m3", Set::HeldOut, "sv+m3", 23, Noise::Colour, "white", 0.01, 815},
+    {"44.1 kHz stereo, rain, german f3", Set::HeldOut, "de+f3", 19, Noise::Rain, "", 0.11, 816, 44100, 2},
+    {"44.1 kHz stereo, tremolo, en-us+f2", Set::HeldOut, "en-us+f2", 4, Noise::Tremolo, "", 0.055, 817, 44100, 2},
+    {"16 kHz mono, music bed, italian m2", Set::HeldOut, "it+m2", 21, Noise::Music, "", 0.085, 818, 16000},
+    {"16 kHz mono, hum 60 Hz + hiss, dutch f3", Set::HeldOut, "nl+f3", 9, Noise::Hum60, "white", 0.03, 819, 16000},
+    {"blue, spanish f2", Set::HeldOut, "es+f2", 7, Noise::Colour, "blue", 0.065, 820},
 };
 
 // Clean speech in the shapes a user's file may have. Only a dithered row has anything added.
@@ -711,6 +742,8 @@ QString setName(Set set)
         return QStringLiteral("round 4");
     case Set::FifthRound:
         return QStringLiteral("round 5");
+    case Set::SixthRound:
+        return QStringLiteral("round 6");
     default:
         return QStringLiteral("held out");
     }
@@ -737,6 +770,7 @@ int main(int argc, char** argv)
     const bool thirdOnly = rowsWanted == QLatin1String("round3");
     const bool fourthOnly = rowsWanted == QLatin1String("round4");
     const bool fifthOnly = rowsWanted == QLatin1String("round5");
+    const bool sixthOnly = rowsWanted == QLatin1String("round6");
     const bool cleanOnly = rowsWanted == QLatin1String("clean");
     const QString onlyRow = qEnvironmentVariable("OV_BENCH_DENOISE_ROW");
 
@@ -772,7 +806,8 @@ int main(int argc, char** argv)
         ++index;
         if (cleanOnly || (tunedOnly && row.set != Set::Tuned) || (heldOnly && row.set != Set::HeldOut)
             || (secondOnly && row.set != Set::SecondRound) || (thirdOnly && row.set != Set::ThirdRound)
-            || (fourthOnly && row.set != Set::FourthRound) || (fifthOnly && row.set != Set::FifthRound))
+            || (fourthOnly && row.set != Set::FourthRound) || (fifthOnly && row.set != Set::FifthRound)
+            || (sixthOnly && row.set != Set::SixthRound))
             continue;
         if (!onlyRow.isEmpty() && !QString::fromUtf8(row.name).contains(onlyRow))
             continue;
