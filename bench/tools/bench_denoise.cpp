@@ -19,15 +19,31 @@
 // then; one of them showed that digital silence at the very end of a file was taken for
 // silent pauses, and they were in view when that was mended. The "round 3" rows were added
 // then and run once; two of them (Strong on a babble and on a music bed) missed the pause
-// goal, and they were in view when the floor the quiet stretch sets was widened. The "held
-// out" rows were added after all of it and run once, to show that the figures carry over.
-// OV_BENCH_DENOISE_ROWS=tuned runs only the tuned rows, =round2, =round3 and =held only
-// those sets; OV_BENCH_DENOISE_ROW=<text> runs only the rows
-// whose name holds the text; OV_BENCH_DENOISE_FOLDER=<folder> keeps every fixture and output
-// there.
+// goal, and they were in view when the floor the quiet stretch sets was widened. The
+// "round 4" rows were added after that and run once (all met, while a round 3 row, Strong
+// on a music bed, still missed); all rows were in view when the noise came to be learned
+// from every quiet piece of a file and clean clips padded with silence came to be copied. The
+// "round 5" rows were added after that and run once (18 of 20 met: Strong kept mains hum in
+// the first 0.16 s of a file, and reverberant speech under brown noise in stereo lost more
+// than 1 dB of SDR in both modes, as sox at 0.21 did); they were in view when the first
+// frames of a file's sound stopped counting as speech on their own, and the network's voice
+// while it settles. The "round 6" rows were added after that and run once (18 of 20 met:
+// a loud babble whose file ends in digital silence was copied as a padded clean clip, and
+// Strong left -87.8 dBFS at the edges of words under brown noise at -5 dB SNR against sox's
+// -96.3); all rows were in view when a padded clip came to be told from noise by how deep
+// its sound falls between words, and stereo rows came to be measured in each channel. The
+// "held out" rows were added after all of it and run once, to show that the figures carry
+// over.
+// OV_BENCH_DENOISE_ROWS=tuned runs only the tuned rows, =round2 to =round6 and =held only
+// those sets, =clean only the clean speech; OV_BENCH_DENOISE_ROW=<text> runs
+// only the rows whose name holds the text; OV_BENCH_DENOISE_FOLDER=<folder> keeps every
+// fixture and output there.
 //
-// Measures, on each output y against the clean speech c (both mixed to mono and brought to
-// 48 kHz by ffmpeg):
+// Measures, on each output y against the clean speech c (both brought to 48 kHz by ffmpeg;
+// a stereo file is measured in each channel, as each ear hears it, and its figures are the
+// mean over the channels of each channel's pause level, SDR and word level change, for the
+// input, ours and sox alike; the same figures on both files mixed to mono are printed
+// beside them, where the noises of the two channels, independent, halve):
 // - Alignment: y is shifted by the lag L (|L| <= 50 ms) that maximises sum c[n] y[n+L] over
 //   1.5 s of the first sentence; samples shifted in from outside count as 0. L is the
 //   output's offset (positive: late).
@@ -130,6 +146,17 @@ const char* const kTexts[][2] = {
     {"O gato dorme no sofá da sala.", "Amanhã vamos visitar o museu da cidade."},
     {"Pociąg odjeżdża z peronu trzeciego.", "Jutro rano pójdziemy razem do parku."},
     {"Vi åker till landet på sommaren.", "Barnen leker i trädgården hela dagen."},
+    {"The lighthouse keeper wrote letters every winter evening.", "Nobody noticed that the clock had stopped at noon."},
+    {"Der alte Hund schläft neben dem warmen Ofen.", "Im Herbst fallen die Blätter von den Bäumen."},
+    {"La panadería abre muy temprano los domingos.", "Mi hermana pintó la puerta de color verde."},
+    {"Les enfants jouent dans la cour après l'école.", "Il a oublié son parapluie dans le train."},
+    {"A feira da praça abre todas as quartas-feiras.", "O vento forte derrubou a cerca do quintal."},
+    {"The bakery on the corner sells warm bread every morning.", "We watched the storm roll in across the quiet bay."},
+    {"Meine Schwester arbeitet seit drei Jahren im Krankenhaus.", "Am Wochenende fahren wir mit dem Rad an den See."},
+    {"Le marché du samedi attire beaucoup de monde.", "Nous prendrons le train de nuit pour aller à Nice."},
+    {"Il museo resta aperto fino a mezzanotte.", "Domani porto i bambini al mare con la nonna."},
+    {"De bakker opent zijn winkel om zes uur.", "Na het eten maken we een lange wandeling."},
+    {"Vi fiskade vid sjön hela eftermiddagen.", "Hon läser en bok om gamla fyrar."},
 };
 
 // The babble: six voices, each speaking three sentences of its own language, started at
@@ -145,12 +172,15 @@ const struct
 };
 
 enum class Noise { Colour, Hum50, Hum60, Keyboard, Rain, Tremolo, Babble, Music };
-// Which rows the constants were chosen on: the tuned ones; "round 2" rows were held out from
-// that, then in view when digital silence at the edges of a file stopped counting as
-// silent pauses; "round 3" rows were held out from all of that, then in view when the
-// quiet stretch of a file without silence between its sounds became the noise's floor
-// however its level wanders; the held-out rows came after all of it.
-enum class Set { Tuned, SecondRound, ThirdRound, HeldOut };
+// How the speech is laid out: two sentences in 3 s slots between pauses of digital silence;
+// the same under white noise at -90 dBFS (dither: no digital silence anywhere); or two
+// sentences without a comma spoken one after the other, with digital silence only before and
+// after them (an exported clip: the quietest sound in it is speech).
+enum class Shape { Pauses, Dithered, EdgesOnly };
+// Which rows the constants were chosen on: the tuned ones; the later rounds were each held
+// out when they came and then in view (see the top of this file); the held-out rows came
+// after all of it.
+enum class Set { Tuned, SecondRound, ThirdRound, FourthRound, FifthRound, SixthRound, HeldOut };
 
 struct Row
 {
@@ -166,6 +196,7 @@ struct Row
     int channels = 1;
     double speechGain = 1.0;
     bool reverb = false;
+    Shape shape = Shape::Pauses;
 };
 
 const Row kRows[] = {
@@ -229,20 +260,94 @@ const Row kRows[] = {
     {"hum 60 Hz + hiss, italian", Set::ThirdRound, "it", 8, Noise::Hum60, "white", 0.03, 413},
     {"white, caribbean", Set::ThirdRound, "en-029", 5, Noise::Colour, "white", 0.06, 414},
     {"loud pink, french", Set::ThirdRound, "fr-fr", 6, Noise::Colour, "pink", 0.18, 415},
-    {"keyboard clicks, caribbean", Set::HeldOut, "en-029", 1, Noise::Keyboard, "", 0.45, 501},
-    {"rain, italian", Set::HeldOut, "it", 8, Noise::Rain, "", 0.08, 502},
-    {"loud tremolo white, german", Set::HeldOut, "de", 3, Noise::Tremolo, "", 0.15, 503},
-    {"babble of six voices, en+f2", Set::HeldOut, "en+f2", 5, Noise::Babble, "", 0.3, 504},
-    {"music bed, rp", Set::HeldOut, "en-gb-x-rp", 0, Noise::Music, "", 0.09, 505},
-    {"music bed, dutch", Set::HeldOut, "nl", 9, Noise::Music, "", 0.05, 506},
-    {"reverberant speech + brown, polish", Set::HeldOut, "pl", 11, Noise::Colour, "brown", 0.12, 507, kRate, 1, 1.0, true},
-    {"pink at -5 dB SNR, swedish", Set::HeldOut, "sv", 12, Noise::Colour, "pink", 0.5, 508, kRate, 1, 0.5},
-    {"white at +25 dB SNR, portuguese", Set::HeldOut, "pt", 10, Noise::Colour, "white", 0.01, 509},
-    {"44.1 kHz stereo, keyboard clicks, spanish", Set::HeldOut, "es", 7, Noise::Keyboard, "", 0.3, 510, 44100, 2},
-    {"16 kHz mono, music bed, french", Set::HeldOut, "fr-fr", 6, Noise::Music, "", 0.08, 511, 16000},
-    {"blue, german f2", Set::HeldOut, "de+f2", 3, Noise::Colour, "blue", 0.06, 512},
-    {"hum 50 Hz + hiss, new york", Set::HeldOut, "en-us-nyc", 5, Noise::Hum50, "white", 0.03, 513},
-    {"brown, swedish", Set::HeldOut, "sv", 12, Noise::Colour, "brown", 0.2, 514},
+    {"keyboard clicks, caribbean", Set::FourthRound, "en-029", 1, Noise::Keyboard, "", 0.45, 501},
+    {"rain, italian", Set::FourthRound, "it", 8, Noise::Rain, "", 0.08, 502},
+    {"loud tremolo white, german", Set::FourthRound, "de", 3, Noise::Tremolo, "", 0.15, 503},
+    {"babble of six voices, en+f2", Set::FourthRound, "en+f2", 5, Noise::Babble, "", 0.3, 504},
+    {"music bed, rp", Set::FourthRound, "en-gb-x-rp", 0, Noise::Music, "", 0.09, 505},
+    {"music bed, dutch", Set::FourthRound, "nl", 9, Noise::Music, "", 0.05, 506},
+    {"reverberant speech + brown, polish", Set::FourthRound, "pl", 11, Noise::Colour, "brown", 0.12, 507, kRate, 1, 1.0, true},
+    {"pink at -5 dB SNR, swedish", Set::FourthRound, "sv", 12, Noise::Colour, "pink", 0.5, 508, kRate, 1, 0.5},
+    {"white at +25 dB SNR, portuguese", Set::FourthRound, "pt", 10, Noise::Colour, "white", 0.01, 509},
+    {"44.1 kHz stereo, keyboard clicks, spanish", Set::FourthRound, "es", 7, Noise::Keyboard, "", 0.3, 510, 44100, 2},
+    {"16 kHz mono, music bed, french", Set::FourthRound, "fr-fr", 6, Noise::Music, "", 0.08, 511, 16000},
+    {"blue, german f2", Set::FourthRound, "de+f2", 3, Noise::Colour, "blue", 0.06, 512},
+    {"hum 50 Hz + hiss, new york", Set::FourthRound, "en-us-nyc", 5, Noise::Hum50, "white", 0.03, 513},
+    {"brown, swedish", Set::FourthRound, "sv", 12, Noise::Colour, "brown", 0.2, 514},
+    {"keyboard clicks, en+m1", Set::FifthRound, "en+m1", 2, Noise::Keyboard, "", 0.35, 601},
+    {"rain, dutch f2", Set::FifthRound, "nl+f2", 9, Noise::Rain, "", 0.14, 602},
+    {"loud rain, rp", Set::FifthRound, "en-gb-x-rp", 5, Noise::Rain, "", 0.22, 603},
+    {"tremolo white, italian m3", Set::FifthRound, "it+m3", 8, Noise::Tremolo, "", 0.07, 604},
+    {"babble of six voices, portuguese", Set::FifthRound, "pt", 10, Noise::Babble, "", 0.32, 605},
+    {"loud babble, en-us", Set::FifthRound, "en-us", 4, Noise::Babble, "", 0.6, 606},
+    {"music bed, swedish", Set::FifthRound, "sv", 12, Noise::Music, "", 0.1, 607},
+    {"loud music bed, german f2", Set::FifthRound, "de+f2", 3, Noise::Music, "", 0.14, 608},
+    {"reverberant speech + pink, french f2", Set::FifthRound, "fr-fr+f2", 6, Noise::Colour, "pink", 0.04, 609, kRate, 1, 1.0, true},
+    {"pink at -5 dB SNR, polish", Set::FifthRound, "pl", 11, Noise::Colour, "pink", 0.5, 610, kRate, 1, 0.5},
+    {"brown at -5 dB SNR, italian", Set::FifthRound, "it", 8, Noise::Colour, "brown", 0.45, 611, kRate, 1, 0.4},
+    {"pink at +25 dB SNR, german", Set::FifthRound, "de", 3, Noise::Colour, "pink", 0.028, 612},
+    {"44.1 kHz stereo, music bed, en+f2", Set::FifthRound, "en+f2", 5, Noise::Music, "", 0.09, 613, 44100, 2},
+    {"44.1 kHz stereo, white, swedish", Set::FifthRound, "sv", 12, Noise::Colour, "white", 0.04, 614, 44100, 2},
+    {"16 kHz mono, babble, french", Set::FifthRound, "fr-fr", 6, Noise::Babble, "", 0.3, 615, 16000},
+    {"16 kHz mono, keyboard clicks, dutch", Set::FifthRound, "nl", 9, Noise::Keyboard, "", 0.4, 616, 16000},
+    {"hum 60 Hz + hiss, en-us+f3", Set::FifthRound, "en-us+f3", 2, Noise::Hum60, "white", 0.025, 617},
+    {"violet, german", Set::FifthRound, "de", 3, Noise::Colour, "violet", 0.05, 618},
+    {"loud white, spanish", Set::FifthRound, "es", 7, Noise::Colour, "white", 0.1, 619},
+    {"44.1 kHz stereo, reverb + brown", Set::FifthRound, "en-029", 1, Noise::Colour, "brown", 0.15, 620, 44100, 2, 1.0, true},
+    {"keyboard clicks, welsh", Set::SixthRound, "en-gb-x-gbcwmd", 13, Noise::Keyboard, "", 0.38, 701},
+    {"loud keyboard clicks, latin american", Set::SixthRound, "es-419", 15, Noise::Keyboard, "", 0.55, 702},
+    {"rain, brazilian", Set::SixthRound, "pt-br", 17, Noise::Rain, "", 0.11, 703},
+    {"loud rain, german m2", Set::SixthRound, "de+m2", 14, Noise::Rain, "", 0.2, 704},
+    {"tremolo white, belgian french", Set::SixthRound, "fr-be", 16, Noise::Tremolo, "", 0.06, 705},
+    {"loud tremolo white, en+m7", Set::SixthRound, "en+m7", 13, Noise::Tremolo, "", 0.13, 706},
+    {"babble of six voices, swiss french", Set::SixthRound, "fr-ch", 16, Noise::Babble, "", 0.28, 707},
+    {"loud babble, en-us+m4", Set::SixthRound, "en-us+m4", 5, Noise::Babble, "", 0.45, 708},
+    {"music bed, polish f3", Set::SixthRound, "pl+f3", 11, Noise::Music, "", 0.07, 709},
+    {"loud music bed, italian f4", Set::SixthRound, "it+f4", 8, Noise::Music, "", 0.13, 710},
+    {"reverberant speech + violet, dutch m2", Set::SixthRound, "nl+m2", 9, Noise::Colour, "violet", 0.05, 711, kRate, 1, 1.0, true},
+    {"reverberant speech + white, latin american", Set::SixthRound, "es-419", 7, Noise::Colour, "white", 0.03, 712, kRate, 1, 1.0, true},
+    {"pink at -5 dB SNR, en+m7", Set::SixthRound, "en+m7", 2, Noise::Colour, "pink", 0.5, 713, kRate, 1, 0.5},
+    {"brown at -5 dB SNR, german m2", Set::SixthRound, "de+m2", 3, Noise::Colour, "brown", 0.45, 714, kRate, 1, 0.4},
+    {"white at +25 dB SNR, swedish f1", Set::SixthRound, "sv+f1", 12, Noise::Colour, "white", 0.009, 715},
+    {"44.1 kHz stereo, rain, en-us+m4", Set::SixthRound, "en-us+m4", 13, Noise::Rain, "", 0.1, 716, 44100, 2},
+    {"44.1 kHz stereo, tremolo, brazilian", Set::SixthRound, "pt-br", 17, Noise::Tremolo, "", 0.05, 717, 44100, 2},
+    {"16 kHz mono, music bed, welsh", Set::SixthRound, "en-gb-x-gbcwmd", 0, Noise::Music, "", 0.08, 718, 16000},
+    {"16 kHz mono, hum 50 Hz + hiss, spanish", Set::SixthRound, "es", 15, Noise::Hum50, "white", 0.025, 719, 16000},
+    {"blue, swiss french", Set::SixthRound, "fr-ch", 6, Noise::Colour, "blue", 0.07, 720},
+    {"keyboard clicks, en+f4", Set::HeldOut, "en+f4", 18, Noise::Keyboard, "", 0.33, 801},
+    {"loud keyboard clicks, german f3", Set::HeldOut, "de+f3", 19, Noise::Keyboard, "", 0.5, 802},
+    {"rain, french m5", Set::HeldOut, "fr-fr+m5", 20, Noise::Rain, "", 0.13, 803},
+    {"loud rain, italian m2", Set::HeldOut, "it+m2", 21, Noise::Rain, "", 0.21, 804},
+    {"tremolo white, dutch f3", Set::HeldOut, "nl+f3", 22, Noise::Tremolo, "", 0.065, 805},
+    {"loud tremolo white, swedish m3", Set::HeldOut, "sv+m3", 23, Noise::Tremolo, "", 0.12, 806},
+    {"babble of six voices, en-us+f2", Set::HeldOut, "en-us+f2", 18, Noise::Babble, "", 0.33, 807},
+    {"loud babble, german f3", Set::HeldOut, "de+f3", 14, Noise::Babble, "", 0.55, 808},
+    {"music bed, spanish f2", Set::HeldOut, "es+f2", 15, Noise::Music, "", 0.09, 809},
+    {"loud music bed, en+m5", Set::HeldOut, "en+m5", 13, Noise::Music, "", 0.14, 810},
+    {"reverberant speech + violet, italian m2", Set::HeldOut, "it+m2", 8, Noise::Colour, "violet", 0.045, 811, kRate, 1, 1.0, true},
+    {"reverberant speech + white, dutch f3", Set::HeldOut, "nl+f3", 22, Noise::Colour, "white", 0.035, 812, kRate, 1, 1.0, true},
+    {"pink at -5 dB SNR, french m5", Set::HeldOut, "fr-fr+m5", 20, Noise::Colour, "pink", 0.45, 813, kRate, 1, 0.45},
+    {"brown at -5 dB SNR, en+f4", Set::HeldOut, "en+f4", 18, Noise::Colour, "brown", 0.5, 814, kRate, 1, 0.4},
+    {"white at +25 dB SNR, swedish m3", Set::HeldOut, "sv+m3", 23, Noise::Colour, "white", 0.01, 815},
+    {"44.1 kHz stereo, rain, german f3", Set::HeldOut, "de+f3", 19, Noise::Rain, "", 0.11, 816, 44100, 2},
+    {"44.1 kHz stereo, tremolo, en-us+f2", Set::HeldOut, "en-us+f2", 4, Noise::Tremolo, "", 0.055, 817, 44100, 2},
+    {"16 kHz mono, music bed, italian m2", Set::HeldOut, "it+m2", 21, Noise::Music, "", 0.085, 818, 16000},
+    {"16 kHz mono, hum 60 Hz + hiss, dutch f3", Set::HeldOut, "nl+f3", 9, Noise::Hum60, "white", 0.03, 819, 16000},
+    {"blue, spanish f2", Set::HeldOut, "es+f2", 7, Noise::Colour, "blue", 0.065, 820},
+};
+
+// Clean speech in the shapes a user's file may have. Only a dithered row has anything added.
+const Row kCleanRows[] = {
+    {"silence between words", Set::Tuned, "en", 0, Noise::Colour, "", 0.0, 0},
+    {"silence only at the edges", Set::Tuned, "en-us", 1, Noise::Colour, "", 0.0, 0, kRate, 1, 1.0, false, Shape::EdgesOnly},
+    {"no digital silence (-90 dBFS dither)", Set::Tuned, "en", 0, Noise::Colour, "", 0.0, 21, kRate, 1, 1.0, false,
+     Shape::Dithered},
+    {"44.1 kHz stereo, silence between words", Set::Tuned, "de", 3, Noise::Colour, "", 0.0, 0, 44100, 2},
+    {"16 kHz mono, silence between words", Set::Tuned, "fr-fr", 6, Noise::Colour, "", 0.0, 0, 16000},
+    {"44.1 kHz stereo, silence only at the edges", Set::Tuned, "es", 7, Noise::Colour, "", 0.0, 0, 44100, 2, 1.0,
+     false, Shape::EdgesOnly},
+    {"16 kHz mono, no digital silence (dither)", Set::Tuned, "sv", 12, Noise::Colour, "", 0.0, 22, 16000, 1, 1.0, false,
+     Shape::Dithered},
 };
 
 // The noise of `row` at 48 kHz mono as a filter graph ending in [label]; `seed` varies it
@@ -254,6 +359,8 @@ QString noiseGraph(const Row& row, int seed, const QString& label)
     const QString p = QStringLiteral("%1").arg(label);
     switch (row.noise) {
     case Noise::Colour:
+        if (row.shape == Shape::Dithered) // white noise at -90 dBFS RMS (uniform: peak * sqrt 3)
+            return QStringLiteral("anoisesrc=color=white:amplitude=5.5e-5:r=48000:seed=%1:d=11[%2]").arg(s, p);
         return QStringLiteral("anoisesrc=color=%1:amplitude=%2:r=48000:seed=%3:d=11[%4]")
             .arg(QString::fromLatin1(row.colour), a, s, p);
     case Noise::Hum50:
@@ -376,11 +483,19 @@ bool makeFixture(const Tools& tools, const QString& folder, const QString& path,
             inputs << QStringLiteral("-i") << babble;
         }
     }
-    QString graph = QStringLiteral(
-        "[0:a]aresample=48000,aformat=channel_layouts=mono,apad=whole_dur=3[p1];"
-        "[1:a]aresample=48000,aformat=channel_layouts=mono,apad=whole_dur=3[p2];"
-        "aevalsrc=0:s=48000:d=1.5[a];aevalsrc=0:s=48000:d=2[b];aevalsrc=0:s=48000:d=1.5[c];"
-        "[a][p1][b][p2][c]concat=n=5:v=0:a=1,volume=%1%2[s];")
+    // espeak-ng starts and ends each sentence with digital silence; spoken one after the
+    // other, the sentences lose it.
+    const QString layout = row.shape == Shape::EdgesOnly
+        ? QStringLiteral("[0:a]aresample=48000,aformat=channel_layouts=mono,silenceremove=start_periods=1:start_threshold=0,"
+                         "areverse,silenceremove=start_periods=1:start_threshold=0,areverse[p1];"
+                         "[1:a]aresample=48000,aformat=channel_layouts=mono,silenceremove=start_periods=1:start_threshold=0,"
+                         "areverse,silenceremove=start_periods=1:start_threshold=0,areverse[p2];"
+                         "aevalsrc=0:s=48000:d=1.5[a];[a][p1][p2]concat=n=3:v=0:a=1,apad=whole_dur=11,atrim=0:11,")
+        : QStringLiteral("[0:a]aresample=48000,aformat=channel_layouts=mono,apad=whole_dur=3[p1];"
+                         "[1:a]aresample=48000,aformat=channel_layouts=mono,apad=whole_dur=3[p2];"
+                         "aevalsrc=0:s=48000:d=1.5[a];aevalsrc=0:s=48000:d=2[b];aevalsrc=0:s=48000:d=1.5[c];"
+                         "[a][p1][b][p2][c]concat=n=5:v=0:a=1,");
+    QString graph = layout + QStringLiteral("volume=%1%2[s];")
                         .arg(row.speechGain)
                         .arg(row.reverb ? QStringLiteral(",aecho=in_gain=0.8:out_gain=0.7:delays=23|41|67|97|131|173|229|293"
                                                          ":decays=0.5|0.45|0.4|0.35|0.3|0.25|0.2|0.15,atrim=0:11")
@@ -412,14 +527,18 @@ bool makeFixture(const Tools& tools, const QString& folder, const QString& path,
                                                path});
 }
 
-std::vector<float> samplesOf(const Tools& tools, const QString& path)
+// One channel of the file at 48 kHz, or (channel -1) its mix to mono.
+std::vector<float> samplesOf(const Tools& tools, const QString& path, int channel = -1)
 {
     QByteArray bytes;
-    if (!run(tools.ffmpeg, {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-v"),
-                            QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-ac"),
-                            QStringLiteral("1"), QStringLiteral("-ar"), QString::number(kRate),
-                            QStringLiteral("-f"), QStringLiteral("f32le"), QStringLiteral("-c:a"),
-                            QStringLiteral("pcm_f32le"), QStringLiteral("-")},
+    const QStringList toMono = channel < 0 ? QStringList{QStringLiteral("-ac"), QStringLiteral("1")}
+                                           : QStringList{QStringLiteral("-af"), QStringLiteral("pan=mono|c0=c%1").arg(channel)};
+    if (!run(tools.ffmpeg, QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-v"),
+                                       QStringLiteral("error"), QStringLiteral("-i"), path}
+                               + toMono
+                               + QStringList{QStringLiteral("-ar"), QString::number(kRate), QStringLiteral("-f"),
+                                             QStringLiteral("f32le"), QStringLiteral("-c:a"), QStringLiteral("pcm_f32le"),
+                                             QStringLiteral("-")},
              &bytes))
         return {};
     std::vector<float> samples(size_t(bytes.size()) / sizeof(float));
@@ -505,6 +624,39 @@ Figures measure(const std::vector<float>& clean, const std::vector<float>& outpu
     return figures;
 }
 
+// The figures of `path` against the clean speech in `cleanPath`. A stereo file is heard in
+// each ear: its figures are the mean over its channels of each channel's against the same
+// channel of the clean speech (the offset the largest), and `mix` gets those of both files
+// mixed to mono. A mono file's `mix` is its figures. False when a file cannot be read.
+bool measureFile(const Tools& tools, const QString& cleanPath, const QString& path, int channels, bool align,
+                 Figures* figures, Figures* mix)
+{
+    const std::vector<float> clean = samplesOf(tools, cleanPath);
+    const std::vector<float> samples = samplesOf(tools, path);
+    if (clean.empty() || samples.empty())
+        return false;
+    *mix = measure(clean, samples, align);
+    if (channels < 2) {
+        *figures = *mix;
+        return true;
+    }
+    Figures mean;
+    for (int channel = 0; channel < channels; ++channel) {
+        const std::vector<float> cleanChannel = samplesOf(tools, cleanPath, channel);
+        const std::vector<float> channelSamples = samplesOf(tools, path, channel);
+        if (cleanChannel.empty() || channelSamples.empty())
+            return false;
+        const Figures one = measure(cleanChannel, channelSamples, align);
+        mean.pauseDb += one.pauseDb / channels;
+        mean.sdrDb += one.sdrDb / channels;
+        mean.wordsDb += one.wordsDb / channels;
+        if (std::fabs(one.offsetMs) > std::fabs(mean.offsetMs))
+            mean.offsetMs = one.offsetMs;
+    }
+    *figures = mean;
+    return true;
+}
+
 QString pair(const Figures& figures)
 {
     return QStringLiteral("%1 / %2").arg(figures.pauseDb, 6, 'f', 1).arg(figures.sdrDb, 5, 'f', 1);
@@ -586,6 +738,12 @@ QString setName(Set set)
         return QStringLiteral("round 2");
     case Set::ThirdRound:
         return QStringLiteral("round 3");
+    case Set::FourthRound:
+        return QStringLiteral("round 4");
+    case Set::FifthRound:
+        return QStringLiteral("round 5");
+    case Set::SixthRound:
+        return QStringLiteral("round 6");
     default:
         return QStringLiteral("held out");
     }
@@ -610,6 +768,10 @@ int main(int argc, char** argv)
     const bool heldOnly = rowsWanted == QLatin1String("held");
     const bool secondOnly = rowsWanted == QLatin1String("round2");
     const bool thirdOnly = rowsWanted == QLatin1String("round3");
+    const bool fourthOnly = rowsWanted == QLatin1String("round4");
+    const bool fifthOnly = rowsWanted == QLatin1String("round5");
+    const bool sixthOnly = rowsWanted == QLatin1String("round6");
+    const bool cleanOnly = rowsWanted == QLatin1String("clean");
     const QString onlyRow = qEnvironmentVariable("OV_BENCH_DENOISE_ROW");
 
     // OV_BENCH_DENOISE_FOLDER keeps the fixtures and outputs in that folder, to listen to.
@@ -625,7 +787,8 @@ int main(int argc, char** argv)
 
     out << "pause level dB / speech SDR dB through the enhancer's chain; a row is met when each mode's pause\n"
            "level is at most 1 dB above its peer's (Natural: or within 1 dB of the input's less 20 dB), and its\n"
-           "SDR at most 0.5 dB below the peer's and at most 1 dB below the input's\n"
+           "SDR at most 0.5 dB below the peer's and at most 1 dB below the input's; a stereo row is measured in\n"
+           "each channel (the mean over the channels) and judged so, the line after it gives the mix to mono\n"
         << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
                .arg(QStringLiteral("row"), -36)
                .arg(QStringLiteral("set"), -8)
@@ -641,8 +804,10 @@ int main(int argc, char** argv)
     int rowsRun = 0;
     for (const Row& row : kRows) {
         ++index;
-        if ((tunedOnly && row.set != Set::Tuned) || (heldOnly && row.set != Set::HeldOut)
-            || (secondOnly && row.set != Set::SecondRound) || (thirdOnly && row.set != Set::ThirdRound))
+        if (cleanOnly || (tunedOnly && row.set != Set::Tuned) || (heldOnly && row.set != Set::HeldOut)
+            || (secondOnly && row.set != Set::SecondRound) || (thirdOnly && row.set != Set::ThirdRound)
+            || (fourthOnly && row.set != Set::FourthRound) || (fifthOnly && row.set != Set::FifthRound)
+            || (sixthOnly && row.set != Set::SixthRound))
             continue;
         if (!onlyRow.isEmpty() && !QString::fromUtf8(row.name).contains(onlyRow))
             continue;
@@ -652,15 +817,17 @@ int main(int argc, char** argv)
         if (!makeFixture(tools, folderPath, cleanPath, row, false)
             || !makeFixture(tools, folderPath, input, row, true))
             return 2;
-        const std::vector<float> clean = samplesOf(tools, cleanPath);
-        const std::vector<float> noisy = samplesOf(tools, input);
-        if (clean.empty() || noisy.empty())
+        Figures unfiltered;
+        Figures unfilteredMix;
+        if (!measureFile(tools, cleanPath, input, row.channels, false, &unfiltered, &unfilteredMix))
             return 2;
-        const Figures unfiltered = measure(clean, noisy, false);
 
         QString line = QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(row.name), -36)
                            .arg(setName(row.set), -8)
                            .arg(pair(unfiltered), -15);
+        QString mixLine = QStringLiteral("%1 %2 %3").arg(QStringLiteral("  the same mixed to mono"), -36)
+                              .arg(QString(), -8)
+                              .arg(pair(unfilteredMix), -15);
         bool rowMet = true;
         for (const Mode& mode : kModes) {
             const QString title = QString::fromLatin1(mode.title);
@@ -668,14 +835,17 @@ int main(int argc, char** argv)
             const QString written = runChain(tools, input, row, mode.mode, file(name + QLatin1Char('-') + title));
             const QString peerPath = runPeer(tools, input, amount,
                                              file(name + QStringLiteral("-sox-") + amount + QStringLiteral(".wav")));
-            const std::vector<float> mineSamples = written.isEmpty() ? std::vector<float>() : samplesOf(tools, written);
-            const std::vector<float> peerSamples = peerPath.isEmpty() ? std::vector<float>() : samplesOf(tools, peerPath);
-            if (mineSamples.empty() || peerSamples.empty())
+            Figures mine;
+            Figures mineMix;
+            Figures peer;
+            Figures peerMix;
+            if (written.isEmpty() || peerPath.isEmpty()
+                || !measureFile(tools, cleanPath, written, row.channels, true, &mine, &mineMix)
+                || !measureFile(tools, cleanPath, peerPath, row.channels, true, &peer, &peerMix))
                 return 2;
-            const Figures mine = measure(clean, mineSamples);
-            const Figures peer = measure(clean, peerSamples);
             worstOffsetMs = std::max(worstOffsetMs, std::fabs(mine.offsetMs));
             line += QStringLiteral(" %1 %2").arg(pair(mine), -15).arg(pair(peer), -15);
+            mixLine += QStringLiteral(" %1 %2").arg(pair(mineMix), -15).arg(pair(peerMix), -15);
 
             const QString peerName = QStringLiteral("sox ") + amount;
             const QString prefix = QStringLiteral("denoise %1 (%2; input %3 dB, SDR %4 dB): %5 ")
@@ -700,35 +870,53 @@ int main(int argc, char** argv)
         rowsMet += rowMet ? 1 : 0;
         line += QStringLiteral(" %1").arg(rowMet ? QStringLiteral("yes") : QStringLiteral("NO"));
         out << "TABLE " << line << Qt::endl;
+        if (row.channels > 1)
+            out << "TABLE " << mixLine << Qt::endl;
     }
     out << rowsMet << " of " << rowsRun << " rows met" << Qt::endl;
 
-    // Clean speech: nothing to take away, so nothing may change.
-    {
-        const Row cleanRow{"clean", Set::Tuned, "en", 0, Noise::Colour, "pink", 0.0, 0};
-        const QString cleanPath = file(QStringLiteral("clean.wav"));
-        if (!makeFixture(tools, folderPath, cleanPath, cleanRow, false))
+    // Clean speech: nothing to take away, so next to nothing may change, in every shape.
+    out << "clean speech through the enhancer's chain: speech SDR dB / word level change dB; goal: SDR at least\n"
+           "34 dB and words within 0.5 dB in both modes\n"
+        << QStringLiteral("%1 %2 %3 %4").arg(QStringLiteral("clean row"), -52).arg(QStringLiteral("Natural"), -15)
+               .arg(QStringLiteral("Strong"), -15).arg(QStringLiteral("met"))
+        << Qt::endl;
+    int cleanIndex = 0;
+    for (const Row& cleanRow : kCleanRows) {
+        ++cleanIndex;
+        if (!onlyRow.isEmpty() && !QString::fromUtf8(cleanRow.name).contains(onlyRow) && !cleanOnly)
+            continue;
+        const QString name = QStringLiteral("clean%1").arg(cleanIndex);
+        const QString referencePath = file(name + QStringLiteral("-speech.wav"));
+        const QString cleanPath = file(name + QStringLiteral(".wav"));
+        if (!makeFixture(tools, folderPath, referencePath, cleanRow, false)
+            || !makeFixture(tools, folderPath, cleanPath, cleanRow, cleanRow.shape == Shape::Dithered))
             return 2;
-        const std::vector<float> clean = samplesOf(tools, cleanPath);
-        double worstSdr = kSdrCapDb;
-        double worstWords = 0.0;
+        QString line = QStringLiteral("%1").arg(QString::fromUtf8(cleanRow.name), -52);
+        bool rowMet = true;
         for (const Mode& mode : kModes) {
-            const QString written = runChain(tools, cleanPath, cleanRow, mode.mode,
-                                             file(QStringLiteral("clean-%1").arg(mode.mode)));
-            const std::vector<float> samples = written.isEmpty() ? std::vector<float>() : samplesOf(tools, written);
-            if (samples.empty())
+            const QString title = QString::fromLatin1(mode.title);
+            const QString written = runChain(tools, cleanPath, cleanRow, mode.mode, file(name + QLatin1Char('-') + title));
+            Figures mine;
+            Figures mix;
+            if (written.isEmpty() || !measureFile(tools, referencePath, written, cleanRow.channels, true, &mine, &mix))
                 return 2;
-            const Figures mine = measure(clean, samples);
-            worstSdr = std::min(worstSdr, mine.sdrDb);
-            worstWords = std::max(worstWords, std::fabs(mine.wordsDb));
+            worstOffsetMs = std::max(worstOffsetMs, std::fabs(mine.offsetMs));
+            line += QStringLiteral(" %1").arg(QStringLiteral("%1 / %2").arg(mine.sdrDb, 5, 'f', 1).arg(mine.wordsDb, 4, 'f', 2), -15);
+            const QString prefix = QStringLiteral("denoise clean speech, %1: %2 ").arg(QString::fromUtf8(cleanRow.name), title);
+            const bool sdrMet = mine.sdrDb >= 34.0;
+            const bool wordsMet = std::fabs(mine.wordsDb) <= 0.5;
+            met &= ov::bench::reportFigure(prefix + QStringLiteral("speech SDR"), QStringLiteral("dB"), mine.sdrDb,
+                                           std::nullopt, QStringLiteral(">= 34 dB"), sdrMet);
+            met &= ov::bench::reportFigure(prefix + QStringLiteral("word level change"), QStringLiteral("dB"),
+                                           std::fabs(mine.wordsDb), std::nullopt, QStringLiteral("<= 0.5 dB"), wordsMet);
+            rowMet &= sdrMet && wordsMet;
         }
-        met &= ov::bench::reportFigure(QStringLiteral("denoise clean speech: lowest SDR of both modes"),
-                                       QStringLiteral("dB"), worstSdr, std::nullopt, QStringLiteral(">= 34 dB"),
-                                       worstSdr >= 34.0);
-        met &= ov::bench::reportFigure(QStringLiteral("denoise clean speech: largest word level change"),
-                                       QStringLiteral("dB"), worstWords, std::nullopt, QStringLiteral("<= 0.5 dB"),
-                                       worstWords <= 0.5);
+        line += rowMet ? QStringLiteral(" yes") : QStringLiteral(" NO");
+        out << "CLEAN " << line << Qt::endl;
     }
+    if (cleanOnly)
+        return met ? 0 : 1;
     met &= ov::bench::reportFigure(QStringLiteral("denoise: largest offset of our outputs"),
                                    QStringLiteral("ms"), worstOffsetMs, std::nullopt, QStringLiteral("<= 1 ms"),
                                    worstOffsetMs <= 1.0);

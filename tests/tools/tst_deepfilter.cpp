@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -141,11 +142,20 @@ private slots:
     void digitalSilenceChangesNothingAfterIt();
     void noiseBetweenDigitalSilencesIsHeard_data();
     void noiseBetweenDigitalSilencesIsHeard();
+    void removesAMusicBedFromThePauses_data();
+    void removesAMusicBedFromThePauses();
     void strongKeepsTheSpeechAtLowSnr();
+    void theStartIsDenoisedAsTheRest();
     void resamplesWithoutDelay_data();
     void resamplesWithoutDelay();
 
 private:
+    // Two sentences spoken one after the other without a pause between them, after 1.5 s of
+    // digital silence and before 1 s more (48 kHz, 16 bits), made once; empty when a tool failed.
+    QString paddedClip();
+    // An ffmpeg source of 11 s of three espeak-ng voices talking at once, as loud as the
+    // speech (their recordings made once); empty when espeak-ng failed.
+    QString babble();
     // `clean` under the noise an ffmpeg source makes (11 s at 48 kHz), made once.
     QString underNoise(const QString& noise, QString* error);
     // deep-filter's output for one input and list of options, made once and shared by the
@@ -180,6 +190,70 @@ QString tst_DeepFilter::underNoise(const QString& noise, QString* error)
         return QString();
     }
     return input;
+}
+
+QString tst_DeepFilter::babble()
+{
+    const QString espeak = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
+    const struct
+    {
+        const char* voice;
+        const char* text;
+        int delayMs;
+    } voices[] = {
+        {"en-us+f3", "The committee will meet again next week to discuss the budget and the plans for the new "
+                     "library, which everyone has been waiting for since last spring.", 0},
+        {"de", "Der Zug nach Hamburg fährt heute eine halbe Stunde später ab, weil auf der Strecke noch gebaut "
+               "wird und alle warten müssen.", 400},
+        {"fr-fr", "Nous avons passé tout l'après-midi au marché, puis nous sommes rentrés à pied par le vieux "
+                  "pont de pierre au bord de la rivière.", 800},
+    };
+    QString graph;
+    QString inputs;
+    for (int v = 0; v < 3; ++v) {
+        const QString path = media.filePath(QStringLiteral("babble-%1.wav").arg(v));
+        if (!QFileInfo::exists(path)
+            && (espeak.isEmpty()
+                || QProcess::execute(espeak, {QStringLiteral("-v"), QString::fromLatin1(voices[v].voice),
+                                              QStringLiteral("-w"), path, QString::fromUtf8(voices[v].text)}) != 0))
+            return QString();
+        // Each voice over and over, for the whole 11 s.
+        graph += QStringLiteral("amovie=%1,aresample=48000,adelay=%2,aloop=loop=-1:size=2e9,atrim=0:11[v%3];")
+                     .arg(path)
+                     .arg(voices[v].delayMs)
+                     .arg(v);
+        inputs += QStringLiteral("[v%1]").arg(v);
+    }
+    return graph + inputs + QStringLiteral("amix=inputs=3:normalize=0,volume=0.5");
+}
+
+QString tst_DeepFilter::paddedClip()
+{
+    const QString clip = media.filePath(QStringLiteral("padded-clip.wav"));
+    if (QFileInfo::exists(clip))
+        return clip;
+    const QString espeak = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
+    QStringList inputs;
+    const char* const sentences[] = {"Please call me back before five o'clock tomorrow.",
+                                     "Thick fog settled over the harbour at dawn."};
+    for (const char* sentence : sentences) {
+        const QString path = media.filePath(QStringLiteral("clip-%1.wav").arg(inputs.size() / 2));
+        if (espeak.isEmpty()
+            || QProcess::execute(espeak, {QStringLiteral("-v"), QStringLiteral("en-us"), QStringLiteral("-w"), path,
+                                          QString::fromLatin1(sentence)}) != 0)
+            return QString();
+        inputs << QStringLiteral("-i") << path;
+    }
+    // espeak-ng starts and ends each sentence with digital silence: trimmed away.
+    const QString trimmed = QStringLiteral("aresample=48000,silenceremove=start_periods=1:start_threshold=0,areverse,"
+                                           "silenceremove=start_periods=1:start_threshold=0,areverse");
+    if (!media.runFfmpeg(inputs + QStringList{QStringLiteral("-filter_complex"),
+                                              QStringLiteral("[0:a]%1[a];[1:a]%1[b];aevalsrc=0:s=48000:d=1.5[z];"
+                                                             "[z][a][b]concat=n=3:v=0:a=1,apad=pad_dur=1")
+                                                  .arg(trimmed),
+                                              QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), clip}))
+        return QString();
+    return clip;
 }
 
 QString tst_DeepFilter::filtered(const QString& input, const QStringList& options, QString* error)
@@ -412,14 +486,30 @@ void tst_DeepFilter::quietestStretch_data()
     QList<double> paddedCleanSpeech = levels(40, kSilenceDb);
     for (int i = 10; i < 30; ++i)
         paddedCleanSpeech[i] = i % 3 == 0 ? -80.0 : -20.0;
-    // Noise that wanders (a music bed, a babble) after a silent lead-in, the last window
-    // (a few samples) silent too: the padding of an export says nothing of the pauses.
+    // Noise that wanders (a music bed) after a silent lead-in, the last window (a few
+    // samples) silent too: the padding of an export says nothing of the pauses.
     QList<double> wanderingAfterSilence = levels(40, -20.0);
     for (int i = 0; i < 5; ++i)
         wanderingAfterSilence[i] = kSilenceDb;
     for (int i = 20; i < 30; ++i)
-        wanderingAfterSilence[i] = i % 2 == 0 ? -40.0 : -30.0;
+        wanderingAfterSilence[i] = i % 2 == 0 ? -37.0 : -30.0;
     wanderingAfterSilence.last() = kSilenceDb;
+    // Sound that wanders as words do, from the first sound to the last, falling to `dip`
+    // between them: after a clip's padding, words that fall deep below their level are clean
+    // speech; a babble keeps a floor, and so does anything after the few zero samples an
+    // encoder leaves.
+    const auto wanderingAfter = [](int silentWindows, double dip) {
+        QList<double> result(40, kSilenceDb);
+        for (int i = silentWindows; i < 40; ++i)
+            result[i] = i % 2 == 0 ? dip : -20.0;
+        for (int i = 20; i < 30; ++i)
+            result[i] = i % 2 == 0 ? dip - 1.0 : -25.0;
+        return result;
+    };
+    // Noise that wanders (a music bed) after padding whose first window of sound holds the
+    // last samples of a fade-in: that window says nothing of the pauses.
+    QList<double> fadeAfterSilence = wanderingAfterSilence;
+    fadeAfterSilence[5] = -80.0;
     QList<double> shortSounds = levels(40, kSilenceDb);
     for (int i = 10; i < 30; ++i)
         shortSounds[i] = i % 5 == 0 ? kSilenceDb : -40.0;
@@ -434,7 +524,14 @@ void tst_DeepFilter::quietestStretch_data()
     QTest::newRow("clean speech: nothing to learn") << cleanSpeech << false << 0 << 0 << 0.0;
     QTest::newRow("padded clean speech: nothing to learn") << paddedCleanSpeech << false << 0 << 0 << 0.0;
     QTest::newRow("wandering noise between silent edges") << wanderingAfterSilence << true << 20 << 10
-                                                          << 10.0 * std::log10(0.5 * (1e-4 + 1e-3));
+                                                          << 10.0 * std::log10(0.5 * (std::pow(10.0, -3.7) + 1e-3));
+    QTest::newRow("a padded clip of words: nothing to learn") << wanderingAfter(5, -50.0) << false << 0 << 0 << 0.0;
+    QTest::newRow("a padded babble") << wanderingAfter(5, -35.0) << true << 20 << 10
+                                     << 10.0 * std::log10(0.5 * (std::pow(10.0, -3.6) + std::pow(10.0, -2.5)));
+    QTest::newRow("wandering sound after a few zero samples")
+        << wanderingAfter(2, -35.0) << true << 20 << 10 << 10.0 * std::log10(0.5 * (std::pow(10.0, -3.6) + std::pow(10.0, -2.5)));
+    QTest::newRow("a fade beside the padding") << fadeAfterSilence << true << 20 << 10
+                                               << 10.0 * std::log10(0.5 * (std::pow(10.0, -3.7) + 1e-3));
     QTest::newRow("sounds too short between silences: nothing to learn") << shortSounds << false << 0 << 0 << 0.0;
     QTest::newRow("all silent") << levels(20, kSilenceDb) << false << 0 << 0 << 0.0;
     QTest::newRow("a short file: as much as there is") << levels(4, -30.0) << true << 0 << 3 << -30.0;
@@ -446,7 +543,7 @@ void tst_DeepFilter::quietestStretch()
     QFETCH(QList<double>, levels);
     QFETCH(bool, found);
     constexpr int window = 100;
-    const NoiseStretch stretch = ov::deepfilter::quietestStretch({levels, qint64(levels.size()) * window}, window);
+    const NoiseStretch stretch = ov::deepfilter::quietestStretch({levels, qint64(levels.size()) * window, {}}, window);
     QCOMPARE(stretch.found, found);
     if (!found)
         return;
@@ -458,7 +555,7 @@ void tst_DeepFilter::quietestStretch()
     QVERIFY2(qAbs(stretch.levelDb - levelDb) < 0.01, qPrintable(QString::number(stretch.levelDb)));
 
     // A file of one short window is learned whole, up to its real end.
-    const NoiseStretch single = ov::deepfilter::quietestStretch({{-30.0}, 40}, window);
+    const NoiseStretch single = ov::deepfilter::quietestStretch({{-30.0}, 40, {}}, window);
     QVERIFY(single.found);
     QCOMPARE(single.endSample, qint64(40));
 }
@@ -769,19 +866,27 @@ void tst_DeepFilter::leavesCleanSpeechUntouched_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("codec");
-    QTest::newRow("natural") << kNatural << QStringLiteral("pcm_s16le");
-    QTest::newRow("strong") << kStrong << QStringLiteral("pcm_s16le");
+    QTest::addColumn<bool>("clip");
+    QTest::newRow("natural") << kNatural << QStringLiteral("pcm_s16le") << false;
+    QTest::newRow("strong") << kStrong << QStringLiteral("pcm_s16le") << false;
     // Every sample kind comes back bit for bit.
     for (const char* codec : {"pcm_u8", "pcm_s24le", "pcm_s32le", "pcm_f32le", "pcm_f64le"})
-        QTest::addRow("strong, %s", codec) << kStrong << QString::fromLatin1(codec);
+        QTest::addRow("strong, %s", codec) << kStrong << QString::fromLatin1(codec) << false;
+    // Words from the first sound to the last, with digital silence only before and after
+    // them: the quietest half second is words (denoised as if it were noise before).
+    QTest::newRow("natural, a padded clip without pauses") << kNatural << QStringLiteral("pcm_s16le") << true;
+    QTest::newRow("strong, a padded clip without pauses") << kStrong << QStringLiteral("pcm_s16le") << true;
 }
 
 void tst_DeepFilter::leavesCleanSpeechUntouched()
 {
-    // Its pauses are digital silence: there is no noise to learn, and nothing is taken.
+    // Its pauses are digital silence, or it has none: there is no noise to learn, and nothing
+    // is taken.
     QFETCH(QStringList, options);
     QFETCH(QString, codec);
-    QString input = clean;
+    QFETCH(bool, clip);
+    QString input = clip ? paddedClip() : clean;
+    QVERIFY2(!input.isEmpty(), qPrintable(media.lastError()));
     if (codec != QLatin1String("pcm_s16le")) {
         input = media.filePath(QStringLiteral("clean-%1.wav").arg(codec));
         QVERIFY2(media.runFfmpeg({QStringLiteral("-i"), clean, QStringLiteral("-af"), QStringLiteral("volume=0.9"),
@@ -1058,29 +1163,39 @@ void tst_DeepFilter::digitalSilenceChangesNothingAfterIt_data()
     QTest::newRow("music bed after a silent lead-in") << music << 0.0 << 0.6;
     QTest::newRow("pink around a silent cut") << pink << 5.0 << 1.0;
     QTest::newRow("tremolo after a silent lead-in") << tremolo << 0.0 << 0.5;
+    // Three voices talking over each other as loud as the speech: the network hears voices,
+    // and the quietest half second wanders as words do. A padded clip of clean speech looks
+    // so too, but its sound falls far deeper between words; the babble was copied untouched.
+    const QString voices = babble();
+    QVERIFY2(!voices.isEmpty(), qPrintable(media.lastError()));
+    QTest::newRow("babble ending in silence") << voices << -1.0 << 0.5;
+    QTest::newRow("babble after a silent lead-in") << voices << 0.0 << 0.5;
 }
 
 void tst_DeepFilter::digitalSilenceChangesNothingAfterIt()
 {
     QFETCH(QString, noise);
-    QFETCH(double, atSeconds);
+    QFETCH(double, atSeconds); // below 0: at the end
     QFETCH(double, seconds);
     QString error;
     const QString input = underNoise(noise, &error);
     QVERIFY2(!input.isEmpty(), qPrintable(error));
     const QString silenced = media.filePath(QStringLiteral("silenced-%1.wav").arg(QTest::currentDataTag()));
-    QVERIFY2(media.runFfmpeg({QStringLiteral("-i"), input, QStringLiteral("-filter_complex"),
-                              QStringLiteral("[0:a]asplit[x][y];[x]atrim=end=%1[a];[y]atrim=start=%1,asetpts=PTS-STARTPTS[b];"
-                                             "aevalsrc=0:s=48000:d=%2[z];[a][z][b]concat=n=3:v=0:a=1")
-                                  .arg(atSeconds)
-                                  .arg(seconds),
+    const QString graph = atSeconds < 0.0
+        ? QStringLiteral("[0:a]apad=pad_dur=%1").arg(seconds)
+        : QStringLiteral("[0:a]asplit[x][y];[x]atrim=end=%1[a];[y]atrim=start=%1,asetpts=PTS-STARTPTS[b];"
+                         "aevalsrc=0:s=48000:d=%2[z];[a][z][b]concat=n=3:v=0:a=1")
+              .arg(atSeconds)
+              .arg(seconds);
+    QVERIFY2(media.runFfmpeg({QStringLiteral("-i"), input, QStringLiteral("-filter_complex"), graph,
                               QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), silenced}),
              qPrintable(media.lastError()));
+    const double silenceAt = atSeconds < 0.0 ? 11.0 : atSeconds;
 
     // The pauses and words of the fixture, whole on one side of the silence.
     const double pauses[][2] = {{0.2, 1.3}, {5.2, 6.2}};
     const double words[][2] = {{1.6, 4.3}, {6.6, 9.0}};
-    const auto shifted = [&](double t) { return t >= atSeconds ? t + seconds : t; };
+    const auto shifted = [&](double t) { return t >= silenceAt ? t + seconds : t; };
     for (const QStringList& options : {kNatural, kStrong}) {
         const QString plain = filtered(input, options, &error);
         QVERIFY2(!plain.isEmpty(), qPrintable(error));
@@ -1091,6 +1206,10 @@ void tst_DeepFilter::digitalSilenceChangesNothingAfterIt()
             const double with = levelDb(withSilence, shifted(pause[0]), shifted(pause[1]));
             QVERIFY2(qAbs(with - without) <= 1.0,
                      qPrintable(QStringLiteral("pause at %1 s: %2 dB, %3 dB with the silence").arg(pause[0]).arg(without).arg(with)));
+            // And it is denoised at all.
+            const double before = levelDb(silenced, shifted(pause[0]), shifted(pause[1]));
+            QVERIFY2(before - with >= 3.0,
+                     qPrintable(QStringLiteral("pause at %1 s: %2 dB in, %3 dB out").arg(pause[0]).arg(before).arg(with)));
         }
         for (const auto& word : words) {
             const double without = levelDb(plain, word[0], word[1]);
@@ -1099,7 +1218,7 @@ void tst_DeepFilter::digitalSilenceChangesNothingAfterIt()
                      qPrintable(QStringLiteral("words at %1 s: %2 dB, %3 dB with the silence").arg(word[0]).arg(without).arg(with)));
         }
         // The silence stays silence.
-        QVERIFY(levelDb(withSilence, atSeconds + 0.05, atSeconds + seconds - 0.05) < -100.0);
+        QVERIFY(levelDb(withSilence, silenceAt + 0.05, silenceAt + seconds - 0.05) < -100.0);
     }
 }
 
@@ -1134,6 +1253,45 @@ void tst_DeepFilter::noiseBetweenDigitalSilencesIsHeard()
             const double after = levelDb(written, words[0], words[1]);
             QVERIFY2(qAbs(spoken - after) <= 1.0, qPrintable(QStringLiteral("words %1 dB -> %2 dB").arg(spoken).arg(after)));
         }
+    }
+}
+
+void tst_DeepFilter::removesAMusicBedFromThePauses_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<double>("leastReductionDb");
+    // Learned from one half second, which holds one or two of its four chords, the bed lost
+    // about 9 dB in both modes: the other chords passed as speech.
+    QTest::newRow("natural") << kNatural << 14.0;
+    QTest::newRow("strong") << kStrong << 16.0;
+}
+
+void tst_DeepFilter::removesAMusicBedFromThePauses()
+{
+    // Four plucked chords of half a second over a bass and a kick: a bed the network hears as
+    // a voice, which changes from one half second to the next.
+    QFETCH(QStringList, options);
+    QFETCH(double, leastReductionDb);
+    QString error;
+    const QString input = underNoise(
+        QStringLiteral("aevalsrc=exprs='0.25*sin(2*PI*if(lt(mod(t\\,2)\\,0.5)\\,220\\,if(lt(mod(t\\,2)\\,1)\\,277.2\\,"
+                       "if(lt(mod(t\\,2)\\,1.5)\\,329.6\\,293.7)))*t)*exp(-mod(t\\,0.5)*2)"
+                       "+0.15*sin(2*PI*if(lt(mod(t\\,4)\\,2)\\,110\\,146.8)*t)+0.5*sin(2*PI*55*t)*exp(-mod(t\\,0.5)*25)'"
+                       ":s=48000:d=11,volume=0.12"),
+        &error);
+    QVERIFY2(!input.isEmpty(), qPrintable(error));
+    const QString written = filtered(input, options, &error);
+    QVERIFY2(!written.isEmpty(), qPrintable(error));
+    for (const auto& pause : TestMedia::kSpeechPauses) {
+        const double before = levelDb(input, pause[0], pause[1]);
+        const double after = levelDb(written, pause[0], pause[1]);
+        QVERIFY2(before - after >= leastReductionDb,
+                 qPrintable(QStringLiteral("pause %1 dB -> %2 dB").arg(before).arg(after)));
+    }
+    for (const auto& words : TestMedia::kSpeechWords) {
+        const double spoken = levelDb(clean, words[0], words[1]);
+        const double after = levelDb(written, words[0], words[1]);
+        QVERIFY2(qAbs(spoken - after) <= 1.0, qPrintable(QStringLiteral("words %1 dB -> %2 dB").arg(spoken).arg(after)));
     }
 }
 
@@ -1176,6 +1334,29 @@ void tst_DeepFilter::strongKeepsTheSpeechAtLowSnr()
     QVERIFY2(double(zeros) < 0.2 * double(count), qPrintable(QStringLiteral("%1 of %2 samples of the words are zero").arg(zeros).arg(count)));
     for (const auto& pause : TestMedia::kSpeechPauses)
         QVERIFY(levelDb(input, pause[0], pause[1]) - levelDb(written, pause[0], pause[1]) >= 40.0);
+}
+
+void tst_DeepFilter::theStartIsDenoisedAsTheRest()
+{
+    // Mains hum and its harmonics under a hiss, from the first sample: the network hears its
+    // first tenth of a second as a voice, and the frames the file's start cuts short splash
+    // like a click. Strong left the first 0.16 s some 40 dB down and the rest of the pause
+    // silent.
+    QString error;
+    const QString input = underNoise(
+        QStringLiteral("aevalsrc=exprs='0.025*sin(2*PI*60*t+3)+0.015*sin(2*PI*120*t+4)+0.011*sin(2*PI*180*t+5)"
+                       "+0.0075*sin(2*PI*240*t+6)+0.005*sin(2*PI*300*t+7)+0.004*sin(2*PI*360*t+8)':s=48000:d=11[h];"
+                       "anoisesrc=color=white:amplitude=0.0025:r=48000:seed=17:d=11[w];[h][w]amix=inputs=2:normalize=0"),
+        &error);
+    QVERIFY2(!input.isEmpty(), qPrintable(error));
+    const QString written = filtered(input, kStrong, &error);
+    QVERIFY2(!written.isEmpty(), qPrintable(error));
+    const double before = levelDb(input, 0.0, 0.16);
+    const double start = levelDb(written, 0.0, 0.16);
+    const double rest = levelDb(written, 0.3, 1.3);
+    QVERIFY2(start <= std::max(rest, before - 60.0) + 3.0,
+             qPrintable(QStringLiteral("input %1 dB; the first 0.16 s %2 dB, the rest of the pause %3 dB")
+                            .arg(before).arg(start).arg(rest)));
 }
 
 void tst_DeepFilter::resamplesWithoutDelay_data()

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ov::deepfilter {
@@ -26,6 +27,26 @@ constexpr double kSteadySpreadDb = 6.0;
 // Where digital silence lies between sounds, a stretch that wanders less than this is noise
 // that is not steady (a tremolo, a music bed); speech between silences wanders more.
 constexpr double kNoiseSpreadDb = 12.0;
+// Digital silence at an edge this long (0.2 s) is the padding of a clip. In a padded clip a
+// quiet stretch that wanders more than this may be words: a music bed wanders about 7 dB
+// over half a second, the quietest half second of clean speech 12 dB and more; a tremolo
+// or a babble wanders as much, and its depth (kClipDepthDb) tells it from words.
+constexpr qsizetype kClipPaddingWindows = 4;
+constexpr double kClipSpreadDb = 9.0;
+// What tells the words of a clean clip from noise that wanders as much (a babble, a
+// tremolo): between words the sound falls far below the speech, and noise keeps a floor.
+// The speech is the level of the loudest tenth of the 50 ms windows of sound; the depth is
+// how far below it the quietest 1 % of the 20 ms windows lie, leaving out those within
+// 0.1 s of digital silence (a clip's edges fade). Measured on espeak-ng speech: clean clips
+// 28 to 51 dB; babbles, tremolos, rain and music beds, loud or quiet, 24 dB at most.
+constexpr double kClipDepthDb = 26.0;
+constexpr double kSpeechQuantile = 0.9;
+constexpr double kDipQuantile = 0.01;
+constexpr qsizetype kDipEdgeShortWindows = 5;
+// A quiet window in which the network hears a voice more surely than this above the quiet
+// stretch may hold soft words (under a tremolo, at low SNR): the noise is not learned there.
+// Where the noise itself sounds like a voice to it (a music bed, a babble) nothing is left out.
+constexpr double kMoreVoice = 0.5;
 // Samples (over all channels) read and written at a time.
 constexpr qint64 kBlockSamples = 1 << 16;
 
@@ -199,9 +220,15 @@ int measureWindowSamples(int sampleRate)
     return std::max(1, sampleRate / 20);
 }
 
-LevelMeter::LevelMeter(int channels, int windowSamples)
+int measureShortWindowSamples(int sampleRate)
+{
+    return std::max(1, sampleRate / 50);
+}
+
+LevelMeter::LevelMeter(int channels, int windowSamples, int shortWindowSamples)
     : channels(std::max(channels, 1))
     , windowSamples(std::max(windowSamples, 1))
+    , shortWindowSamples(std::max(shortWindowSamples, 0))
 {
 }
 
@@ -209,9 +236,20 @@ void LevelMeter::add(const std::vector<double>& interleaved)
 {
     const size_t frames = interleaved.size() / size_t(channels);
     for (size_t frame = 0; frame < frames; ++frame) {
+        double framePower = 0.0;
         for (int c = 0; c < channels; ++c) {
             const double sample = interleaved[frame * size_t(channels) + size_t(c)];
-            power += sample * sample;
+            framePower += sample * sample;
+        }
+        power += framePower;
+        if (shortWindowSamples > 0) {
+            shortPower += framePower;
+            if (++inShortWindow == shortWindowSamples) {
+                windows.shortLevelsDb.append(
+                    std::max(10.0 * std::log10(shortPower / (double(shortWindowSamples) * channels)), kSilenceDb));
+                shortPower = 0.0;
+                inShortWindow = 0;
+            }
         }
         if (++inWindow == windowSamples) {
             windows.levelsDb.append(std::max(10.0 * std::log10(power / (double(windowSamples) * channels)), kSilenceDb));
@@ -232,6 +270,103 @@ WindowLevels LevelMeter::finish()
     return windows;
 }
 
+namespace {
+
+// How far below the speech (the loudest tenth of the windows of sound) the sound falls
+// between words (the quietest 1 % of the short windows away from digital silence), or
+// nothing where too little sound is left to say.
+std::optional<double> dipDepthDb(const WindowLevels& windows, qsizetype usable)
+{
+    std::vector<double> sound;
+    for (qsizetype i = 0; i < usable; ++i) {
+        if (windows.levelsDb.at(i) > kDigitalSilenceDb)
+            sound.push_back(windows.levelsDb.at(i));
+    }
+    const QList<double>& fine = windows.shortLevelsDb.isEmpty() ? windows.levelsDb : windows.shortLevelsDb;
+    const qsizetype edge = windows.shortLevelsDb.isEmpty() ? 2 : kDipEdgeShortWindows;
+    // The last short window may be cut short by the end of the file, as the last long one.
+    const qsizetype fineUsable = std::max<qsizetype>(fine.size() - 1, 0);
+    std::vector<double> dips;
+    qsizetype lastSilence = -edge - 1;
+    std::vector<qsizetype> nextSilence(size_t(fineUsable) + 1, fineUsable + edge + 1);
+    for (qsizetype i = fineUsable - 1; i >= 0; --i)
+        nextSilence[size_t(i)] = fine.at(i) <= kDigitalSilenceDb ? i : nextSilence[size_t(i) + 1];
+    for (qsizetype i = 0; i < fineUsable; ++i) {
+        if (fine.at(i) <= kDigitalSilenceDb) {
+            lastSilence = i;
+            continue;
+        }
+        if (i - lastSilence > edge && nextSilence[size_t(i)] - i > edge)
+            dips.push_back(fine.at(i));
+    }
+    if (sound.empty() || dips.empty())
+        return std::nullopt;
+    const auto quantile = [](std::vector<double>& values, double q) {
+        const auto at = values.begin() + std::min<qsizetype>(qsizetype(q * double(values.size())), qsizetype(values.size()) - 1);
+        std::nth_element(values.begin(), at, values.end());
+        return *at;
+    };
+    return quantile(sound, kSpeechQuantile) - quantile(dips, kDipQuantile);
+}
+
+// The runs of windows of sound no louder than `loudestDb` among the first `usable`, in
+// pieces of at most kQuietPieceWindows windows, as samples.
+QList<QPair<qint64, qint64>> quietPieces(const WindowLevels& windows, qsizetype usable, double loudestDb,
+                                         int windowSamples)
+{
+    QList<QPair<qint64, qint64>> pieces;
+    qsizetype from = -1;
+    const auto close = [&](qsizetype to) {
+        if (from >= 0)
+            pieces.append({qint64(from) * windowSamples, std::min(qint64(to) * windowSamples, windows.sampleCount)});
+        from = -1;
+    };
+    for (qsizetype i = 0; i < usable; ++i) {
+        const double level = windows.levelsDb.at(i);
+        if (level <= kDigitalSilenceDb || level > loudestDb) {
+            close(i);
+            continue;
+        }
+        if (from >= 0 && i - from == kQuietPieceWindows)
+            close(i);
+        if (from < 0)
+            from = i;
+    }
+    close(usable);
+    return pieces;
+}
+
+} // namespace
+
+void keepQuietPiecesWithoutVoice(const std::vector<NetworkTrack>& network, int sampleRate, int windowSamples,
+                                 NoiseStretch* noise)
+{
+    const double rate = sampleRate;
+    const auto voiceIn = [&](qint64 from, qint64 to) {
+        float voice = 0.0f;
+        for (const NetworkTrack& track : network)
+            voice = std::max(voice, track.meanVoice(double(from) / rate, double(to) / rate));
+        return double(voice);
+    };
+    const double most = voiceIn(noise->startSample, noise->endSample) + kMoreVoice;
+    QList<QPair<qint64, qint64>> kept;
+    for (const auto& [from, to] : std::as_const(noise->quietPieces)) {
+        qint64 start = -1;
+        for (qint64 at = from; at < to; at += windowSamples) {
+            if (voiceIn(at, std::min(at + windowSamples, to)) <= most) {
+                if (start < 0)
+                    start = at;
+            } else if (start >= 0) {
+                kept.append({start, at});
+                start = -1;
+            }
+        }
+        if (start >= 0)
+            kept.append({start, to});
+    }
+    noise->quietPieces = kept;
+}
+
 NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples)
 {
     NoiseStretch stretch;
@@ -246,7 +381,10 @@ NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples)
     const auto silent = [](double level) { return level <= kDigitalSilenceDb; };
     // Digital silence at the start or the end of a file is the padding of an export or an
     // edit: it says the pauses are silent only where the sound between falls near silence
-    // itself. Silence between sounds always does.
+    // itself. Silence between sounds always does. Padding of a clip (a fifth of a second and
+    // more; an encoder's delay or a resampler's tail leaves a few tens of milliseconds) says
+    // one more thing: the sound between may be clean speech from end to end, whose quietest
+    // half second is words (kClipSpreadDb).
     const auto begin = windowLevelsDb.cbegin();
     const auto end = begin + usable;
     const auto firstSound = std::find_if_not(begin, end, silent);
@@ -254,9 +392,15 @@ NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples)
                                              silent).base();
     const bool silenceBetween = std::any_of(firstSound, afterSound, silent);
     const bool silenceAtEdges = firstSound != begin || afterSound != end;
-    const bool nearSilence = std::any_of(firstSound, afterSound, [](double level) {
-        return level <= kNearSilenceDb;
-    });
+    const bool paddedClip = firstSound - begin >= kClipPaddingWindows || end - afterSound >= kClipPaddingWindows;
+    // The first and last window of sound, and a window beside digital silence, may hold
+    // some of the silence (or the last samples of a fade): they say nothing of how low the
+    // sound between falls.
+    bool nearSilence = false;
+    for (auto at = firstSound; at != afterSound && !nearSilence; ++at) {
+        const bool atAnEdge = at == firstSound || at + 1 == afterSound || silent(*(at - 1)) || silent(*(at + 1));
+        nearSilence = *at <= kNearSilenceDb && !atAnEdge;
+    }
     const bool silenceInside = silenceBetween || (silenceAtEdges && nearSilence);
     // Prefix sums of power and of silent windows make every stretch one subtraction.
     std::vector<double> power(size_t(usable) + 1, 0.0);
@@ -290,11 +434,16 @@ NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples)
             const auto first = windowLevelsDb.cbegin() + best;
             const auto [quietest, loudest] = std::minmax_element(first, first + length);
             const bool wholeLength = length == longest;
-            stretch.found = !silenceInside || (wholeLength && *loudest - *quietest <= kSteadySpreadDb);
-            stretch.noiseLike = wholeLength && (!silenceInside || *loudest - *quietest <= kNoiseSpreadDb);
+            const double spread = *loudest - *quietest;
+            const std::optional<double> depth = paddedClip ? dipDepthDb(windows, usable) : std::nullopt;
+            const bool clipOfWords = paddedClip && spread > kClipSpreadDb && (!depth || *depth >= kClipDepthDb);
+            stretch.found = (!silenceInside && !clipOfWords) || (wholeLength && spread <= kSteadySpreadDb);
+            stretch.noiseLike = wholeLength && (!(silenceInside || clipOfWords) || spread <= kNoiseSpreadDb);
             stretch.startSample = qint64(best) * windowSamples;
             stretch.endSample = std::min(qint64(best + length) * windowSamples, windows.sampleCount);
             stretch.levelDb = std::max(10.0 * std::log10(bestPower), kSilenceDb);
+            if (stretch.noiseLike)
+                stretch.quietPieces = quietPieces(windows, usable, *loudest, windowSamples);
             return stretch;
         }
     }
@@ -321,7 +470,7 @@ bool analyse(const QString& input, bool withNetwork, Analysis* analysis, QString
         return false;
     const WavFormat& format = reader.format();
     const int window = measureWindowSamples(format.sampleRate);
-    LevelMeter meter(format.channels, window);
+    LevelMeter meter(format.channels, window, measureShortWindowSamples(format.sampleRate));
     NetworkAnalyser network;
     bool networkRuns = false;
     if (withNetwork)
@@ -342,6 +491,8 @@ bool analyse(const QString& input, bool withNetwork, Analysis* analysis, QString
         if (analysis->network.empty())
             analysis->withoutNetwork = QStringLiteral("the network failed");
     }
+    if (!analysis->network.empty())
+        keepQuietPiecesWithoutVoice(analysis->network, format.sampleRate, window, &analysis->noise);
     return true;
 }
 
@@ -378,12 +529,27 @@ bool denoiseFile(const QString& input, const QString& output, const Plan& plan,
         return writer.finish(error) && readWhole();
     }
 
-    // Each channel learns its noise from the stretch and is filtered on its own.
+    // Each channel learns its noise from the stretch, or from every quiet piece of the file
+    // where there are such, and is filtered on its own.
     std::vector<std::vector<double>> channelSamples(channels);
-    reader.seek(plan.noise.startSample);
-    const qint64 stretch = std::max<qint64>(plan.noise.endSample - plan.noise.startSample, 1);
-    reader.read(&block, stretch);
-    const size_t stretchFrames = block.size() / channels;
+    std::vector<std::unique_ptr<LearnedNoise>> learned;
+    for (size_t c = 0; c < channels; ++c)
+        learned.push_back(std::make_unique<LearnedNoise>(format.sampleRate));
+    QList<QPair<qint64, qint64>> pieces = plan.noise.quietPieces;
+    if (pieces.isEmpty())
+        pieces.append({plan.noise.startSample, std::max(plan.noise.endSample, plan.noise.startSample + 1)});
+    for (const auto& [from, to] : pieces) {
+        reader.seek(from);
+        reader.read(&block, to - from);
+        const size_t frames = block.size() / channels;
+        for (size_t c = 0; c < channels; ++c) {
+            std::vector<double>& samples = channelSamples[c];
+            samples.resize(frames);
+            for (size_t i = 0; i < frames; ++i)
+                samples[i] = block[i * channels + c];
+            learned[c]->add(samples.data(), samples.size());
+        }
+    }
     DenoiserSettings settings;
     settings.sampleRate = format.sampleRate;
     settings.gainFloor = std::pow(10.0, plan.gainFloorDb / 20.0);
@@ -393,12 +559,7 @@ bool denoiseFile(const QString& input, const QString& output, const Plan& plan,
     std::vector<std::unique_ptr<SpectralDenoiser>> denoisers;
     for (size_t c = 0; c < channels; ++c) {
         settings.network = c < network.size() ? &network[c] : nullptr;
-        std::vector<double>& samples = channelSamples[c];
-        samples.resize(stretchFrames);
-        for (size_t i = 0; i < stretchFrames; ++i)
-            samples[i] = block[i * channels + c];
-        denoisers.push_back(std::make_unique<SpectralDenoiser>(
-            settings, noisePowerOf(samples.data(), samples.size(), format.sampleRate)));
+        denoisers.push_back(std::make_unique<SpectralDenoiser>(settings, learned[c]->mean(), learned[c]->floor()));
     }
 
     std::vector<std::vector<double>> filtered(channels);

@@ -54,20 +54,24 @@ QString pathIn(const QString& folder, const QString& name);
 QString fileNameOf(const QString& path);
 
 // The level of each 50 ms window (dB, over all channels; digital silence counts as
-// kSilenceDb) and the file's length in samples per channel.
+// kSilenceDb) and the file's length in samples per channel. The level of each 20 ms window
+// too, which sees how deep the sound falls between words (where it is not measured, the
+// 50 ms windows stand in).
 constexpr double kSilenceDb = -120.0;
 struct WindowLevels
 {
     QList<double> levelsDb;
     qint64 sampleCount = 0;
+    QList<double> shortLevelsDb;
 };
 int measureWindowSamples(int sampleRate);
+int measureShortWindowSamples(int sampleRate);
 
 // Measures WindowLevels from interleaved samples handed in blocks of whole frames.
 class LevelMeter
 {
 public:
-    LevelMeter(int channels, int windowSamples);
+    LevelMeter(int channels, int windowSamples, int shortWindowSamples = 0);
     void add(const std::vector<double>& interleaved);
     // The levels, the last window cut short by the end of the file included.
     WindowLevels finish();
@@ -75,8 +79,11 @@ public:
 private:
     int channels;
     int windowSamples;
+    int shortWindowSamples;
     int inWindow = 0;
+    int inShortWindow = 0;
     double power = 0.0;
+    double shortPower = 0.0;
     WindowLevels windows;
 };
 
@@ -97,8 +104,19 @@ struct NoiseStretch
     // (a babble, a music bed); with silence between them it must not wander as speech does.
     // Its spectrum is the noise's, which the estimate then never falls far below.
     bool noiseLike = false;
+    // Where the stretch is noise: every stretch of sound in the file no louder than the
+    // loudest window of the quietest half second (the quiet part of the file, pieces of at
+    // most kQuietPieceWindows windows), as [start, end) samples. The noise is learned from all
+    // of them: a music bed or a babble changes from one half second to the next, and one
+    // half second holds only a part of it.
+    QList<QPair<qint64, qint64>> quietPieces;
 };
+constexpr int kQuietPieceWindows = 200;
 NoiseStretch quietestStretch(const WindowLevels& windows, int windowSamples);
+// Leaves out of noise->quietPieces the windows in which the network (any channel) hears a
+// voice more surely than in the quiet stretch: words soft enough to be as quiet as the noise.
+void keepQuietPiecesWithoutVoice(const std::vector<NetworkTrack>& network, int sampleRate, int windowSamples,
+                                 NoiseStretch* noise);
 
 // How one file is filtered.
 struct Plan

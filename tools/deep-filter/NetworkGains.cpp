@@ -19,6 +19,11 @@ constexpr float kNoVoice = 0.3f;
 constexpr double kMostlyRemoved = 0.4;
 constexpr double kNoiseShare = 0.1;
 constexpr qint64 kLeastNoiseWindows = 10;
+// The network's voice probability means little for the first tenth of a second of the file's
+// sound (from its start, or from the end of a silent lead-in), while its recurrent state
+// settles: noise with a pitch of its own (mains hum and its harmonics) sounds to it like a
+// voice there, and the frames would keep the noise as words.
+constexpr qint64 kSettlingFrames = 10;
 // The resampler's pass band ends this far below the lower Nyquist frequency; its kernel
 // spans this many zero crossings on either side.
 constexpr double kPassBand = 0.92;
@@ -47,6 +52,9 @@ void NetworkTrack::append(const float* bandGains, float voiceProbability, double
     }
     mean /= NoiseNetwork::kBands;
     voices.push_back(toFraction(voiceProbability));
+    if (framesOfSound > 0 || windowPower > kSoundPower)
+        ++framesOfSound;
+    settling.push_back(framesOfSound <= kSettlingFrames);
     if (windowPower > kSoundPower) {
         ++soundWindows;
         if (windowPower > kHeardPower && voiceProbability < kNoVoice && mean < kMostlyRemoved)
@@ -86,16 +94,34 @@ float NetworkTrack::loudestVoice(double from, double to) const
 {
     const qint64 count = frameCount();
     if (count < 2)
+        return count == 1 && !settling.front() ? float(voices.front() / kFraction) : -1.0f;
+    const auto frameAt = [count](double seconds) {
+        return std::clamp<qint64>(qint64(std::lround((seconds - kFirstCentreSeconds) / kFrameSeconds)), 1, count - 1);
+    };
+    const qint64 first = frameAt(from);
+    const qint64 last = std::max(first, frameAt(to));
+    int loudest = -1;
+    for (qint64 i = first; i <= last; ++i) {
+        if (!settling[size_t(i)])
+            loudest = std::max(loudest, int(voices[size_t(i)]));
+    }
+    return loudest < 0 ? -1.0f : float(loudest / kFraction);
+}
+
+float NetworkTrack::meanVoice(double from, double to) const
+{
+    const qint64 count = frameCount();
+    if (count < 2)
         return count == 1 ? float(voices.front() / kFraction) : 0.0f;
     const auto frameAt = [count](double seconds) {
         return std::clamp<qint64>(qint64(std::lround((seconds - kFirstCentreSeconds) / kFrameSeconds)), 1, count - 1);
     };
     const qint64 first = frameAt(from);
     const qint64 last = std::max(first, frameAt(to));
-    quint16 loudest = 0;
+    double sum = 0.0;
     for (qint64 i = first; i <= last; ++i)
-        loudest = std::max(loudest, voices[size_t(i)]);
-    return float(loudest / kFraction);
+        sum += voices[size_t(i)];
+    return float(sum / double(last - first + 1) / kFraction);
 }
 
 Resampler::Resampler(int inRate, int outRate)

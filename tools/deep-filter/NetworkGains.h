@@ -23,8 +23,12 @@ public:
     // network's frames by linear interpolation; false when the track is empty.
     bool at(double seconds, float* bandGains, float* voiceProbability) const;
     // The highest voice probability of the frames whose centres lie from `from` to `to`
-    // seconds (the nearest frame when none does).
+    // seconds (the nearest frame when none does), leaving out the frames in which the
+    // network was still settling; -1 when it was settling in all of them.
     float loudestVoice(double from, double to) const;
+    // The mean voice probability of the frames whose centres lie from `from` to `to` seconds
+    // (the nearest frame when none does).
+    float meanVoice(double from, double to) const;
     const NoiseNetwork::BandEdges& bandEdges() const { return edges; }
     // Whether the network hears noise here: a fair share of the sound is what it takes
     // away with no voice near. Decides, where digital silence between the words leaves no
@@ -35,6 +39,10 @@ private:
     NoiseNetwork::BandEdges edges;
     qint64 soundWindows = 0;
     qint64 noiseWindows = 0;
+    // Frames since the file's sound began, and for each frame whether the network was still
+    // settling in it.
+    qint64 framesOfSound = 0;
+    std::vector<bool> settling;
     // Stored as 16-bit fractions: a few bytes per 10 ms, far less than the samples they
     // come from.
     std::vector<quint16> gains;

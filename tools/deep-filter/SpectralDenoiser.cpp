@@ -60,11 +60,14 @@ constexpr double kPostFilterHalfSeconds = 0.001;
 constexpr double kDeepestBinGain = 0.056;
 // A frame whose every sample is below this (-100 dBFS) is digital silence.
 constexpr double kSilentSample = 1e-5;
-// With a stretch of sound to learn from, the noise estimate never falls more than this below
-// the spectrum learned there (power ratio, -3 dB): noise that is not steady (a music bed, a
-// babble of voices) is taken for speech by the tracker, which then lets it sink; held up to
-// its level in the quiet stretch, it is taken out as noise is.
+// With stretches of noise to learn from, the noise estimate never falls more than this below
+// their mean spectrum (power ratio, -3 dB), nor more than kLoudestChunkFloor below their
+// loudest quarter second (-6 dB): noise that is not steady (a music bed, a babble of voices)
+// is taken for speech by the tracker, which then lets it sink; held up to its level in the
+// quiet stretches, it is taken out as noise is.
 constexpr double kLearnedFloor = 0.5;
+constexpr double kLoudestChunkFloor = 0.25;
+constexpr double kChunkSeconds = 0.25;
 
 // Joining the network (NetworkGains.h). Its gain is trusted for a bin where it is low: from
 // kTrustLow (the network's gain wins) to kTrustHigh (the estimator's wins), smoothly; at
@@ -204,6 +207,8 @@ struct SpectralDenoiser::State
     // fall but not rise.
     std::vector<double> heldLogGain;
     bool first = true;
+    // A whole frame of sound has been seen.
+    bool soundBegun = false;
 
     // Frames waiting for the look-ahead, oldest first, and the speech presence of each frame
     // from the oldest waiting one's hangover on.
@@ -242,8 +247,8 @@ struct SpectralDenoiser::State
     int onsetBackFrames = 0;
     int onsetHoldFrames = 0;
 
-    // The spectrum learned from the quiet stretch.
-    std::vector<double> learned;
+    // The least the noise estimate falls to, where the learned spectrum is noise.
+    std::vector<double> noiseFloor;
     // The noise's power the last frames' gains leave, in the time domain (the post-filter's
     // threshold), oldest first.
     std::vector<double> residualPowers;
@@ -255,7 +260,8 @@ int SpectralDenoiser::frameLength(int sampleRate)
     return std::max(kSmallestFrame, kFrameMultiple * int(std::lround(wanted / kFrameMultiple)));
 }
 
-SpectralDenoiser::SpectralDenoiser(const DenoiserSettings& settings, const std::vector<double>& noisePower)
+SpectralDenoiser::SpectralDenoiser(const DenoiserSettings& settings, const std::vector<double>& noisePower,
+                                   const std::vector<double>& noiseFloor)
     : state(std::make_unique<State>())
 {
     State& s = *state;
@@ -278,7 +284,13 @@ SpectralDenoiser::SpectralDenoiser(const DenoiserSettings& settings, const std::
     const size_t bins = size_t(s.bins);
     s.noise = noisePower;
     s.noise.resize(bins, 0.0);
-    s.learned = s.noise;
+    s.noiseFloor = noiseFloor;
+    if (s.noiseFloor.empty()) {
+        s.noiseFloor = s.noise;
+        for (double& power : s.noiseFloor)
+            power *= kLearnedFloor;
+    }
+    s.noiseFloor.resize(bins, 0.0);
     s.presenceMean.assign(bins, 0.0);
     s.speechPower.assign(bins, 0.0);
     s.smoothedSnr.assign(bins, 0.0);
@@ -372,14 +384,26 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
     // presence weighting of a bin at low SNR silences words (Strong, whose floor is 100 dB,
     // at -5 dB SNR). Frames without speech go down to the floor itself.
     const double logBinFloor = std::max(logFloor, std::log(kDeepestBinGain));
+    const auto largestIn = [&s](int from, int to) {
+        double largest = 0.0;
+        for (int i = from; i < to; ++i)
+            largest = std::max(largest, std::fabs(s.frame[size_t(i)]));
+        return largest;
+    };
+    const double largestAtStart = largestIn(0, s.hop);
     // A frame of digital silence (an edited or exported file's lead-in, a cut) tells nothing
     // of the noise or the speech: every estimate stays as it was, so what follows is denoised
     // as if the silence were not there.
-    double largest = 0.0;
-    for (int i = 0; i < s.length; ++i)
-        largest = std::max(largest, std::fabs(s.frame[size_t(i)]));
     State::Waiting frame;
-    frame.silent = largest < kSilentSample;
+    frame.silent = std::max(largestAtStart, largestIn(s.hop, s.length)) < kSilentSample;
+    // The first frames of the file's sound (from its start, or after a silent lead-in) begin
+    // with a hop of silence: the sound starts abruptly within them, their spectrum splashes
+    // over every bin like a click, and the detector would take them for speech and keep the
+    // noise after them for its whole hangover. They say nothing of speech on their own; the
+    // look-ahead to the first whole frame still keeps words that start at once. (Later, a
+    // hop of silence is a word's own: the closure of a stop consonant.)
+    if (!frame.silent && largestAtStart >= kSilentSample)
+        s.soundBegun = true;
     frame.spectrum.resize(2 * bins);
     for (size_t k = 0; k < bins; ++k) {
         frame.spectrum[2 * k] = s.spectrum[k][0];
@@ -392,7 +416,8 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
         frame.sure.assign(bins, 0.0);
     } else {
         const double likelihood = estimate(logBinFloor);
-        presence = std::clamp((likelihood - kQuietLikelihood) / (kSpeechLikelihood - kQuietLikelihood), 0.0, 1.0);
+        if (s.soundBegun)
+            presence = std::clamp((likelihood - kQuietLikelihood) / (kSpeechLikelihood - kQuietLikelihood), 0.0, 1.0);
         frame.logGain = s.logGain;
         frame.logOwnGain = s.logOwnGain;
         frame.sure = s.sure;
@@ -494,7 +519,7 @@ double SpectralDenoiser::estimate(double logFloor)
         const double expected = (1.0 - speech) * s.power[k] + speech * noise;
         s.noise[k] = s.noiseSmoothing * noise + (1.0 - s.noiseSmoothing) * expected;
         if (s.settings.learnedIsNoise)
-            s.noise[k] = std::max(s.noise[k], kLearnedFloor * s.learned[k]);
+            s.noise[k] = std::max(s.noise[k], s.noiseFloor[k]);
     }
 
     // A priori SNR, decision-directed.
@@ -580,9 +605,12 @@ bool SpectralDenoiser::networkView(double logFloor, double* speech)
         const double g = s.networkBins[size_t(b)] + s.networkPart[k] * (s.networkBins[size_t(b) + 1] - s.networkBins[size_t(b)]);
         s.networkLogGain[k] = std::max(std::log(std::max(g, 1e-12)), logFloor);
     }
+    // Where the network is still settling the detector decides alone.
     const double voice = s.settings.network->loudestVoice(centre - kVoiceBeforeSeconds, centre + kVoiceAfterSeconds);
-    const double heard = std::clamp((voice - kVoiceLow) / (kVoiceHigh - kVoiceLow), 0.0, 1.0);
-    *speech = std::max(std::min(*speech, heard), smoothStep(voice, kVoiceSureLow, kVoiceSureHigh));
+    if (voice >= 0.0) {
+        const double heard = std::clamp((voice - kVoiceLow) / (kVoiceHigh - kVoiceLow), 0.0, 1.0);
+        *speech = std::max(std::min(*speech, heard), smoothStep(voice, kVoiceSureLow, kVoiceSureHigh));
+    }
     return true;
 }
 
@@ -618,34 +646,70 @@ void SpectralDenoiser::handOut(const double* samples, size_t count, std::vector<
     s.emitted += (long long)(count - drop);
 }
 
-std::vector<double> noisePowerOf(const double* samples, size_t count, int sampleRate)
+LearnedNoise::LearnedNoise(int sampleRate)
+    : length(SpectralDenoiser::frameLength(sampleRate))
+    , hop(SpectralDenoiser::hopLength(sampleRate))
+    , window(sqrtHann(length))
 {
-    const int length = SpectralDenoiser::frameLength(sampleRate);
-    const int hop = SpectralDenoiser::hopLength(sampleRate);
+    chunkFrames = std::max(1, int(std::lround(kChunkSeconds * sampleRate / hop)));
     const size_t bins = size_t(length / 2 + 1);
-    const std::vector<double> window = sqrtHann(length);
-    double* buffer = fftw_alloc_real(size_t(length));
-    fftw_complex* spectrum = fftw_alloc_complex(bins);
-    const fftw_plan plan = fftw_plan_dft_r2c_1d(length, buffer, spectrum, FFTW_ESTIMATE);
+    buffer = fftw_alloc_real(size_t(length));
+    fftw_complex* transformed = fftw_alloc_complex(bins);
+    spectrum = transformed;
+    plan = fftw_plan_dft_r2c_1d(length, buffer, transformed, FFTW_ESTIMATE);
+    sum.assign(bins, 0.0);
+    loudestChunk.assign(bins, 0.0);
+}
 
-    std::vector<double> power(bins, 0.0);
-    int frames = 0;
-    for (size_t start = 0; frames == 0 || start + size_t(length) <= count; start += size_t(hop)) {
+LearnedNoise::~LearnedNoise()
+{
+    fftw_destroy_plan(static_cast<fftw_plan>(plan));
+    fftw_free(buffer);
+    fftw_free(spectrum);
+}
+
+void LearnedNoise::add(const double* samples, size_t count)
+{
+    const auto* transformed = static_cast<const fftw_complex*>(spectrum);
+    const size_t bins = sum.size();
+    chunk.assign(bins, 0.0);
+    int inChunk = 0;
+    bool first = true;
+    for (size_t start = 0; first || start + size_t(length) <= count; start += size_t(hop)) {
+        first = false;
         for (int i = 0; i < length; ++i) {
             const size_t at = start + size_t(i);
             buffer[i] = (at < count ? samples[at] : 0.0) * window[size_t(i)];
         }
-        fftw_execute(plan);
-        for (size_t k = 0; k < bins; ++k)
-            power[k] += spectrum[k][0] * spectrum[k][0] + spectrum[k][1] * spectrum[k][1];
+        fftw_execute(static_cast<fftw_plan>(plan));
+        for (size_t k = 0; k < bins; ++k) {
+            const double power = transformed[k][0] * transformed[k][0] + transformed[k][1] * transformed[k][1];
+            sum[k] += power;
+            chunk[k] += power;
+        }
         ++frames;
+        if (++inChunk == chunkFrames) {
+            for (size_t k = 0; k < bins; ++k)
+                loudestChunk[k] = std::max(loudestChunk[k], chunk[k] / chunkFrames);
+            chunk.assign(bins, 0.0);
+            inChunk = 0;
+        }
     }
-    for (double& value : power)
-        value /= frames;
+}
 
-    fftw_destroy_plan(plan);
-    fftw_free(buffer);
-    fftw_free(spectrum);
+std::vector<double> LearnedNoise::mean() const
+{
+    std::vector<double> power = sum;
+    for (double& value : power)
+        value /= double(std::max(frames, 1LL));
+    return power;
+}
+
+std::vector<double> LearnedNoise::floor() const
+{
+    std::vector<double> power = mean();
+    for (size_t k = 0; k < power.size(); ++k)
+        power[k] = std::max(kLearnedFloor * power[k], kLoudestChunkFloor * loudestChunk[k]);
     return power;
 }
 

@@ -43,8 +43,8 @@ struct DenoiserSettings
     // true: each output sample lines up with its input sample (the STFT's latency is taken
     // out); false: the output is late by latencySamples(), as a streaming filter's would be.
     bool compensateDelay = true;
-    // The noise it starts from was learned from a stretch of steady noise: the estimate does
-    // not fall far below it.
+    // The noise it starts from was learned from stretches of noise: the estimate never falls
+    // below the floor learned with it (LearnedNoise::floor()).
     bool learnedIsNoise = false;
     // What the network made of this channel (not owned; null: the estimator alone).
     const NetworkTrack* network = nullptr;
@@ -54,8 +54,10 @@ class SpectralDenoiser
 {
 public:
     // `noisePower`: the noise's mean power per frequency bin (frameLength / 2 + 1 values,
-    // as noisePowerOf() measures it), the estimate's starting point.
-    SpectralDenoiser(const DenoiserSettings& settings, const std::vector<double>& noisePower);
+    // as LearnedNoise measures it), the estimate's starting point; `noiseFloor`: the least
+    // the estimate may fall to where settings.learnedIsNoise (empty: half of `noisePower`).
+    SpectralDenoiser(const DenoiserSettings& settings, const std::vector<double>& noisePower,
+                     const std::vector<double>& noiseFloor = {});
     ~SpectralDenoiser();
     SpectralDenoiser(const SpectralDenoiser&) = delete;
     SpectralDenoiser& operator=(const SpectralDenoiser&) = delete;
@@ -85,8 +87,38 @@ private:
     std::unique_ptr<State> state;
 };
 
-// The mean power per frequency bin of the frames (stepped by hopLength) that start within
-// [0, count - frameLength]; one frame, zero-padded, when `count` is shorter than a frame.
-std::vector<double> noisePowerOf(const double* samples, size_t count, int sampleRate);
+// The noise learned from pieces of a file, for one channel: the mean power per frequency bin
+// of the frames (stepped by hopLength) that start within each piece (one frame, zero-padded,
+// for a piece shorter than a frame), and the floor the estimate never falls below.
+class LearnedNoise
+{
+public:
+    explicit LearnedNoise(int sampleRate);
+    ~LearnedNoise();
+    LearnedNoise(const LearnedNoise&) = delete;
+    LearnedNoise& operator=(const LearnedNoise&) = delete;
+
+    void add(const double* samples, size_t count);
+    std::vector<double> mean() const;
+    // Per bin, 3 dB below the mean, or 6 dB below the mean of the loudest quarter second of
+    // any piece where that is higher. A music bed or a babble changes from one quarter second
+    // to the next (a chord, a voice), and a mean over all of it lies far below what each
+    // quarter second holds; the tracker, which takes such noise for speech, would let the
+    // estimate sink there.
+    std::vector<double> floor() const;
+
+private:
+    int length;
+    int hop;
+    int chunkFrames; // frames in a quarter second
+    std::vector<double> window;
+    double* buffer = nullptr;
+    void* spectrum = nullptr;
+    void* plan = nullptr;
+    std::vector<double> sum;
+    std::vector<double> chunk;
+    std::vector<double> loudestChunk;
+    long long frames = 0;
+};
 
 } // namespace ov::deepfilter
