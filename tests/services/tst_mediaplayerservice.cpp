@@ -1,9 +1,11 @@
 #include "MediaPlayerService.h"
+#include "ShownPictures.h"
 #include "TestMedia.h"
 #include "TestWait.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QVideoSink>
 #include <QtTest>
 
 #include <memory>
@@ -32,6 +34,8 @@ private slots:
     void sameFileAgainAfterAnotherWasAsked();
     void onlyRegularFilesAreOpened_data();
     void onlyRegularFilesAreOpened();
+    void videoShowsItsPictureAroundSeeks_data();
+    void videoShowsItsPictureAroundSeeks();
 
 private:
     static bool waitForDuration(MediaPlayerService& player, QSignalSpy& durations);
@@ -368,6 +372,115 @@ void tst_mediaplayerservice::onlyRegularFilesAreOpened()
     QVERIFY(loaded.wait(10000));
     OV_TRY_VERIFY(player.isPlaying(), 10000);
     QCOMPARE(errors.size(), 1);
+    player.stop();
+}
+
+void tst_mediaplayerservice::videoShowsItsPictureAroundSeeks_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("indexAtEnd");
+    QTest::addColumn<qint64>("seekBeforePlayMs");
+    QTest::addColumn<qint64>("seekWhilePlayingMs");
+
+    static const struct
+    {
+        const char* name;
+        const char* before; // a file that played first ("" for none)
+        bool indexAtEnd;
+        qint64 seekBeforePlayMs; // -1 for none
+        qint64 seekWhilePlayingMs;
+    } cases[] = {
+        {"plays from the start", "", false, -1, -1},
+        {"sought before it plays", "", false, 3000, -1},
+        {"sought before it plays, index at the end", "", true, 3000, -1},
+        {"sought while it plays", "", false, -1, 5000},
+        {"after an OGG, plays from the start", "ogg", false, -1, -1},
+        {"after an OGG, sought before it plays", "ogg", false, 3000, -1},
+        {"after a WAV, sought while it plays", "wav", true, -1, 5000},
+    };
+    for (const auto& row : cases)
+        QTest::newRow(row.name) << QString::fromLatin1(row.before) << row.indexAtEnd << row.seekBeforePlayMs
+                                << row.seekWhilePlayingMs;
+}
+
+// A video's picture is its own at the time played, also right after a seek (before play or
+// during it) and after another file played: the backend reads the file while it seeks, and
+// what it read for a cancelled request must never stand for the next one (a grey, broken
+// picture, a stall, or "No valid frames decoded before end of stream").
+void tst_mediaplayerservice::videoShowsItsPictureAroundSeeks()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, indexAtEnd);
+    QFETCH(qint64, seekBeforePlayMs);
+    QFETCH(qint64, seekWhilePlayingMs);
+
+    // A picture that changes everywhere and a key frame only at the start, so a seek decodes
+    // from there: wrong bytes anywhere on the way show.
+    const QString name = indexAtEnd ? QStringLiteral("index-at-end.mp4") : QStringLiteral("index-first.mp4");
+    QString video = m_media.filePath(name);
+    if (!QFile::exists(video)) {
+        QStringList arguments{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                              QStringLiteral("testsrc2=size=320x240:rate=25:duration=8"), QStringLiteral("-f"),
+                              QStringLiteral("lavfi"), QStringLiteral("-i"),
+                              QStringLiteral("sine=frequency=440:duration=8"), QStringLiteral("-c:v"),
+                              QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                              QStringLiteral("-c:a"), QStringLiteral("aac")};
+        if (!indexAtEnd)
+            arguments << QStringLiteral("-movflags") << QStringLiteral("+faststart");
+        QVERIFY2(m_media.runFfmpeg(arguments << video), qPrintable(m_media.lastError()));
+    }
+    test::ShownPictures pictures;
+    QVERIFY2(pictures.decodeReference(m_media, video, 25), qPrintable(m_media.lastError()));
+
+    MediaPlayerService player;
+    player.setVolume(0.0f);
+    QVideoSink sink;
+    player.setVideoOutput(&sink);
+    QSignalSpy errors(&player, &MediaPlayerService::errorOccurred);
+    if (!before.isEmpty()) {
+        QString earlier = m_other;
+        if (before == QLatin1String("ogg")) {
+            earlier = m_media.filePath(QStringLiteral("earlier.ogg"));
+            if (!QFile::exists(earlier))
+                QVERIFY2(!m_media.sine(QStringLiteral("earlier.ogg"), 44100, 2, 20.0).isEmpty(),
+                         qPrintable(m_media.lastError()));
+        }
+        player.load(earlier);
+        player.play();
+        OV_TRY_VERIFY(player.isPlaying() && player.position() > 300, 10000);
+    }
+
+    pictures.watch(&sink);
+    qint64 fromMs = 0;
+    player.load(video);
+    if (seekBeforePlayMs >= 0) {
+        player.seek(seekBeforePlayMs);
+        fromMs = seekBeforePlayMs;
+    }
+    player.play();
+    if (seekWhilePlayingMs >= 0) {
+        OV_TRY_VERIFY(player.isPlaying() && player.position() > 500 && !pictures.from(0).isEmpty(), 15000);
+        player.seek(seekWhilePlayingMs);
+        fromMs = seekWhilePlayingMs;
+    }
+
+    // Frames come from where it was sought, and it plays on.
+    OV_TRY_VERIFY2(pictures.from(fromMs).size() >= 3 && player.position() >= fromMs + 500,
+                   qPrintable(QStringLiteral("%1 frames from %2 ms, position %3 ms, errors: %4")
+                                  .arg(pictures.from(fromMs).size())
+                                  .arg(fromMs)
+                                  .arg(player.position())
+                                  .arg(errors.isEmpty() ? QString() : errors.first().first().toString())),
+                   15000);
+    const QList<test::ShownPictures::Shown> shown = pictures.from(fromMs);
+    QVERIFY2(shown.first().startMs <= fromMs + 1000, qPrintable(QString::number(shown.first().startMs)));
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY2(shown.at(i).wrongShare <= 0.05,
+                 qPrintable(QStringLiteral("the frame at %1 ms is %2 % wrong")
+                                .arg(shown.at(i).startMs)
+                                .arg(shown.at(i).wrongShare * 100, 0, 'f', 1)));
+    }
+    QVERIFY(errors.isEmpty());
     player.stop();
 }
 

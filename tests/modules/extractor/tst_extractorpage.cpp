@@ -4,6 +4,7 @@
 #include "MediaPlayerService.h"
 #include "OtherWordsTranslator.h"
 #include "PathSelector.h"
+#include "ShownPictures.h"
 #include "TestMedia.h"
 #include "TestWait.h"
 #include "TimeField.h"
@@ -25,6 +26,7 @@
 #include <QStyleOptionSlider>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QVideoWidget>
 #include <QtTest>
 
 using ov::ExtractorPage;
@@ -88,6 +90,7 @@ private slots:
     void controlsTakeThePlayerBackFirst();
     void anotherFilesPlaybackIsNotShown();
     void playsItsOwnVideoAfterAnotherPagePlayed();
+    void waveformSeeksShowTheVideosOwnPicture();
     void clearReturnsToDropArea();
     void buttonsKeepTheirSizeUnderTheStyleSheet();
 
@@ -746,6 +749,67 @@ void tst_ExtractorPage::playsItsOwnVideoAfterAnotherPagePlayed()
     // The second press pauses the video.
     button(QStringLiteral("Play video"))->click();
     OV_TRY_VERIFY(!player->isPlaying(), 10000);
+    player->stop();
+}
+
+// As the user met it: the Trimmer plays an OGG, then the Extractor's waveform is clicked
+// before its video plays, and again while it plays. The video plays from where it was
+// clicked, with its own picture there, never a grey or broken one.
+void tst_ExtractorPage::waveformSeeksShowTheVideosOwnPicture()
+{
+    ov::test::TestMedia media;
+    const QString video = media.videoWithTwoAudioTracks(QStringLiteral("clip.mp4"), 4.0);
+    const QString ogg = media.sine(QStringLiteral("other.ogg"), 44100, 2, 8.0);
+    QVERIFY2(!video.isEmpty() && !ogg.isEmpty(), qPrintable(media.lastError()));
+    ov::test::ShownPictures pictures;
+    QVERIFY2(pictures.decodeReference(media, video, 10), qPrintable(media.lastError()));
+    player->setVolume(0.0f);
+    ov::MediaInfo info = videoInfo(4000);
+    info.path = video;
+    info.fileName = QStringLiteral("clip.mp4");
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    page->showImportLoading(info.fileName);
+    page->showLoaded(info);
+    page->setImportReady();
+    auto* preview = child<ov::VideoPreviewWidget>("ExtractorPreview");
+    pictures.watch(preview->findChild<QVideoWidget*>()->videoSink());
+
+    player->load(ogg);
+    player->play();
+    OV_TRY_VERIFY(player->isPlaying() && player->position() >= 500, 15000);
+
+    auto* waveform = child<ov::WaveformWidget>("ExtractorWaveform");
+    const auto checkPicturesFrom = [&pictures](qint64 fromMs) {
+        const QList<ov::test::ShownPictures::Shown> shown = pictures.from(fromMs);
+        QVERIFY2(shown.first().startMs <= fromMs + 1000, qPrintable(QString::number(shown.first().startMs)));
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(shown.at(i).wrongShare <= 0.05,
+                     qPrintable(QStringLiteral("the frame at %1 ms is %2 % wrong")
+                                    .arg(shown.at(i).startMs)
+                                    .arg(shown.at(i).wrongShare * 100, 0, 'f', 1)));
+        }
+    };
+    emit waveform->seekRequested(1000);
+    QCOMPARE(player->currentPath(), video);
+    button(QStringLiteral("Play video"))->click();
+    OV_TRY_VERIFY2(pictures.from(1000).size() >= 3 && player->position() >= 1300,
+                   qPrintable(QStringLiteral("%1 frames, position %2 ms")
+                                  .arg(pictures.from(1000).size())
+                                  .arg(player->position())),
+                   15000);
+    checkPicturesFrom(1000);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!preview->isOverlayShown());
+
+    emit waveform->seekRequested(2500);
+    OV_TRY_VERIFY2(pictures.from(2500).size() >= 3 && player->position() >= 2800,
+                   qPrintable(QStringLiteral("%1 frames, position %2 ms")
+                                  .arg(pictures.from(2500).size())
+                                  .arg(player->position())),
+                   15000);
+    checkPicturesFrom(2500);
     player->stop();
 }
 
