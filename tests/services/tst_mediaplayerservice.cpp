@@ -472,14 +472,7 @@ void tst_mediaplayerservice::videoShowsItsPictureAroundSeeks()
                                   .arg(player.position())
                                   .arg(errors.isEmpty() ? QString() : errors.first().first().toString())),
                    15000);
-    const QList<test::ShownPictures::Shown> shown = pictures.from(fromMs);
-    QVERIFY2(shown.first().startMs <= fromMs + 1000, qPrintable(QString::number(shown.first().startMs)));
-    for (int i = 0; i < 3; ++i) {
-        QVERIFY2(shown.at(i).wrongShare <= 0.05,
-                 qPrintable(QStringLiteral("the frame at %1 ms is %2 % wrong")
-                                .arg(shown.at(i).startMs)
-                                .arg(shown.at(i).wrongShare * 100, 0, 'f', 1)));
-    }
+    QVERIFY2(pictures.faultFrom(fromMs).isEmpty(), qPrintable(pictures.faultFrom(fromMs)));
     QVERIFY(errors.isEmpty());
     player.stop();
 }

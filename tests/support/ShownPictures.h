@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QString>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -64,6 +65,25 @@ public:
                 later.append(frame);
         }
         return later;
+    }
+
+    // Empty when the first `count` frames from `fromMs` began within a second of it and are
+    // all right; else what is wrong.
+    QString faultFrom(qint64 fromMs, int count = 3) const
+    {
+        const QList<Shown> later = from(fromMs);
+        if (later.size() < count)
+            return QStringLiteral("%1 frames from %2 ms").arg(later.size()).arg(fromMs);
+        if (later.first().startMs > fromMs + 1000)
+            return QStringLiteral("the first frame from %1 ms is at %2 ms").arg(fromMs).arg(later.first().startMs);
+        for (int i = 0; i < count; ++i) {
+            // A right picture has next to no pixel far off; a grey or broken one, most.
+            if (later.at(i).wrongShare > 0.05)
+                return QStringLiteral("the frame at %1 ms is %2 % wrong")
+                    .arg(later.at(i).startMs)
+                    .arg(later.at(i).wrongShare * 100, 0, 'f', 1);
+        }
+        return QString();
     }
 
 private:

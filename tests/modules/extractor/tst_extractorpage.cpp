@@ -708,6 +708,8 @@ void tst_ExtractorPage::playsItsOwnVideoAfterAnotherPagePlayed()
     const QString video = media.videoWithTwoAudioTracks(QStringLiteral("clip.mp4"), 4.0);
     const QString ogg = media.sine(QStringLiteral("other.ogg"), 44100, 2, 8.0);
     QVERIFY2(!video.isEmpty() && !ogg.isEmpty(), qPrintable(media.lastError()));
+    ov::test::ShownPictures pictures;
+    QVERIFY2(pictures.decodeReference(media, video, 10), qPrintable(media.lastError()));
     player->setVolume(0.0f);
     ov::MediaInfo info = videoInfo(4000);
     info.path = video;
@@ -718,6 +720,7 @@ void tst_ExtractorPage::playsItsOwnVideoAfterAnotherPagePlayed()
     page->showLoaded(info);
     page->setImportReady();
     page->hide();
+    pictures.watch(child<ov::VideoPreviewWidget>("ExtractorPreview")->findChild<QVideoWidget*>()->videoSink());
 
     player->load(ogg);
     player->play();
@@ -745,6 +748,9 @@ void tst_ExtractorPage::playsItsOwnVideoAfterAnotherPagePlayed()
     OV_TRY_VERIFY(time->text() != QLatin1String("00:00:00 / 00:00:04"), 15000);
     QCOMPARE(button(QStringLiteral("Play video"))->toolTip(), QStringLiteral("Pause video"));
     QVERIFY(!child<ov::VideoPreviewWidget>("ExtractorPreview")->isOverlayShown());
+    // With its own picture from the start.
+    OV_TRY_VERIFY2(pictures.from(0).size() >= 3, qPrintable(pictures.faultFrom(0)), 15000);
+    QVERIFY2(pictures.faultFrom(0).isEmpty(), qPrintable(pictures.faultFrom(0)));
 
     // The second press pauses the video.
     button(QStringLiteral("Play video"))->click();
@@ -780,16 +786,6 @@ void tst_ExtractorPage::waveformSeeksShowTheVideosOwnPicture()
     OV_TRY_VERIFY(player->isPlaying() && player->position() >= 500, 15000);
 
     auto* waveform = child<ov::WaveformWidget>("ExtractorWaveform");
-    const auto checkPicturesFrom = [&pictures](qint64 fromMs) {
-        const QList<ov::test::ShownPictures::Shown> shown = pictures.from(fromMs);
-        QVERIFY2(shown.first().startMs <= fromMs + 1000, qPrintable(QString::number(shown.first().startMs)));
-        for (int i = 0; i < 3; ++i) {
-            QVERIFY2(shown.at(i).wrongShare <= 0.05,
-                     qPrintable(QStringLiteral("the frame at %1 ms is %2 % wrong")
-                                    .arg(shown.at(i).startMs)
-                                    .arg(shown.at(i).wrongShare * 100, 0, 'f', 1)));
-        }
-    };
     emit waveform->seekRequested(1000);
     QCOMPARE(player->currentPath(), video);
     button(QStringLiteral("Play video"))->click();
@@ -798,9 +794,7 @@ void tst_ExtractorPage::waveformSeeksShowTheVideosOwnPicture()
                                   .arg(pictures.from(1000).size())
                                   .arg(player->position())),
                    15000);
-    checkPicturesFrom(1000);
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY2(pictures.faultFrom(1000).isEmpty(), qPrintable(pictures.faultFrom(1000)));
     QVERIFY(!preview->isOverlayShown());
 
     emit waveform->seekRequested(2500);
@@ -809,7 +803,7 @@ void tst_ExtractorPage::waveformSeeksShowTheVideosOwnPicture()
                                   .arg(pictures.from(2500).size())
                                   .arg(player->position())),
                    15000);
-    checkPicturesFrom(2500);
+    QVERIFY2(pictures.faultFrom(2500).isEmpty(), qPrintable(pictures.faultFrom(2500)));
     player->stop();
 }
 
