@@ -36,6 +36,8 @@ private slots:
     void onlyRegularFilesAreOpened();
     void videoShowsItsPictureAroundSeeks_data();
     void videoShowsItsPictureAroundSeeks();
+    void seeksLandInEveryFormat_data();
+    void seeksLandInEveryFormat();
 
 private:
     static bool waitForDuration(MediaPlayerService& player, QSignalSpy& durations);
@@ -474,6 +476,37 @@ void tst_mediaplayerservice::videoShowsItsPictureAroundSeeks()
                    15000);
     QVERIFY2(pictures.faultFrom(fromMs).isEmpty(), qPrintable(pictures.faultFrom(fromMs)));
     QVERIFY(errors.isEmpty());
+    player.stop();
+}
+
+void tst_mediaplayerservice::seeksLandInEveryFormat_data()
+{
+    QTest::addColumn<QString>("fileName");
+    // The backend reads some of these by random access and some as a stream it seeks in by
+    // bytes; M4A as ffmpeg writes it has its index at the end.
+    for (const char* name : {"tone.mp3", "tone.flac", "tone.ogg", "tone.opus", "tone.m4a", "tone.aac", "tone.wav"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Sought before it plays and again while it plays, a file plays on from where it was sought.
+void tst_mediaplayerservice::seeksLandInEveryFormat()
+{
+    QFETCH(QString, fileName);
+    const QString path = m_media.sine(fileName, 44100, 2, 12.0);
+    QVERIFY2(!path.isEmpty(), qPrintable(m_media.lastError()));
+    MediaPlayerService player;
+    player.setVolume(0.0f);
+    QSignalSpy errors(&player, &MediaPlayerService::errorOccurred);
+    player.load(path);
+    player.seek(4000);
+    player.play();
+    OV_TRY_VERIFY2(player.isPlaying() && player.position() >= 4300,
+                   qPrintable(QStringLiteral("position %1 ms").arg(player.position())), 15000);
+    QVERIFY2(player.position() < 6000, qPrintable(QStringLiteral("position %1 ms").arg(player.position())));
+    player.seek(9000);
+    OV_TRY_VERIFY2(player.position() >= 9300, qPrintable(QStringLiteral("position %1 ms").arg(player.position())), 15000);
+    QVERIFY2(player.position() < 11000, qPrintable(QStringLiteral("position %1 ms").arg(player.position())));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
     player.stop();
 }
 
