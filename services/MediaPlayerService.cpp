@@ -17,11 +17,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// GLib's headers use "signals" as a name, which Qt defines as a keyword.
-#undef signals
 #include <gst/base/gstbasesrc.h>
 #include <gst/gst.h>
-#define signals Q_SIGNALS
 
 namespace ov {
 
@@ -103,12 +100,14 @@ std::shared_ptr<PlayerFile> PlayerFile::find(const char* uri)
 //
 // Why not Qt's own way for an opened device (QMediaPlayer::setSourceDevice())? Qt 6.4 feeds
 // it to an application source in random-access mode and answers each read on the GUI thread,
-// through queued calls. A seek, a stop or a play from stopped flushes the pipeline on the GUI
-// thread and cancels the read then waiting, but its queued answer still runs afterwards and
-// the application source takes it for the first read after the flush: every later read gets
-// the bytes of the one before. A video sought before it plays, while the demuxer still reads
-// ahead, then decodes from wrong bytes nearly every time (a grey, broken picture, a stall, or
-// "No valid frames decoded before end of stream"); a seek during play, now and then.
+// through queued calls. A seek, a stop, a play from stopped, or Qt setting up its video
+// output (as when a preview first shows its picture) flushes the pipeline on the GUI thread
+// and cancels the read then waiting, but its queued answer still runs afterwards and the
+// application source takes it for the first read after the flush: every later read gets the
+// bytes of the one before. A video sought before it plays, or first shown while it starts,
+// while the demuxer still reads ahead, then decodes from wrong bytes nearly every time (a
+// grey, broken picture, a stall, or "No valid frames decoded before end of stream"); a seek
+// during play, now and then; an M4A sought runs to its end.
 struct OvPlayerFileSource
 {
     GstBaseSrc parent;
