@@ -108,7 +108,7 @@ std::shared_ptr<PlayerFile> PlayerFile::find(const char* uri)
 // while the demuxer still reads ahead, then decodes from wrong bytes nearly every time (a
 // grey, broken picture, a stall, or "No valid frames decoded before end of stream"); a seek
 // during play, now and then; an M4A sought runs to its end.
-struct OvPlayerFileSource
+struct OrvellePlayerFileSource
 {
     GstBaseSrc parent;
     struct State
@@ -118,21 +118,21 @@ struct OvPlayerFileSource
     }* state;
 };
 
-struct OvPlayerFileSourceClass
+struct OrvellePlayerFileSourceClass
 {
     GstBaseSrcClass parent;
 };
 
-static void ov_player_file_source_uri_handler_init(gpointer iface, gpointer);
+static void orvelle_player_file_source_uri_handler_init(gpointer iface, gpointer);
 
-G_DEFINE_TYPE_WITH_CODE(OvPlayerFileSource, ov_player_file_source, GST_TYPE_BASE_SRC,
-                        G_IMPLEMENT_INTERFACE(GST_TYPE_URI_HANDLER, ov_player_file_source_uri_handler_init))
+G_DEFINE_TYPE_WITH_CODE(OrvellePlayerFileSource, orvelle_player_file_source, GST_TYPE_BASE_SRC,
+                        G_IMPLEMENT_INTERFACE(GST_TYPE_URI_HANDLER, orvelle_player_file_source_uri_handler_init))
 
 namespace {
 
-OvPlayerFileSource::State* sourceState(gpointer element)
+OrvellePlayerFileSource::State* sourceState(gpointer element)
 {
-    return reinterpret_cast<OvPlayerFileSource*>(element)->state;
+    return reinterpret_cast<OrvellePlayerFileSource*>(element)->state;
 }
 
 gboolean sourceStart(GstBaseSrc* base)
@@ -164,7 +164,7 @@ gboolean sourceGetSize(GstBaseSrc* base, guint64* size)
 
 void setSourceFlushing(GstBaseSrc* base, bool flushing)
 {
-    OvPlayerFileSource::State* state = sourceState(base);
+    OrvellePlayerFileSource::State* state = sourceState(base);
     if (!state->file)
         return;
     {
@@ -188,7 +188,7 @@ gboolean sourceUnlockStop(GstBaseSrc* base)
 
 GstFlowReturn sourceCreate(GstBaseSrc* base, guint64 offset, guint length, GstBuffer** out)
 {
-    OvPlayerFileSource::State* state = sourceState(base);
+    OrvellePlayerFileSource::State* state = sourceState(base);
     const std::shared_ptr<ov::PlayerFile> file = state->file;
     {
         std::unique_lock<std::mutex> lock(file->mutex);
@@ -256,12 +256,12 @@ gboolean sourceSetUri(GstURIHandler* handler, const gchar* uri, GError** error)
 void sourceFinalize(GObject* object)
 {
     delete sourceState(object);
-    G_OBJECT_CLASS(ov_player_file_source_parent_class)->finalize(object);
+    G_OBJECT_CLASS(orvelle_player_file_source_parent_class)->finalize(object);
 }
 
 } // namespace
 
-static void ov_player_file_source_class_init(OvPlayerFileSourceClass* sourceClass)
+static void orvelle_player_file_source_class_init(OrvellePlayerFileSourceClass* sourceClass)
 {
     G_OBJECT_CLASS(sourceClass)->finalize = sourceFinalize;
     static GstStaticPadTemplate pad = GST_STATIC_PAD_TEMPLATE("src", GST_PAD_SRC, GST_PAD_ALWAYS, GST_STATIC_CAPS_ANY);
@@ -279,12 +279,12 @@ static void ov_player_file_source_class_init(OvPlayerFileSourceClass* sourceClas
     base->create = sourceCreate;
 }
 
-static void ov_player_file_source_init(OvPlayerFileSource* source)
+static void orvelle_player_file_source_init(OrvellePlayerFileSource* source)
 {
-    source->state = new OvPlayerFileSource::State;
+    source->state = new OrvellePlayerFileSource::State;
 }
 
-static void ov_player_file_source_uri_handler_init(gpointer iface, gpointer)
+static void orvelle_player_file_source_uri_handler_init(gpointer iface, gpointer)
 {
     auto* handler = static_cast<GstURIHandlerInterface*>(iface);
     handler->get_type = sourceUriType;
@@ -303,7 +303,7 @@ void registerPlayerFileSource()
         if (!gst_is_initialized())
             gst_init(nullptr, nullptr);
         gst_element_register(nullptr, "orvelleplayerfilesrc", GST_RANK_PRIMARY,
-                             ov_player_file_source_get_type());
+                             orvelle_player_file_source_get_type());
     });
 }
 }
