@@ -205,15 +205,24 @@ GstFlowReturn sourceCreate(GstBaseSrc* base, guint64 offset, guint length, GstBu
         gst_buffer_unref(buffer);
         return GST_FLOW_ERROR;
     }
-    ssize_t got = 0;
-    do {
-        got = ::pread(file->fd, map.data, wanted, off_t(offset));
-    } while (got < 0 && errno == EINTR);
-    const int readError = errno;
+    // Whole, as far as the file goes: a demuxer takes a short buffer for the end of the file
+    // (a read may return less on a network mount or when a signal comes).
+    gsize got = 0;
+    int readError = 0;
+    while (got < wanted) {
+        const ssize_t count = ::pread(file->fd, map.data + got, wanted - got, off_t(offset + got));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            readError = errno;
+        if (count <= 0)
+            break;
+        got += gsize(count);
+    }
     gst_buffer_unmap(buffer, &map);
-    if (got <= 0) {
+    if (readError != 0 || got == 0) {
         gst_buffer_unref(buffer);
-        if (got == 0)
+        if (readError == 0)
             return GST_FLOW_EOS;
         GST_ELEMENT_ERROR(base, RESOURCE, READ, (nullptr), ("%s", g_strerror(readError)));
         return GST_FLOW_ERROR;
