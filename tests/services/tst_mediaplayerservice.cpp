@@ -14,6 +14,18 @@
 
 using namespace ov;
 
+namespace {
+// The descriptors this process holds open, by what they lead to.
+QStringList openFiles()
+{
+    QStringList targets;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        targets.append(QFile::symLinkTarget(fds.filePath(fd)));
+    return targets;
+}
+}
+
 class tst_mediaplayerservice : public QObject
 {
     Q_OBJECT
@@ -38,6 +50,7 @@ private slots:
     void videoShowsItsPictureAroundSeeks();
     void seeksLandInEveryFormat_data();
     void seeksLandInEveryFormat();
+    void filesAreClosedWhenSwitchedAndDestroyed();
 
 private:
     static bool waitForDuration(MediaPlayerService& player, QSignalSpy& durations);
@@ -284,6 +297,9 @@ void tst_mediaplayerservice::destroyedWhileOpening()
         QCoreApplication::processEvents();
         player.reset();
     }
+    // What the players had opened, or were still opening, is closed.
+    for (const QString& file : {m_short, m_long})
+        OV_TRY_COMPARE(openFiles().count(QFileInfo(file).canonicalFilePath()), 0, 5000);
 }
 
 // One page's file plays while another page loads its own, again and again: every file opens
@@ -508,6 +524,44 @@ void tst_mediaplayerservice::seeksLandInEveryFormat()
     QVERIFY2(player.position() < 11000, qPrintable(QStringLiteral("position %1 ms").arg(player.position())));
     QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
     player.stop();
+}
+
+// The player holds only the file it plays open: every switch closes the file before, and the
+// player closes the last one when it goes.
+void tst_mediaplayerservice::filesAreClosedWhenSwitchedAndDestroyed()
+{
+    const QStringList files{QFileInfo(m_short).canonicalFilePath(), QFileInfo(m_long).canonicalFilePath(),
+                            QFileInfo(m_other).canonicalFilePath()};
+    auto openOn = [](const QString& file) { return int(openFiles().count(file)); };
+    qsizetype openAfterFirstRounds = 0;
+    {
+        MediaPlayerService player;
+        player.setVolume(0.0f);
+        QSignalSpy loaded(&player, &MediaPlayerService::mediaLoaded);
+        QSignalSpy errors(&player, &MediaPlayerService::errorOccurred);
+        for (int round = 0; round < 50; ++round) {
+            const QString& next = files.at(round % files.size());
+            loaded.clear();
+            player.load(next);
+            if (round % 2)
+                player.play();
+            OV_TRY_VERIFY2(!loaded.isEmpty() || !errors.isEmpty(), qPrintable(next), 10000);
+            QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+            QCOMPARE(openOn(next), 1);
+            for (const QString& file : files) {
+                if (file != next)
+                    OV_TRY_COMPARE(openOn(file), 0, 5000);
+            }
+            if (round == 5)
+                openAfterFirstRounds = openFiles().size();
+        }
+        // Nothing else piles up either (the backend's own connections stay as they were).
+        QVERIFY2(openFiles().size() <= openAfterFirstRounds + 2,
+                 qPrintable(QStringLiteral("%1 open after 6 files, %2 after 50").arg(openAfterFirstRounds).arg(openFiles().size())));
+        player.stop();
+    }
+    for (const QString& file : files)
+        OV_TRY_COMPARE(openOn(file), 0, 5000);
 }
 
 QTEST_MAIN(tst_mediaplayerservice)
