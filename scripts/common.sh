@@ -6,6 +6,7 @@ OV_PACKAGES=(
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     ffmpeg espeak-ng libfftw3-dev
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+    libgstreamer1.0-dev
     fonts-noto-core fonts-noto-cjk fonts-dejavu-core
     npm python3-onnx wabt
     libxcb-damage0-dev

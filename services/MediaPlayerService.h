@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAudioOutput>
-#include <QFile>
 #include <QList>
 #include <QMediaPlayer>
 #include <QObject>
@@ -14,6 +13,8 @@
 
 namespace ov {
 
+struct PlayerFile;
+
 // The one preview player every page shares. Loading a file here replaces whatever another
 // page had loaded; loading the same path again costs nothing and does not rewind.
 //
@@ -25,12 +26,12 @@ namespace ov {
 // waiting one. Play, pause, stop, seeks and the video routing asked for meanwhile wait too
 // and reach the source they were meant for, in order. currentPath() answers at once.
 //
-// Only a regular file goes to the backend, as an opened device; a pipe, a device or a
-// folder is refused with errorOccurred() (opening a pipe for reading waits for a writer,
-// for good). Finding out what a path is and opening it happen on a thread of their own,
-// because both can wait without end on a hung network mount: the window stays usable, a
-// newer load replaces one that waits, and one that has not opened within a bounded time
-// is given up with errorOccurred().
+// Only a regular file goes to the backend, opened here and read through a source element of
+// ours (see the .cpp); a pipe, a device or a folder is refused with errorOccurred() (opening
+// a pipe for reading waits for a writer, for good). Finding out what a path is and opening
+// it happen on a thread of their own, because both can wait without end on a hung network
+// mount: the window stays usable, a newer load replaces one that waits, and one that has not
+// opened within a bounded time is given up with errorOccurred().
 class MediaPlayerService : public QObject
 {
     Q_OBJECT
@@ -101,7 +102,7 @@ private:
     void onOpeningTooLong();
     // Gives the backend backendPath: `file` where it was opened, else its URL (a missing
     // or unreadable file, which the backend reports), or nothing with `refusal` told.
-    void setBackendSource(std::unique_ptr<QFile> file, const QString& refusal = QString());
+    void setBackendSource(std::shared_ptr<PlayerFile> file, const QString& refusal = QString());
     // Runs one call into the backend and notes whether its source is opening afterwards.
     void callBackend(const std::function<void()>& call);
     void updateOpening();
@@ -113,7 +114,7 @@ private:
     QAudioOutput audioOutput;
     QString wantedPath;    // the path last given to load()
     QString backendPath;   // the path the backend was last given
-    std::unique_ptr<QFile> sourceFile; // what the backend reads backendPath through
+    std::shared_ptr<PlayerFile> sourceFile; // what the backend reads backendPath through
     QList<WaitingCall> waitingCalls; // for wantedPath, held while a source opens
     bool videoRoutingWaiting = false;
     bool releasing = false;         // the backend's file was taken away; the next waits a turn
@@ -123,6 +124,7 @@ private:
     bool opening = false;           // the backend's source is opening: hand it nothing
     bool insideBackendCall = false; // statuses reported during a call are about the old source
     bool newSourceLoading = false;  // the current source began loading and is not loaded yet
+    bool awaitingSeekability = false; // loaded; whether it can be sought is told next
     bool reportedSeekable = false;
     QTimer openingLimit;            // a source that never opens holds nothing up for good
     bool videoEnabled = true;

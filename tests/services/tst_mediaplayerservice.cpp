@@ -1,9 +1,11 @@
 #include "MediaPlayerService.h"
+#include "ShownPictures.h"
 #include "TestMedia.h"
 #include "TestWait.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QVideoSink>
 #include <QtTest>
 
 #include <memory>
@@ -11,6 +13,18 @@
 #include <sys/stat.h>
 
 using namespace ov;
+
+namespace {
+// The descriptors this process holds open, by what they lead to.
+QStringList openFiles()
+{
+    QStringList targets;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        targets.append(QFile::symLinkTarget(fds.filePath(fd)));
+    return targets;
+}
+}
 
 class tst_mediaplayerservice : public QObject
 {
@@ -32,6 +46,11 @@ private slots:
     void sameFileAgainAfterAnotherWasAsked();
     void onlyRegularFilesAreOpened_data();
     void onlyRegularFilesAreOpened();
+    void videoShowsItsPictureAroundSeeks_data();
+    void videoShowsItsPictureAroundSeeks();
+    void seeksLandInEveryFormat_data();
+    void seeksLandInEveryFormat();
+    void filesAreClosedWhenSwitchedAndDestroyed();
 
 private:
     static bool waitForDuration(MediaPlayerService& player, QSignalSpy& durations);
@@ -278,6 +297,9 @@ void tst_mediaplayerservice::destroyedWhileOpening()
         QCoreApplication::processEvents();
         player.reset();
     }
+    // What the players had opened, or were still opening, is closed.
+    for (const QString& file : {m_short, m_long})
+        OV_TRY_COMPARE(openFiles().count(QFileInfo(file).canonicalFilePath()), 0, 5000);
 }
 
 // One page's file plays while another page loads its own, again and again: every file opens
@@ -369,6 +391,177 @@ void tst_mediaplayerservice::onlyRegularFilesAreOpened()
     OV_TRY_VERIFY(player.isPlaying(), 10000);
     QCOMPARE(errors.size(), 1);
     player.stop();
+}
+
+void tst_mediaplayerservice::videoShowsItsPictureAroundSeeks_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("indexAtEnd");
+    QTest::addColumn<qint64>("seekBeforePlayMs");
+    QTest::addColumn<qint64>("seekWhilePlayingMs");
+
+    static const struct
+    {
+        const char* name;
+        const char* before; // a file that played first ("" for none)
+        bool indexAtEnd;
+        qint64 seekBeforePlayMs; // -1 for none
+        qint64 seekWhilePlayingMs;
+    } cases[] = {
+        {"plays from the start", "", false, -1, -1},
+        {"sought before it plays", "", false, 3000, -1},
+        {"sought before it plays, index at the end", "", true, 3000, -1},
+        {"sought while it plays", "", false, -1, 5000},
+        {"after an OGG, plays from the start", "ogg", false, -1, -1},
+        {"after an OGG, sought before it plays", "ogg", false, 3000, -1},
+        {"after a WAV, sought while it plays", "wav", true, -1, 5000},
+    };
+    for (const auto& row : cases)
+        QTest::newRow(row.name) << QString::fromLatin1(row.before) << row.indexAtEnd << row.seekBeforePlayMs
+                                << row.seekWhilePlayingMs;
+}
+
+// A video's picture is its own at the time played, also right after a seek (before play or
+// during it) and after another file played: the backend reads the file while it seeks, and
+// what it read for a cancelled request must never stand for the next one (a grey, broken
+// picture, a stall, or "No valid frames decoded before end of stream").
+void tst_mediaplayerservice::videoShowsItsPictureAroundSeeks()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, indexAtEnd);
+    QFETCH(qint64, seekBeforePlayMs);
+    QFETCH(qint64, seekWhilePlayingMs);
+
+    // A picture that changes everywhere and a key frame only at the start, so a seek decodes
+    // from there: wrong bytes anywhere on the way show.
+    const QString name = indexAtEnd ? QStringLiteral("index-at-end.mp4") : QStringLiteral("index-first.mp4");
+    QString video = m_media.filePath(name);
+    if (!QFile::exists(video)) {
+        QStringList arguments{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                              QStringLiteral("testsrc2=size=320x240:rate=25:duration=8"), QStringLiteral("-f"),
+                              QStringLiteral("lavfi"), QStringLiteral("-i"),
+                              QStringLiteral("sine=frequency=440:duration=8"), QStringLiteral("-c:v"),
+                              QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                              QStringLiteral("-c:a"), QStringLiteral("aac")};
+        if (!indexAtEnd)
+            arguments << QStringLiteral("-movflags") << QStringLiteral("+faststart");
+        QVERIFY2(m_media.runFfmpeg(arguments << video), qPrintable(m_media.lastError()));
+    }
+    test::ShownPictures pictures;
+    QVERIFY2(pictures.decodeReference(m_media, video, 25), qPrintable(m_media.lastError()));
+
+    MediaPlayerService player;
+    player.setVolume(0.0f);
+    QVideoSink sink;
+    player.setVideoOutput(&sink);
+    QSignalSpy errors(&player, &MediaPlayerService::errorOccurred);
+    if (!before.isEmpty()) {
+        QString earlier = m_other;
+        if (before == QLatin1String("ogg")) {
+            earlier = m_media.filePath(QStringLiteral("earlier.ogg"));
+            if (!QFile::exists(earlier))
+                QVERIFY2(!m_media.sine(QStringLiteral("earlier.ogg"), 44100, 2, 20.0).isEmpty(),
+                         qPrintable(m_media.lastError()));
+        }
+        player.load(earlier);
+        player.play();
+        OV_TRY_VERIFY(player.isPlaying() && player.position() > 300, 10000);
+    }
+
+    pictures.watch(&sink);
+    qint64 fromMs = 0;
+    player.load(video);
+    if (seekBeforePlayMs >= 0) {
+        player.seek(seekBeforePlayMs);
+        fromMs = seekBeforePlayMs;
+    }
+    player.play();
+    if (seekWhilePlayingMs >= 0) {
+        OV_TRY_VERIFY(player.isPlaying() && player.position() > 500 && !pictures.from(0).isEmpty(), 15000);
+        player.seek(seekWhilePlayingMs);
+        fromMs = seekWhilePlayingMs;
+    }
+
+    // Frames come from where it was sought, and it plays on.
+    OV_TRY_VERIFY2(pictures.from(fromMs).size() >= 3 && player.position() >= fromMs + 500,
+                   qPrintable(QStringLiteral("%1 frames from %2 ms, position %3 ms, errors: %4")
+                                  .arg(pictures.from(fromMs).size())
+                                  .arg(fromMs)
+                                  .arg(player.position())
+                                  .arg(errors.isEmpty() ? QString() : errors.first().first().toString())),
+                   15000);
+    QVERIFY2(pictures.faultFrom(fromMs).isEmpty(), qPrintable(pictures.faultFrom(fromMs)));
+    QVERIFY(errors.isEmpty());
+    player.stop();
+}
+
+void tst_mediaplayerservice::seeksLandInEveryFormat_data()
+{
+    QTest::addColumn<QString>("fileName");
+    // The backend reads some of these by random access and some as a stream it seeks in by
+    // bytes; M4A as ffmpeg writes it has its index at the end.
+    for (const char* name : {"tone.mp3", "tone.flac", "tone.ogg", "tone.opus", "tone.m4a", "tone.aac", "tone.wav"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Sought before it plays and again while it plays, a file plays on from where it was sought.
+void tst_mediaplayerservice::seeksLandInEveryFormat()
+{
+    QFETCH(QString, fileName);
+    const QString path = m_media.sine(fileName, 44100, 2, 12.0);
+    QVERIFY2(!path.isEmpty(), qPrintable(m_media.lastError()));
+    MediaPlayerService player;
+    player.setVolume(0.0f);
+    QSignalSpy errors(&player, &MediaPlayerService::errorOccurred);
+    player.load(path);
+    player.seek(4000);
+    player.play();
+    OV_TRY_VERIFY2(player.isPlaying() && player.position() >= 4300,
+                   qPrintable(QStringLiteral("position %1 ms").arg(player.position())), 15000);
+    QVERIFY2(player.position() < 6000, qPrintable(QStringLiteral("position %1 ms").arg(player.position())));
+    player.seek(9000);
+    OV_TRY_VERIFY2(player.position() >= 9300, qPrintable(QStringLiteral("position %1 ms").arg(player.position())), 15000);
+    QVERIFY2(player.position() < 11000, qPrintable(QStringLiteral("position %1 ms").arg(player.position())));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+    player.stop();
+}
+
+// The player holds only the file it plays open: every switch closes the file before, and the
+// player closes the last one when it goes.
+void tst_mediaplayerservice::filesAreClosedWhenSwitchedAndDestroyed()
+{
+    const QStringList files{QFileInfo(m_short).canonicalFilePath(), QFileInfo(m_long).canonicalFilePath(),
+                            QFileInfo(m_other).canonicalFilePath()};
+    auto openOn = [](const QString& file) { return int(openFiles().count(file)); };
+    qsizetype openAfterFirstRounds = 0;
+    {
+        MediaPlayerService player;
+        player.setVolume(0.0f);
+        QSignalSpy loaded(&player, &MediaPlayerService::mediaLoaded);
+        QSignalSpy errors(&player, &MediaPlayerService::errorOccurred);
+        for (int round = 0; round < 50; ++round) {
+            const QString& next = files.at(round % files.size());
+            loaded.clear();
+            player.load(next);
+            if (round % 2)
+                player.play();
+            OV_TRY_VERIFY2(!loaded.isEmpty() || !errors.isEmpty(), qPrintable(next), 10000);
+            QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+            QCOMPARE(openOn(next), 1);
+            for (const QString& file : files) {
+                if (file != next)
+                    OV_TRY_COMPARE(openOn(file), 0, 5000);
+            }
+            if (round == 5)
+                openAfterFirstRounds = openFiles().size();
+        }
+        // Nothing else piles up either (the backend's own connections stay as they were).
+        QVERIFY2(openFiles().size() <= openAfterFirstRounds + 2,
+                 qPrintable(QStringLiteral("%1 open after 6 files, %2 after 50").arg(openAfterFirstRounds).arg(openFiles().size())));
+        player.stop();
+    }
+    for (const QString& file : files)
+        OV_TRY_COMPARE(openOn(file), 0, 5000);
 }
 
 QTEST_MAIN(tst_mediaplayerservice)

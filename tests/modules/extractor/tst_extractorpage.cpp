@@ -4,6 +4,7 @@
 #include "MediaPlayerService.h"
 #include "OtherWordsTranslator.h"
 #include "PathSelector.h"
+#include "ShownPictures.h"
 #include "TestMedia.h"
 #include "TestWait.h"
 #include "TimeField.h"
@@ -25,6 +26,7 @@
 #include <QStyleOptionSlider>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QVideoWidget>
 #include <QtTest>
 
 using ov::ExtractorPage;
@@ -88,6 +90,7 @@ private slots:
     void controlsTakeThePlayerBackFirst();
     void anotherFilesPlaybackIsNotShown();
     void playsItsOwnVideoAfterAnotherPagePlayed();
+    void waveformSeeksShowTheVideosOwnPicture();
     void clearReturnsToDropArea();
     void buttonsKeepTheirSizeUnderTheStyleSheet();
 
@@ -705,6 +708,8 @@ void tst_ExtractorPage::playsItsOwnVideoAfterAnotherPagePlayed()
     const QString video = media.videoWithTwoAudioTracks(QStringLiteral("clip.mp4"), 4.0);
     const QString ogg = media.sine(QStringLiteral("other.ogg"), 44100, 2, 8.0);
     QVERIFY2(!video.isEmpty() && !ogg.isEmpty(), qPrintable(media.lastError()));
+    ov::test::ShownPictures pictures;
+    QVERIFY2(pictures.decodeReference(media, video, 10), qPrintable(media.lastError()));
     player->setVolume(0.0f);
     ov::MediaInfo info = videoInfo(4000);
     info.path = video;
@@ -715,6 +720,7 @@ void tst_ExtractorPage::playsItsOwnVideoAfterAnotherPagePlayed()
     page->showLoaded(info);
     page->setImportReady();
     page->hide();
+    pictures.watch(child<ov::VideoPreviewWidget>("ExtractorPreview")->findChild<QVideoWidget*>()->videoSink());
 
     player->load(ogg);
     player->play();
@@ -742,10 +748,62 @@ void tst_ExtractorPage::playsItsOwnVideoAfterAnotherPagePlayed()
     OV_TRY_VERIFY(time->text() != QLatin1String("00:00:00 / 00:00:04"), 15000);
     QCOMPARE(button(QStringLiteral("Play video"))->toolTip(), QStringLiteral("Pause video"));
     QVERIFY(!child<ov::VideoPreviewWidget>("ExtractorPreview")->isOverlayShown());
+    // With its own picture from the start.
+    OV_TRY_VERIFY2(pictures.from(0).size() >= 3, qPrintable(pictures.faultFrom(0)), 15000);
+    QVERIFY2(pictures.faultFrom(0).isEmpty(), qPrintable(pictures.faultFrom(0)));
 
     // The second press pauses the video.
     button(QStringLiteral("Play video"))->click();
     OV_TRY_VERIFY(!player->isPlaying(), 10000);
+    player->stop();
+}
+
+// As the user met it: the Trimmer plays an OGG, then the Extractor's waveform is clicked
+// before its video plays, and again while it plays. The video plays from where it was
+// clicked, with its own picture there, never a grey or broken one.
+void tst_ExtractorPage::waveformSeeksShowTheVideosOwnPicture()
+{
+    ov::test::TestMedia media;
+    const QString video = media.videoWithTwoAudioTracks(QStringLiteral("clip.mp4"), 4.0);
+    const QString ogg = media.sine(QStringLiteral("other.ogg"), 44100, 2, 8.0);
+    QVERIFY2(!video.isEmpty() && !ogg.isEmpty(), qPrintable(media.lastError()));
+    ov::test::ShownPictures pictures;
+    QVERIFY2(pictures.decodeReference(media, video, 10), qPrintable(media.lastError()));
+    player->setVolume(0.0f);
+    ov::MediaInfo info = videoInfo(4000);
+    info.path = video;
+    info.fileName = QStringLiteral("clip.mp4");
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    page->showImportLoading(info.fileName);
+    page->showLoaded(info);
+    page->setImportReady();
+    auto* preview = child<ov::VideoPreviewWidget>("ExtractorPreview");
+    pictures.watch(preview->findChild<QVideoWidget*>()->videoSink());
+
+    player->load(ogg);
+    player->play();
+    OV_TRY_VERIFY(player->isPlaying() && player->position() >= 500, 15000);
+
+    auto* waveform = child<ov::WaveformWidget>("ExtractorWaveform");
+    emit waveform->seekRequested(1000);
+    QCOMPARE(player->currentPath(), video);
+    button(QStringLiteral("Play video"))->click();
+    OV_TRY_VERIFY2(pictures.from(1000).size() >= 3 && player->position() >= 1300,
+                   qPrintable(QStringLiteral("%1 frames, position %2 ms")
+                                  .arg(pictures.from(1000).size())
+                                  .arg(player->position())),
+                   15000);
+    QVERIFY2(pictures.faultFrom(1000).isEmpty(), qPrintable(pictures.faultFrom(1000)));
+    QVERIFY(!preview->isOverlayShown());
+
+    emit waveform->seekRequested(2500);
+    OV_TRY_VERIFY2(pictures.from(2500).size() >= 3 && player->position() >= 2800,
+                   qPrintable(QStringLiteral("%1 frames, position %2 ms")
+                                  .arg(pictures.from(2500).size())
+                                  .arg(player->position())),
+                   15000);
+    QVERIFY2(pictures.faultFrom(2500).isEmpty(), qPrintable(pictures.faultFrom(2500)));
     player->stop();
 }
 
