@@ -501,6 +501,19 @@ bool networkHearsNoise(const std::vector<NetworkTrack>& network)
     return std::any_of(network.cbegin(), network.cend(), [](const NetworkTrack& track) { return track.hearsNoise(); });
 }
 
+namespace {
+
+// Channel `channel` of an interleaved block, as its own run of samples.
+void takeChannel(const std::vector<double>& block, size_t channels, size_t channel, std::vector<double>* samples)
+{
+    const size_t frames = block.size() / channels;
+    samples->resize(frames);
+    for (size_t i = 0; i < frames; ++i)
+        (*samples)[i] = block[i * channels + channel];
+}
+
+} // namespace
+
 bool denoiseFile(const QString& input, const QString& output, const Plan& plan,
                  const std::vector<NetworkTrack>& network, QString* error)
 {
@@ -541,12 +554,9 @@ bool denoiseFile(const QString& input, const QString& output, const Plan& plan,
     for (const auto& [from, to] : pieces) {
         reader.seek(from);
         reader.read(&block, to - from);
-        const size_t frames = block.size() / channels;
         for (size_t c = 0; c < channels; ++c) {
             std::vector<double>& samples = channelSamples[c];
-            samples.resize(frames);
-            for (size_t i = 0; i < frames; ++i)
-                samples[i] = block[i * channels + c];
+            takeChannel(block, channels, c, &samples);
             learned[c]->add(samples.data(), samples.size());
         }
     }
@@ -577,13 +587,10 @@ bool denoiseFile(const QString& input, const QString& output, const Plan& plan,
     reader.seek(0);
     bool written = true;
     while (written && reader.read(&block, blockFrames(format)) > 0) {
-        const size_t frames = block.size() / channels;
         for (size_t c = 0; c < channels; ++c) {
             std::vector<double>& samples = channelSamples[c];
-            samples.resize(frames);
-            for (size_t i = 0; i < frames; ++i)
-                samples[i] = block[i * channels + c];
-            denoisers[c]->push(samples.data(), frames, &filtered[c]);
+            takeChannel(block, channels, c, &samples);
+            denoisers[c]->push(samples.data(), samples.size(), &filtered[c]);
         }
         written = writeOut();
     }
