@@ -159,6 +159,9 @@ bool parseHiddenName(const QString& fileName, HiddenName* name)
     } else if (!parseMarker(whole.mid(1), &parsed) || parsed.base.contains(QLatin1Char('.'))) {
         return false;
     }
+    // No output is named "": a name that would read back to it is not ours.
+    if (parsed.finalName().isEmpty())
+        return false;
     // Shortening stops as soon as the name fits, at most one character (4 bytes) short.
     parsed.maybeShortened = QFile::encodeName(fileName).size() > kLongestFileNameBytes - 4;
     if (name)

@@ -252,6 +252,9 @@ bool parseOwnerAndToken(QStringView text, qint64* owner, QString* token)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
     }
+    // A process id is written without leading zeros, and none is 0: such a name is not ours.
+    if (digits.front() == QLatin1Char('0'))
+        return false;
     for (const QChar c : hex) {
         if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
             return false;
