@@ -7,90 +7,220 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace ov {
 
 namespace {
 
+enum class Where
+{
+    Reason, // the reason that ends a line, after its last ": " (the C library's and ffmpeg's error texts)
+    Start,  // words that begin a line's message (after a "[mp3 @ 0x...] " context) or its reason
+};
+
 struct Cause
 {
     const char* words; // as ffmpeg, ffprobe (the C library's error texts) or we write them
+    Where where;
     const char* plain;
 };
 
-// The first that matches counts.
+// The first that matches, on any of the program's own lines, counts.
 const Cause kJobCauses[] = {
-    {"No space left on device", QT_TRANSLATE_NOOP("QObject", "The disk is full.")},
-    {"Disk quota exceeded", QT_TRANSLATE_NOOP("QObject", "The disk is full.")},
-    {"Input/output error",
+    {"No space left on device", Where::Reason, QT_TRANSLATE_NOOP("QObject", "The disk is full.")},
+    {"Disk quota exceeded", Where::Reason, QT_TRANSLATE_NOOP("QObject", "The disk is full.")},
+    {"Input/output error", Where::Reason,
      QT_TRANSLATE_NOOP("QObject", "The disk reported an error while the file was read or written.")},
-    {"Error writing trailer", QT_TRANSLATE_NOOP("QObject", "The output file could not be written completely.")},
-    {"Error closing file", QT_TRANSLATE_NOOP("QObject", "The output file could not be written completely.")},
-    {"av_interleaved_write_frame()",
+    {"Error writing trailer", Where::Start,
      QT_TRANSLATE_NOOP("QObject", "The output file could not be written completely.")},
-    {"Read-only file system",
+    {"Error closing file", Where::Start,
+     QT_TRANSLATE_NOOP("QObject", "The output file could not be written completely.")},
+    {"av_interleaved_write_frame()", Where::Start,
+     QT_TRANSLATE_NOOP("QObject", "The output file could not be written completely.")},
+    {"Read-only file system", Where::Reason,
      QT_TRANSLATE_NOOP("QObject", "The output folder is on a disk that cannot be written to.")},
-    {"Permission denied", QT_TRANSLATE_NOOP("QObject", "A file or folder could not be opened: permission denied.")},
-    {"File name too long", QT_TRANSLATE_NOOP("QObject", "The file name is too long.")},
-    {"No such file or directory",
+    {"Permission denied", Where::Reason,
+     QT_TRANSLATE_NOOP("QObject", "A file or folder could not be opened: permission denied.")},
+    {"File name too long", Where::Reason, QT_TRANSLATE_NOOP("QObject", "The file name is too long.")},
+    {"No such file or directory", Where::Reason,
      QT_TRANSLATE_NOOP("QObject", "A file or folder that the job needs no longer exists.")},
-    {"Invalid data found when processing input",
+    {"Invalid data found when processing input", Where::Reason,
      QT_TRANSLATE_NOOP("QObject", "The source file is damaged or holds no audio that can be read.")},
     // What the MP3 reader says of a damaged frame it cannot get past.
-    {"Failed to read frame size",
+    {"Failed to read frame size", Where::Start,
      QT_TRANSLATE_NOOP("QObject", "The source file is damaged or holds no audio that can be read.")},
-    {"Too many open files", QT_TRANSLATE_NOOP("QObject", "Too many files are open at once.")},
-    {"Cannot allocate memory", QT_TRANSLATE_NOOP("QObject", "There is not enough memory.")},
-    {"Output file is empty, nothing was encoded",
+    {"Too many open files", Where::Reason, QT_TRANSLATE_NOOP("QObject", "Too many files are open at once.")},
+    {"Cannot allocate memory", Where::Reason, QT_TRANSLATE_NOOP("QObject", "There is not enough memory.")},
+    {"Output file is empty, nothing was encoded", Where::Start,
      QT_TRANSLATE_NOOP("QObject", "Nothing was encoded: there is no audio to write.")},
 };
 
 // ffprobe's last line is often a general one ("Invalid data ...") below the telling one.
 const Cause kProbeCauses[] = {
-    {"moov atom not found", QT_TRANSLATE_NOOP("QObject", "The file is incomplete or damaged.")},
-    {"No such file or directory", QT_TRANSLATE_NOOP("QObject", "The file no longer exists.")},
-    {"Permission denied", QT_TRANSLATE_NOOP("QObject", "The file cannot be read: permission denied.")},
-    {"Input/output error",
+    {"moov atom not found", Where::Start, QT_TRANSLATE_NOOP("QObject", "The file is incomplete or damaged.")},
+    {"No such file or directory", Where::Reason, QT_TRANSLATE_NOOP("QObject", "The file no longer exists.")},
+    {"Permission denied", Where::Reason,
+     QT_TRANSLATE_NOOP("QObject", "The file cannot be read: permission denied.")},
+    {"Input/output error", Where::Reason,
      QT_TRANSLATE_NOOP("QObject", "The disk reported an error while the file was read or written.")},
-    {"Invalid data found when processing input",
+    {"Invalid data found when processing input", Where::Reason,
      QT_TRANSLATE_NOOP("QObject", "The file is not an audio file, or it is damaged.")},
     // What ffprobe says of a text or a stump of a file that carries an audio name.
-    {"Failed to read frame size", QT_TRANSLATE_NOOP("QObject", "The file is not an audio file, or it is damaged.")},
-    {"Invalid argument", QT_TRANSLATE_NOOP("QObject", "The file is not an audio file, or it is damaged.")},
-    {"End of file", QT_TRANSLATE_NOOP("QObject", "The file is not an audio file, or it is damaged.")},
-    {"Too many open files", QT_TRANSLATE_NOOP("QObject", "Too many files are open at once.")},
-    {"Cannot allocate memory", QT_TRANSLATE_NOOP("QObject", "There is not enough memory.")},
+    {"Failed to read frame size", Where::Start,
+     QT_TRANSLATE_NOOP("QObject", "The file is not an audio file, or it is damaged.")},
+    {"Invalid argument", Where::Reason, QT_TRANSLATE_NOOP("QObject", "The file is not an audio file, or it is damaged.")},
+    {"End of file", Where::Reason, QT_TRANSLATE_NOOP("QObject", "The file is not an audio file, or it is damaged.")},
+    {"Too many open files", Where::Reason, QT_TRANSLATE_NOOP("QObject", "Too many files are open at once.")},
+    {"Cannot allocate memory", Where::Reason, QT_TRANSLATE_NOOP("QObject", "There is not enough memory.")},
 };
 
+// One of the program's own lines: its message (a context "[mp3 @ 0x...] " taken off) and
+// the reason at its end. A file's name comes before its reason ("<file>: <reason>",
+// "Error closing file <file>: <reason>"), so words in a name are never the reason, also
+// where a name holds ": Permission denied" itself.
+struct OwnLine
+{
+    QString message;
+    QString reason;
+};
+
+OwnLine ownLineOf(const QString& line)
+{
+    static const QRegularExpression context(QStringLiteral("^\\[[^\\]]*\\]\\s*"));
+    OwnLine own;
+    own.message = line.trimmed();
+    own.message.remove(context);
+    const qsizetype colon = own.message.lastIndexOf(QLatin1String(": "));
+    if (colon >= 0) {
+        own.reason = own.message.mid(colon + 2).trimmed();
+        if (own.reason.endsWith(QLatin1Char('.')))
+            own.reason.chop(1);
+    }
+    return own;
+}
+
+bool matches(const Cause& cause, const OwnLine& line)
+{
+    const QLatin1String words(cause.words);
+    if (cause.where == Where::Reason)
+        return line.reason.compare(words, Qt::CaseInsensitive) == 0;
+    // A sentence of ours may carry the program's line after its own words ("Encoding
+    // enhanced audio failed: Output file is empty, nothing was encoded").
+    return line.message.startsWith(words, Qt::CaseInsensitive) || line.reason.startsWith(words, Qt::CaseInsensitive);
+}
+
 template <std::size_t N>
-const Cause* findCause(const Cause (&causes)[N], const QString& text)
+const Cause* findCause(const Cause (&causes)[N], const QList<OwnLine>& lines)
 {
     for (const Cause& cause : causes) {
-        if (text.contains(QLatin1String(cause.words), Qt::CaseInsensitive))
-            return &cause;
+        for (const OwnLine& line : lines) {
+            if (matches(cause, line))
+                return &cause;
+        }
     }
     return nullptr;
 }
 
-// ffmpeg's own lines: not the listing of the input and output, whose paths and tags are the
-// user's words ("Input #0, wav, from '...'", indented metadata and stream lines).
-QString ownLines(const QString& log)
+bool isIndented(const QString& line)
 {
-    QStringList kept;
-    for (const QString& line : log.split(QLatin1Char('\n'))) {
-        if (line.isEmpty() || line.at(0).isSpace() || line.startsWith(QLatin1String("Input #"))
-            || line.startsWith(QLatin1String("Output #")))
-            continue;
-        kept.append(line);
-    }
-    return kept.join(QLatin1Char('\n'));
+    return !line.isEmpty() && line.at(0).isSpace();
 }
 
-// A log of several lines, or one line that names a file ("/out/a.mp3: ...") or one of
-// ffmpeg's parts ("[mp3 @ 0x...] ..."), is a child program's; one line else is ours.
-bool isChildsText(const QString& trimmed)
+// ffmpeg's listing of an input or an output: "Input #0, mp3, from '<file>':", then its
+// metadata, duration and streams, indented. The first line of a log may carry a sentence of
+// ours before it ("Preparing audio failed: Input #0, ...").
+bool startsListing(const QString& line, bool first)
 {
-    return trimmed.contains(QLatin1Char('\n')) || trimmed.startsWith(QLatin1Char('/'))
+    for (const QLatin1String header : {QLatin1String("Input #"), QLatin1String("Output #")}) {
+        if (line.startsWith(header) || (first && line.contains(QStringLiteral(": ") + header)))
+            return true;
+    }
+    return false;
+}
+
+bool isStreamMapping(const QString& line)
+{
+    return line.startsWith(QLatin1String("Stream mapping:"));
+}
+
+// av_log's note after a line it did not repeat: it follows any line, the program's own too.
+bool isRepeatNote(const QString& line)
+{
+    return line.trimmed().startsWith(QLatin1String("Last message repeated "));
+}
+
+// The lines of `log` that are the program's own. ffmpeg prints a tag's name as it is, so a
+// name that holds a line feed goes on at the start of the next line, unindented, and can
+// read like anything ("Permission denied: <value>"): unindented lines inside a listing are
+// the listing's as long as the listing goes on after them (an indented line, the next
+// listing or the stream mapping). The listing ends where the program's own lines follow.
+QList<OwnLine> ownLines(const QString& log)
+{
+    QStringList lines = log.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+    QList<OwnLine> own;
+    bool inListing = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        if (startsListing(line, i == 0)) {
+            inListing = true;
+            continue;
+        }
+        if (isStreamMapping(line)) {
+            inListing = false;
+            continue;
+        }
+        if (isIndented(line))
+            continue; // the listing's lines, the stream mapping's, av_log's notes
+        if (inListing) {
+            qsizetype next = i;
+            while (next < lines.size() && !isIndented(lines.at(next)) && !startsListing(lines.at(next), false)
+                   && !isStreamMapping(lines.at(next)))
+                ++next;
+            const bool listingGoesOn = next < lines.size() && !isRepeatNote(lines.at(next));
+            if (listingGoesOn) {
+                i = next - 1;
+                continue;
+            }
+            inListing = false;
+        }
+        own.append(ownLineOf(line));
+    }
+    return own;
+}
+
+// A child's log holds line feeds (asLog()); one line that names a file ("/out/a.mp3: ...")
+// or one of ffmpeg's parts ("[mp3 @ 0x...] ...") is one too. One line else is ours.
+bool isChildsText(const QString& message)
+{
+    const QString trimmed = message.trimmed();
+    return message.contains(QLatin1Char('\n')) || trimmed.startsWith(QLatin1Char('/'))
         || trimmed.startsWith(QLatin1Char('['));
+}
+
+// `text` with each of `paths` as ffmpeg prints it (the bytes below 0x08 and from 0x0E to
+// 0x1F as "?") put as "<file>": the words of a name are nobody's cause.
+QString withoutPaths(const QString& text, QStringList paths)
+{
+    // A path that holds another goes first.
+    std::sort(paths.begin(), paths.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    QString cleaned = text;
+    for (QString path : std::as_const(paths)) {
+        if (path.isEmpty())
+            continue;
+        for (QChar& c : path) {
+            if (c.unicode() < 0x08 || (c.unicode() > 0x0D && c.unicode() < 0x20))
+                c = QLatin1Char('?');
+        }
+        cleaned.replace(path, QStringLiteral("<file>"));
+    }
+    return cleaned;
 }
 
 // The start of a translated sentence up to its first placeholder.
@@ -108,7 +238,14 @@ QString FailureText::withoutAddresses(const QString& log)
     return cleaned.remove(address);
 }
 
-FailureText FailureText::explain(const QString& message)
+QString FailureText::asLog(const QString& text)
+{
+    if (text.isEmpty() || text.endsWith(QLatin1Char('\n')))
+        return text;
+    return text + QLatin1Char('\n');
+}
+
+FailureText FailureText::explain(const QString& message, const QStringList& paths)
 {
     const QString trimmed = message.trimmed();
     if (trimmed.isEmpty())
@@ -119,14 +256,17 @@ FailureText FailureText::explain(const QString& message)
     if (!notStarted.isEmpty() && trimmed.startsWith(notStarted))
         return {trimmed, QString()};
     const QString details = withoutAddresses(trimmed);
-    if (const Cause* cause = findCause(kJobCauses, ownLines(trimmed)))
+    const bool childs = isChildsText(message);
+    const QList<OwnLine> lines =
+        childs ? ownLines(withoutPaths(trimmed, paths)) : QList<OwnLine>{ownLineOf(withoutPaths(trimmed, paths))};
+    if (const Cause* cause = findCause(kJobCauses, lines))
         return {QObject::tr(cause->plain), details};
-    if (!isChildsText(trimmed))
+    if (!childs)
         return {trimmed, QString()};
     return {QObject::tr("FFmpeg could not finish the job."), details};
 }
 
-FailureText FailureText::explainProbe(const QString& message)
+FailureText FailureText::explainProbe(const QString& message, const QStringList& paths)
 {
     const QString trimmed = message.trimmed();
     const QString general = QObject::tr("The file could not be read as audio.");
@@ -141,7 +281,7 @@ FailureText FailureText::explainProbe(const QString& message)
     if ((!notStarted.isEmpty() && trimmed.startsWith(notStarted))
         || trimmed.startsWith(QLatin1String("Unable to start FFprobe")))
         return {QObject::tr("FFprobe, which reads audio files, could not be started."), details};
-    if (const Cause* cause = findCause(kProbeCauses, trimmed))
+    if (const Cause* cause = findCause(kProbeCauses, ownLines(withoutPaths(trimmed, paths))))
         return {QObject::tr(cause->plain), details};
     return {general, details};
 }

@@ -1,6 +1,7 @@
 #include "FfmpegProcess.h"
 
 #include "ChildProcess.h"
+#include "FailureText.h"
 #include "FfmpegErrors.h"
 
 #include <QList>
@@ -208,11 +209,17 @@ void FfmpegProcess::onFinished(int exitCode, QProcess::ExitStatus status)
 QString FfmpegProcess::failureMessage(int exitCode) const
 {
     QString message = QString::fromLocal8Bit(stderrBuffer).trimmed();
-    if (message.size() > kMessageTailLength)
-        message = message.right(kMessageTailLength);
     if (message.isEmpty())
-        message = tr("FFmpeg exited with code %1.").arg(exitCode);
-    return message;
+        return tr("FFmpeg exited with code %1.").arg(exitCode);
+    if (message.size() > kMessageTailLength) {
+        message = message.right(kMessageTailLength);
+        // From the start of a line: a line cut anywhere may begin inside a file's name.
+        const qsizetype lineStart = message.indexOf(QLatin1Char('\n')) + 1;
+        if (lineStart > 0 && lineStart < message.size())
+            message.remove(0, lineStart);
+    }
+    // ffmpeg's words as lines, so that they are never taken for a sentence of ours.
+    return FailureText::asLog(message);
 }
 
 QString FfmpegProcess::signalMessage(int signalNumber)
@@ -302,6 +309,10 @@ void FfmpegProcess::parseProgressLine(const QByteArray& line)
     } else if (key == "progress") {
         progressSeen = true;
         endReported = value == "end";
+        // What ffmpeg still writes while it is being stopped is no longer the job's
+        // progress: a cancelled job shows where it was when the user cancelled it.
+        if (cancelRequested)
+            return;
         double fraction;
         if (expectedDurationMs >= 1)
             fraction = std::clamp(double(processedUs / 1000) / double(expectedDurationMs), 0.0, 1.0);

@@ -52,8 +52,11 @@ public:
 
 signals:
     void started();
+    // Never after cancel(): what a stopping child still reports is not the job's.
     void progressChanged(double progress, qint64 outTimeMs, double speed);
     void succeeded();
+    // `message`: a sentence of ours, or the tail of ffmpeg's log from the start of a line, as
+    // a log (FailureText::asLog), so that even one line of it is never taken for ours.
     void failed(const QString& message);
     void cancelled();
 

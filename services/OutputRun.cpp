@@ -176,8 +176,7 @@ void OutputRun::begin(const QString& title, const QString& source)
 void OutputRun::refuse(const QString& title, const QString& source, const QString& message)
 {
     m_taskId = m_services.taskManager->create(m_toolId, title, source);
-    m_services.taskManager->update(m_taskId, TaskStatus::Failed, 0.0, FailureText::explain(message).text,
-                                   QString());
+    m_services.taskManager->update(m_taskId, TaskStatus::Failed, 0.0, explain(message).text, QString());
 }
 
 void OutputRun::setProgress(double fraction, const QString& message)
@@ -495,9 +494,27 @@ void OutputRun::succeed(const QString& message, const QString& outputPath, const
         m_services.prompts->warn(tr("Part of the source could not be read"), note);
 }
 
-void OutputRun::fail(const QString& message, const QString& outputPath)
+FailureText OutputRun::fail(const QString& message, const QString& outputPath)
 {
-    finish(TaskStatus::Failed, m_progress, FailureText::explain(message).text, outputPath);
+    const FailureText failure = explain(message);
+    fail(failure, outputPath);
+    return failure;
+}
+
+void OutputRun::fail(const FailureText& failure, const QString& outputPath)
+{
+    finish(TaskStatus::Failed, m_progress, failure.text, outputPath);
+}
+
+FailureText OutputRun::explain(const QString& message) const
+{
+    QStringList paths = m_inputs;
+    for (auto it = m_outputs.cbegin(); it != m_outputs.cend(); ++it) {
+        paths << it.key() << it->keptPath;
+        if (!it->watched)
+            paths << it->target.writePath();
+    }
+    return FailureText::explain(message, paths);
 }
 
 void OutputRun::cancel(const QString& outputPath)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppServices.h"
+#include "FailureText.h"
 #include "FfmpegProcess.h"
 #include "MediaInfo.h"
 #include "OutputFiles.h"
@@ -131,8 +132,14 @@ public:
     void succeed(const QString& message, const QString& outputPath = QString(),
                  const QString& note = QString());
     // The task carries the failure's plain cause (FailureText): what a child program said
-    // belongs to the box or row that shows the failure, as its details.
-    void fail(const QString& message, const QString& outputPath = QString());
+    // belongs to the box or row that shows the failure, as its details. Returns what the
+    // task says, for that box or row, so that both say the same.
+    FailureText fail(const QString& message, const QString& outputPath = QString());
+    // A failure put in plain words already, as the box that shows it says it.
+    void fail(const FailureText& failure, const QString& outputPath = QString());
+    // `message` in plain words (FailureText::explain), the run's files (its inputs, its
+    // outputs and the names they are written under) taken for files wherever they appear.
+    FailureText explain(const QString& message) const;
     void cancel(const QString& outputPath = QString());
     // The program's end: attached children are stopped, then the run ends as a cancel.
     void abandon();

@@ -21,7 +21,11 @@ public:
     // A job's failure: the cause in plain words, a child program's own words as details.
     void warnFailure(const QString& title, const QString& message)
     {
-        const FailureText failure = FailureText::explain(message);
+        warnFailure(title, FailureText::explain(message));
+    }
+    // A failure put in plain words already (OutputRun::fail), as its task says it.
+    void warnFailure(const QString& title, const FailureText& failure)
+    {
         warn(title, failure.text, failure.details);
     }
 

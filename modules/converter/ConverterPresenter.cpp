@@ -220,7 +220,7 @@ void ConverterPresenter::onProbeFailed(const QString& requestId, const QString& 
 
     // What is wrong with the file, on its row and in the page's message; the probe's own
     // words behind the row's.
-    const FailureText failure = FailureText::explainProbe(message);
+    const FailureText failure = FailureText::explainProbe(message, {path});
     for (ConverterItem& item : items) {
         if (item.path == path) {
             item.status = kUnsupported;
@@ -424,8 +424,10 @@ void ConverterPresenter::failItem(int index, const QString& message)
     item.status = kFailed;
     failures.append(tr("%1: %2").arg(fileNameOf(item.path), message));
     page->updateProgress(item.path, item.progress, kFailed);
-    const FailureText failure = FailureText::explain(message);
+    const FailureText failure = run.explain(message);
     page->setItemFailure(item.path, failure.text, failure.details);
+    if (!cancelling)
+        page->showMessage(failure.text, true);
 }
 
 void ConverterPresenter::startWorker(int index)
@@ -445,7 +447,6 @@ void ConverterPresenter::startWorker(int index)
     if (run.landsOnInput(item.outputPath)) {
         const QString message = tr("The output file would replace the source file.");
         failItem(index, message);
-        page->showMessage(message, true);
         return;
     }
 
@@ -534,19 +535,16 @@ void ConverterPresenter::onOutputRejected(const QString& outputPath, const QStri
     const int index = itemIndexForPath(path);
     if (index >= 0)
         failItem(index, message);
-    if (!cancelling)
-        page->showMessage(FailureText::explain(message).text, true);
     finishWorker(path);
 }
 
 void ConverterPresenter::onWorkerFailed(const QString& path, const QString& message)
 {
-    run.discard(outputs.value(path));
+    // Explained while the run still knows the names its output was written under.
     const int index = itemIndexForPath(path);
     if (index >= 0)
         failItem(index, message);
-    if (!cancelling)
-        page->showMessage(FailureText::explain(message).text, true);
+    run.discard(outputs.value(path));
     finishWorker(path);
 }
 

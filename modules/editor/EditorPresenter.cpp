@@ -145,14 +145,14 @@ void EditorPresenter::onProbeFinished(const QString& id, const MediaInfo& info)
     waveformGenerator->generate(info.path, info.durationMs, kWaveformBuckets);
 }
 
-void EditorPresenter::onProbeFailed(const QString& id, const QString&, const QString& message)
+void EditorPresenter::onProbeFailed(const QString& id, const QString& path, const QString& message)
 {
     if (id != probeId || !page)
         return;
     probeId.clear();
     page->clear();
     // No job ran: what is wrong with the file, with the probe's own words as details.
-    const FailureText failure = FailureText::explainProbe(message);
+    const FailureText failure = FailureText::explainProbe(message, {path});
     services.prompts->warn(tr("Unable to open audio"), failure.text, failure.details);
 }
 
@@ -398,9 +398,9 @@ void EditorPresenter::onFailed(const QString& message)
     if (page)
         page->setRunning(false);
     // Files that earlier jobs of the queue finished stay; the rest goes.
-    run.fail(message);
+    const FailureText failure = run.fail(message);
     finishRun();
-    services.prompts->warnFailure(tr("Export failed"), message);
+    services.prompts->warnFailure(tr("Export failed"), failure);
 }
 
 void EditorPresenter::onCancelled()

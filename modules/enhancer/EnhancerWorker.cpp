@@ -2,6 +2,7 @@
 
 #include "ChildProcess.h"
 #include "EncoderLimits.h"
+#include "FailureText.h"
 #include "FfmpegErrors.h"
 #include "FfmpegLocator.h"
 #include "FileUtils.h"
@@ -263,6 +264,9 @@ void EnhancerWorker::parseProgressLine(const QByteArray& line)
     progressSeen = true;
     if (ok)
         processedMs = ms;
+    // What a child still writes while it is being stopped is not the job's progress.
+    if (cancelRequested)
+        return;
     const qint64 duration = job.info.durationMs;
     const double f = duration < 1 ? 0.0 : std::clamp(double(ms) / double(duration), 0.0, 1.0);
     if (stage == Preparing)
@@ -273,7 +277,7 @@ void EnhancerWorker::parseProgressLine(const QByteArray& line)
 
 void EnhancerWorker::onFilteringEstimate()
 {
-    if (stage != Filtering)
+    if (stage != Filtering || cancelRequested)
         return;
     const qint64 total = std::max(kMinimumEstimateMs, std::max<qint64>(job.info.durationMs, 1) / 3);
     const double x = double(filterClock.elapsed()) / double(total);
@@ -298,7 +302,10 @@ void EnhancerWorker::handleFinished(int exitCode, QProcess::ExitStatus exitStatu
     const bool writeFailed = stage != Filtering
         && FfmpegErrors::reportsWriteFailure(stderrBuffer, stage == Encoding ? outputPath : workingInputPath);
     if (exitCode != 0 || exitStatus != QProcess::NormalExit || writeFailed) {
-        failCurrentStage(QString::fromLocal8Bit(stderrBuffer).trimmed());
+        // ffmpeg's words as a log, never taken for a sentence of ours (deep-filter's stay
+        // after the step's name, as it writes none of ffmpeg's causes).
+        const QString said = QString::fromLocal8Bit(stderrBuffer).trimmed();
+        failCurrentStage(said, stage != Filtering && !said.isEmpty());
         return;
     }
     // ffmpeg exits 0 when nothing was decoded or encoded: a source without a single sample
@@ -353,7 +360,7 @@ void EnhancerWorker::handleProcessError(QProcess::ProcessError error)
     failCurrentStage(process.errorString());
 }
 
-void EnhancerWorker::failCurrentStage(const QString& detail)
+void EnhancerWorker::failCurrentStage(const QString& detail, bool childsLog)
 {
     const QString name = stageName(stage);
     QString text = detail.trimmed();
@@ -362,7 +369,8 @@ void EnhancerWorker::failCurrentStage(const QString& detail)
     if (text.isEmpty())
         text = tr("The processing tool exited unexpectedly.");
     resetRunState();
-    emit failed(tr("%1 failed: %2").arg(name, text));
+    const QString message = tr("%1 failed: %2").arg(name, text);
+    emit failed(childsLog ? FailureText::asLog(message) : message);
 }
 
 void EnhancerWorker::cancel()

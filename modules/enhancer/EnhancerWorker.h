@@ -75,7 +75,8 @@ private:
     void onFilteringEstimate();
     void handleFinished(int exitCode, QProcess::ExitStatus exitStatus);
     void handleProcessError(QProcess::ProcessError error);
-    void failCurrentStage(const QString& detail);
+    // `childsLog`: `detail` is what ffmpeg wrote, passed on as a log (FailureText::asLog).
+    void failCurrentStage(const QString& detail, bool childsLog = false);
     void failBeforeStart(const QString& message);
     // ffmpeg's step ended with status 0 but wrote no audio.
     bool encodedNothing() const;

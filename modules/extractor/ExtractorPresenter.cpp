@@ -356,8 +356,7 @@ void ExtractorPresenter::onFailed(const QString& message)
 {
     if (page)
         page->setRunning(false);
-    run.fail(message);
-    services.prompts->warnFailure(tr("Extraction failed"), message);
+    services.prompts->warnFailure(tr("Extraction failed"), run.fail(message));
 }
 
 void ExtractorPresenter::onCancelled()

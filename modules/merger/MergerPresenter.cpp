@@ -397,9 +397,8 @@ void MergerPresenter::onFailed(const QString& message)
         return;
     if (page)
         page->setRunning(false);
-    run.fail(message);
     // ffmpeg's log (stream guesses, addresses) is for the details, not the box's text.
-    services.prompts->warnFailure(tr("Merge failed"), message);
+    services.prompts->warnFailure(tr("Merge failed"), run.fail(message));
 }
 
 void MergerPresenter::onCancelled()

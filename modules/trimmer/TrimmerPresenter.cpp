@@ -108,14 +108,14 @@ void TrimmerPresenter::onProbeFinished(const QString& requestId, const MediaInfo
     waveformGenerator->generate(info.path, info.durationMs, kWaveformBuckets);
 }
 
-void TrimmerPresenter::onProbeFailed(const QString& requestId, const QString&,
+void TrimmerPresenter::onProbeFailed(const QString& requestId, const QString& path,
                                      const QString& message)
 {
     if (requestId != probeId || !page)
         return;
     page->clear();
     // No job ran: what is wrong with the file, with the probe's own words as details.
-    const FailureText failure = FailureText::explainProbe(message);
+    const FailureText failure = FailureText::explainProbe(message, {path});
     services.prompts->warn(tr("Unable to open audio"), failure.text, failure.details);
 }
 
@@ -190,8 +190,7 @@ void TrimmerPresenter::onFailed(const QString& message)
 {
     if (page)
         page->setRunning(false);
-    run.fail(message);
-    services.prompts->warnFailure(tr("Trim failed"), message);
+    services.prompts->warnFailure(tr("Trim failed"), run.fail(message));
 }
 
 void TrimmerPresenter::onCancelled()

@@ -151,7 +151,7 @@ void VocalWorkerClient::start(const VocalsJob& job)
             endChild(process, 0);
         }
         runTempDir.reset();
-        emit failed(tr("Unable to start %1").arg(kWorkerFileName));
+        emit failed(notStartedText());
         return;
     }
     const QJsonObject request = requestFor(job, QThread::idealThreadCount());
@@ -186,6 +186,9 @@ void VocalWorkerClient::readLines()
         const QJsonObject reply = QJsonDocument::fromJson(line).object();
         const QString type = reply.value(QStringLiteral("type")).toString();
         if (type == QLatin1String("progress")) {
+            // A worker asked to end may still report on its way out: not the job's progress.
+            if (cancelling)
+                continue;
             emit progressChanged(
                 clampProgress(reply.value(QStringLiteral("progress")).toDouble(0.0)),
                 reply.value(QStringLiteral("stage")).toString());
@@ -206,6 +209,11 @@ void VocalWorkerClient::readLines()
                 emit failed(reply.value(QStringLiteral("message")).toString());
         }
     }
+}
+
+QString VocalWorkerClient::notStartedText()
+{
+    return tr("Unable to start %1").arg(kWorkerFileName);
 }
 
 QString VocalWorkerClient::runTempPath() const

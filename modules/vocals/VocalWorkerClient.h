@@ -45,6 +45,8 @@ public:
     QString runTempPath() const;
     // Inference threads for a machine with this many logical processors.
     static int threadCountFor(int logicalProcessors);
+    // The client's own words when the worker could not be started (failed()).
+    static QString notStartedText();
 
 signals:
     void progressChanged(double progress, const QString& stage);

@@ -217,15 +217,24 @@ FailureText VocalsPresenter::failureText(const QString& message)
                    "Try again."),
                 FailureText::withoutAddresses(trimmed)};
     }
+    // The client's own words.
+    if (trimmed == VocalWorkerClient::notStartedText())
+        return {trimmed, QString()};
+    // explain() keeps a line it takes for a sentence of ours as it is; the worker's own
+    // sentences are the ones above, so such a line is what one of its children said.
+    const FailureText explained = FailureText::explain(trimmed);
     if (trimmed.isEmpty() || lower.contains(QLatin1String("offlinesourceseparationconfig"))
-        || lower.contains(QLatin1String("onnxruntime::")) || message.size() > 600) {
+        || lower.contains(QLatin1String("onnxruntime::")) || message.size() > 600
+        || explained.text == trimmed) {
+        // What the engine or another child of the worker said that names no cause the user
+        // can act on: never shown as the text itself, not even one short line.
         return {QObject::tr("The vocal separation engine could not process this audio file. "
                             "Please restart Orvelle or try another file."),
                 FailureText::withoutAddresses(trimmed)};
     }
     // Any other cause ffmpeg names in plain words; a log of ffmpeg's as such, never its raw
     // text.
-    return FailureText::explain(trimmed);
+    return explained;
 }
 
 void VocalsPresenter::open()
@@ -289,13 +298,13 @@ void VocalsPresenter::onProbeFinished(const QString& id, const MediaInfo& info)
     startPreview();
 }
 
-void VocalsPresenter::onProbeFailed(const QString& id, const QString&, const QString& message)
+void VocalsPresenter::onProbeFailed(const QString& id, const QString& path, const QString& message)
 {
     if (id != probeRequestId)
         return;
     page->clear();
     // No job ran: what is wrong with the file, with the probe's own words as details.
-    const FailureText failure = FailureText::explainProbe(message);
+    const FailureText failure = FailureText::explainProbe(message, {path});
     services.prompts->warn(tr("Unable to open audio"), failure.text, failure.details);
 }
 
@@ -541,18 +550,24 @@ void VocalsPresenter::onOutputRejected(const QString& path, const QString& messa
     if (!unverified.contains(path))
         return;
     forgetFullRun();
-    failFullRun(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), message));
+    // The run's own words about the output: plain already.
+    failFullRun(FailureText{QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), message), QString()});
 }
 
 // After a failure the run removes what it wrote: the worker cleans up after its own
 // failures, but a killed or crashed worker cannot.
 void VocalsPresenter::failFullRun(const QString& message)
 {
-    const FailureText failure = failureText(message);
+    failFullRun(failureText(message));
+}
+
+void VocalsPresenter::failFullRun(const FailureText& failure)
+{
     page->setRunning(false, tr("Failed"));
-    // The task says it as the box does; the worker's own words are the box's details.
-    run.fail(failure.text);
-    services.prompts->warn(tr("Vocal separation failed"), failure.text, failure.details);
+    // The task says it as the box does, word for word; the worker's own words are the box's
+    // details.
+    run.fail(failure);
+    services.prompts->warnFailure(tr("Vocal separation failed"), failure);
 }
 
 void VocalsPresenter::onCancelled()

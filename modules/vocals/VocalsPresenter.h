@@ -76,6 +76,8 @@ private:
     void onOutputAccepted(const QString& path, const QString& note);
     void onOutputRejected(const QString& path, const QString& message);
     void failFullRun(const QString& message);
+    // The box and the task say the same cause.
+    void failFullRun(const ov::FailureText& failure);
     // Clears what the full run waits for; the run itself ends through `run`.
     void forgetFullRun();
     void generateStemWaveforms(const ov::VocalsResult& result);

@@ -53,6 +53,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -174,6 +175,19 @@ public:
     virtual QStringList notesShown() const { return prompts.warningTexts(); }
     // The status words of the tool's rows, for the tools that list files.
     virtual QStringList rowStatuses() const { return {}; }
+    // The furthest of the rows' progress, for the tools that list files.
+    virtual double itemProgress() const { return 0.0; }
+    // The fullest of the page's progress bars (the page's own, each row's), as a fraction.
+    double progressShown() const
+    {
+        double fullest = 0.0;
+        for (const QProgressBar* bar : pageWidget->findChildren<QProgressBar*>()) {
+            const int range = bar->maximum() - bar->minimum();
+            if (range > 0)
+                fullest = std::max(fullest, double(bar->value() - bar->minimum()) / double(range));
+        }
+        return fullest;
+    }
 
     // The program's end: the main window (the page) goes first, then the module with its
     // presenter.
@@ -311,6 +325,13 @@ public:
         for (const ov::ConverterItem& item : presenter->itemList())
             statuses.append(item.status);
         return statuses;
+    }
+    double itemProgress() const override
+    {
+        double furthest = 0.0;
+        for (const ov::ConverterItem& item : presenter->itemList())
+            furthest = std::max(furthest, item.progress);
+        return furthest;
     }
     QStringList notesShown() const override
     {
@@ -501,6 +522,13 @@ public:
             statuses.append(item.status);
         return statuses;
     }
+    double itemProgress() const override
+    {
+        double furthest = 0.0;
+        for (const ov::CompressorItem& item : presenter->itemList())
+            furthest = std::max(furthest, item.progress);
+        return furthest;
+    }
 
 private:
     QString source;
@@ -671,6 +699,13 @@ public:
             statuses.append(item.status);
         return statuses;
     }
+    double itemProgress() const override
+    {
+        double furthest = 0.0;
+        for (const ov::EnhancerQueueItem& item : presenter->itemList())
+            furthest = std::max(furthest, item.progress);
+        return furthest;
+    }
 };
 
 class VocalsDriver : public Driver<ov::VocalsModule, ov::VocalsPage, ov::VocalsPresenter>
@@ -765,6 +800,10 @@ private slots:
     void nothingAsksWhenNothingRuns();
     void unreadableSourceIsExplained_data();
     void unreadableSourceIsExplained();
+    void failureSaysOneCause_data();
+    void failureSaysOneCause();
+    void progressNeverRisesAfterCancel_data();
+    void progressNeverRisesAfterCancel();
 
 private:
     void makeDriver(int tool);
@@ -809,6 +848,7 @@ private:
     std::unique_ptr<ov::test::TestServices> services;
     std::unique_ptr<ToolDriver> driver;
     QList<TaskStatus> statuses; // every state the case's task went through
+    QList<double> progresses;   // the progress of every update of the case's task
 };
 
 void tst_EveryTool::initTestCase()
@@ -847,7 +887,11 @@ void tst_EveryTool::initTestCase()
     // folder goes, exit 0; "hang" a finished file, then it waits until killed (it ignores
     // SIGTERM); "quit-on-q" a finished file, then it ends well at the "q" a cancel sends;
     // "held" a finished file, then it waits until the case releases it (or a kill), and
-    // then ends well.
+    // then ends well; "oneline" a finished file and one line of its own, exit 1;
+    // "progress-on-q" a finished file and 0.4 s of progress, then, asked to stop, the rest
+    // of the progress (as ffmpeg run with -nostdin goes on until it is killed) and it ends
+    // well (the vocal worker: 0.4, then 0.95 as it is asked to end); "nostart" (the vocal
+    // worker) says it could not start ffmpeg.
     const QString modes = QStringLiteral(
         "echo $$ >> '%1'\n"
         "case \"$EVERYTOOL_MODE\" in\n"
@@ -877,6 +921,8 @@ void tst_EveryTool::initTestCase()
         "  hang) exec '%2' --write-output \"$written\" --hang \"$@\" ;;\n"
         "  nospace) exec '%2' --write-output \"$written\" --stderr-text \"Error writing trailer of $last: No space left on device\" \"$@\" ;;\n"
         "  quit-on-q) exec '%2' --write-output \"$written\" --quit-on-q \"$@\" ;;\n"
+        "  oneline) exec '%2' --write-output \"$written\" --stderr-text 'simulated failure' --exit 1 \"$@\" ;;\n"
+        "  progress-on-q) exec '%2' --write-output \"$written\" --progress 4 --wait-for-q --progress 10 \"$@\" ;;\n"
         "  held) '%2' --write-output \"$written\" \"$@\" || exit 1\n"
         "        while [ ! -e '%3' ]; do sleep 0.05; done; exit 0 ;;\n"
         "  *) exec '%2' --write-output \"$written\" \"$@\" ;;\n"
@@ -924,7 +970,19 @@ case "$line" in *'"preview":true'*)
   printf '{"type":"completed","preview":true,"vocalsPath":"%s/preview_vocals.wav","instrumentalPath":"%s/preview_instrumental.wav","durationMs":1000}\n' "$folder" "$folder"
   exit 0 ;;
 esac
-)") + modes + QStringLiteral(R"(if [ "$EVERYTOOL_MODE" = nospace ]; then
+)") + modes + QStringLiteral(R"(case "$EVERYTOOL_MODE" in
+  oneline)
+    printf '{"type":"error","message":"simulated failure"}\n'
+    exit 1 ;;
+  nostart)
+    printf '{"type":"error","message":"Unable to start /nonexistent/ffmpeg: execvp: No such file or directory"}\n'
+    exit 1 ;;
+  progress-on-q)
+    printf '{"type":"progress","progress":0.4,"stage":"Encoding vocals track..."}\n'
+    trap 'echo "{\"type\":\"progress\",\"progress\":0.95,\"stage\":\"Encoding vocals track...\"}"; exit 0' TERM
+    while :; do sleep 0.05; done ;;
+esac
+if [ "$EVERYTOOL_MODE" = nospace ]; then
   printf '{"type":"error","message":"Error writing trailer of %s/%s_vocals.%s: No space left on device"}\n' "$folder" "$base" "$ext"
   exit 1
 fi
@@ -980,8 +1038,11 @@ void tst_EveryTool::init()
     services->prompts = std::make_unique<ov::test::RecordingPrompts>();
     services->settings->setOverwriteExisting(false);
     statuses.clear();
-    connect(services->taskManager.get(), &ov::TaskManager::taskChanged, this,
-            [this](const TaskSnapshot& snapshot) { statuses.append(snapshot.status); });
+    progresses.clear();
+    connect(services->taskManager.get(), &ov::TaskManager::taskChanged, this, [this](const TaskSnapshot& snapshot) {
+        statuses.append(snapshot.status);
+        progresses.append(snapshot.progress);
+    });
 }
 
 void tst_EveryTool::cleanup()
@@ -1665,6 +1726,91 @@ void tst_EveryTool::unreadableSourceIsExplained()
     verifyToldInPlainWords();
     const QString details = driver->failureDetails().join(QLatin1Char('\n'));
     QVERIFY2(details.contains(QStringLiteral("damaged.mp3: Invalid argument")), qPrintable(details));
+}
+
+void tst_EveryTool::failureSaysOneCause_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<QString>("said");  // what the job's child said
+    QTest::addColumn<QString>("cause"); // what the user reads
+    const QString ffmpegLine = QStringLiteral("FFmpeg could not finish the job.");
+    for (int tool : kAllTools) {
+        QTest::addRow("%s: one unknown line", kToolNames[tool])
+            << tool << QByteArray("oneline") << QStringLiteral("simulated failure")
+            << (tool == Vocals ? QStringLiteral("The vocal separation engine could not process this audio file. "
+                                                "Please restart Orvelle or try another file.")
+                               : ffmpegLine);
+    }
+    const QString notStarted = QStringLiteral("Unable to start /nonexistent/ffmpeg: execvp: No such file or directory");
+    QTest::addRow("Vocals: ffmpeg not started") << int(Vocals) << QByteArray("nostart") << notStarted << notStarted;
+}
+
+// Whatever the child said, the user reads one plain cause in every place that tells of the
+// failure: the box, the file's row and the task (a batch's task counts its failures). One line
+// of the child's own is never that cause: it is behind it, as details.
+void tst_EveryTool::failureSaysOneCause()
+{
+    QFETCH(int, tool);
+    QFETCH(QByteArray, mode);
+    QFETCH(QString, said);
+    QFETCH(QString, cause);
+    prepare(tool, mode, false);
+    if (QTest::currentTestFailed())
+        return;
+
+    driver->start();
+    QVERIFY(waitForTaskEnd());
+    verifyFailedAndTold();
+    const QStringList shown = driver->failuresShown();
+    for (const QString& text : shown) {
+        QVERIFY2(text == cause || text.endsWith(QStringLiteral(": ") + cause),
+                 qPrintable(shown.join(QLatin1Char('\n'))));
+    }
+    if (tool != Converter && tool != Compressor && tool != Enhancer)
+        QCOMPARE(task().message, cause);
+    if (said != cause) {
+        const QString details = driver->failureDetails().join(QLatin1Char('\n'));
+        QVERIFY2(details.contains(said), qPrintable(details));
+    }
+}
+
+void tst_EveryTool::progressNeverRisesAfterCancel_data()
+{
+    QTest::addColumn<int>("tool");
+    addToolRows(kAllTools);
+}
+
+// Asked to stop, the child goes on for a while and reports more progress (ffmpeg run with
+// -nostdin ignores "q" until it is killed; the vocal worker reports on its way out). The job
+// ends where the user cancelled it: its task, its rows and its bars never show more.
+void tst_EveryTool::progressNeverRisesAfterCancel()
+{
+    QFETCH(int, tool);
+    prepare(tool, QByteArrayLiteral("progress-on-q"), false);
+    if (QTest::currentTestFailed())
+        return;
+
+    driver->start();
+    OV_TRY_VERIFY(!jobPids().isEmpty() && task().progress > 0.0 && driver->progressShown() > 0.0, kWaitMs);
+    const double taskAtCancel = task().progress;
+    const double shownAtCancel = driver->progressShown();
+    const double itemAtCancel = driver->itemProgress();
+    const qsizetype updatesAtCancel = progresses.size();
+
+    driver->cancel();
+    QVERIFY(waitForTaskEnd());
+    QCOMPARE(task().status, TaskStatus::Cancelled);
+    for (qsizetype i = updatesAtCancel; i < progresses.size(); ++i)
+        QVERIFY2(progresses.at(i) <= taskAtCancel, qPrintable(QStringLiteral("%1 after a cancel at %2")
+                                                                  .arg(progresses.at(i))
+                                                                  .arg(taskAtCancel)));
+    // Whatever was still on its way when the task ended.
+    QCoreApplication::sendPostedEvents();
+    QVERIFY2(driver->itemProgress() <= itemAtCancel,
+             qPrintable(QStringLiteral("an item at %1 after a cancel at %2").arg(driver->itemProgress()).arg(itemAtCancel)));
+    QVERIFY2(driver->progressShown() <= shownAtCancel,
+             qPrintable(QStringLiteral("%1 shown after a cancel at %2").arg(driver->progressShown()).arg(shownAtCancel)));
 }
 
 QTEST_MAIN(tst_EveryTool)

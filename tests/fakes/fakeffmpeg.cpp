@@ -5,6 +5,8 @@
 //   --stderr-text T    write T to stderr
 //   --stdout-text T    write T to stdout as it is
 //   --quit-on-q        wait for "q" on stdin, then exit 0
+//   --wait-for-q       wait for "q" on stdin, then go on with the options after it (as an
+//                      ffmpeg that goes on writing for a while after it was asked to stop)
 //   --hang             sleep until killed
 //   --crash            abort
 //   --exit C           exit with code C (default 0)
@@ -93,6 +95,10 @@ int main(int argc, char** argv)
                     return 0;
             }
             return 0;
+        } else if (option == "--wait-for-q") {
+            int c;
+            while ((c = std::getchar()) != EOF && c != 'q') {
+            }
         } else if (option == "--hang") {
             std::signal(SIGTERM, SIG_IGN);
             for (;;)

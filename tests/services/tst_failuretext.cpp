@@ -63,6 +63,55 @@ const char kEncoderRefusedDetails[] =
     "maybe incorrect parameters such as bit_rate, rate, width or height\n"
     "Conversion failed!";
 
+// An ID3 tag whose name holds a line feed, as ffmpeg 5.1 lists it: its name goes on at the
+// start of the next line, so the line can read as anything.
+const char kTagBreaksOut[] =
+    "Input #0, mp3, from '/m/tagged.mp3':\n"
+    "  Metadata:\n"
+    "    key\n"
+    "Permission denied: No space left on device\n"
+    "    x\n"
+    "y               : No such file or directory\n"
+    "    title           : T\n"
+    "  Duration: 00:00:00.34, start: 0.025057, bitrate: 72 kb/s\n"
+    "  Stream #0:0: Audio: mp3, 44100 Hz, mono, fltp, 64 kb/s\n"
+    "    Metadata:\n"
+    "      z\n"
+    "Error writing trailer of /out/a.mp3: Input/output error\n"
+    "Stream mapping:\n"
+    "  Stream #0:0 -> #0:0 (mp3 (mp3float) -> opus (libopus))\n"
+    "[libopus @ 0x5639c59c7880] The bit rate 320000 bps is unsupported.\n"
+    "Conversion failed!\n";
+const char kTagBreaksOutDetails[] =
+    "Input #0, mp3, from '/m/tagged.mp3':\n"
+    "  Metadata:\n"
+    "    key\n"
+    "Permission denied: No space left on device\n"
+    "    x\n"
+    "y               : No such file or directory\n"
+    "    title           : T\n"
+    "  Duration: 00:00:00.34, start: 0.025057, bitrate: 72 kb/s\n"
+    "  Stream #0:0: Audio: mp3, 44100 Hz, mono, fltp, 64 kb/s\n"
+    "    Metadata:\n"
+    "      z\n"
+    "Error writing trailer of /out/a.mp3: Input/output error\n"
+    "Stream mapping:\n"
+    "  Stream #0:0 -> #0:0 (mp3 (mp3float) -> opus (libopus))\n"
+    "[libopus] The bit rate 320000 bps is unsupported.\n"
+    "Conversion failed!";
+// The output's listing copies the input's tags, and its streams follow them.
+const char kOutputTagBreaksOut[] =
+    "Stream mapping:\n"
+    "  Stream #0:0 -> #0:0 (pcm_s16le (native) -> mp3 (libmp3lame))\n"
+    "Output #0, mp3, to '/out/a.mp3':\n"
+    "  Metadata:\n"
+    "    key\n"
+    "av_interleaved_write_frame(): No space left on device\n"
+    "  Stream #0:0: Audio: mp3, 44100 Hz, stereo, s16p\n"
+    "    Metadata:\n"
+    "      encoder         : Lavc59.37.100 libmp3lame\n"
+    "Conversion failed!\n";
+
 const char kAsWritten[] = "as written"; // the details are the message itself, trimmed
 
 struct Case
@@ -95,6 +144,8 @@ class tst_FailureText : public QObject
 private slots:
     void explain_data();
     void explain();
+    void explainWithPaths_data();
+    void explainWithPaths();
     void explainProbe_data();
     void explainProbe();
 };
@@ -141,10 +192,82 @@ void tst_FailureText::explain_data()
         {"our own sentence naming the system's reason",
          QStringLiteral("Unable to start FFmpeg: execve: No such file or directory"),
          "Unable to start FFmpeg: execve: No such file or directory", nullptr},
-        {"blank around", QStringLiteral("  FFmpeg was stopped by a signal (SIGKILL).\n"),
+        // (A line feed would make it a child's log: see "one unknown line of the encoder's".)
+        {"blank around", QStringLiteral("  FFmpeg was stopped by a signal (SIGKILL).\t "),
          "FFmpeg was stopped by a signal (SIGKILL).", nullptr},
         {"nothing said", QString(), "FFmpeg could not finish the job.", nullptr},
+        // Words of a file's name are never its cause: the reason ends the line, after the name.
+        {"input in a folder named like a cause",
+         QStringLiteral("/music/No such file or directory/song.mp3: Invalid data found when processing input\n"),
+         "The source file is damaged or holds no audio that can be read.", kAsWritten},
+        {"input named like a cause",
+         QStringLiteral("/music/Permission denied.mp3: No such file or directory\n"),
+         "A file or folder that the job needs no longer exists.", kAsWritten},
+        {"input whose name ends like a line of ffmpeg's",
+         QStringLiteral("/music/x: Permission denied: No such file or directory\n"),
+         "A file or folder that the job needs no longer exists.", kAsWritten},
+        {"output named like a cause", QStringLiteral("Error writing trailer of /out/No space left on device.mp3: "
+                                                     "Input/output error\n"),
+         "The disk reported an error while the file was read or written.", kAsWritten},
+        {"input named like one of ffmpeg's lines",
+         QStringLiteral("/music/Error writing trailer of x.mp3: Invalid data found when processing input\n"),
+         "The source file is damaged or holds no audio that can be read.", kAsWritten},
+        // ffmpeg prints a tag's name as it is: one that holds a line feed goes on at the start
+        // of the next line (as ffmpeg 5.1 lists an ID3 TXXX frame whose description holds one).
+        {"tag name breaking out of the input's listing", QString::fromUtf8(kTagBreaksOut),
+         "FFmpeg could not finish the job.", kTagBreaksOutDetails},
+        {"tag name breaking out of the output's listing", QString::fromUtf8(kOutputTagBreaksOut),
+         "FFmpeg could not finish the job.", kAsWritten},
+        {"tag name breaking out just before the real cause",
+         QString::fromUtf8(kReadOnlyDiskListing) + QStringLiteral("  Metadata:\n    x\nPermission denied: y\n"
+                                                                  "    encoder         : Lavf59.27.100\n"
+                                                                  "/tmp/sb/ro/song.mp3: Read-only file system\n"),
+         "The output folder is on a disk that cannot be written to.", kAsWritten},
+        // One line of a child's that names no cause is a log all the same, never our text.
+        {"one unknown line of the encoder's", QStringLiteral("simulated failure\n"), "FFmpeg could not finish the job.",
+         kAsWritten},
+        {"one unknown line after the step it failed in", QStringLiteral("Encoding enhanced audio failed: simulated failure\n"),
+         "FFmpeg could not finish the job.", kAsWritten},
+        {"a step's sentence of ours around ffmpeg's line",
+         QStringLiteral("Encoding enhanced audio failed: Output file is empty, nothing was encoded."),
+         "Nothing was encoded: there is no audio to write.", kAsWritten},
+        {"our own sentence naming a file named like a cause",
+         QStringLiteral("Another file took the name /out/Permission denied.mp3 while the job ran."),
+         "Another file took the name /out/Permission denied.mp3 while the job ran.", nullptr},
     });
+}
+
+void tst_FailureText::explainWithPaths_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QString>("text");
+    // A name with a line feed and an escape, as ffmpeg 5.1 and ffprobe print it: the line
+    // feed as it is, the escape as "?".
+    const QString strange = QStringLiteral("/m/a: Permission denied\nb\x1b.mp3");
+    const QString printed = QStringLiteral("/m/a: Permission denied\nb?.mp3");
+    QTest::newRow("input's name holds a line feed")
+        << printed + QStringLiteral(": No such file or directory\n") << QStringList{strange}
+        << QStringLiteral("A file or folder that the job needs no longer exists.");
+    QTest::newRow("output's name holds a line feed")
+        << QStringLiteral("Error writing trailer of %1: No space left on device\n").arg(printed)
+        << QStringList{QStringLiteral("/in/a.wav"), strange} << QStringLiteral("The disk is full.");
+    QTest::newRow("a name inside another")
+        << QStringLiteral("/m/x: Permission denied\nb.mp3: Invalid data found when processing input\n")
+        << QStringList{QStringLiteral("/m/x"), QStringLiteral("/m/x: Permission denied\nb.mp3")}
+        << QStringLiteral("The source file is damaged or holds no audio that can be read.");
+}
+
+void tst_FailureText::explainWithPaths()
+{
+    QFETCH(QString, message);
+    QFETCH(QStringList, paths);
+    QFETCH(QString, text);
+    const FailureText failure = FailureText::explain(message, paths);
+    QCOMPARE(failure.text, text);
+    QCOMPARE(failure.details, message.trimmed());
+    // The probe reads names the same way.
+    QVERIFY(FailureText::explainProbe(message, paths).text != QLatin1String("The file cannot be read: permission denied."));
 }
 
 void tst_FailureText::explain()
@@ -183,6 +306,13 @@ void tst_FailureText::explainProbe_data()
         {"unknown", QStringLiteral("[aac @ 0x77] something nobody has seen before"),
          "The file could not be read as audio.", "[aac] something nobody has seen before"},
         {"nothing said", QString(), "The file could not be read as audio.", nullptr},
+        {"file in a folder named like a cause",
+         QStringLiteral("/m/No such file or directory/song.mp3: Invalid data found when processing input"),
+         "The file is not an audio file, or it is damaged.", kAsWritten},
+        {"file named like a cause", QStringLiteral("/m/Permission denied.mp3: Invalid data found when processing input"),
+         "The file is not an audio file, or it is damaged.", kAsWritten},
+        {"file named like one of ffprobe's lines", QStringLiteral("/m/moov atom not found.m4a: No such file or directory"),
+         "The file no longer exists.", kAsWritten},
     });
 }
 

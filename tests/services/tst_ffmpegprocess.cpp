@@ -89,6 +89,7 @@ private slots:
     void destroyQueuedRunKeepsOrder();
     void cancelRunningIgnoresQuitThenKills();
     void cancelWinsOverCleanExit();
+    void noProgressAfterCancel();
     void destroyWhileRunning_data();
     void destroyWhileRunning();
     void restartAfterEnd();
@@ -213,8 +214,8 @@ void tst_FfmpegProcess::writeFailureIsFailure()
     QVERIFY(log.waitForEnd());
     QCOMPARE(log.failed.count(), failed ? 1 : 0);
     QCOMPARE(log.succeeded.count(), failed ? 0 : 1);
-    if (failed)
-        QCOMPARE(log.failed.first().at(0).toString(), standardError.trimmed());
+    if (failed) // ffmpeg's words, as a log
+        QCOMPARE(log.failed.first().at(0).toString(), standardError.trimmed() + QLatin1Char('\n'));
 }
 
 void tst_FfmpegProcess::realWriteFailures_data()
@@ -359,7 +360,9 @@ void tst_FfmpegProcess::failureMessage_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected");
 
-    const QString tail(2400, QLatin1Char('e'));
+    // ffmpeg's words are passed as a log, each line ending in a line feed.
+    const QString tail = QString(2400, QLatin1Char('e')) + QLatin1Char('\n');
+    const QString lastLines = QString(1000, QLatin1Char('b')) + QStringLiteral("\nc\n");
     static const struct
     {
         const char* name;
@@ -379,10 +382,20 @@ void tst_FfmpegProcess::failureMessage_data()
         {"no stderr gives the exit code",
          {QStringLiteral("--exit"), QStringLiteral("3")},
          QStringLiteral("FFmpeg exited with code 3.")},
+        // A line cut anywhere may begin inside a file's name.
+        {"long stderr starts at a line",
+         {QStringLiteral("--stderr-text"), QString(2000, QLatin1Char('a')) + QLatin1Char('\n') + lastLines,
+          QStringLiteral("--exit"), QStringLiteral("1")},
+         lastLines},
         {"short stderr is trimmed and has no prefix",
          {QStringLiteral("--stderr-text"), QStringLiteral("\n  Conversion failed!\n"),
           QStringLiteral("--exit"), QStringLiteral("1")},
-         QStringLiteral("Conversion failed!")},
+         QStringLiteral("Conversion failed!\n")},
+        // One line is a log too, never taken for a sentence of ours.
+        {"one line without its line feed",
+         {QStringLiteral("--stderr-text"), QStringLiteral("simulated failure"), QStringLiteral("--exit"),
+          QStringLiteral("1")},
+         QStringLiteral("simulated failure\n")},
         // The stderr tail of a killed run is only ffmpeg's banner.
         {"a crash names its signal, not the banner",
          {QStringLiteral("--stderr-text"), QStringLiteral("encoder : Lavc59.37.100 libmp3lame\n"),
@@ -689,6 +702,23 @@ void tst_FfmpegProcess::cancelWinsOverCleanExit()
     QVERIFY(log.waitForEnd());
     QCOMPARE(log.cancelled.count(), 1);
     QCOMPARE(log.succeeded.count(), 0);
+}
+
+// ffmpeg run with -nostdin goes on encoding until it is killed: what it reports meanwhile is
+// not the job's, which ends where the user cancelled it.
+void tst_FfmpegProcess::noProgressAfterCancel()
+{
+    FfmpegProcess process(fake());
+    RunLog log(&process);
+    process.start({QStringLiteral("--progress"), QStringLiteral("4"), QStringLiteral("--wait-for-q"),
+                   QStringLiteral("--progress"), QStringLiteral("10")},
+                  1000);
+    QVERIFY(QTest::qWaitFor([&log] { return log.progress.count() == 4; }, 30000));
+    process.cancel();
+    QVERIFY(log.waitForEnd());
+    QCOMPARE(log.cancelled.count(), 1);
+    QCOMPARE(log.progress.count(), 4);
+    QCOMPARE(log.progress.last().at(0).toDouble(), 0.4);
 }
 
 void tst_FfmpegProcess::destroyWhileRunning_data()

@@ -470,7 +470,8 @@ void tst_EditorPresenter::endingsRemoveHalfWrittenOutputs_data()
         TaskStatus status;
         const char* warning;
     } cases[] = {
-        {"ffmpeg fails", "partial-fail", 0, false, TaskStatus::Failed, "simulated failure"},
+        // ffmpeg's one line is behind the plain words, never the text.
+        {"ffmpeg fails", "partial-fail", 0, false, TaskStatus::Failed, "FFmpeg could not finish the job."},
         {"ffmpeg killed", "partial-kill", 0, false, TaskStatus::Failed, "SIGKILL"},
         {"cancelled", "partial-hang", 1, false, TaskStatus::Cancelled, ""},
         {"cancelled over an existing file", "partial-hang", 1, true, TaskStatus::Cancelled, ""},
@@ -1123,7 +1124,9 @@ void tst_EditorPresenter::failedPreviewIsReported()
     page->startPlay();
     OV_TRY_COMPARE(prompts().warnings.size(), 1, kWaitMs);
     QCOMPARE(prompts().warnings.first().title, QStringLiteral("Preview failed"));
-    QVERIFY(prompts().warnings.first().text.contains(QLatin1String("simulated failure")));
+    // ffmpeg's one line is behind the plain words, never the text.
+    QCOMPARE(prompts().warnings.first().text, QStringLiteral("FFmpeg could not finish the job."));
+    QVERIFY(prompts().warnings.first().details.contains(QLatin1String("simulated failure")));
     QVERIFY(page->needsPreviewRender());
     QVERIFY(!page->playsWhenPreviewLoads());
     QVERIFY(QDir(presenter->previewFolder()).entryList(QDir::Files).isEmpty());

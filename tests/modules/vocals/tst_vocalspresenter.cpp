@@ -466,9 +466,13 @@ void tst_VocalsPresenter::failureText_data()
     QTest::newRow("config") << QStringLiteral("Bad OfflineSourceSeparationConfig") << engine << true;
     QTest::newRow("onnxruntime") << QStringLiteral("onnxruntime::Ort error") << engine << true;
     QTest::newRow("601 characters") << QString(601, QLatin1Char('x')) << engine << true;
-    QTest::newRow("600 characters") << QString(600, QLatin1Char('x')) << QString(600, QLatin1Char('x')) << false;
-    QTest::newRow("plain, trimmed") << QStringLiteral("  Output file exists: /a/b.mp3 \n")
-                                    << QStringLiteral("Output file exists: /a/b.mp3") << false;
+    // What a child of the worker said that names no cause is never the text, not even one
+    // short line (the worker's own sentences are below).
+    QTest::newRow("600 characters") << QString(600, QLatin1Char('x')) << engine << true;
+    QTest::newRow("one unknown line, trimmed") << QStringLiteral("  Output file exists: /a/b.mp3 \n") << engine << true;
+    QTest::newRow("one unknown line of the encoder's") << QStringLiteral("simulated failure") << engine << true;
+    QTest::newRow("client: worker not started")
+        << ov::VocalWorkerClient::notStartedText() << ov::VocalWorkerClient::notStartedText() << false;
     // A full disk, a stopped ffmpeg and a name past the limit are said as such, also at the
     // end of a long log.
     QTest::newRow("disk full, long log")
@@ -705,7 +709,11 @@ void tst_VocalsPresenter::separateWaitsForTheLastWorker()
         QCOMPARE(requests.size(), 2);
         QCOMPARE(requests.last().value(QStringLiteral("preview")).toBool(), false);
         QCOMPARE(services->prompts->warnings.size(), 1);
-        QCOMPARE(services->prompts->warnings.first().text, QStringLiteral("stand-in says no"));
+        // The stand-in's one line is behind the plain words, never the text.
+        QCOMPARE(services->prompts->warnings.first().text,
+                 QStringLiteral("The vocal separation engine could not process this audio file. Please restart "
+                                "Orvelle or try another file."));
+        QCOMPARE(services->prompts->warnings.first().details, QStringLiteral("stand-in says no"));
     }
     QVERIFY(!presenter->isSeparating());
     QVERIFY(!page->findChild<QDialog*>()->isVisible());
