@@ -36,12 +36,14 @@ public:
 
     // The lock file of the hidden files named for process `owner` with `token` in `folder`
     // (".orvelle-<owner>-<token>.lock"), made (never taken over: *error EEXIST when it is
-    // there, so another token is due) and locked, with this machine's id and this boot's
-    // in it. Made before the hidden file exists, so the file is never without its claim.
-    // Not held, and no file made, where the file system takes no locks: that hidden file
-    // is then never taken for a leftover.
+    // there, so another token is due) and locked, with this machine's id, this boot's, the
+    // type of the file system it was made on and `finalName` (the name of the output the
+    // hidden file belongs to: a shortened hidden name does not tell it) in it. Made before
+    // the hidden file exists, so the file is never without its claim. Not held, and no file
+    // made, where the file system takes no locks: that hidden file is then never taken for
+    // a leftover.
     static Claim forHiddenName(const QString& folder, qint64 owner, const QString& token,
-                               int* error = nullptr);
+                               int* error = nullptr, const QString& finalName = QString());
     // A lock on a work folder itself.
     static Claim forFolder(const QString& folder);
 
@@ -72,13 +74,23 @@ bool parseOwnerAndToken(QStringView text, qint64* owner, QString* token);
 bool ownerAlive(qint64 pid);
 
 // The hidden file at `path`, named for process `owner` with `token`, is a leftover: it is
-// this user's, and the lock file beside it (also this user's) was made in this boot of
-// this machine and nobody holds its lock, or in an earlier boot of this machine. Without
-// that lock file (another machine's run, an older program's, a folder where the file
-// system takes no locks) nothing tells, and the file stays.
-bool isLeftoverHiddenFile(const QString& path, qint64 owner, const QString& token);
+// this user's, and the lock file beside it (also this user's) vouches that its run has
+// ended:
+// - made in this boot of this machine, and nobody holds its lock;
+// - made in another boot of this machine's id, on a file system of a disk of the machine
+//   that wrote it (ext4, XFS, tmpfs, ...), and read here from such a file system too, and
+//   nobody holds its lock: that disk is this machine's, so that boot is over. A lock file of
+//   another boot written over a network or FUSE file system (NFS, SMB, sshfs), or read here
+//   through one, may be a live run's on a machine cloned from this one (the same
+//   /etc/machine-id), whose lock need not reach this machine: it stays.
+// Without that lock file (another machine's run, an older program's, a folder where the
+// file system takes no locks), or where it does not say all that, the file stays.
+// *finalName (when given) gets the output name the lock file holds for the hidden file
+// (empty where it holds none).
+bool isLeftoverHiddenFile(const QString& path, qint64 owner, const QString& token,
+                          QString* finalName = nullptr);
 // A lock file (".orvelle-<owner>-<token>.lock") that is a leftover by the same rule.
-bool isLeftoverLockFile(const QString& path);
+bool isLeftoverLockFile(const QString& path, QString* finalName = nullptr);
 
 // A work folder "orvelle-<kind>-<pid>-XXXXXX" of this run in the system's temporary folder,
 // removed with everything in it when the object goes, and locked until then.
