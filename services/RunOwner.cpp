@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <mutex>
+#include <set>
+#include <utility>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -134,12 +138,38 @@ bool isOnLocalDisk(const QByteArray& path)
     return ::statfs(path.constData(), &status) == 0 && isLocalDisk(static_cast<unsigned long>(status.f_type));
 }
 
+// The lock files this process holds, by device and inode. Opening one and closing it again
+// would end its lock (a record lock ends when its process closes any descriptor of the
+// file), so the probes below pass over them; they are made and probed under the same mutex.
+struct HeldLockFiles
+{
+    std::mutex mutex;
+    std::set<std::pair<quint64, quint64>> files;
+};
+
+HeldLockFiles& heldLockFiles()
+{
+    // Never destroyed: a claim may end while the program's statics go.
+    static HeldLockFiles* const held = new HeldLockFiles;
+    return *held;
+}
+
 enum class Lock { Free, Held, Unknown };
 
 // Whether anyone holds a lock on the entry at `path` (a regular file or a folder, never
-// followed through a link). Unknown where the file system cannot say.
+// followed through a link). Unknown where the file system cannot say. A lock file that this
+// process holds is Held without being opened.
 Lock lockOn(const QByteArray& path, bool folder, QByteArray* contents = nullptr)
 {
+    HeldLockFiles& held = heldLockFiles();
+    std::unique_lock<std::mutex> guard(held.mutex, std::defer_lock);
+    if (!folder) {
+        guard.lock();
+        struct stat status {};
+        if (::lstat(path.constData(), &status) == 0
+            && held.files.count({quint64(status.st_dev), quint64(status.st_ino)}) > 0)
+            return Lock::Held;
+    }
     const int fd = ::open(path.constData(),
                           O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
     if (fd < 0)
@@ -210,21 +240,21 @@ Claim::~Claim()
 }
 
 Claim::Claim(Claim&& other) noexcept
-    : m_fd(other.m_fd)
-    , m_lockFile(std::move(other.m_lockFile))
+    : m_fd(std::exchange(other.m_fd, -1))
+    , m_lockFile(std::exchange(other.m_lockFile, QByteArray()))
+    , m_device(std::exchange(other.m_device, 0))
+    , m_inode(std::exchange(other.m_inode, 0))
 {
-    other.m_fd = -1;
-    other.m_lockFile.clear();
 }
 
 Claim& Claim::operator=(Claim&& other) noexcept
 {
     if (this != &other) {
         abandon();
-        m_fd = other.m_fd;
-        m_lockFile = std::move(other.m_lockFile);
-        other.m_fd = -1;
-        other.m_lockFile.clear();
+        m_fd = std::exchange(other.m_fd, -1);
+        m_lockFile = std::exchange(other.m_lockFile, QByteArray());
+        m_device = std::exchange(other.m_device, 0);
+        m_inode = std::exchange(other.m_inode, 0);
     }
     return *this;
 }
@@ -234,6 +264,8 @@ Claim Claim::forHiddenName(const QString& folder, qint64 owner, const QString& t
 {
     Claim claim;
     const QByteArray path = QFile::encodeName(OutputFiles::pathIn(folder, lockFileName(owner, token)));
+    HeldLockFiles& held = heldLockFiles();
+    const std::lock_guard<std::mutex> guard(held.mutex);
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         if (error)
@@ -243,13 +275,14 @@ Claim Claim::forHiddenName(const QString& folder, qint64 owner, const QString& t
     struct flock lock {};
     lock.l_type = F_RDLCK;
     lock.l_whence = SEEK_SET;
+    struct stat status {};
     struct statfs fileSystem {};
     const bool fileSystemKnown = ::fstatfs(fd, &fileSystem) == 0;
     // Where it was made is written only once the lock is held: a lock file that does not
     // say yet is nobody's leftover.
     const QByteArray record =
         recordOf(static_cast<unsigned long>(fileSystem.f_type), fileSystemKnown, finalName);
-    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0
+    if (::fcntl(fd, F_SETLK, &lock) != 0 || ::fstat(fd, &status) != 0
         || ::write(fd, record.constData(), size_t(record.size())) != record.size()) {
         if (error)
             *error = errno;
@@ -259,6 +292,9 @@ Claim Claim::forHiddenName(const QString& folder, qint64 owner, const QString& t
     }
     claim.m_fd = fd;
     claim.m_lockFile = path;
+    claim.m_device = quint64(status.st_dev);
+    claim.m_inode = quint64(status.st_ino);
+    held.files.insert({claim.m_device, claim.m_inode});
     if (error)
         *error = 0;
     return claim;
@@ -284,22 +320,35 @@ Claim Claim::forFolder(const QString& folder)
 
 void Claim::release()
 {
-    if (m_fd < 0)
-        return;
     // Unlocked with the lock file still there, a file put under the guarded name meanwhile
     // would look like a leftover.
-    if (!m_lockFile.isEmpty())
-        ::unlink(m_lockFile.constData());
-    abandon();
+    end(true);
 }
 
 void Claim::abandon()
 {
+    end(false);
+}
+
+void Claim::end(bool removeLockFile)
+{
     if (m_fd < 0)
         return;
+    if (m_lockFile.isEmpty()) {
+        ::close(m_fd);
+        m_fd = -1;
+        return;
+    }
+    HeldLockFiles& held = heldLockFiles();
+    const std::lock_guard<std::mutex> guard(held.mutex);
+    if (removeLockFile)
+        ::unlink(m_lockFile.constData());
+    held.files.erase({m_device, m_inode});
     ::close(m_fd);
     m_fd = -1;
     m_lockFile.clear();
+    m_device = 0;
+    m_inode = 0;
 }
 
 QString lockFileName(qint64 owner, const QString& token)

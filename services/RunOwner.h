@@ -20,10 +20,15 @@ namespace ov {
 // file server whose clock is behind or a clock step during a run changes nothing.
 namespace RunOwner {
 
-// A lock that a run holds while it may write a hidden file or a work folder. The lock is
-// an open file description lock (shared, so a folder can hold it too): it ends with the
+// A lock that a run holds while it may write a hidden file or a work folder. It ends with the
 // process however that ends, is seen by every process of this machine whatever its process
 // id namespace, and reaches other machines where the file system passes locks on.
+// A hidden name's lock is a record lock of the process (fcntl F_SETLK): a child that the
+// process forks does not inherit it, so a child killed or stuck between fork and exec never
+// keeps it once the run has ended. Such a lock also ends when the process closes any
+// descriptor of its file: nothing in the process opens a lock file it holds (this
+// namespace's probes pass over them). A work folder's lock is an open file description lock
+// (shared, so a folder can hold it and its files can be listed and removed freely).
 class Claim
 {
 public:
@@ -56,8 +61,12 @@ public:
     void abandon();
 
 private:
+    void end(bool removeLockFile);
+
     int m_fd = -1;
     QByteArray m_lockFile; // empty for a folder's own lock
+    quint64 m_device = 0; // the lock file's, while held
+    quint64 m_inode = 0;
 };
 
 // ".orvelle-<owner>-<token>.lock"
