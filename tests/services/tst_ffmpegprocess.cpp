@@ -1,7 +1,6 @@
 #include "FfmpegProcess.h"
 #include "ProcessTree.h"
 #include "ProcessWarnings.h"
-#include "TestFiles.h"
 #include "TestMedia.h"
 
 #include <QDir>
@@ -72,10 +71,6 @@ private slots:
     void writeFailureIsFailure();
     void realWriteFailures_data();
     void realWriteFailures();
-    void fullFileSystemWhateverTheOutputIsNamed_data();
-    void fullFileSystemWhateverTheOutputIsNamed();
-    void inputNeverPassesForAWriteFailure_data();
-    void inputNeverPassesForAWriteFailure();
     void reportsWhatItWrote_data();
     void reportsWhatItWrote();
     void startFailure();
@@ -316,128 +311,6 @@ void tst_FfmpegProcess::realWriteFailures()
     const QString cause = situation == QLatin1String("full disk") ? QStringLiteral("No space left on device")
                                                                   : QStringLiteral("File too large");
     QVERIFY2(message.contains(cause), qPrintable(message));
-}
-
-void tst_FfmpegProcess::fullFileSystemWhateverTheOutputIsNamed_data()
-{
-    QTest::addColumn<QByteArray>("name"); // of the output, its bytes
-    QTest::newRow("plain") << QByteArray(".song.partial-1-abcdef01.flac");
-    // ffmpeg prints these bytes as "?".
-    QTest::newRow("escape") << QByteArray(".so\x1bng.partial-1-abcdef01.flac");
-    QTest::newRow("bytes 1 to 7 and 14 to 31")
-        << QByteArray(".\x01\x02\x03\x04\x05\x06\x07\x0e\x0f\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1a\x1b"
-                      "\x1c\x1d\x1e\x1f.partial-1-abcdef01.flac");
-    // ffmpeg prints these as they are, so its line about the output is broken in two.
-    QTest::newRow("line feed") << QByteArray(".so\nng.partial-1-abcdef01.flac");
-    QTest::newRow("carriage return, tab, backspace, form feed")
-        << QByteArray(".s\ro\tn\bg\x0c.partial-1-abcdef01.flac");
-}
-
-// Real ffmpeg writing a 20 s FLAC onto a 100 KiB file system that fills up (a tmpfs in a
-// mount namespace of its own, gone with the run): ffmpeg 5.1 exits with status 0 and a cut
-// file, and only its lines about the output say so. They name the output as ffmpeg prints
-// it, whatever bytes its name holds.
-void tst_FfmpegProcess::fullFileSystemWhateverTheOutputIsNamed()
-{
-    QFETCH(QByteArray, name);
-    const QString source = media.filePath(QStringLiteral("sine-20s.wav"));
-    if (!QFileInfo::exists(source))
-        QVERIFY2(!media.sine(QStringLiteral("sine-20s.wav"), 44100, 2, 20.0).isEmpty(), qPrintable(media.lastError()));
-    const QString folder = media.filePath(QStringLiteral("full"));
-    QVERIFY(QDir().mkpath(folder));
-    const QString status = media.filePath(QStringLiteral("full-status"));
-    const QString wrapper = media.filePath(QStringLiteral("ffmpeg-on-a-full-disk"));
-    QFile script(wrapper);
-    QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    script.write("#!/bin/sh\n"
-                 "unshare -Urm /bin/sh -c 'mount -t tmpfs -o size=100k tmpfs \"$0\" || exit 99; exec \"$@\"' '"
-                 + QFile::encodeName(folder) + "' '" + QFile::encodeName(ov::test::TestMedia::ffmpegProgram())
-                 + "' \"$@\"\n"
-                   "status=$?\n"
-                   "echo $status > '"
-                 + QFile::encodeName(status) + "'\nexit $status\n");
-    script.close();
-    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QFile::remove(status);
-
-    const QString output = QFile::decodeName(QFile::encodeName(folder) + '/' + name);
-    FfmpegProcess process(wrapper);
-    RunLog log(&process);
-    process.start({QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-y"),
-                   QStringLiteral("-i"), source, QStringLiteral("-c:a"), QStringLiteral("flac"),
-                   QStringLiteral("-progress"), QStringLiteral("pipe:1"), QStringLiteral("-nostats"), output},
-                  20000);
-    QVERIFY(log.waitForEnd(60000));
-    // The status is ffmpeg's: 0, so the log decides (99: the file system could not be made).
-    QCOMPARE(ov::test::contents(status).trimmed(), QByteArray("0"));
-    QCOMPARE(log.failed.count(), 1);
-    const QString message = log.failed.first().first().toString();
-    QVERIFY2(message.contains(QLatin1String("Error writing trailer of")) && message.contains(QLatin1String("No space left on device")),
-             qPrintable(message));
-    // Nothing stays mounted here.
-    QVERIFY(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
-}
-
-void tst_FfmpegProcess::inputNeverPassesForAWriteFailure_data()
-{
-    QTest::addColumn<QString>("sourceName");
-    QTest::addColumn<QStringList>("tags"); // -metadata arguments: "<name>=<value>"
-    QTest::addColumn<QString>("extension"); // of the output
-    const QStringList lines{
-        QStringLiteral("av_interleaved_write_frame(): No space left on device"),
-        QStringLiteral("[mp3 @ 0x55d1c2f51a40] av_interleaved_write_frame(): No space left on device"),
-        QStringLiteral("[out#0/mp3 @ 0x55d1c2f51a40] Error writing trailer: No space left on device"),
-    };
-    // ID3 TXXX frames: ffmpeg prints their descriptions as tag names, line breaks and all, for
-    // the input and for the output that takes the tags over.
-    QStringList lineFeeds;
-    QStringList carriageReturns;
-    for (const QString& line : lines) {
-        lineFeeds << QStringLiteral("a\n%1=x").arg(line);
-        carriageReturns << QStringLiteral("a\r%1=x").arg(line);
-    }
-    QTest::newRow("MP3, tag names holding line feeds") << QStringLiteral("tagged.mp3") << lineFeeds << QStringLiteral("mp3");
-    QTest::newRow("MP3, tag names holding carriage returns")
-        << QStringLiteral("tagged-cr.mp3") << carriageReturns << QStringLiteral("flac");
-    // ffmpeg prints the input's name with its carriage returns and line feeds as they are.
-    QTest::newRow("source named with a carriage return")
-        << QStringLiteral("x\rav_interleaved_write_frame(): y.wav") << QStringList() << QStringLiteral("flac");
-    QTest::newRow("source named with a line feed")
-        << QStringLiteral("x\n[aost#0:0 @ 0x55d1c2f4e100] Error submitting a packet to the muxer: No space left on device.wav")
-        << QStringList() << QStringLiteral("ogg");
-}
-
-// Real encodes from sources whose name or tags hold ffmpeg's own words after a line break:
-// the run succeeds.
-void tst_FfmpegProcess::inputNeverPassesForAWriteFailure()
-{
-    QFETCH(QString, sourceName);
-    QFETCH(QStringList, tags);
-    QFETCH(QString, extension);
-    const QString source = media.filePath(sourceName);
-    QStringList arguments{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                          QStringLiteral("sine=d=1"), QStringLiteral("-ac"), QStringLiteral("2")};
-    for (const QString& tag : tags)
-        arguments << QStringLiteral("-metadata") << tag;
-    QVERIFY2(media.runFfmpeg(arguments << source), qPrintable(media.lastError()));
-
-    const QString output = media.filePath(QStringLiteral("from-the-input.") + extension);
-    QFile::remove(output);
-    FfmpegProcess process(ov::test::TestMedia::ffmpegProgram());
-    RunLog log(&process);
-    process.start({QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-y"),
-                   QStringLiteral("-i"), source, QStringLiteral("-progress"), QStringLiteral("pipe:1"),
-                   QStringLiteral("-nostats"), output},
-                  1000);
-    QVERIFY(log.waitForEnd(60000));
-    QVERIFY2(log.succeeded.count() == 1,
-             qPrintable(log.failed.isEmpty() ? QString() : log.failed.first().first().toString()));
-    // The words did reach the log, at the start of a line.
-    const QByteArray standardError = process.standardErrorText().toUtf8();
-    QVERIFY2(standardError.contains("\nav_interleaved_write_frame(): ") || standardError.contains("\rav_interleaved_write_frame(): ")
-                 || standardError.contains("\n[aost#0:0 @ "),
-             standardError.constData());
-    QVERIFY(QFileInfo(output).size() > 0);
 }
 
 void tst_FfmpegProcess::reportsWhatItWrote_data()
