@@ -712,6 +712,8 @@ void tst_ConverterPresenter::sourcesNamedWithControlCharacters()
     const QString escape = copyFixture(QStringLiteral("wav"), QStringLiteral("music/so\x1bng.wav"));
     const QString lineFeed = copyFixture(QStringLiteral("wav"), QStringLiteral("music/so\nng.wav"));
     addAndWait({escape, lineFeed});
+    const auto fake = fakeFfmpeg(m_fixtures.value(QStringLiteral("small")));
+    QVERIFY(fake->isReady());
     QVERIFY(startAndWait());
     QCOMPARE(itemNamed(QFileInfo(escape).fileName()).status, QStringLiteral("Done"));
     QCOMPARE(itemNamed(QFileInfo(lineFeed).fileName()).status, QStringLiteral("Done"));
