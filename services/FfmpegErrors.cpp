@@ -1,59 +1,47 @@
 #include "FfmpegErrors.h"
 
-#include <QByteArrayView>
+#include <QFile>
 
 namespace ov::FfmpegErrors {
 
 namespace {
 
-// ffmpeg's own lines about an output it could not write. Each is told by where it starts:
-// a line never starts this way for the input, whose path, tags and stream listing ffmpeg
-// prints too (tags and streams indented, the path after "Input #0, <format>, from" or at
-// the start of a line of its own, never after these words).
-const char kPacketWriteFailure[] = "av_interleaved_write_frame(): ";
 const char kTrailerFailure[] = "Error writing trailer of ";
 const char kCloseFailure[] = "Error closing file ";
 
+bool startsLine(const QByteArray& text, qsizetype at)
+{
+    return at == 0 || text.at(at - 1) == '\n' || text.at(at - 1) == '\r';
+}
+
 } // namespace
+
+QByteArray loggedSpelling(const QByteArray& path)
+{
+    QByteArray spelled = path;
+    for (char& byte : spelled) {
+        const auto value = static_cast<unsigned char>(byte);
+        if ((value >= 0x01 && value <= 0x07) || (value >= 0x0E && value <= 0x1F))
+            byte = '?';
+    }
+    return spelled;
+}
 
 bool reportsWriteFailure(const QByteArray& standardError, const QString& outputPath)
 {
-    const QByteArray output = outputPath.toLocal8Bit();
-    const QByteArray trailerFailure = QByteArray(kTrailerFailure) + output + ": ";
-    const QByteArray closeFailure = QByteArray(kCloseFailure) + output + ": ";
-    const QByteArray outputFailure = output + ": ";
-    qsizetype start = 0;
-    while (start < standardError.size()) {
-        qsizetype end = start;
-        while (end < standardError.size() && standardError.at(end) != '\n' && standardError.at(end) != '\r')
-            ++end;
-        const QByteArrayView line(standardError.constData() + start, end - start);
-        start = end + 1;
-        // ffmpeg 5.1 writes these with no context ("Error writing trailer of <output>: No space
-        // left on device", and "<output>: <cause>" when the output cannot be opened).
-        if (!output.isEmpty()
-            && (line.startsWith(trailerFailure) || line.startsWith(closeFailure)
-                || line.startsWith(outputFailure)))
-            return true;
-        // A packet that could not be written may come with its muxer's context; later
-        // ffmpeg versions say "Error ..." in the context of the output file ("out#0/mp3") or
-        // of one of its streams ("aost#0:0").
-        QByteArrayView context;
-        QByteArrayView message = line;
-        if (line.startsWith('[')) {
-            const qsizetype close = line.indexOf("] ");
-            const qsizetype at = line.indexOf(" @ 0x");
-            if (close < 0 || at < 0 || at > close)
-                continue;
-            context = line.sliced(1, at - 1);
-            message = line.sliced(close + 2);
+    if (outputPath.isEmpty())
+        return false;
+    // Read as bytes, not split into lines first: the output's own path may hold a line feed
+    // or a carriage return, which ffmpeg prints as they are.
+    const QByteArray output = loggedSpelling(QFile::encodeName(outputPath)) + ": ";
+    // Each at the start of a line, so that a tag's value or another path that merely ends
+    // like the output's ("/in/out/x.mp3: ...") is not taken for it. "<output>: <cause>" is
+    // what ffmpeg says when it cannot open or write the output ("Read-only file system").
+    for (const QByteArray& line : {QByteArray(kTrailerFailure) + output, QByteArray(kCloseFailure) + output, output}) {
+        for (qsizetype at = standardError.indexOf(line); at >= 0; at = standardError.indexOf(line, at + 1)) {
+            if (startsLine(standardError, at))
+                return true;
         }
-        if (message.startsWith(kPacketWriteFailure))
-            return true;
-        const qsizetype hash = context.indexOf('#');
-        const QByteArrayView owner = hash > 0 ? context.first(hash) : QByteArrayView();
-        if (hash > 0 && (owner == "out" || owner.endsWith("ost")) && message.startsWith("Error "))
-            return true;
     }
     return false;
 }

@@ -11,13 +11,20 @@ namespace FfmpegErrors {
 
 // Whether ffmpeg's standard error says its output `outputPath` could not be written,
 // whatever its exit status: ffmpeg 5.1 exits 0 with a cut-off file when a full disk or a
-// file-size limit stops it at the trailer. Only ffmpeg's own error lines about the output
-// count, told by how they start: "av_interleaved_write_frame(): <cause>" (also after a
-// "[<muxer> @ 0x...] " context), "Error writing trailer of <outputPath>: <cause>", "Error
-// closing file <outputPath>: <cause>", "<outputPath>: <cause>", and the "Error ..." lines of
-// later versions in an output's context ("[out#0/mp3 @ 0x...] ", "[aost#0:0 @ 0x...] "). The
-// input's path, tags and stream listing never count, whatever words they hold.
+// file-size limit stops it at the trailer. Only ffmpeg's own lines that name the output
+// count, each at the start of a line: "Error writing trailer of <output>: <cause>", "Error
+// closing file <output>: <cause>" and "<output>: <cause>", the output spelled as ffmpeg
+// prints it (loggedSpelling). Lines without the output's path (such as
+// "av_interleaved_write_frame(): <cause>", which ffmpeg never prints without exiting with
+// status 1) do not count: the input's name and tag names reach the log with their line
+// breaks, so any such line could come from the input. The input cannot name the output: its
+// hidden name is made for the run.
 bool reportsWriteFailure(const QByteArray& standardError, const QString& outputPath);
+
+// `path` (its bytes as the system has them) as ffmpeg's log prints it: bytes 0x01 to 0x07
+// and 0x0E to 0x1F become "?", and every other byte (a tab, a line feed, a carriage return
+// among them) stays as it is.
+QByteArray loggedSpelling(const QByteArray& path);
 
 } // namespace FfmpegErrors
 } // namespace ov

@@ -126,6 +126,18 @@ QString uniqueOutputPath(const QString& folder, const QString& baseName,
     return candidate;
 }
 
+QString outputBaseName(const QString& sourcePath)
+{
+    QString name = QFileInfo(sourcePath).completeBaseName();
+    for (QChar& c : name) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph)
+            c = QLatin1Char('_');
+    }
+    return name;
+}
+
 QString humanFileSize(qint64 bytes)
 {
     if (bytes < 1024)

@@ -30,6 +30,12 @@ QString uniqueOutputPath(const QString& folder, const QString& baseName,
                          const QString& format, bool overwrite,
                          const QSet<QString>& reserved);
 
+// The name of the file at `sourcePath` without its last extension, as the start of an output
+// name made from it. A control character in it (an escape, a tab, a line break, also the
+// line and paragraph separators) becomes "_": a typed name may hold none, and ffmpeg's log
+// would print the output's name differently from how it is on disk.
+QString outputBaseName(const QString& sourcePath);
+
 // "512 B", "1.5 KB", "2048.0 GB": one decimal from KB on, never beyond GB.
 QString humanFileSize(qint64 bytes);
 // "hh:mm:ss", each part at least two digits; hours may exceed 99.

@@ -201,7 +201,7 @@ HiddenSibling claimHiddenSibling(const QString& finalPath, const QString& kind, 
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
         int error = 0;
-        RunOwner::Claim claim = RunOwner::Claim::forHiddenName(folder, owner, token, &error);
+        RunOwner::Claim claim = RunOwner::Claim::forHiddenName(folder, owner, token, &error, finalName);
         if (!claim.isHeld() && error == EEXIST)
             continue; // another hidden file of that owner has that token
         const QString path = pathIn(folder, hiddenName(finalName, kind, owner, token));
@@ -285,13 +285,22 @@ void removeLeftovers(const QString& folder)
         if (!parseHiddenName(name, &hidden))
             continue;
         const QString path = pathIn(folder, name);
-        // Which name a shortened kept file belongs to cannot be told.
-        if (!RunOwner::isLeftoverHiddenFile(path, hidden.owner, hidden.token)
-            || (hidden.kind == QLatin1String("kept") && hidden.maybeShortened))
+        QString recorded;
+        if (!RunOwner::isLeftoverHiddenFile(path, hidden.owner, hidden.token, &recorded))
             continue;
-        if (hidden.kind == QLatin1String("partial"))
+        if (hidden.kind == QLatin1String("partial")) {
             ::unlink(QFile::encodeName(path).constData());
-        else
+            continue;
+        }
+        // A name at the limit may be shortened: the output's name is the one its lock file
+        // holds, where that gives this very hidden name. Where neither tells (a lock file of
+        // an older program), which name the file belongs to cannot be told, and it stays.
+        const bool recordFits = !recorded.isEmpty() && !recorded.contains(QLatin1Char('/'))
+                                && recorded != QLatin1String(".") && recorded != QLatin1String("..")
+                                && hiddenName(recorded, hidden.kind, hidden.owner, hidden.token) == name;
+        if (recordFits)
+            putBack(path, pathIn(folder, recorded));
+        else if (!hidden.maybeShortened)
             putBack(path, pathIn(folder, hidden.finalName()));
     }
     // Then the lock files of those runs, once nothing of theirs is left to guard (a run may

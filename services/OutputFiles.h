@@ -66,8 +66,8 @@ FileIdentity identityOf(const QString& path);
 // as its ".<ext>"), and the kind "partial" (a result being written, ours or the vocal
 // worker's) or "kept" (a second name for a file that a result replaces, until the result is
 // accepted). The base is shortened by whole characters where the whole name would pass the
-// file-name limit. The run that writes one holds its claim (RunOwner::Claim) until the
-// file is gone.
+// file-name limit; the lock file of the claim holds the output's whole name. The run that
+// writes one holds its claim (RunOwner::Claim) until the file is gone.
 struct HiddenName
 {
     QString base;
@@ -125,7 +125,8 @@ void removeLeftoverLockFiles(const QString& folder);
 // Cleans up after runs that are no longer alive (killed, or their machine lost power) in
 // `folder`: removes their partial files, and puts a kept file back under its name in that
 // folder when that is free (else the kept file goes: its name holds the same file, or a
-// newer one), and removes the lock files of those runs. Only this user's files, only names
+// newer one), and removes the lock files of those runs. The name of a kept file is the one
+// its lock file holds, so one of any length goes back. Only this user's files, only names
 // with an owner, only what a run of this machine left, never a live run's.
 void removeLeftovers(const QString& folder);
 

@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <mutex>
+#include <set>
+#include <utility>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -42,32 +46,130 @@ QByteArray thisSystem()
     return identity;
 }
 
-enum class Origin { ThisBoot, EarlierBoot, Unknown };
-
-// Where the lock file whose contents are `written` was made. Locks are the kernel's: they
-// tell only for a lock file of this boot; one of an earlier boot of this machine is
-// nobody's any more; another machine's (or one that does not say) nobody here can judge.
-Origin originOf(const QByteArray& written)
+// What a lock file says, one line each: this machine's id, this boot's, the type of the
+// file system it was made on (hex) and the name of the output its hidden file belongs to
+// (percent-encoded); "-" where the system does not say. Lock files of older programs hold
+// the first two lines only.
+struct LockRecord
 {
-    const QList<QByteArray> theirs = written.split('\n');
+    QByteArray machine;
+    QByteArray boot;
+    bool fileSystemKnown = false;
+    unsigned long fileSystem = 0;
+    QString finalName;
+};
+
+LockRecord readRecord(const QByteArray& written)
+{
+    LockRecord record;
+    const QList<QByteArray> lines = written.split('\n');
+    if (lines.size() >= 2) {
+        record.machine = lines.at(0);
+        record.boot = lines.at(1);
+    }
+    if (lines.size() >= 3) {
+        bool ok = false;
+        const qulonglong type = lines.at(2).toULongLong(&ok, 16);
+        record.fileSystemKnown = ok && type <= 0xFFFFFFFFULL;
+        record.fileSystem = static_cast<unsigned long>(type);
+    }
+    if (lines.size() >= 4)
+        record.finalName = QFile::decodeName(QByteArray::fromPercentEncoding(lines.at(3)));
+    return record;
+}
+
+QByteArray recordOf(unsigned long fileSystem, bool fileSystemKnown, const QString& finalName)
+{
+    return thisSystem() + (fileSystemKnown ? QByteArray::number(qulonglong(fileSystem), 16) : QByteArray("-"))
+           + '\n' + QFile::encodeName(finalName).toPercentEncoding() + '\n';
+}
+
+enum class Origin { ThisBoot, AnotherBoot, Unknown };
+
+// Where the lock file whose record is `record` was made. Locks are the kernel's: they tell
+// only for a lock file of this boot; one of another boot of this machine's id may be an
+// earlier boot's, or a live run's on a machine cloned from this one; another machine's (or
+// one that does not say) nobody here can judge.
+Origin originOf(const LockRecord& record)
+{
     const QList<QByteArray> ours = thisSystem().split('\n');
-    if (theirs.size() < 2 || ours.size() < 2)
+    if (record.boot.isEmpty() || ours.size() < 2)
         return Origin::Unknown;
-    const QByteArray& machine = theirs.at(0);
-    const QByteArray& boot = theirs.at(1);
-    if (boot != "-" && boot == ours.at(1))
+    if (record.boot != "-" && record.boot == ours.at(1))
         return Origin::ThisBoot;
-    if (machine != "-" && machine == ours.at(0))
-        return Origin::EarlierBoot;
+    if (record.machine != "-" && record.machine == ours.at(0))
+        return Origin::AnotherBoot;
     return Origin::Unknown;
+}
+
+// File systems on a disk (or in the memory) of the machine that mounts them: only that
+// machine's processes use them as such, and another machine reaches them only through a
+// share of another type (NFS, SMB, sshfs). Types not listed count as shared.
+bool isLocalDisk(unsigned long type)
+{
+    switch (type) {
+    case 0xEF53UL:     // ext2, ext3, ext4
+    case 0x58465342UL: // XFS
+    case 0x9123683EUL: // Btrfs
+    case 0xF2F52010UL: // F2FS
+    case 0x2FC12FC1UL: // ZFS
+    case 0xCA451A4EUL: // bcachefs
+    case 0x3153464AUL: // JFS
+    case 0x52654973UL: // ReiserFS
+    case 0x3434UL:     // NILFS
+    case 0x01021994UL: // tmpfs
+    case 0x858458F6UL: // ramfs
+    case 0x794C7630UL: // overlayfs
+    case 0x4D44UL:     // FAT
+    case 0x2011BAB0UL: // exFAT
+    case 0x7366746EUL: // NTFS (ntfs3)
+    case 0x5346544EUL: // NTFS
+    case 0x482BUL:     // HFS+
+    case 0x15013346UL: // UDF
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isOnLocalDisk(const QByteArray& path)
+{
+    struct statfs status {};
+    return ::statfs(path.constData(), &status) == 0 && isLocalDisk(static_cast<unsigned long>(status.f_type));
+}
+
+// The lock files this process holds, by device and inode. Opening one and closing it again
+// would end its lock (a record lock ends when its process closes any descriptor of the
+// file), so the probes below pass over them; they are made and probed under the same mutex.
+struct HeldLockFiles
+{
+    std::mutex mutex;
+    std::set<std::pair<quint64, quint64>> files;
+};
+
+HeldLockFiles& heldLockFiles()
+{
+    // Never destroyed: a claim may end while the program's statics go.
+    static HeldLockFiles* const held = new HeldLockFiles;
+    return *held;
 }
 
 enum class Lock { Free, Held, Unknown };
 
 // Whether anyone holds a lock on the entry at `path` (a regular file or a folder, never
-// followed through a link). Unknown where the file system cannot say.
+// followed through a link). Unknown where the file system cannot say. A lock file that this
+// process holds is Held without being opened.
 Lock lockOn(const QByteArray& path, bool folder, QByteArray* contents = nullptr)
 {
+    HeldLockFiles& held = heldLockFiles();
+    std::unique_lock<std::mutex> guard(held.mutex, std::defer_lock);
+    if (!folder) {
+        guard.lock();
+        struct stat status {};
+        if (::lstat(path.constData(), &status) == 0
+            && held.files.count({quint64(status.st_dev), quint64(status.st_ino)}) > 0)
+            return Lock::Held;
+    }
     const int fd = ::open(path.constData(),
                           O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
     if (fd < 0)
@@ -77,7 +179,7 @@ Lock lockOn(const QByteArray& path, bool folder, QByteArray* contents = nullptr)
     probe.l_whence = SEEK_SET;
     const bool asked = ::fcntl(fd, F_OFD_GETLK, &probe) == 0;
     if (contents) {
-        char buffer[512];
+        char buffer[2048];
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         *contents = got > 0 ? QByteArray(buffer, int(got)).trimmed() : QByteArray();
     }
@@ -138,29 +240,32 @@ Claim::~Claim()
 }
 
 Claim::Claim(Claim&& other) noexcept
-    : m_fd(other.m_fd)
-    , m_lockFile(std::move(other.m_lockFile))
+    : m_fd(std::exchange(other.m_fd, -1))
+    , m_lockFile(std::exchange(other.m_lockFile, QByteArray()))
+    , m_device(std::exchange(other.m_device, 0))
+    , m_inode(std::exchange(other.m_inode, 0))
 {
-    other.m_fd = -1;
-    other.m_lockFile.clear();
 }
 
 Claim& Claim::operator=(Claim&& other) noexcept
 {
     if (this != &other) {
         abandon();
-        m_fd = other.m_fd;
-        m_lockFile = std::move(other.m_lockFile);
-        other.m_fd = -1;
-        other.m_lockFile.clear();
+        m_fd = std::exchange(other.m_fd, -1);
+        m_lockFile = std::exchange(other.m_lockFile, QByteArray());
+        m_device = std::exchange(other.m_device, 0);
+        m_inode = std::exchange(other.m_inode, 0);
     }
     return *this;
 }
 
-Claim Claim::forHiddenName(const QString& folder, qint64 owner, const QString& token, int* error)
+Claim Claim::forHiddenName(const QString& folder, qint64 owner, const QString& token, int* error,
+                           const QString& finalName)
 {
     Claim claim;
     const QByteArray path = QFile::encodeName(OutputFiles::pathIn(folder, lockFileName(owner, token)));
+    HeldLockFiles& held = heldLockFiles();
+    const std::lock_guard<std::mutex> guard(held.mutex);
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         if (error)
@@ -170,11 +275,15 @@ Claim Claim::forHiddenName(const QString& folder, qint64 owner, const QString& t
     struct flock lock {};
     lock.l_type = F_RDLCK;
     lock.l_whence = SEEK_SET;
+    struct stat status {};
+    struct statfs fileSystem {};
+    const bool fileSystemKnown = ::fstatfs(fd, &fileSystem) == 0;
     // Where it was made is written only once the lock is held: a lock file that does not
     // say yet is nobody's leftover.
-    const QByteArray identity = thisSystem();
-    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0
-        || ::write(fd, identity.constData(), size_t(identity.size())) != identity.size()) {
+    const QByteArray record =
+        recordOf(static_cast<unsigned long>(fileSystem.f_type), fileSystemKnown, finalName);
+    if (::fcntl(fd, F_SETLK, &lock) != 0 || ::fstat(fd, &status) != 0
+        || ::write(fd, record.constData(), size_t(record.size())) != record.size()) {
         if (error)
             *error = errno;
         ::unlink(path.constData());
@@ -183,6 +292,9 @@ Claim Claim::forHiddenName(const QString& folder, qint64 owner, const QString& t
     }
     claim.m_fd = fd;
     claim.m_lockFile = path;
+    claim.m_device = quint64(status.st_dev);
+    claim.m_inode = quint64(status.st_ino);
+    held.files.insert({claim.m_device, claim.m_inode});
     if (error)
         *error = 0;
     return claim;
@@ -208,22 +320,35 @@ Claim Claim::forFolder(const QString& folder)
 
 void Claim::release()
 {
-    if (m_fd < 0)
-        return;
     // Unlocked with the lock file still there, a file put under the guarded name meanwhile
     // would look like a leftover.
-    if (!m_lockFile.isEmpty())
-        ::unlink(m_lockFile.constData());
-    abandon();
+    end(true);
 }
 
 void Claim::abandon()
 {
+    end(false);
+}
+
+void Claim::end(bool removeLockFile)
+{
     if (m_fd < 0)
         return;
+    if (m_lockFile.isEmpty()) {
+        ::close(m_fd);
+        m_fd = -1;
+        return;
+    }
+    HeldLockFiles& held = heldLockFiles();
+    const std::lock_guard<std::mutex> guard(held.mutex);
+    if (removeLockFile)
+        ::unlink(m_lockFile.constData());
+    held.files.erase({m_device, m_inode});
     ::close(m_fd);
     m_fd = -1;
     m_lockFile.clear();
+    m_device = 0;
+    m_inode = 0;
 }
 
 QString lockFileName(qint64 owner, const QString& token)
@@ -278,32 +403,41 @@ bool ownerAlive(qint64 pid)
     return ::lstat(entry.constData(), &status) == 0 || errno != ENOENT;
 }
 
-bool isLeftoverHiddenFile(const QString& path, qint64 owner, const QString& token)
+bool isLeftoverHiddenFile(const QString& path, qint64 owner, const QString& token, QString* finalName)
 {
     const QByteArray file = QFile::encodeName(path);
     if (!isOurs(file, false))
         return false;
-    return isLeftoverLockFile(OutputFiles::pathIn(QFileInfo(path).path(), lockFileName(owner, token)));
+    return isLeftoverLockFile(OutputFiles::pathIn(QFileInfo(path).path(), lockFileName(owner, token)), finalName);
 }
 
-bool isLeftoverLockFile(const QString& path)
+bool isLeftoverLockFile(const QString& path, QString* finalName)
 {
     const QByteArray file = QFile::encodeName(path);
     if (!isOurs(file, false))
         return false;
     QByteArray written;
     const Lock lock = lockOn(file, false, &written);
-    switch (originOf(written)) {
+    const LockRecord record = readRecord(written);
+    bool leftover = false;
+    switch (originOf(record)) {
     case Origin::ThisBoot:
-        return lock == Lock::Free;
-    case Origin::EarlierBoot:
-        return lock != Lock::Held;
+        leftover = lock == Lock::Free;
+        break;
+    case Origin::AnotherBoot:
+        // Only a disk of this machine proves that the run was this machine's, in a boot that
+        // is over; a machine cloned from this one may run on, its lock out of reach.
+        leftover = lock != Lock::Held && record.fileSystemKnown && isLocalDisk(record.fileSystem)
+                   && isOnLocalDisk(file);
+        break;
     case Origin::Unknown:
         // Another machine's run, or a lock file whose run was stopped before it could say
         // where it runs: nobody here can tell.
-        return false;
+        break;
     }
-    return false;
+    if (leftover && finalName)
+        *finalName = record.finalName;
+    return leftover;
 }
 
 WorkFolder::WorkFolder(const QString& kind)

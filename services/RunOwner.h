@@ -20,10 +20,15 @@ namespace ov {
 // file server whose clock is behind or a clock step during a run changes nothing.
 namespace RunOwner {
 
-// A lock that a run holds while it may write a hidden file or a work folder. The lock is
-// an open file description lock (shared, so a folder can hold it too): it ends with the
+// A lock that a run holds while it may write a hidden file or a work folder. It ends with the
 // process however that ends, is seen by every process of this machine whatever its process
 // id namespace, and reaches other machines where the file system passes locks on.
+// A hidden name's lock is a record lock of the process (fcntl F_SETLK): a child that the
+// process forks does not inherit it, so a child killed or stuck between fork and exec never
+// keeps it once the run has ended. Such a lock also ends when the process closes any
+// descriptor of its file: nothing in the process opens a lock file it holds (this
+// namespace's probes pass over them). A work folder's lock is an open file description lock
+// (shared, so a folder can hold it and its files can be listed and removed freely).
 class Claim
 {
 public:
@@ -36,12 +41,14 @@ public:
 
     // The lock file of the hidden files named for process `owner` with `token` in `folder`
     // (".orvelle-<owner>-<token>.lock"), made (never taken over: *error EEXIST when it is
-    // there, so another token is due) and locked, with this machine's id and this boot's
-    // in it. Made before the hidden file exists, so the file is never without its claim.
-    // Not held, and no file made, where the file system takes no locks: that hidden file
-    // is then never taken for a leftover.
+    // there, so another token is due) and locked, with this machine's id, this boot's, the
+    // type of the file system it was made on and `finalName` (the name of the output the
+    // hidden file belongs to: a shortened hidden name does not tell it) in it. Made before
+    // the hidden file exists, so the file is never without its claim. Not held, and no file
+    // made, where the file system takes no locks: that hidden file is then never taken for
+    // a leftover.
     static Claim forHiddenName(const QString& folder, qint64 owner, const QString& token,
-                               int* error = nullptr);
+                               int* error = nullptr, const QString& finalName = QString());
     // A lock on a work folder itself.
     static Claim forFolder(const QString& folder);
 
@@ -54,8 +61,12 @@ public:
     void abandon();
 
 private:
+    void end(bool removeLockFile);
+
     int m_fd = -1;
     QByteArray m_lockFile; // empty for a folder's own lock
+    quint64 m_device = 0; // the lock file's, while held
+    quint64 m_inode = 0;
 };
 
 // ".orvelle-<owner>-<token>.lock"
@@ -72,13 +83,23 @@ bool parseOwnerAndToken(QStringView text, qint64* owner, QString* token);
 bool ownerAlive(qint64 pid);
 
 // The hidden file at `path`, named for process `owner` with `token`, is a leftover: it is
-// this user's, and the lock file beside it (also this user's) was made in this boot of
-// this machine and nobody holds its lock, or in an earlier boot of this machine. Without
-// that lock file (another machine's run, an older program's, a folder where the file
-// system takes no locks) nothing tells, and the file stays.
-bool isLeftoverHiddenFile(const QString& path, qint64 owner, const QString& token);
+// this user's, and the lock file beside it (also this user's) vouches that its run has
+// ended:
+// - made in this boot of this machine, and nobody holds its lock;
+// - made in another boot of this machine's id, on a file system of a disk of the machine
+//   that wrote it (ext4, XFS, tmpfs, ...), and read here from such a file system too, and
+//   nobody holds its lock: that disk is this machine's, so that boot is over. A lock file of
+//   another boot written over a network or FUSE file system (NFS, SMB, sshfs), or read here
+//   through one, may be a live run's on a machine cloned from this one (the same
+//   /etc/machine-id), whose lock need not reach this machine: it stays.
+// Without that lock file (another machine's run, an older program's, a folder where the
+// file system takes no locks), or where it does not say all that, the file stays.
+// *finalName (when given) gets the output name the lock file holds for the hidden file
+// (empty where it holds none).
+bool isLeftoverHiddenFile(const QString& path, qint64 owner, const QString& token,
+                          QString* finalName = nullptr);
 // A lock file (".orvelle-<owner>-<token>.lock") that is a leftover by the same rule.
-bool isLeftoverLockFile(const QString& path);
+bool isLeftoverLockFile(const QString& path, QString* finalName = nullptr);
 
 // A work folder "orvelle-<kind>-<pid>-XXXXXX" of this run in the system's temporary folder,
 // removed with everything in it when the object goes, and locked until then.

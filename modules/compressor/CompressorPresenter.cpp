@@ -236,7 +236,7 @@ void CompressorPresenter::beginCompression(int count)
             continue;
         if (queue.size() < count) {
             recalc(item);
-            const QString baseName = QFileInfo(item.path).completeBaseName() + QStringLiteral("_compressed");
+            const QString baseName = FileUtils::outputBaseName(item.path) + QStringLiteral("_compressed");
             item.outputPath = run.reserve(baseName, options.format, options.overwrite);
             queue.append(item.path);
             item.status = kQueued;

@@ -383,7 +383,7 @@ void ConverterPresenter::beginBatch(int count)
             // name that differs from it only in letter case is not handed out either.
             if (!options.overwrite)
                 run.holdPath(item.path);
-            item.outputPath = run.reserve(QFileInfo(item.path).completeBaseName(),
+            item.outputPath = run.reserve(FileUtils::outputBaseName(item.path),
                                           options.format, options.overwrite);
             item.status = kQueued;
             item.progress = 0.0;

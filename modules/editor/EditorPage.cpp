@@ -909,7 +909,7 @@ void EditorPage::showLoaded(const MediaInfo& info)
     positionLabel->setText(formatEditorTime(0));
     updateSelectionLabels(0, sourceDurationMs);
     player->load(info.path);
-    exportFileName = QFileInfo(info.path).completeBaseName() + QStringLiteral("_edited");
+    exportFileName = FileUtils::outputBaseName(info.path) + QStringLiteral("_edited");
     exportRange = 0;
     viewStack->setCurrentIndex(1);
     refreshSegmentList();

@@ -745,7 +745,7 @@ EnhancerOptions EnhancerPage::options(const MediaInfo& info) const
     result.format = format;
     result.bitrateKbps = qualityBox->currentData().toInt();
     result.sampleRate = FileUtils::sourceAudioSampleRate(info, 0);
-    result.baseName = QFileInfo(info.path).completeBaseName() + QStringLiteral("_enhanced");
+    result.baseName = FileUtils::outputBaseName(info.path) + QStringLiteral("_enhanced");
     result.outputFolder = folderSelector->path();
     result.normalize = normalizeCheck->isChecked();
     result.overwrite = false;

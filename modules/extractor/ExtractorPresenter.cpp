@@ -314,7 +314,7 @@ void ExtractorPresenter::start()
         return;
     }
     next.outputFolder = run.folder();
-    const QString baseName = QFileInfo(loadedInfo.path).completeBaseName()
+    const QString baseName = FileUtils::outputBaseName(loadedInfo.path)
         + QStringLiteral("_audio");
     next.outputPath = run.reserve(baseName, next.format, next.overwrite);
     job = next;

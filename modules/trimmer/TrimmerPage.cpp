@@ -759,7 +759,7 @@ void TrimmerPage::showLoaded(const MediaInfo& info)
     waveform->setSelection(0, durationMs);
     openInPlayer(info.path);
     onPlayingChanged(player && player->isPlaying());
-    fileNameEdit->setText(QFileInfo(info.path).completeBaseName() + QStringLiteral("_trimmed"));
+    fileNameEdit->setText(FileUtils::outputBaseName(info.path) + QStringLiteral("_trimmed"));
     contentStack->setCurrentWidget(loadedView);
     updateRangeState();
 }

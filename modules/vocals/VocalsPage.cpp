@@ -435,7 +435,7 @@ void VocalsPage::showLoaded(const MediaInfo& info)
     if (isRightToLeft())
         details = QChar(0x2066) + details + QChar(0x2069);
     detailsLabel->setText(details);
-    namingEdit->setText(QFileInfo(info.path).completeBaseName());
+    namingEdit->setText(FileUtils::outputBaseName(info.path));
     // A long name shows its beginning, not its end.
     namingEdit->setCursorPosition(0);
 

@@ -3,6 +3,8 @@
 // or of work folders ("lockholder --folders <folder> ..."). Says "ready" once every claim is
 // held, then waits until it is killed or its standard input closes. Killed, it leaves its
 // lock files as a killed run does.
+// With "--fork" first, it then forks a child that never execs and waits until it is killed,
+// as a child stuck between fork and exec does, and says "ready <child's id>".
 #include "RunOwner.h"
 
 #include <QByteArray>
@@ -11,8 +13,16 @@
 #include <cstdio>
 #include <vector>
 
+#include <unistd.h>
+
 int main(int argc, char** argv)
 {
+    bool forkChild = false;
+    if (argc >= 2 && QByteArray(argv[1]) == "--fork") {
+        forkChild = true;
+        --argc;
+        ++argv;
+    }
     std::vector<ov::RunOwner::Claim> claims;
     if (argc >= 3 && QByteArray(argv[1]) == "--folders") {
         for (int i = 2; i < argc; ++i)
@@ -29,7 +39,18 @@ int main(int argc, char** argv)
         if (!claim.isHeld())
             return 1;
     }
-    std::printf("ready\n");
+    if (forkChild) {
+        const pid_t child = ::fork();
+        if (child < 0)
+            return 1;
+        if (child == 0) {
+            for (;;)
+                ::pause();
+        }
+        std::printf("ready %d\n", int(child));
+    } else {
+        std::printf("ready\n");
+    }
     std::fflush(stdout);
     while (std::getchar() != EOF) {
     }

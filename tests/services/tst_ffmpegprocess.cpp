@@ -193,7 +193,9 @@ void tst_FfmpegProcess::writeFailureIsFailure_data()
     QTest::newRow("trailer on a full disk")
         << "[mp3 @ 0x1] x\nError writing trailer of /out/x.mp3: No space left on device\n" << true;
     QTest::newRow("close on a full disk") << "Error closing file /out/x.mp3: No space left on device\n" << true;
-    QTest::newRow("packet on a full disk") << "av_interleaved_write_frame(): No space left on device\n" << true;
+    // ffmpeg exits with status 1 after this line, which names no file: alone, with status 0,
+    // it comes from the input (a tag's name holding a line feed).
+    QTest::newRow("packet line alone") << "a\nav_interleaved_write_frame(): No space left on device\n" << false;
     QTest::newRow("I/O error on the output") << "/out/x.mp3: Input/output error\n" << true;
     // Reading a damaged source is not writing: what could be read is the result.
     QTest::newRow("I/O error on the source") << "/in/a.mp3: Input/output error\n" << false;

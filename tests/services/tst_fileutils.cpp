@@ -1,5 +1,6 @@
 #include "FileUtils.h"
 #include "MediaInfo.h"
+#include "OutputRun.h"
 
 #include <QtTest>
 
@@ -44,6 +45,8 @@ private slots:
     void uniqueOutputPathKeepsPercentInBaseName();
     void uniqueOutputPathAllNumbersTaken();
     void uniqueOutputPathDanglingLinkIsTaken();
+    void outputBaseName_data();
+    void outputBaseName();
 
     void humanFileSize_data();
     void humanFileSize();
@@ -251,6 +254,44 @@ void tst_fileutils::uniqueOutputPathDanglingLinkIsTaken()
                         dir.filePath(QStringLiteral("Song.mp3"))));
     QCOMPARE(FileUtils::uniqueOutputPath(temp.path(), QStringLiteral("Song"), QStringLiteral("MP3"), false),
              dir.filePath(QStringLiteral("Song (2).mp3")));
+}
+
+void tst_fileutils::outputBaseName_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("baseName");
+    static const struct
+    {
+        const char* row;
+        const char* source;
+        const char* baseName;
+    } cases[] = {
+        {"plain", "/music/song.wav", "song"},
+        {"two dots", "/music/a.b.flac", "a.b"},
+        {"no extension", "/music/noext", "noext"},
+        {"leading colon", "/music/:intro.mp3", ":intro"},
+        {"accents and wide characters", "/music/\u00e9migr\u00e9 \U0001F3B5.ogg", "\u00e9migr\u00e9 \U0001F3B5"},
+        {"escape", "/music/so\x1bng.wav", "so_ng"},
+        {"line feed", "/music/so\nng.wav", "so_ng"},
+        {"carriage return, in the folder too", "/mu\rsic/x\rav_interleaved_write_frame(): y.wav",
+         "x_av_interleaved_write_frame(): y"},
+        {"tab and delete", "/music/a\tb\x7f.mp3", "a_b_"},
+        {"next line (C1)", "/music/a\u0085b.mp3", "a_b"},
+        {"line and paragraph separators", "/music/a\u2028b\u2029c.mp3", "a_b_c"},
+        {"control byte in the extension only", "/music/song.w\x01v", "song"},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.row) << QString::fromUtf8(c.source) << QString::fromUtf8(c.baseName);
+}
+
+// An output named after its source never holds a control character: ffmpeg would print its
+// name otherwise than it is on disk, and a typed name may hold none.
+void tst_fileutils::outputBaseName()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, baseName);
+    QCOMPARE(FileUtils::outputBaseName(source), baseName);
+    QCOMPARE(OutputRun::nameError(baseName + QStringLiteral("_trimmed")), QString());
 }
 
 void tst_fileutils::humanFileSize_data()

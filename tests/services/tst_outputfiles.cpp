@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/vfs.h>
 #include <unistd.h>
 
 using namespace ov;
@@ -42,6 +43,35 @@ QByteArray firstLine(const char* path)
 {
     QFile file(QString::fromLatin1(path));
     return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray();
+}
+
+QByteArray thisMachine()
+{
+    const QByteArray machine = firstLine("/etc/machine-id");
+    return machine.isEmpty() ? firstLine("/var/lib/dbus/machine-id") : machine;
+}
+
+// The type of the file system `folder` is on, as a lock file written there says it (hex).
+QByteArray fileSystemOf(const QString& folder)
+{
+    struct statfs status {};
+    if (::statfs(QFile::encodeName(folder).constData(), &status) != 0)
+        return "-";
+    return QByteArray::number(qulonglong(static_cast<unsigned long>(status.f_type)), 16);
+}
+
+// A file system on a disk (or in the memory) of this machine, where this suite usually runs.
+bool isLocalDisk(const QByteArray& type)
+{
+    return QList<QByteArray>{"ef53", "58465342", "9123683e", "1021994", "794c7630"}.contains(type);
+}
+
+// What a run's lock file holds in another boot of this machine's id: a machine cloned from
+// this one, or this one before it was restarted, writing on a file system of `type`.
+QByteArray anotherBoot(const QByteArray& type, const QString& finalName)
+{
+    return thisMachine() + "\n0a0a0a0a-0000-4000-8000-000000000000\n" + type + '\n'
+           + QFile::encodeName(finalName).toPercentEncoding() + '\n';
 }
 
 void addKinds(const QList<ov::test::NamedCase>& cases)
@@ -94,6 +124,8 @@ private slots:
     void leftoversOnlyOfRunsKnownToBeGone_data();
     void leftoversOnlyOfRunsKnownToBeGone();
     void keptFileGoesBackIntoItsOwnFolder();
+    void keptFileOfAnyLengthGoesBack_data();
+    void keptFileOfAnyLengthGoesBack();
 
 private:
     // Not QTemporaryDir::filePath, which takes ":intro.mp3" for a resource.
@@ -644,8 +676,7 @@ void tst_OutputFiles::leftoversOnlyOfRunsKnownToBeGone_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("lockFile"); // what is beside the hidden file
     QTest::addColumn<bool>("cleaned");
-    const bool machineKnown = !firstLine("/etc/machine-id").isEmpty()
-                              || !firstLine("/var/lib/dbus/machine-id").isEmpty();
+    const bool machineKnown = !thisMachine().isEmpty();
     static const struct
     {
         const char* name;
@@ -664,12 +695,27 @@ void tst_OutputFiles::leftoversOnlyOfRunsKnownToBeGone_data()
         {"another machine's lock file", "partial", "another machine", false},
         // Stopped between making the lock file and writing it.
         {"lock file naming nobody", "partial", "empty", false},
+        // A machine cloned from this one (the same machine id, another boot) that writes into
+        // this folder over a file system that need not pass its locks on: its run may be
+        // alive, its lock out of sight here.
+        {"machine twin over sshfs", "partial", "twin over FUSE", false},
+        {"machine twin over sshfs, kept file", "kept", "twin over FUSE", false},
+        {"machine twin over NFS", "partial", "twin over NFS", false},
+        {"machine twin over SMB, kept file", "kept", "twin over SMB", false},
+        // An older program's lock file of another boot does not say where it was written.
+        {"another boot, older lock file", "partial", "another boot, older", false},
+        {"another boot, older lock file, kept file", "kept", "another boot, older", false},
     };
     for (const auto& c : cases)
         QTest::newRow(c.name) << QString::fromLatin1(c.kind) << QString::fromLatin1(c.lockFile) << c.cleaned;
-    // A power cut ends every run of the machine.
-    QTest::newRow("earlier boot of this machine") << QStringLiteral("partial") << QStringLiteral("earlier boot")
-                                                  << machineKnown;
+    // A power cut ends every run of the machine: a lock file written on a disk of this
+    // machine, read on it again, was this machine's in a boot that is over.
+    QTemporaryDir probe;
+    const bool local = machineKnown && isLocalDisk(fileSystemOf(probe.path()));
+    QTest::newRow("earlier boot, this machine's disk") << QStringLiteral("partial") << QStringLiteral("earlier boot")
+                                                        << local;
+    QTest::newRow("earlier boot, this machine's disk, kept file")
+        << QStringLiteral("kept") << QStringLiteral("earlier boot") << local;
 }
 
 // What the next run's cleanup takes, on a real folder: only what a run of this machine
@@ -681,6 +727,7 @@ void tst_OutputFiles::leftoversOnlyOfRunsKnownToBeGone()
     QFETCH(bool, cleaned);
     const QString folder = m_dir->path();
     const QString token = QStringLiteral("5a5a5a5a");
+    const QString finalName = QStringLiteral("song.mp3");
     ov::test::EndingOwner ended;
     ended.end();
     qint64 owner = ended.pid();
@@ -696,15 +743,20 @@ void tst_OutputFiles::leftoversOnlyOfRunsKnownToBeGone()
         holder->kill();
     } else if (lockFile != QLatin1String("none")) {
         QByteArray contents;
-        const QByteArray machine = firstLine("/etc/machine-id");
         if (lockFile == QLatin1String("another machine"))
             contents = "0123456789abcdef0123456789abcdef\n0a0a0a0a-0000-4000-8000-000000000000\n";
+        else if (lockFile == QLatin1String("another boot, older"))
+            contents = thisMachine() + "\n0a0a0a0a-0000-4000-8000-000000000000\n";
+        else if (lockFile == QLatin1String("twin over FUSE"))
+            contents = anotherBoot("65735546", finalName);
+        else if (lockFile == QLatin1String("twin over NFS"))
+            contents = anotherBoot("6969", finalName);
+        else if (lockFile == QLatin1String("twin over SMB"))
+            contents = anotherBoot("fe534d42", finalName);
         else if (lockFile == QLatin1String("earlier boot"))
-            contents = (machine.isEmpty() ? firstLine("/var/lib/dbus/machine-id") : machine)
-                       + "\n0a0a0a0a-0000-4000-8000-000000000000\n";
+            contents = anotherBoot(fileSystemOf(folder), finalName);
         QVERIFY(writeFile(OutputFiles::pathIn(folder, RunOwner::lockFileName(owner, token)), contents));
     }
-    const QString finalName = QStringLiteral("song.mp3");
     const QString hidden = path(OutputFiles::hiddenName(finalName, kind, owner, token));
     QVERIFY(writeFile(hidden, "written before"));
     const QStringList before = entries(folder);
@@ -770,6 +822,69 @@ void tst_OutputFiles::keptFileGoesBackIntoItsOwnFolder()
     QCOMPARE(contents(path(QStringLiteral("x.wav"))), QByteArray("newer"));
     for (const QString& name : {QStringLiteral(":intro.mp3"), QStringLiteral("a.b"), QStringLiteral("a.b.")})
         QCOMPARE(contents(working.path() + QLatin1Char('/') + name), QByteArray("the working folder's"));
+}
+
+void tst_OutputFiles::keptFileOfAnyLengthGoesBack_data()
+{
+    QTest::addColumn<QString>("finalName");
+    QTest::addColumn<QString>("lockFile"); // "as a run writes it", "older", "another name"
+    QTest::addColumn<bool>("back");
+    const auto ofBytes = [](int bytes) { return QString(bytes - 4, QLatin1Char('k')) + QStringLiteral(".mp3"); };
+    // Every length a name may have, around the lengths where the hidden name reaches the
+    // limit (with the marker and an owner's id, from about 227 bytes on) and is shortened.
+    for (const int bytes : {100, 226, 227, 235, 240, 251, 252, 255}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1-byte name").arg(bytes)))
+            << ofBytes(bytes) << QStringLiteral("as a run writes it") << true;
+    }
+    for (const auto& c : ov::test::outputNamesAtTheLimit())
+        QTest::newRow(c.row) << c.name << QStringLiteral("as a run writes it") << true;
+    // An older program's lock file holds no name: a hidden name at the limit does not tell
+    // whose it is, one below it does.
+    QTest::newRow("100 bytes, older lock file") << ofBytes(100) << QStringLiteral("older") << true;
+    QTest::newRow("240 bytes, older lock file") << ofBytes(240) << QStringLiteral("older") << false;
+    // A name that does not give this hidden name is not its output's.
+    QTest::newRow("240 bytes, lock file of another name") << ofBytes(240) << QStringLiteral("another name") << false;
+    QTest::newRow("100 bytes, lock file of another name") << ofBytes(100) << QStringLiteral("another name") << true;
+}
+
+// A run killed while it replaced a file of a name of any length the tools accept leaves the
+// earlier file under a hidden name: the next cleanup puts it back under its own name, and no
+// hidden file or lock file stays.
+void tst_OutputFiles::keptFileOfAnyLengthGoesBack()
+{
+    QFETCH(QString, finalName);
+    QFETCH(QString, lockFile);
+    QFETCH(bool, back);
+    QVERIFY(QFile::encodeName(finalName).size() <= 255);
+    const QString folder = m_dir->path();
+    ov::test::EndingOwner ended;
+    QString kept;
+    if (lockFile == QLatin1String("as a run writes it")) {
+        // As the vocal worker keeps the earlier file for the main program, named for it.
+        OutputFiles::HiddenSibling sibling = OutputFiles::claimHiddenSibling(path(finalName), QStringLiteral("kept"), ended.pid());
+        QVERIFY(sibling.claim);
+        kept = sibling.path;
+        QVERIFY(writeFile(kept, "the earlier file"));
+        sibling.claim->abandon();
+    } else {
+        const QString token = QStringLiteral("6b6b6b6b");
+        kept = path(OutputFiles::hiddenName(finalName, QStringLiteral("kept"), ended.pid(), token));
+        QVERIFY(writeFile(kept, "the earlier file"));
+        QByteArray record = thisMachine() + '\n' + firstLine("/proc/sys/kernel/random/boot_id") + '\n';
+        if (lockFile == QLatin1String("another name"))
+            record += fileSystemOf(folder) + '\n' + QFile::encodeName(finalName + QLatin1Char('x')).toPercentEncoding() + '\n';
+        QVERIFY(writeFile(OutputFiles::pathIn(folder, RunOwner::lockFileName(ended.pid(), token)), record));
+    }
+    ended.end();
+    const QStringList before = entries(folder);
+
+    OutputFiles::removeLeftovers(folder);
+    if (back) {
+        QCOMPARE(entries(folder), QStringList{finalName});
+        QCOMPARE(contents(path(finalName)), QByteArray("the earlier file"));
+    } else {
+        QCOMPARE(entries(folder), before);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_OutputFiles)

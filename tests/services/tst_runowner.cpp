@@ -12,11 +12,37 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using ov::test::writeFile;
+
+namespace {
+
+// Whether another process sees a lock on the file at `path` (asked by a child of this one,
+// which holds none of this process's record locks).
+bool lockedForOthers(const QString& path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
+        struct flock probe {};
+        probe.l_type = F_WRLCK;
+        probe.l_whence = SEEK_SET;
+        const bool held = fd >= 0 && ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+        ::_exit(held ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
 
 class tst_RunOwner : public QObject
 {
@@ -28,6 +54,8 @@ private slots:
     void ownerAlive_data();
     void ownerAlive();
     void hiddenNameClaimIsMadeOnce();
+    void ownClaimOutlastsItsOwnCleanup();
+    void lockEndsWithItsRunWhileAForkedChildLives();
     void workFolderIsNamedForThisProcess();
     void leftoverWorkFoldersGo();
     void lockedWorkFolderStays();
@@ -109,6 +137,69 @@ void tst_RunOwner::hiddenNameClaimIsMadeOnce()
 
     claim.reset();
     QVERIFY(ov::RunOwner::isLeftoverHiddenFile(hidden, 77, token));
+    ov::OutputFiles::removeLeftovers(dir.path());
+    QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// This process's own cleanup looks at the lock files in a folder, its own held ones too,
+// and leaves them held: a record lock would end if the process opened and closed its file.
+void tst_RunOwner::ownClaimOutlastsItsOwnCleanup()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString token = QStringLiteral("1e1e1e1e");
+    const qint64 self = QCoreApplication::applicationPid();
+    ov::RunOwner::Claim claim = ov::RunOwner::Claim::forHiddenName(dir.path(), self, token);
+    QVERIFY(claim.isHeld());
+    const QString lockFile = ov::OutputFiles::pathIn(dir.path(), ov::RunOwner::lockFileName(self, token));
+    QVERIFY(lockedForOthers(lockFile));
+    const QString hidden = ov::OutputFiles::pathIn(
+        dir.path(), ov::OutputFiles::hiddenName(QStringLiteral("a.wav"), QStringLiteral("partial"), self, token));
+    QVERIFY(!ov::RunOwner::isLeftoverLockFile(lockFile));
+    ov::OutputFiles::removeLeftoverLockFiles(dir.path());
+    QVERIFY(writeFile(hidden, "half"));
+    QVERIFY(!ov::RunOwner::isLeftoverHiddenFile(hidden, self, token));
+    QVERIFY(!ov::OutputFiles::removeIfLeftover(hidden));
+    ov::OutputFiles::removeLeftovers(dir.path());
+    QVERIFY(QFileInfo::exists(hidden));
+    QVERIFY(lockedForOthers(lockFile));
+    claim.release();
+    QVERIFY(!QFileInfo::exists(lockFile));
+}
+
+// A run killed while a child it forked has not reached exec yet (the child holds copies of
+// every descriptor of the run): the run's lock ends with the run, so the cleanup that follows
+// takes what the run left at once, not only once the child is gone.
+void tst_RunOwner::lockEndsWithItsRunWhileAForkedChildLives()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const qint64 owner = 999999999999; // no process has this id here
+    const QString token = QStringLiteral("3c3c3c3c");
+    const QString hidden = ov::OutputFiles::pathIn(
+        dir.path(), ov::OutputFiles::hiddenName(QStringLiteral("Song_vocals.wav"), QStringLiteral("partial"), owner, token));
+    // The child outlives its parent and comes to this process, which reaps it.
+    QCOMPARE(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    struct EndChild
+    {
+        qint64 pid = 0;
+        ~EndChild()
+        {
+            if (pid > 0 && ::kill(pid_t(pid), SIGKILL) == 0)
+                ::waitpid(pid_t(pid), nullptr, 0);
+            ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+        }
+    } child;
+    ov::test::LockHolder holder(LOCK_HOLDER, dir.path(), {{owner, token}}, true);
+    QVERIFY(holder.isReady());
+    child.pid = holder.childPid();
+    QVERIFY(child.pid > 0);
+    QVERIFY(writeFile(hidden, "half"));
+    QVERIFY(!ov::RunOwner::isLeftoverHiddenFile(hidden, owner, token));
+
+    holder.kill();
+    QCOMPARE(::kill(pid_t(child.pid), 0), 0);
+    QVERIFY(ov::RunOwner::isLeftoverHiddenFile(hidden, owner, token));
     ov::OutputFiles::removeLeftovers(dir.path());
     QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }

@@ -14,9 +14,14 @@ namespace ov::test {
 class LockHolder
 {
 public:
-    LockHolder(const QString& program, const QString& folder, const QList<QPair<qint64, QString>>& claims)
+    // With `forkChild`, the holder then forks a child that never execs (childPid()), as one
+    // caught between fork and exec; the child is the caller's to end.
+    LockHolder(const QString& program, const QString& folder, const QList<QPair<qint64, QString>>& claims,
+               bool forkChild = false)
     {
         QStringList arguments{folder};
+        if (forkChild)
+            arguments.prepend(QStringLiteral("--fork"));
         for (const auto& claim : claims)
             arguments << QString::number(claim.first) << claim.second;
         start(program, arguments);
@@ -32,6 +37,7 @@ public:
 
     bool isReady() const { return ready; }
     qint64 pid() const { return process.processId(); }
+    qint64 childPid() const { return child; }
     // Killed and reaped.
     void kill()
     {
@@ -46,11 +52,17 @@ private:
     {
         process.start(program, arguments);
         // The helper writes its line at once; 10 s leaves room for a loaded machine.
-        ready = process.waitForReadyRead(10000) && process.readLine().trimmed() == "ready";
+        if (!process.waitForReadyRead(10000))
+            return;
+        const QList<QByteArray> words = process.readLine().trimmed().split(' ');
+        ready = words.first() == "ready";
+        if (words.size() == 2)
+            child = words.last().toLongLong();
     }
 
     QProcess process;
     bool ready = false;
+    qint64 child = 0;
 };
 
 } // namespace ov::test

@@ -91,6 +91,7 @@ private slots:
 
     void outputNeverLandsOnAnotherSource();
     void hardLinkedOutputIsTheSource();
+    void sourcesNamedWithControlCharacters();
     void failedRunKeepsTheExistingOutput();
     void emptySourceFailsInEveryFormat_data();
     void emptySourceFailsInEveryFormat();
@@ -701,6 +702,27 @@ void tst_ConverterPresenter::outputNeverLandsOnAnotherSource()
                           QStringLiteral("a.wav")}));
     QCOMPARE(messageLabel()->text(),
              QStringLiteral("Conversion error: The output file would replace the source file."));
+}
+
+// A source's name with an escape or a line break in it: the output is named after it with
+// "_" in their place (ffmpeg's log would print such a name otherwise than it is), and two
+// names that become one get numbers.
+void tst_ConverterPresenter::sourcesNamedWithControlCharacters()
+{
+    const QString escape = copyFixture(QStringLiteral("wav"), QStringLiteral("music/so\x1bng.wav"));
+    const QString lineFeed = copyFixture(QStringLiteral("wav"), QStringLiteral("music/so\nng.wav"));
+    addAndWait({escape, lineFeed});
+    const auto fake = fakeFfmpeg(m_fixtures.value(QStringLiteral("small")));
+    QVERIFY(fake->isReady());
+    QVERIFY(startAndWait());
+    QCOMPARE(itemNamed(QFileInfo(escape).fileName()).status, QStringLiteral("Done"));
+    QCOMPARE(itemNamed(QFileInfo(lineFeed).fileName()).status, QStringLiteral("Done"));
+    const QString extension = QFileInfo(itemNamed(QFileInfo(escape).fileName()).outputPath).suffix();
+    QStringList names{QFileInfo(itemNamed(QFileInfo(escape).fileName()).outputPath).fileName(),
+                      QFileInfo(itemNamed(QFileInfo(lineFeed).fileName()).outputPath).fileName()};
+    names.sort();
+    QCOMPARE(names, (QStringList{QStringLiteral("so_ng (2).") + extension, QStringLiteral("so_ng.") + extension}));
+    QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name), names);
 }
 
 void tst_ConverterPresenter::hardLinkedOutputIsTheSource()
