@@ -1,8 +1,10 @@
 #include "FailureText.h"
 
+#include "FfmpegErrors.h"
 #include "FfmpegProcess.h"
 #include "FfprobeService.h"
 
+#include <QFile>
 #include <QObject>
 #include <QRegularExpression>
 #include <QStringList>
@@ -203,22 +205,18 @@ bool isChildsText(const QString& message)
         || trimmed.startsWith(QLatin1Char('['));
 }
 
-// `text` with each of `paths` as ffmpeg prints it (the bytes below 0x08 and from 0x0E to
-// 0x1F as "?") put as "<file>": the words of a name are nobody's cause.
+// `text` with each of `paths` as ffmpeg prints it put as "<file>": the words of a name are
+// nobody's cause.
 QString withoutPaths(const QString& text, QStringList paths)
 {
     // A path that holds another goes first.
     std::sort(paths.begin(), paths.end(),
               [](const QString& a, const QString& b) { return a.size() > b.size(); });
     QString cleaned = text;
-    for (QString path : std::as_const(paths)) {
-        if (path.isEmpty())
-            continue;
-        for (QChar& c : path) {
-            if (c.unicode() < 0x08 || (c.unicode() > 0x0D && c.unicode() < 0x20))
-                c = QLatin1Char('?');
-        }
-        cleaned.replace(path, QStringLiteral("<file>"));
+    for (const QString& path : std::as_const(paths)) {
+        if (!path.isEmpty())
+            cleaned.replace(QFile::decodeName(FfmpegErrors::loggedSpelling(QFile::encodeName(path))),
+                            QStringLiteral("<file>"));
     }
     return cleaned;
 }
