@@ -27,8 +27,8 @@ struct PlayerFile;
 // and reach the source they were meant for, in order. currentPath() answers at once.
 //
 // Only a regular file goes to the backend, opened here and read through a source element of
-// ours (see the .cpp); a pipe, a device or a folder is refused with errorOccurred() (opening
-// a pipe for reading waits for a writer, for good). Finding out what a path is and opening
+// ours (PlayerFileSource.h); a pipe, a device or a folder is refused with errorOccurred()
+// (opening a pipe for reading waits for a writer, for good). Finding out what a path is and opening
 // it happen on a thread of their own, because both can wait without end on a hung network
 // mount: the window stays usable, a newer load replaces one that waits, and one that has not
 // opened within a bounded time is given up with errorOccurred().
