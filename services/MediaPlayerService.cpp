@@ -2,11 +2,14 @@
 
 #include "PlayerFileSource.h"
 
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QMutex>
 #include <QUrl>
+#include <QWaitCondition>
 
+#include <cerrno>
 #include <cmath>
 #include <thread>
 
@@ -24,12 +27,24 @@ constexpr int kTeardownWaitMs = 2000;
 // A local file is looked at and opened in well under a millisecond; one on a network mount
 // that does not answer in this time is given up.
 constexpr int kOpenLimitMs = 5000;
+// A file under another program's write lease (a Samba or NFS server, a sync tool) cannot be
+// opened for reading until the holder, told by the kernel, lets go, which a holder that serves
+// a client does within a fraction of a second; a blocking open would wait for the kernel's
+// lease break time (45 s). Busy files are tried again this long, this often.
+constexpr int kBusyWaitMs = 2000;
+constexpr int kBusyRetryMs = 50;
+
+// An open() that failed so may pass once another program lets the file go.
+bool isBusy(int error)
+{
+    return error == EWOULDBLOCK || error == EAGAIN || error == EBUSY || error == ETXTBSY;
+}
 }
 
 // What the opening thread found: an open regular file, or why there is none.
 struct MediaPlayerService::Opened
 {
-    enum class Kind { Regular, NotRegular, Unreadable };
+    enum class Kind { Regular, NotRegular, Missing, NotPermitted, Busy, Unreadable };
     Kind kind = Kind::Unreadable;
     int fd = -1;
 
@@ -42,6 +57,19 @@ struct MediaPlayerService::Opened
         if (fd >= 0)
             ::close(fd);
     }
+
+    // From what stat() or open() said.
+    void setFailure(int error)
+    {
+        if (error == ENOENT || error == ENOTDIR)
+            kind = Kind::Missing;
+        else if (error == EACCES || error == EPERM)
+            kind = Kind::NotPermitted;
+        else if (isBusy(error))
+            kind = Kind::Busy;
+        else
+            kind = Kind::Unreadable;
+    }
 };
 
 // One open on its thread, and whom to tell: cleared (under the lock) when the service goes
@@ -49,27 +77,62 @@ struct MediaPlayerService::Opened
 struct MediaPlayerService::PendingOpen
 {
     QMutex mutex;
+    QWaitCondition changed;
     MediaPlayerService* service = nullptr;
+    bool wanted = true; // false while a newer load waits for this open to end
     quint64 serial = 0;
     QString path;
+
+    void giveUp()
+    {
+        const QMutexLocker lock(&mutex);
+        service = nullptr;
+        changed.wakeAll();
+    }
+    void setWanted(bool value)
+    {
+        const QMutexLocker lock(&mutex);
+        wanted = value;
+        changed.wakeAll();
+    }
+    // Waits up to `ms` unless the answer is no longer wanted; whether it still is.
+    bool waitWhileWanted(int ms)
+    {
+        const QMutexLocker lock(&mutex);
+        if (service && wanted)
+            changed.wait(&mutex, QDeadlineTimer(ms));
+        return service && wanted;
+    }
 };
 
 // Never blocks on what it opens: the path is looked at first, and opened without waiting
-// (a pipe put there meanwhile would wait for a writer), then checked again by what was
-// opened.
-void MediaPlayerService::openPlayable(const QString& path, Opened* opened)
+// (a pipe put there meanwhile would wait for a writer; a file under a lease, for the kernel's
+// lease break time), then checked again by what was opened. A busy file is tried again on
+// this thread for a bounded time, or until a newer load wants the thread.
+void MediaPlayerService::openPlayable(const QString& path, Opened* opened, PendingOpen& pending)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat status {};
-    if (::stat(name.constData(), &status) != 0)
+    if (::stat(name.constData(), &status) != 0) {
+        opened->setFailure(errno);
         return;
+    }
     if (!S_ISREG(status.st_mode)) {
         opened->kind = Opened::Kind::NotRegular;
         return;
     }
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    const auto openNow = [&name] { return ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); };
+    int fd = openNow();
+    int error = errno;
+    const QDeadlineTimer busyLimit(kBusyWaitMs);
+    while (fd < 0 && isBusy(error) && !busyLimit.hasExpired() && pending.waitWhileWanted(kBusyRetryMs)) {
+        fd = openNow();
+        error = errno;
+    }
+    if (fd < 0) {
+        opened->setFailure(error);
         return;
+    }
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
         opened->kind = Opened::Kind::NotRegular;
@@ -129,10 +192,8 @@ MediaPlayerService::~MediaPlayerService()
 {
     openingLimit.stop();
     openLimit.stop();
-    if (pendingOpen) {
-        const QMutexLocker lock(&pendingOpen->mutex);
-        pendingOpen->service = nullptr;
-    }
+    if (pendingOpen)
+        pendingOpen->giveUp();
     // Tearing the pipeline down is a state change too: a source that still opens is let
     // finish first (the program quit right after a page loaded a file), for a bounded time.
     if (opening) {
@@ -155,6 +216,9 @@ void MediaPlayerService::load(const QString& path)
     if (path == wantedPath)
         return;
     wantedPath = path;
+    // An open that waits for a busy file stops waiting for a path no longer asked for.
+    if (pendingOpen)
+        pendingOpen->setWanted(pendingOpen->path == path);
     // Whatever waited was meant for a source that is now replaced before it played.
     waitingCalls.clear();
     updateSeekable();
@@ -168,6 +232,11 @@ QString MediaPlayerService::currentPath() const
 
 void MediaPlayerService::play()
 {
+    // A file that was refused (in use, missing) may be there by now: Play asks again.
+    if (refused && backendHoldsWanted()) {
+        refused = false;
+        backendPath.clear();
+    }
     request({CallKind::Play});
 }
 
@@ -328,7 +397,7 @@ void MediaPlayerService::startOpening()
     openLimit.start();
     std::thread([pending] {
         auto opened = std::make_shared<Opened>();
-        openPlayable(pending->path, opened.get());
+        openPlayable(pending->path, opened.get(), *pending);
         const QMutexLocker lock(&pending->mutex);
         if (!pending->service)
             return;
@@ -365,8 +434,17 @@ void MediaPlayerService::onOpened(quint64 serial, const std::shared_ptr<Opened>&
     case Opened::Kind::NotRegular:
         setBackendSource(nullptr, tr("Only regular files can be played: %1").arg(path));
         break;
+    case Opened::Kind::Missing:
+        setBackendSource(nullptr, tr("The file no longer exists: %1").arg(path));
+        break;
+    case Opened::Kind::NotPermitted:
+        setBackendSource(nullptr, tr("Permission to read the file was denied: %1").arg(path));
+        break;
+    case Opened::Kind::Busy:
+        setBackendSource(nullptr, tr("The file is in use by another program: %1").arg(path));
+        break;
     case Opened::Kind::Unreadable:
-        setBackendSource(nullptr);
+        setBackendSource(nullptr, tr("The file could not be opened: %1").arg(path));
         break;
     }
     handOver();
@@ -377,22 +455,21 @@ void MediaPlayerService::onOpeningTooLong()
     if (!pendingOpen)
         return;
     const QString path = pendingOpen->path;
-    {
-        const QMutexLocker lock(&pendingOpen->mutex);
-        pendingOpen->service = nullptr;
-    }
+    pendingOpen->giveUp();
     pendingOpen.reset();
     if (path == wantedPath) {
         backendPath = path;
         newSourceLoading = false;
         setBackendSource(nullptr, tr("The file did not open in time: %1").arg(path));
+        // Not asked again on Play: every ask would leave another thread waiting on the mount.
+        refused = false;
     }
     handOver();
 }
 
 void MediaPlayerService::setBackendSource(std::shared_ptr<PlayerFile> file, const QString& refusal)
 {
-    const QUrl url = backendPath.isEmpty() ? QUrl() : QUrl::fromLocalFile(backendPath);
+    refused = !refusal.isEmpty();
     if (file) {
         callBackend([this, &file] { player.setSource(QUrl::fromEncoded(file->uri)); });
         // The source reads nothing before setSource() has returned. Given a file the backend
@@ -400,15 +477,15 @@ void MediaPlayerService::setBackendSource(std::shared_ptr<PlayerFile> file, cons
         // setSource() still seeks the new source to 0, and the two threads deadlock.
         file->markReadable();
         sourceFile = std::move(file);
-    } else if (!refusal.isEmpty()) {
-        // Nothing the backend could read without waiting: it holds nothing, and says so.
-        if (!player.source().isEmpty())
-            callBackend([this] { player.setSource(QUrl()); });
-        emit errorOccurred(refusal);
-    } else {
-        // Nothing to read (a missing or unreadable file): the backend reports the error.
-        callBackend([this, &url] { player.setSource(url); });
+        return;
     }
+    // Nothing asked for, or nothing the service could open itself: the backend holds nothing
+    // (given the path, it would open it itself, on this thread, and wait as long as it
+    // takes), and a refusal says why.
+    if (!player.source().isEmpty())
+        callBackend([this] { player.setSource(QUrl()); });
+    if (refused)
+        emit errorOccurred(refusal);
 }
 
 void MediaPlayerService::callBackend(const std::function<void()>& call)
