@@ -331,9 +331,25 @@ void MediaPlayerService::apply(const WaitingCall& call)
     case CallKind::Stop:
         callBackend([this] { player.stop(); });
         break;
-    case CallKind::Seek:
-        callBackend([this, ms = call.positionMs] { player.setPosition(ms); });
+    case CallKind::Seek: {
+        qint64 ms = call.positionMs;
+        if (player.hasVideo()) {
+            // Qt 6.4's GStreamer backend shows no new picture while stopped, as after the end
+            // or before the first play: a stopped video sought stayed black, or kept the frame
+            // of before, until Play. Paused, it shows the frame at the new position. Not where
+            // a play follows at once.
+            if (player.playbackState() == QMediaPlayer::StoppedState
+                && (waitingCalls.isEmpty() || waitingCalls.first().kind != CallKind::Play))
+                callBackend([this] { player.pause(); });
+            // At its very end a video has no frame to decode, and the picture would stay as
+            // it was: a millisecond before it, the last frame shows.
+            const qint64 end = player.duration();
+            if (end > 0 && ms >= end)
+                ms = end - 1;
+        }
+        callBackend([this, ms] { player.setPosition(ms); });
         break;
+    }
     }
 }
 

@@ -54,6 +54,8 @@ public:
     // play, pause or stop asked for when one still waits.
     void toggle();
     bool isPlaying() const;
+    // A stopped video is paused by a seek, so that it shows its picture there; a video sought
+    // to its end or beyond lands a millisecond before the end, on its last frame.
     void seek(qint64 ms);
     // Clamped to 0..1; not a number gives 0.
     void setVolume(float volume);
