@@ -339,8 +339,14 @@ void MediaPlayerService::apply(const WaitingCall& call)
             // of before, until Play. Paused, it shows the frame at the new position. Not where
             // a play follows at once.
             if (player.playbackState() == QMediaPlayer::StoppedState
-                && (waitingCalls.isEmpty() || waitingCalls.first().kind != CallKind::Play))
+                && (waitingCalls.isEmpty() || waitingCalls.first().kind != CallKind::Play)) {
                 callBackend([this] { player.pause(); });
+                // Should the source be opening again, the seek waits its turn.
+                if (opening) {
+                    waitingCalls.prepend(call);
+                    break;
+                }
+            }
             // At its very end a video has no frame to decode, and the picture would stay as
             // it was: a millisecond before it, the last frame shows.
             const qint64 end = player.duration();

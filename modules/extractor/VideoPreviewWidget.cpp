@@ -41,8 +41,9 @@ QImage frameImage(const QVideoFrame& source, const QSize& bound)
         return QImage();
     const QImage::Format packed = QVideoFrameFormat::imageFormatFromPixelFormat(frame.pixelFormat());
     if (packed != QImage::Format_Invalid) {
-        return QImage(frame.bits(0), size.width(), size.height(), frame.bytesPerLine(0), packed)
-            .scaled(out, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Copied before the frame is unmapped: scaled to its own size, an image stays shallow.
+        const QImage mapped(frame.bits(0), size.width(), size.height(), frame.bytesPerLine(0), packed);
+        return out == size ? mapped.copy() : mapped.scaled(out, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
 
     // 8-bit Y'CbCr with a full plane of luma: chroma in two planes, or interleaved in one.
