@@ -1,48 +1,23 @@
 #include "MediaPlayerService.h"
 
+#include "PlayerFileSource.h"
+
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QMutex>
 #include <QUrl>
+#include <QWaitCondition>
 
-#include <atomic>
 #include <cerrno>
 #include <cmath>
-#include <condition_variable>
-#include <map>
-#include <mutex>
 #include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <gst/base/gstbasesrc.h>
-#include <gst/gst.h>
-
 namespace ov {
-
-// A regular file the service opened, as the backend reads it: through the source element
-// below, which finds it by its URI. Nothing of it is read before `readable` (see
-// setBackendSource()).
-struct PlayerFile
-{
-    std::mutex mutex;
-    std::condition_variable changed;
-    int fd = -1;
-    guint64 size = 0;
-    bool readable = false;
-    QByteArray uri;
-
-    PlayerFile() = default;
-    PlayerFile(const PlayerFile&) = delete;
-    PlayerFile& operator=(const PlayerFile&) = delete;
-    ~PlayerFile();
-
-    // Takes `fd` over; null when it cannot be looked at.
-    static std::shared_ptr<PlayerFile> take(int fd);
-    static std::shared_ptr<PlayerFile> find(const char* uri);
-};
 
 namespace {
 // A source that neither opens nor fails in this time (a stalled stream) stops holding the
@@ -52,275 +27,24 @@ constexpr int kTeardownWaitMs = 2000;
 // A local file is looked at and opened in well under a millisecond; one on a network mount
 // that does not answer in this time is given up.
 constexpr int kOpenLimitMs = 5000;
+// A file under another program's write lease (a Samba or NFS server, a sync tool) cannot be
+// opened for reading until the holder, told by the kernel, lets go, which a holder that serves
+// a client does within a fraction of a second; a blocking open would wait for the kernel's
+// lease break time (45 s). Busy files are tried again this long, this often.
+constexpr int kBusyWaitMs = 2000;
+constexpr int kBusyRetryMs = 50;
 
-constexpr char kPlayerFileScheme[] = "orvelle-player";
-std::mutex playerFilesMutex;
-std::map<QByteArray, std::weak_ptr<PlayerFile>> playerFiles;
-std::atomic<quint64> playerFileSerial{0};
-}
-
-PlayerFile::~PlayerFile()
+// An open() that failed so may pass once another program lets the file go.
+bool isBusy(int error)
 {
-    {
-        const std::lock_guard<std::mutex> lock(playerFilesMutex);
-        playerFiles.erase(uri);
-    }
-    if (fd >= 0)
-        ::close(fd);
-}
-
-std::shared_ptr<PlayerFile> PlayerFile::take(int fd)
-{
-    auto file = std::make_shared<PlayerFile>();
-    file->fd = fd;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0)
-        return nullptr;
-    file->size = guint64(status.st_size);
-    // As Qt hands it on: a name after "//" would be taken for a host ("1" as 0.0.0.1).
-    file->uri = QUrl(QString::fromLatin1(kPlayerFileScheme) + QStringLiteral(":///%1").arg(++playerFileSerial))
-                    .toEncoded();
-    const std::lock_guard<std::mutex> lock(playerFilesMutex);
-    playerFiles[file->uri] = file;
-    return file;
-}
-
-std::shared_ptr<PlayerFile> PlayerFile::find(const char* uri)
-{
-    const std::lock_guard<std::mutex> lock(playerFilesMutex);
-    const auto found = playerFiles.find(QByteArray(uri));
-    return found == playerFiles.end() ? nullptr : found->second.lock();
-}
-
-} // namespace ov
-
-// The source element the backend reads a PlayerFile through. Its reads are answered at once,
-// on the thread that asks, with the bytes at the offset asked for; GStreamer's base source
-// takes care of seeks and flushes in both of its modes.
-//
-// Why not Qt's own way for an opened device (QMediaPlayer::setSourceDevice())? Qt 6.4 feeds
-// it to an application source in random-access mode and answers each read on the GUI thread,
-// through queued calls. A seek, a stop, a play from stopped, or Qt setting up its video
-// output (as when a preview first shows its picture) flushes the pipeline on the GUI thread
-// and cancels the read then waiting, but its queued answer still runs afterwards and the
-// application source takes it for the first read after the flush: every later read gets the
-// bytes of the one before. A video sought before it plays, or first shown while it starts,
-// while the demuxer still reads ahead, then decodes from wrong bytes nearly every time (a
-// grey, broken picture, a stall, or "No valid frames decoded before end of stream"); a seek
-// during play, now and then; an M4A sought runs to its end.
-struct OrvellePlayerFileSource
-{
-    GstBaseSrc parent;
-    struct State
-    {
-        std::shared_ptr<ov::PlayerFile> file;
-        bool flushing = false; // under file->mutex
-    }* state;
-};
-
-struct OrvellePlayerFileSourceClass
-{
-    GstBaseSrcClass parent;
-};
-
-static void orvelle_player_file_source_uri_handler_init(gpointer iface, gpointer);
-
-G_DEFINE_TYPE_WITH_CODE(OrvellePlayerFileSource, orvelle_player_file_source, GST_TYPE_BASE_SRC,
-                        G_IMPLEMENT_INTERFACE(GST_TYPE_URI_HANDLER, orvelle_player_file_source_uri_handler_init))
-
-namespace {
-
-OrvellePlayerFileSource::State* sourceState(gpointer element)
-{
-    return reinterpret_cast<OrvellePlayerFileSource*>(element)->state;
-}
-
-gboolean sourceStart(GstBaseSrc* base)
-{
-    if (sourceState(base)->file)
-        return TRUE;
-    GST_ELEMENT_ERROR(base, RESOURCE, NOT_FOUND, (nullptr), ("no file was given"));
-    return FALSE;
-}
-
-gboolean sourceStop(GstBaseSrc*)
-{
-    return TRUE;
-}
-
-gboolean sourceIsSeekable(GstBaseSrc*)
-{
-    return TRUE;
-}
-
-gboolean sourceGetSize(GstBaseSrc* base, guint64* size)
-{
-    const auto& file = sourceState(base)->file;
-    if (!file)
-        return FALSE;
-    *size = file->size;
-    return TRUE;
-}
-
-void setSourceFlushing(GstBaseSrc* base, bool flushing)
-{
-    OrvellePlayerFileSource::State* state = sourceState(base);
-    if (!state->file)
-        return;
-    {
-        const std::lock_guard<std::mutex> lock(state->file->mutex);
-        state->flushing = flushing;
-    }
-    state->file->changed.notify_all();
-}
-
-gboolean sourceUnlock(GstBaseSrc* base)
-{
-    setSourceFlushing(base, true);
-    return TRUE;
-}
-
-gboolean sourceUnlockStop(GstBaseSrc* base)
-{
-    setSourceFlushing(base, false);
-    return TRUE;
-}
-
-GstFlowReturn sourceCreate(GstBaseSrc* base, guint64 offset, guint length, GstBuffer** out)
-{
-    OrvellePlayerFileSource::State* state = sourceState(base);
-    const std::shared_ptr<ov::PlayerFile> file = state->file;
-    {
-        std::unique_lock<std::mutex> lock(file->mutex);
-        file->changed.wait(lock, [&] { return file->readable || state->flushing; });
-        if (state->flushing)
-            return GST_FLOW_FLUSHING;
-    }
-    if (offset >= file->size)
-        return GST_FLOW_EOS;
-    const gsize wanted = gsize(qMin<guint64>(length, file->size - offset));
-    GstBuffer* buffer = gst_buffer_new_allocate(nullptr, wanted, nullptr);
-    GstMapInfo map;
-    if (!gst_buffer_map(buffer, &map, GST_MAP_WRITE)) {
-        gst_buffer_unref(buffer);
-        return GST_FLOW_ERROR;
-    }
-    // Whole, as far as the file goes: a demuxer takes a short buffer for the end of the file
-    // (a read may return less on a network mount or when a signal comes).
-    gsize got = 0;
-    int readError = 0;
-    while (got < wanted) {
-        const ssize_t count = ::pread(file->fd, map.data + got, wanted - got, off_t(offset + got));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            readError = errno;
-        if (count <= 0)
-            break;
-        got += gsize(count);
-    }
-    gst_buffer_unmap(buffer, &map);
-    if (readError != 0 || got == 0) {
-        gst_buffer_unref(buffer);
-        if (readError == 0)
-            return GST_FLOW_EOS;
-        GST_ELEMENT_ERROR(base, RESOURCE, READ, (nullptr), ("%s", g_strerror(readError)));
-        return GST_FLOW_ERROR;
-    }
-    gst_buffer_set_size(buffer, got);
-    GST_BUFFER_OFFSET(buffer) = offset;
-    GST_BUFFER_OFFSET_END(buffer) = offset + guint64(got);
-    *out = buffer;
-    return GST_FLOW_OK;
-}
-
-GstURIType sourceUriType(GType)
-{
-    return GST_URI_SRC;
-}
-
-const gchar* const* sourceUriProtocols(GType)
-{
-    static const gchar* const protocols[] = {ov::kPlayerFileScheme, nullptr};
-    return protocols;
-}
-
-gchar* sourceGetUri(GstURIHandler* handler)
-{
-    const auto& file = sourceState(handler)->file;
-    return file ? g_strdup(file->uri.constData()) : nullptr;
-}
-
-gboolean sourceSetUri(GstURIHandler* handler, const gchar* uri, GError** error)
-{
-    std::shared_ptr<ov::PlayerFile> file = ov::PlayerFile::find(uri);
-    if (!file) {
-        g_set_error(error, GST_URI_ERROR, GST_URI_ERROR_BAD_URI, "No open file is known as %s", uri);
-        return FALSE;
-    }
-    sourceState(handler)->file = std::move(file);
-    return TRUE;
-}
-
-void sourceFinalize(GObject* object)
-{
-    delete sourceState(object);
-    G_OBJECT_CLASS(orvelle_player_file_source_parent_class)->finalize(object);
-}
-
-} // namespace
-
-static void orvelle_player_file_source_class_init(OrvellePlayerFileSourceClass* sourceClass)
-{
-    G_OBJECT_CLASS(sourceClass)->finalize = sourceFinalize;
-    static GstStaticPadTemplate pad = GST_STATIC_PAD_TEMPLATE("src", GST_PAD_SRC, GST_PAD_ALWAYS, GST_STATIC_CAPS_ANY);
-    GstElementClass* element = GST_ELEMENT_CLASS(sourceClass);
-    gst_element_class_add_static_pad_template(element, &pad);
-    gst_element_class_set_static_metadata(element, "Orvelle player file source", "Source/File",
-                                          "Reads a file the player has opened", "Orvelle");
-    GstBaseSrcClass* base = GST_BASE_SRC_CLASS(sourceClass);
-    base->start = sourceStart;
-    base->stop = sourceStop;
-    base->is_seekable = sourceIsSeekable;
-    base->get_size = sourceGetSize;
-    base->unlock = sourceUnlock;
-    base->unlock_stop = sourceUnlockStop;
-    base->create = sourceCreate;
-}
-
-static void orvelle_player_file_source_init(OrvellePlayerFileSource* source)
-{
-    source->state = new OrvellePlayerFileSource::State;
-}
-
-static void orvelle_player_file_source_uri_handler_init(gpointer iface, gpointer)
-{
-    auto* handler = static_cast<GstURIHandlerInterface*>(iface);
-    handler->get_type = sourceUriType;
-    handler->get_protocols = sourceUriProtocols;
-    handler->get_uri = sourceGetUri;
-    handler->set_uri = sourceSetUri;
-}
-
-namespace ov {
-
-namespace {
-void registerPlayerFileSource()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (!gst_is_initialized())
-            gst_init(nullptr, nullptr);
-        gst_element_register(nullptr, "orvelleplayerfilesrc", GST_RANK_PRIMARY,
-                             orvelle_player_file_source_get_type());
-    });
+    return error == EWOULDBLOCK || error == EAGAIN || error == EBUSY || error == ETXTBSY;
 }
 }
 
 // What the opening thread found: an open regular file, or why there is none.
 struct MediaPlayerService::Opened
 {
-    enum class Kind { Regular, NotRegular, Unreadable };
+    enum class Kind { Regular, NotRegular, Missing, NotPermitted, Busy, Unreadable };
     Kind kind = Kind::Unreadable;
     int fd = -1;
 
@@ -333,6 +57,19 @@ struct MediaPlayerService::Opened
         if (fd >= 0)
             ::close(fd);
     }
+
+    // From what stat() or open() said.
+    void setFailure(int error)
+    {
+        if (error == ENOENT || error == ENOTDIR)
+            kind = Kind::Missing;
+        else if (error == EACCES || error == EPERM)
+            kind = Kind::NotPermitted;
+        else if (isBusy(error))
+            kind = Kind::Busy;
+        else
+            kind = Kind::Unreadable;
+    }
 };
 
 // One open on its thread, and whom to tell: cleared (under the lock) when the service goes
@@ -340,27 +77,62 @@ struct MediaPlayerService::Opened
 struct MediaPlayerService::PendingOpen
 {
     QMutex mutex;
+    QWaitCondition changed;
     MediaPlayerService* service = nullptr;
+    bool wanted = true; // false while a newer load waits for this open to end
     quint64 serial = 0;
     QString path;
+
+    void giveUp()
+    {
+        const QMutexLocker lock(&mutex);
+        service = nullptr;
+        changed.wakeAll();
+    }
+    void setWanted(bool value)
+    {
+        const QMutexLocker lock(&mutex);
+        wanted = value;
+        changed.wakeAll();
+    }
+    // Waits up to `ms` unless the answer is no longer wanted; whether it still is.
+    bool waitWhileWanted(int ms)
+    {
+        const QMutexLocker lock(&mutex);
+        if (service && wanted)
+            changed.wait(&mutex, QDeadlineTimer(ms));
+        return service && wanted;
+    }
 };
 
 // Never blocks on what it opens: the path is looked at first, and opened without waiting
-// (a pipe put there meanwhile would wait for a writer), then checked again by what was
-// opened.
-void MediaPlayerService::openPlayable(const QString& path, Opened* opened)
+// (a pipe put there meanwhile would wait for a writer; a file under a lease, for the kernel's
+// lease break time), then checked again by what was opened. A busy file is tried again on
+// this thread for a bounded time, or until a newer load wants the thread.
+void MediaPlayerService::openPlayable(const QString& path, Opened* opened, PendingOpen& pending)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat status {};
-    if (::stat(name.constData(), &status) != 0)
+    if (::stat(name.constData(), &status) != 0) {
+        opened->setFailure(errno);
         return;
+    }
     if (!S_ISREG(status.st_mode)) {
         opened->kind = Opened::Kind::NotRegular;
         return;
     }
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    const auto openNow = [&name] { return ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); };
+    int fd = openNow();
+    int error = errno;
+    const QDeadlineTimer busyLimit(kBusyWaitMs);
+    while (fd < 0 && isBusy(error) && !busyLimit.hasExpired() && pending.waitWhileWanted(kBusyRetryMs)) {
+        fd = openNow();
+        error = errno;
+    }
+    if (fd < 0) {
+        opened->setFailure(error);
         return;
+    }
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
         opened->kind = Opened::Kind::NotRegular;
@@ -420,10 +192,8 @@ MediaPlayerService::~MediaPlayerService()
 {
     openingLimit.stop();
     openLimit.stop();
-    if (pendingOpen) {
-        const QMutexLocker lock(&pendingOpen->mutex);
-        pendingOpen->service = nullptr;
-    }
+    if (pendingOpen)
+        pendingOpen->giveUp();
     // Tearing the pipeline down is a state change too: a source that still opens is let
     // finish first (the program quit right after a page loaded a file), for a bounded time.
     if (opening) {
@@ -446,6 +216,9 @@ void MediaPlayerService::load(const QString& path)
     if (path == wantedPath)
         return;
     wantedPath = path;
+    // An open that waits for a busy file stops waiting for a path no longer asked for.
+    if (pendingOpen)
+        pendingOpen->setWanted(pendingOpen->path == path);
     // Whatever waited was meant for a source that is now replaced before it played.
     waitingCalls.clear();
     updateSeekable();
@@ -459,6 +232,11 @@ QString MediaPlayerService::currentPath() const
 
 void MediaPlayerService::play()
 {
+    // A file that was refused (in use, missing) may be there by now: Play asks again.
+    if (refused && backendHoldsWanted()) {
+        refused = false;
+        backendPath.clear();
+    }
     request({CallKind::Play});
 }
 
@@ -553,9 +331,31 @@ void MediaPlayerService::apply(const WaitingCall& call)
     case CallKind::Stop:
         callBackend([this] { player.stop(); });
         break;
-    case CallKind::Seek:
-        callBackend([this, ms = call.positionMs] { player.setPosition(ms); });
+    case CallKind::Seek: {
+        qint64 ms = call.positionMs;
+        if (player.hasVideo()) {
+            // Qt 6.4's GStreamer backend shows no new picture while stopped, as after the end
+            // or before the first play: a stopped video sought stayed black, or kept the frame
+            // of before, until Play. Paused, it shows the frame at the new position. Not where
+            // a play follows at once.
+            if (player.playbackState() == QMediaPlayer::StoppedState
+                && (waitingCalls.isEmpty() || waitingCalls.first().kind != CallKind::Play)) {
+                callBackend([this] { player.pause(); });
+                // Should the source be opening again, the seek waits its turn.
+                if (opening) {
+                    waitingCalls.prepend(call);
+                    break;
+                }
+            }
+            // At its very end a video has no frame to decode, and the picture would stay as
+            // it was: a millisecond before it, the last frame shows.
+            const qint64 end = player.duration();
+            if (end > 0 && ms >= end)
+                ms = end - 1;
+        }
+        callBackend([this, ms] { player.setPosition(ms); });
         break;
+    }
     }
 }
 
@@ -619,7 +419,7 @@ void MediaPlayerService::startOpening()
     openLimit.start();
     std::thread([pending] {
         auto opened = std::make_shared<Opened>();
-        openPlayable(pending->path, opened.get());
+        openPlayable(pending->path, opened.get(), *pending);
         const QMutexLocker lock(&pending->mutex);
         if (!pending->service)
             return;
@@ -656,8 +456,17 @@ void MediaPlayerService::onOpened(quint64 serial, const std::shared_ptr<Opened>&
     case Opened::Kind::NotRegular:
         setBackendSource(nullptr, tr("Only regular files can be played: %1").arg(path));
         break;
+    case Opened::Kind::Missing:
+        setBackendSource(nullptr, tr("The file no longer exists: %1").arg(path));
+        break;
+    case Opened::Kind::NotPermitted:
+        setBackendSource(nullptr, tr("Permission to read the file was denied: %1").arg(path));
+        break;
+    case Opened::Kind::Busy:
+        setBackendSource(nullptr, tr("The file is in use by another program: %1").arg(path));
+        break;
     case Opened::Kind::Unreadable:
-        setBackendSource(nullptr);
+        setBackendSource(nullptr, tr("The file could not be opened: %1").arg(path));
         break;
     }
     handOver();
@@ -668,42 +477,37 @@ void MediaPlayerService::onOpeningTooLong()
     if (!pendingOpen)
         return;
     const QString path = pendingOpen->path;
-    {
-        const QMutexLocker lock(&pendingOpen->mutex);
-        pendingOpen->service = nullptr;
-    }
+    pendingOpen->giveUp();
     pendingOpen.reset();
     if (path == wantedPath) {
         backendPath = path;
         newSourceLoading = false;
         setBackendSource(nullptr, tr("The file did not open in time: %1").arg(path));
+        // Not asked again on Play: every ask would leave another thread waiting on the mount.
+        refused = false;
     }
     handOver();
 }
 
 void MediaPlayerService::setBackendSource(std::shared_ptr<PlayerFile> file, const QString& refusal)
 {
-    const QUrl url = backendPath.isEmpty() ? QUrl() : QUrl::fromLocalFile(backendPath);
+    refused = !refusal.isEmpty();
     if (file) {
         callBackend([this, &file] { player.setSource(QUrl::fromEncoded(file->uri)); });
         // The source reads nothing before setSource() has returned. Given a file the backend
         // could read at once, GStreamer's streaming thread can announce the new streams while
         // setSource() still seeks the new source to 0, and the two threads deadlock.
-        {
-            const std::lock_guard<std::mutex> lock(file->mutex);
-            file->readable = true;
-        }
-        file->changed.notify_all();
+        file->markReadable();
         sourceFile = std::move(file);
-    } else if (!refusal.isEmpty()) {
-        // Nothing the backend could read without waiting: it holds nothing, and says so.
-        if (!player.source().isEmpty())
-            callBackend([this] { player.setSource(QUrl()); });
-        emit errorOccurred(refusal);
-    } else {
-        // Nothing to read (a missing or unreadable file): the backend reports the error.
-        callBackend([this, &url] { player.setSource(url); });
+        return;
     }
+    // Nothing asked for, or nothing the service could open itself: the backend holds nothing
+    // (given the path, it would open it itself, on this thread, and wait as long as it
+    // takes), and a refusal says why.
+    if (!player.source().isEmpty())
+        callBackend([this] { player.setSource(QUrl()); });
+    if (refused)
+        emit errorOccurred(refusal);
 }
 
 void MediaPlayerService::callBackend(const std::function<void()>& call)

@@ -27,11 +27,14 @@ struct PlayerFile;
 // and reach the source they were meant for, in order. currentPath() answers at once.
 //
 // Only a regular file goes to the backend, opened here and read through a source element of
-// ours (see the .cpp); a pipe, a device or a folder is refused with errorOccurred() (opening
-// a pipe for reading waits for a writer, for good). Finding out what a path is and opening
-// it happen on a thread of their own, because both can wait without end on a hung network
-// mount: the window stays usable, a newer load replaces one that waits, and one that has not
-// opened within a bounded time is given up with errorOccurred().
+// ours (PlayerFileSource.h). Anything the service could not open itself is refused with
+// errorOccurred() and never handed to the backend, which would open it on the GUI thread and
+// wait as long as that takes: a pipe, a device or a folder (opening a pipe for reading waits
+// for a writer, for good), a missing or unreadable file, and a file under another program's
+// lease that is not let go within a bounded wait. Finding out what a path is and opening it
+// happen on a thread of their own, because both can wait without end on a hung network mount:
+// the window stays usable, a newer load replaces one that waits, and one that has not opened
+// within a bounded time is given up with errorOccurred().
 class MediaPlayerService : public QObject
 {
     Q_OBJECT
@@ -43,6 +46,7 @@ public:
     void load(const QString& path);
     // The path last given to load(), empty before the first; pages compare it exactly.
     QString currentPath() const;
+    // Opens anew a file of currentPath() that was refused (in use, missing) before it plays.
     void play();
     void pause();
     void stop();
@@ -50,6 +54,8 @@ public:
     // play, pause or stop asked for when one still waits.
     void toggle();
     bool isPlaying() const;
+    // A stopped video is paused by a seek, so that it shows its picture there; a video sought
+    // to its end or beyond lands a millisecond before the end, on its last frame.
     void seek(qint64 ms);
     // Clamped to 0..1; not a number gives 0.
     void setVolume(float volume);
@@ -96,12 +102,12 @@ private:
     // file; onOpened() goes on with it.
     void startOpening();
     // On the opening thread.
-    static void openPlayable(const QString& path, Opened* opened);
+    static void openPlayable(const QString& path, Opened* opened, PendingOpen& pending);
     void onOpened(quint64 serial, const std::shared_ptr<Opened>& opened);
     // Gives up the open that waits (it may never come back) and tells why.
     void onOpeningTooLong();
-    // Gives the backend backendPath: `file` where it was opened, else its URL (a missing
-    // or unreadable file, which the backend reports), or nothing with `refusal` told.
+    // Gives the backend `file`, the one opened for backendPath, or nothing: with `refusal`
+    // told where backendPath could not be opened.
     void setBackendSource(std::shared_ptr<PlayerFile> file, const QString& refusal = QString());
     // Runs one call into the backend and notes whether its source is opening afterwards.
     void callBackend(const std::function<void()>& call);
@@ -119,6 +125,7 @@ private:
     bool videoRoutingWaiting = false;
     bool releasing = false;         // the backend's file was taken away; the next waits a turn
     std::shared_ptr<PendingOpen> pendingOpen; // the open that runs off this thread, if any
+    bool refused = false;           // backendPath could not be opened; the backend holds nothing
     quint64 openSerial = 0;
     QTimer openLimit;               // an open that hangs (a hung mount) is given up
     bool opening = false;           // the backend's source is opening: hand it nothing

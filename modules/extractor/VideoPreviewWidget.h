@@ -7,6 +7,7 @@
 #include <functional>
 
 class QLabel;
+class QVideoFrame;
 class QVideoWidget;
 
 namespace ov {
@@ -17,7 +18,9 @@ class MediaPlayerService;
 // (the thumbnail, or a film icon while there is none, and a play symbol). A left click runs
 // the click handler. Once the player reports playing the page's own file, the overlay goes
 // away until the next clearThumbnail(), or until the player holds another page's file: the
-// picture is never another file's (an audio file would leave it black).
+// picture is never another file's (an audio file would leave it black). While the overlay is
+// up, a frame of the page's own file that the player shows (sought without playing) takes the
+// thumbnail's place on it, so the picture matches the position.
 class VideoPreviewWidget : public QWidget
 {
 public:
@@ -48,6 +51,7 @@ private:
     // Back to the overlay when the player no longer holds this preview's file.
     void coverForeignPlayback();
     void setOverlayShown(bool shown);
+    void onVideoFrame(const QVideoFrame& frame);
 
     MediaPlayerService* player = nullptr;
     QVideoWidget* videoWidget = nullptr;
@@ -55,6 +59,7 @@ private:
     QPixmap thumbnail;
     QString sourcePath;
     bool playbackStarted = false;
+    QPixmap positionPicture; // the player's frame of this file while the overlay is up
     std::function<void()> clickHandler;
     QPixmap canvas;
 };

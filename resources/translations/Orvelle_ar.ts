@@ -1865,6 +1865,22 @@ The application will restart now.</source>
         <source>The file did not open in time: %1</source>
         <translation>لم يُفتح الملف في الوقت المحدد: %1</translation>
     </message>
+    <message>
+        <source>The file no longer exists: %1</source>
+        <translation>لم يعد الملف موجودًا: %1</translation>
+    </message>
+    <message>
+        <source>Permission to read the file was denied: %1</source>
+        <translation>تم رفض إذن قراءة الملف: %1</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program: %1</source>
+        <translation>الملف قيد الاستخدام من برنامج آخر: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>تعذر فتح الملف: %1</translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>

@@ -1865,6 +1865,22 @@ Die Anwendung wird jetzt neu gestartet.</translation>
         <source>The file did not open in time: %1</source>
         <translation>Die Datei ließ sich nicht rechtzeitig öffnen: %1</translation>
     </message>
+    <message>
+        <source>The file no longer exists: %1</source>
+        <translation>Die Datei existiert nicht mehr: %1</translation>
+    </message>
+    <message>
+        <source>Permission to read the file was denied: %1</source>
+        <translation>Die Berechtigung zum Lesen der Datei wurde verweigert: %1</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program: %1</source>
+        <translation>Die Datei wird von einem anderen Programm verwendet: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>Die Datei ließ sich nicht öffnen: %1</translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>

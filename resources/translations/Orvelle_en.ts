@@ -1858,6 +1858,22 @@ The application will restart now.</source>
         <source>The file did not open in time: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file no longer exists: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission to read the file was denied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is in use by another program: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>

@@ -1865,6 +1865,22 @@ La aplicación se reiniciará ahora.</translation>
         <source>The file did not open in time: %1</source>
         <translation>El archivo no se abrió a tiempo: %1</translation>
     </message>
+    <message>
+        <source>The file no longer exists: %1</source>
+        <translation>El archivo ya no existe: %1</translation>
+    </message>
+    <message>
+        <source>Permission to read the file was denied: %1</source>
+        <translation>Se denegó el permiso para leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program: %1</source>
+        <translation>Otro programa está usando el archivo: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>No se pudo abrir el archivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>

@@ -1865,6 +1865,22 @@ L’application va maintenant redémarrer.</translation>
         <source>The file did not open in time: %1</source>
         <translation>Le fichier ne s’est pas ouvert à temps : %1</translation>
     </message>
+    <message>
+        <source>The file no longer exists: %1</source>
+        <translation>Le fichier n’existe plus : %1</translation>
+    </message>
+    <message>
+        <source>Permission to read the file was denied: %1</source>
+        <translation>L’autorisation de lire le fichier a été refusée : %1</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program: %1</source>
+        <translation>Le fichier est utilisé par un autre programme : %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>Le fichier n’a pas pu être ouvert : %1</translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>

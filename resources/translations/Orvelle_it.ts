@@ -1865,6 +1865,22 @@ L&apos;applicazione verrà riavviata ora.</translation>
         <source>The file did not open in time: %1</source>
         <translation>Il file non si è aperto in tempo: %1</translation>
     </message>
+    <message>
+        <source>The file no longer exists: %1</source>
+        <translation>Il file non esiste più: %1</translation>
+    </message>
+    <message>
+        <source>Permission to read the file was denied: %1</source>
+        <translation>Il permesso di leggere il file è stato negato: %1</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program: %1</source>
+        <translation>Il file è in uso da parte di un altro programma: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>Impossibile aprire il file: %1</translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>

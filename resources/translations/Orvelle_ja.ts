@@ -1865,6 +1865,22 @@ The application will restart now.</source>
         <source>The file did not open in time: %1</source>
         <translation>ファイルが時間内に開きませんでした: %1</translation>
     </message>
+    <message>
+        <source>The file no longer exists: %1</source>
+        <translation>ファイルはもう存在しません: %1</translation>
+    </message>
+    <message>
+        <source>Permission to read the file was denied: %1</source>
+        <translation>ファイルを読み取る権限がありません: %1</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program: %1</source>
+        <translation>ファイルは別のプログラムで使用中です: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>ファイルを開けませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>

@@ -1865,6 +1865,22 @@ The application will restart now.</source>
         <source>The file did not open in time: %1</source>
         <translation>파일이 제시간에 열리지 않았습니다: %1</translation>
     </message>
+    <message>
+        <source>The file no longer exists: %1</source>
+        <translation>파일이 더 이상 존재하지 않습니다: %1</translation>
+    </message>
+    <message>
+        <source>Permission to read the file was denied: %1</source>
+        <translation>파일을 읽을 권한이 거부되었습니다: %1</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program: %1</source>
+        <translation>다른 프로그램이 파일을 사용 중입니다: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>파일을 열 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>

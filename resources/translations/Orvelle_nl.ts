@@ -1865,6 +1865,22 @@ De app wordt nu opnieuw gestart.</translation>
         <source>The file did not open in time: %1</source>
         <translation>Het bestand ging niet op tijd open: %1</translation>
     </message>
+    <message>
+        <source>The file no longer exists: %1</source>
+        <translation>Het bestand bestaat niet meer: %1</translation>
+    </message>
+    <message>
+        <source>Permission to read the file was denied: %1</source>
+        <translation>Toestemming om het bestand te lezen is geweigerd: %1</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program: %1</source>
+        <translation>Het bestand is in gebruik door een ander programma: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>Het bestand kon niet worden geopend: %1</translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>

@@ -1865,6 +1865,22 @@ O programa vai ser reiniciado agora.</translation>
         <source>The file did not open in time: %1</source>
         <translation>O arquivo não abriu a tempo: %1</translation>
     </message>
+    <message>
+        <source>The file no longer exists: %1</source>
+        <translation>O arquivo não existe mais: %1</translation>
+    </message>
+    <message>
+        <source>Permission to read the file was denied: %1</source>
+        <translation>A permissão para ler o arquivo foi negada: %1</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program: %1</source>
+        <translation>O arquivo está em uso por outro programa: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>Não foi possível abrir o arquivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>

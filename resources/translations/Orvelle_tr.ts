@@ -1865,6 +1865,22 @@ Uygulama şimdi yeniden başlatılacak.</translation>
         <source>The file did not open in time: %1</source>
         <translation>Dosya zamanında açılamadı: %1</translation>
     </message>
+    <message>
+        <source>The file no longer exists: %1</source>
+        <translation>Dosya artık yok: %1</translation>
+    </message>
+    <message>
+        <source>Permission to read the file was denied: %1</source>
+        <translation>Dosyayı okuma izni reddedildi: %1</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program: %1</source>
+        <translation>Dosya başka bir program tarafından kullanılıyor: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>Dosya açılamadı: %1</translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>

@@ -1865,6 +1865,22 @@ The application will restart now.</source>
         <source>The file did not open in time: %1</source>
         <translation>檔案未能及時開啟：%1</translation>
     </message>
+    <message>
+        <source>The file no longer exists: %1</source>
+        <translation>檔案已不存在：%1</translation>
+    </message>
+    <message>
+        <source>Permission to read the file was denied: %1</source>
+        <translation>讀取檔案的權限遭拒：%1</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program: %1</source>
+        <translation>檔案正由其他程式使用：%1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>無法開啟檔案：%1</translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QVideoSink>
 #include <QtTest>
 
@@ -46,6 +48,8 @@ private slots:
     void sameFileAgainAfterAnotherWasAsked();
     void onlyRegularFilesAreOpened_data();
     void onlyRegularFilesAreOpened();
+    void leasedFileNeverHoldsUpTheWindow_data();
+    void leasedFileNeverHoldsUpTheWindow();
     void videoShowsItsPictureAroundSeeks_data();
     void videoShowsItsPictureAroundSeeks();
     void seeksLandInEveryFormat_data();
@@ -350,16 +354,22 @@ void tst_mediaplayerservice::sameFileAgainAfterAnotherWasAsked()
 void tst_mediaplayerservice::onlyRegularFilesAreOpened_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("pipe without a writer") << "pipe";
-    QTest::newRow("folder") << "folder";
-    QTest::newRow("device") << "device";
+    QTest::addColumn<QString>("message");
+    const QString notRegular = QStringLiteral("Only regular files can be played: %1");
+    QTest::newRow("pipe without a writer") << "pipe" << notRegular;
+    QTest::newRow("folder") << "folder" << notRegular;
+    QTest::newRow("device") << "device" << notRegular;
+    QTest::newRow("missing file") << "missing" << QStringLiteral("The file no longer exists: %1");
 }
 
 // Opening a pipe for reading waits for a writer, for good: such a path is refused at once
 // with a message, nothing waits on the window's thread, and the player plays the next file.
+// A path the player could not open itself never reaches the backend, which would open it on
+// the window's thread: the message is the player's own.
 void tst_mediaplayerservice::onlyRegularFilesAreOpened()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, message);
     QString path;
     if (kind == QLatin1String("pipe")) {
         path = m_media.filePath(QStringLiteral("pipe.wav"));
@@ -368,6 +378,8 @@ void tst_mediaplayerservice::onlyRegularFilesAreOpened()
     } else if (kind == QLatin1String("folder")) {
         path = m_media.filePath(QStringLiteral("folder.wav"));
         QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("missing")) {
+        path = m_media.filePath(QStringLiteral("gone.wav"));
     } else {
         path = QStringLiteral("/dev/zero");
     }
@@ -381,7 +393,7 @@ void tst_mediaplayerservice::onlyRegularFilesAreOpened()
     QVERIFY(timer.elapsed() < 1000);
     QCOMPARE(player.currentPath(), path);
     OV_TRY_COMPARE(errors.size(), 1, 5000);
-    QCOMPARE(errors.first().first().toString(), QStringLiteral("Only regular files can be played: %1").arg(path));
+    QCOMPARE(errors.first().first().toString(), message.arg(path));
     QVERIFY(loaded.isEmpty());
     QVERIFY(!player.isPlaying());
 
@@ -390,6 +402,83 @@ void tst_mediaplayerservice::onlyRegularFilesAreOpened()
     QVERIFY(loaded.wait(10000));
     OV_TRY_VERIFY(player.isPlaying(), 10000);
     QCOMPARE(errors.size(), 1);
+    player.stop();
+}
+
+void tst_mediaplayerservice::leasedFileNeverHoldsUpTheWindow_data()
+{
+    QTest::addColumn<int>("letGoAfterMs");
+    QTest::newRow("holder lets go soon") << 300;
+    QTest::newRow("holder keeps it") << -1;
+}
+
+// A file under another program's write lease (a Samba or NFS server, a sync tool): opening it
+// for reading waits in the kernel until the holder lets go, or for the lease break time (45 s).
+// The window never waits on it: the player waits a bounded time on a thread of its own and
+// plays the file once the holder lets go, or says that the file is in use. The backend is never
+// given the path, which it would open on the window's thread. Play asks again.
+void tst_mediaplayerservice::leasedFileNeverHoldsUpTheWindow()
+{
+    QFETCH(int, letGoAfterMs);
+    // A file nobody else has open: a write lease is granted only then.
+    const QString path = m_media.sine(QStringLiteral("leased-%1.wav").arg(letGoAfterMs < 0 ? "kept" : "freed"), 44100,
+                                      2, 3.0);
+    QVERIFY2(!path.isEmpty(), qPrintable(m_media.lastError()));
+    QProcess holder;
+    const auto endHolder = qScopeGuard([&holder] {
+        holder.kill();
+        holder.waitForFinished();
+    });
+    holder.start(QStringLiteral(LEASE_HOLDER), {path, QString::number(letGoAfterMs)});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("ready"));
+    QByteArray holderSaid;
+    connect(&holder, &QProcess::readyReadStandardOutput, &holder,
+            [&] { holderSaid += holder.readAllStandardOutput(); });
+
+    MediaPlayerService player;
+    player.setVolume(0.0f);
+    QSignalSpy errors(&player, &MediaPlayerService::errorOccurred);
+    QSignalSpy loaded(&player, &MediaPlayerService::mediaLoaded);
+    // The longest time the window's thread went without turning its event loop.
+    qint64 longestStallMs = 0;
+    QElapsedTimer sinceTick;
+    QTimer heartbeat;
+    heartbeat.setTimerType(Qt::PreciseTimer);
+    heartbeat.setInterval(20);
+    connect(&heartbeat, &QTimer::timeout, &heartbeat,
+            [&] { longestStallMs = qMax(longestStallMs, sinceTick.restart()); });
+    sinceTick.start();
+    heartbeat.start();
+
+    player.load(path);
+    player.play();
+    const auto stalled = [&] { return qMax(longestStallMs, sinceTick.elapsed()) >= 1000; };
+    const auto stallMessage = [&] {
+        return QStringLiteral("the window waited %1 ms").arg(qMax(longestStallMs, sinceTick.elapsed()));
+    };
+    if (letGoAfterMs >= 0) {
+        OV_TRY_VERIFY((player.isPlaying() && player.position() > 100) || !errors.isEmpty() || stalled(), 10000);
+        QVERIFY2(!stalled(), qPrintable(stallMessage()));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+    } else {
+        OV_TRY_VERIFY(!errors.isEmpty() || !loaded.isEmpty() || stalled(), 10000);
+        QVERIFY2(!stalled(), qPrintable(stallMessage()));
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().first().toString(), QStringLiteral("The file is in use by another program: %1").arg(path));
+        QVERIFY(loaded.isEmpty());
+        QVERIFY(!player.isPlaying());
+        QCOMPARE(openFiles().count(QFileInfo(path).canonicalFilePath()), 0);
+        // The player's open asked for the lease; the holder kept it.
+        OV_TRY_VERIFY(holderSaid.contains("broken"), 5000);
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(10000));
+        // Once the holder has gone, Play opens the file anew.
+        player.play();
+        OV_TRY_VERIFY(player.isPlaying() && player.position() > 100, 10000);
+        QCOMPARE(errors.size(), 1);
+    }
+    QVERIFY2(!stalled(), qPrintable(stallMessage()));
     player.stop();
 }
 

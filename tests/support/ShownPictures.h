@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QObject>
 #include <QString>
 #include <QVideoFrame>
@@ -86,6 +87,24 @@ public:
         return QString();
     }
 
+    // Share of the pixels (0..1) of `image` far from ffmpeg's picture at `atMs` (or a frame
+    // beside it), as for a frame shown; pixels inside `ignored` (a part of the picture, as
+    // fractions of its size: something drawn over it) do not count.
+    double wrongShareAt(const QImage& image, qint64 atMs, const QRectF& ignored = QRectF()) const
+    {
+        const QImage scaled = image.convertToFormat(QImage::Format_RGB888)
+                                  .scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (scaled.isNull())
+            return 1.0;
+        const int count = int(reference.size() / kFrameBytes);
+        const int index = int((atMs * fps + 500) / 1000);
+        double best = 1.0;
+        // A frame's time may round to its neighbour's.
+        for (int i = qMax(0, index - 1); i <= qMin(count - 1, index + 1); ++i)
+            best = qMin(best, wrongShareAgainst(scaled, i, ignored));
+        return best;
+    }
+
 private:
     static constexpr int kWidth = 64;
     static constexpr int kHeight = 48;
@@ -95,27 +114,22 @@ private:
 
     double wrongShare(const QVideoFrame& frame) const
     {
-        const QImage image = frame.toImage()
-                                 .convertToFormat(QImage::Format_RGB888)
-                                 .scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        if (image.isNull())
-            return 1.0;
-        const int count = int(reference.size() / kFrameBytes);
-        const int index = int((frame.startTime() * fps + 500000) / 1000000);
-        double best = 1.0;
-        // A frame's time may round to its neighbour's.
-        for (int i = qMax(0, index - 1); i <= qMin(count - 1, index + 1); ++i)
-            best = qMin(best, wrongShareAgainst(image, i));
-        return best;
+        return wrongShareAt(frame.toImage(), frame.startTime() / 1000);
     }
 
-    double wrongShareAgainst(const QImage& image, int index) const
+    double wrongShareAgainst(const QImage& image, int index, const QRectF& ignored) const
     {
         const auto* picture = reinterpret_cast<const uchar*>(reference.constData()) + qsizetype(index) * kFrameBytes;
+        const QRectF skipped(ignored.x() * kWidth, ignored.y() * kHeight, ignored.width() * kWidth,
+                             ignored.height() * kHeight);
         int far = 0;
+        int counted = 0;
         for (int y = 0; y < kHeight; ++y) {
             const uchar* line = image.constScanLine(y);
             for (int x = 0; x < kWidth; ++x) {
+                if (skipped.contains(QPointF(x + 0.5, y + 0.5)))
+                    continue;
+                ++counted;
                 // Scaled by two programs, an edge may lie a pixel apart.
                 int nearest = 255;
                 for (int dy = -1; dy <= 1; ++dy) {
@@ -132,7 +146,7 @@ private:
                     ++far;
             }
         }
-        return double(far) / (kWidth * kHeight);
+        return counted == 0 ? 1.0 : double(far) / counted;
     }
 
     QByteArray reference;

@@ -3,8 +3,14 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QVideoFrame>
+#include <QVideoFrameFormat>
+#include <QVideoSink>
 #include <QVideoWidget>
 #include <QtTest>
+
+#include <algorithm>
+#include <cstring>
 
 using ov::VideoPreviewWidget;
 
@@ -61,6 +67,8 @@ private slots:
     void leftReleaseRunsHandler();
     void playbackHidesOverlayUntilCleared();
     void anotherFilesPlaybackShowsNoPicture();
+    void soughtFrameTakesTheThumbnailsPlace_data();
+    void soughtFrameTakesTheThumbnailsPlace();
     void worksWithoutPlayer();
 };
 
@@ -208,6 +216,90 @@ void tst_VideoPreviewWidget::anotherFilesPlaybackShowsNoPicture()
     player.load(QString());
     emit player.playingChanged(true);
     QVERIFY(preview.isOverlayShown());
+}
+
+void tst_VideoPreviewWidget::soughtFrameTakesTheThumbnailsPlace_data()
+{
+    QTest::addColumn<QString>("heldPath");
+    QTest::addColumn<QString>("frameKind");
+    QTest::addColumn<bool>("takenAfterwards");
+    QTest::addColumn<bool>("frameDrawn");
+    const QString own = QStringLiteral("/videos/holiday.mp4");
+    const QString other = QStringLiteral("/music/song.ogg");
+    QTest::newRow("its own frame") << own << "bgra" << false << true;
+    // As decoders give them: planar, and with the chroma interleaved.
+    QTest::newRow("its own frame, YUV 4:2:0") << own << "yuv420p" << false << true;
+    QTest::newRow("its own frame, NV12") << own << "nv12" << false << true;
+    // A stopped player shows an empty frame: black, no picture.
+    QTest::newRow("an empty frame") << own << "empty" << false << false;
+    QTest::newRow("another file's frame") << other << "bgra" << false << false;
+    // Taken back, the video starts from its beginning.
+    QTest::newRow("another page took the player") << own << "bgra" << true << false;
+}
+
+// The page sought its video without playing it: the frame the player shows there is drawn on
+// the overlay in the thumbnail's place (the video widget shows only once the video plays), and
+// nothing else is.
+void tst_VideoPreviewWidget::soughtFrameTakesTheThumbnailsPlace()
+{
+    QFETCH(QString, heldPath);
+    QFETCH(QString, frameKind);
+    QFETCH(bool, takenAfterwards);
+    QFETCH(bool, frameDrawn);
+    ov::MediaPlayerService player;
+    VideoPreviewWidget preview(&player);
+    preview.resize(300, 220);
+    preview.setSourcePath(QStringLiteral("/videos/holiday.mp4"));
+    QPixmap thumbnail(16, 16);
+    thumbnail.fill(Qt::green);
+    preview.setThumbnail(thumbnail);
+    player.load(heldPath);
+
+    // A red square. In video range, BT.601: red is Y' 81, Cb 90, Cr 240.
+    const QSize size(16, 16);
+    QVideoFrame frame;
+    if (frameKind == QLatin1String("bgra")) {
+        frame = QVideoFrame(QVideoFrameFormat(size, QVideoFrameFormat::Format_BGRA8888));
+        QVERIFY(frame.map(QVideoFrame::WriteOnly));
+        for (int y = 0; y < size.height(); ++y) {
+            auto* line = reinterpret_cast<quint32*>(frame.bits(0) + y * frame.bytesPerLine(0));
+            std::fill(line, line + size.width(), 0xFFFF0000u);
+        }
+        frame.unmap();
+    } else if (frameKind != QLatin1String("empty")) {
+        const bool nv12 = frameKind == QLatin1String("nv12");
+        frame = QVideoFrame(QVideoFrameFormat(size, nv12 ? QVideoFrameFormat::Format_NV12
+                                                         : QVideoFrameFormat::Format_YUV420P));
+        QVERIFY(frame.map(QVideoFrame::WriteOnly));
+        for (int y = 0; y < size.height(); ++y)
+            memset(frame.bits(0) + y * frame.bytesPerLine(0), 81, size.width());
+        for (int y = 0; y < size.height() / 2; ++y) {
+            if (nv12) {
+                uchar* line = frame.bits(1) + y * frame.bytesPerLine(1);
+                for (int x = 0; x < size.width() / 2; ++x) {
+                    line[2 * x] = 90;
+                    line[2 * x + 1] = 240;
+                }
+            } else {
+                memset(frame.bits(1) + y * frame.bytesPerLine(1), 90, size.width() / 2);
+                memset(frame.bits(2) + y * frame.bytesPerLine(2), 240, size.width() / 2);
+            }
+        }
+        frame.unmap();
+    }
+    preview.findChild<QVideoWidget*>()->videoSink()->setVideoFrame(frame);
+    if (takenAfterwards) {
+        player.load(QStringLiteral("/music/song.ogg"));
+        emit player.playingChanged(true);
+    }
+    QVERIFY(preview.isOverlayShown());
+    QVERIFY(preview.findChild<QVideoWidget*>()->isHidden());
+    // Left of the play symbol, inside the square picture.
+    const QColor drawn = preview.overlayPixmap().toImage().pixelColor(60, 110);
+    const QColor expected = frameDrawn ? QColor(Qt::red) : QColor(Qt::green);
+    QVERIFY2(qAbs(drawn.red() - expected.red()) <= 3 && qAbs(drawn.green() - expected.green()) <= 3
+                 && qAbs(drawn.blue() - expected.blue()) <= 3,
+             qPrintable(drawn.name()));
 }
 
 void tst_VideoPreviewWidget::worksWithoutPlayer()
