@@ -28,9 +28,15 @@ QSize ElidedLabel::minimumSizeHint() const
     return {0, QLabel::minimumSizeHint().height()};
 }
 
+QRect ElidedLabel::textRect() const
+{
+    const int m = margin();
+    return contentsRect().adjusted(m, m, -m, -m);
+}
+
 QString ElidedLabel::shownText() const
 {
-    return fontMetrics().elidedText(text(), mode, contentsRect().width());
+    return fontMetrics().elidedText(text(), mode, textRect().width());
 }
 
 QSize ElidedLabel::sizeHint() const
@@ -43,7 +49,8 @@ QSize ElidedLabel::sizeHint() const
 int ElidedLabel::neededWidth() const
 {
     const QMargins margins = contentsMargins();
-    return int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) + margins.left() + margins.right();
+    return int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) + margins.left() + margins.right()
+           + 2 * margin();
 }
 
 Qt::LayoutDirection ElidedLabel::textDirection(const QString& text, Qt::LayoutDirection fallback)
@@ -81,7 +88,7 @@ void ElidedLabel::paintEvent(QPaintEvent* event)
     QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment()));
     option.setTextDirection(textDirection(shown, layoutDirection()));
     option.setWrapMode(QTextOption::NoWrap);
-    painter.drawText(QRectF(contentsRect()), shown, option);
+    painter.drawText(QRectF(textRect()), shown, option);
 }
 
 } // namespace ov

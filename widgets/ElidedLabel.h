@@ -38,6 +38,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Where the text goes: the contents less the label's margin.
+    QRect textRect() const;
+
     Qt::TextElideMode mode = Qt::ElideMiddle;
 };
 
