@@ -1,6 +1,7 @@
 #include "CompressorFileRow.h"
 
 #include "CompressorLimits.h"
+#include "DetailsLine.h"
 #include "ElidedLabel.h"
 #include "FailureText.h"
 #include "FileUtils.h"
@@ -15,14 +16,22 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ov {
 
 namespace {
 
 const QString kDash = QStringLiteral("\u2014");
 
-// Column settings shared with the page's list header.
-constexpr int kColumnWidths[] = {34, 0, 62, 70, 80, 55, 92, 38};
+constexpr int kColumnCount = 8;
+constexpr int kProgressBarWidthPx = 56;
+constexpr int kProgressSpacingPx = 6;
+
+const char kDetailsStyle[] = "QLabel#RowDetails{font-size:12px;color:#74819A;}";
+// Selected by name, so the tool tip keeps its own colours (red on the tool tip's dark blue
+// could hardly be read).
+const char kFailureStyle[] = "QLabel#RowDetails{font-size:12px;color:#DC2626;}";
 
 QString badgeColours(const QString& text)
 {
@@ -60,13 +69,11 @@ CompressorFileRow::CompressorFileRow(const CompressorItem& item, std::function<v
     setStyleSheet(QStringLiteral(
         "QFrame#CompressorFileRow{background:#FFFFFF;border:1px solid #E6EBF2;border-radius:11px;}"));
 
-    auto* grid = new QGridLayout(this);
+    grid = new QGridLayout(this);
     grid->setContentsMargins(10, 5, 10, 5);
     grid->setHorizontalSpacing(8);
-    for (int column = 0; column < 8; ++column) {
-        if (kColumnWidths[column] > 0)
-            grid->setColumnMinimumWidth(column, kColumnWidths[column]);
-    }
+    // Every column but the name's is as wide as its contents need (the page makes them
+    // agree with its list header); the name and details take the rest of the row.
     grid->setColumnStretch(1, 4);
 
     checkBox = new QCheckBox(this);
@@ -79,20 +86,20 @@ CompressorFileRow::CompressorFileRow(const CompressorItem& item, std::function<v
     auto* nameLayout = new QVBoxLayout(nameBox);
     nameLayout->setContentsMargins(0, 0, 0, 0);
     nameLayout->setSpacing(3);
-    nameLabel = new QLabel(nameBox);
+    // A name too long for the row keeps its start and its extension.
+    nameLabel = new ElidedLabel(QString(), nameBox);
     nameLabel->setObjectName(QStringLiteral("RowName"));
     nameLabel->setStyleSheet(
         QStringLiteral("QLabel#RowName{font-size:14px;font-weight:600;color:#17213A;}"));
     nameLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    // Elided where the column is narrow (a 900 px window): a cut-off line would hide that
-    // there is more, such as the end of why a file failed.
-    detailsLabel = new ElidedLabel(QString(), nameBox);
-    detailsLabel->setObjectName(QStringLiteral("RowDetails"));
-    detailsLabel->setStyleSheet(QStringLiteral("font-size:12px;color:#74819A;"));
-    detailsLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // Audio details, or why the file failed; cut at the end where the row is too narrow.
+    detailsLine = new DetailsLine(nameBox);
+    detailsLine->label()->setObjectName(QStringLiteral("RowDetails"));
+    detailsLine->label()->setStyleSheet(QLatin1String(kDetailsStyle));
+    detailsLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     nameLayout->addWidget(nameLabel);
-    nameLayout->addWidget(detailsLabel);
+    nameLayout->addWidget(detailsLine);
     grid->addWidget(nameBox, 0, 1);
 
     formatBadge = new QLabel(this);
@@ -120,12 +127,12 @@ CompressorFileRow::CompressorFileRow(const CompressorItem& item, std::function<v
     auto* progressBox = new QWidget(this);
     auto* progressLayout = new QHBoxLayout(progressBox);
     progressLayout->setContentsMargins(0, 0, 0, 0);
-    progressLayout->setSpacing(6);
+    progressLayout->setSpacing(kProgressSpacingPx);
     progressBar = new QProgressBar(progressBox);
     progressBar->setObjectName(QStringLiteral("RowProgress"));
     progressBar->setRange(0, 1000);
     progressBar->setTextVisible(false);
-    progressBar->setFixedSize(56, 8);
+    progressBar->setFixedSize(kProgressBarWidthPx, 8);
     progressBar->setStyleSheet(QStringLiteral(
         "QProgressBar{background:#E5EBF4;border:none;border-radius:4px;}"
         "QProgressBar::chunk{background:#0B6BFF;border-radius:4px;}"));
@@ -186,6 +193,38 @@ void CompressorFileRow::setControlsEnabled(bool enabled)
     removeButton->setEnabled(enabled);
 }
 
+QList<int> CompressorFileRow::columnNeeds() const
+{
+    const QString widestSize = FileUtils::humanFileSize(qint64(1023.9 * 1024 * 1024));
+    const auto widest = [](const QFont& font, const QStringList& texts) {
+        const QFontMetrics metrics(font);
+        int width = 0;
+        for (const QString& text : texts)
+            width = std::max(width, metrics.horizontalAdvance(text));
+        return width;
+    };
+    QFont savedFont = originalLabel->font();
+    savedFont.setWeight(QFont::DemiBold);
+    QList<int> needs(kColumnCount, 0);
+    needs[0] = checkBox->sizeHint().width();
+    needs[2] = formatBadge->width();
+    needs[3] = widest(originalLabel->font(), {widestSize, originalLabel->text()});
+    needs[4] = widest(compressedLabel->font(), {widestSize, kDash, compressedLabel->text()});
+    needs[5] = widest(savedFont, {QStringLiteral("-100%"), QStringLiteral("+999%"), savedLabel->text()});
+    needs[6] = kProgressBarWidthPx + kProgressSpacingPx
+               + widest(percentLabel->font(), {QStringLiteral("100%"), kDash});
+    needs[7] = removeButton->width();
+    return needs;
+}
+
+void CompressorFileRow::setColumnWidths(const QList<int>& widths)
+{
+    for (int column = 0; column < kColumnCount && column < widths.size(); ++column) {
+        if (column != 1)
+            grid->setColumnMinimumWidth(column, widths.at(column));
+    }
+}
+
 FailureText CompressorFileRow::failureOf(const CompressorItem& item)
 {
     if (!item.info.valid && item.status == QLatin1String("Unsupported") && !item.info.errorMessage.isEmpty())
@@ -242,14 +281,11 @@ void CompressorFileRow::setItem(const CompressorItem& item)
     const QFileInfo source(item.path);
     nameLabel->setText(source.fileName());
     nameLabel->setToolTip(item.path);
-    detailsLabel->setText(detailsText(item));
-    // A failure's plain words may not fit the line: its tool tip holds them whole, with what
-    // the tools said below.
+    // The line and its tool tip say it in plain words; what the tools said waits behind
+    // the line's Details link.
     const FailureText failure = failureOf(item);
-    detailsLabel->setToolTip(failure.details.isEmpty() ? failure.text
-                                                       : failure.text + QStringLiteral("\n\n") + failure.details);
-    detailsLabel->setStyleSheet(failure.text.isEmpty() ? QStringLiteral("font-size:12px;color:#74819A;")
-                                                       : QStringLiteral("font-size:12px;color:#DC2626;"));
+    detailsLine->setLine(detailsText(item), failure.details, source.fileName());
+    detailsLine->label()->setStyleSheet(QLatin1String(failure.text.isEmpty() ? kDetailsStyle : kFailureStyle));
 
     const QString suffix = source.suffix().toUpper();
     const QString badge = suffix.isEmpty() ? tr("AUDIO") : suffix;
@@ -277,8 +313,11 @@ void CompressorFileRow::setItem(const CompressorItem& item)
     compressedLabel->setText(shown ? FileUtils::humanFileSize(estimate) : kDash);
     compressedLabel->setToolTip(item.limitNote);
 
-    progressBar->setValue(compressorRoundToInt(item.progress * 1000));
-    percentLabel->setText(QString::number(compressorRoundToInt(item.progress * 100)) + QLatin1Char('%'));
+    // A failed run made nothing: a full bar would read as a finished file.
+    const bool failed = item.status == QLatin1String("Failed");
+    progressBar->setValue(failed ? 0 : compressorRoundToInt(item.progress * 1000));
+    percentLabel->setText(failed ? kDash
+                                 : QString::number(compressorRoundToInt(item.progress * 100)) + QLatin1Char('%'));
 
     if (!shown) {
         savedLabel->setText(kDash);

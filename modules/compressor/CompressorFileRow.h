@@ -9,11 +9,15 @@
 #include <functional>
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
 namespace ov {
+
+class DetailsLine;
+class ElidedLabel;
 
 // One file of the Compressor list: name and audio details, extension badge, original and
 // compressed size, saving and progress. It has no logic beyond turning its item into
@@ -37,6 +41,13 @@ public:
     // The check box and the remove button; the page turns them off while a batch runs.
     void setControlsEnabled(bool enabled);
 
+    // The width each column needs for anything a row can show in it, in the row's fonts
+    // (the row polished): a size up to "1023.9 MB", a change up to "+999%", a full percent.
+    // Column 1 (name and details) needs no width of its own: it takes what the others leave.
+    QList<int> columnNeeds() const;
+    // The widths the page gives every row and its list header alike.
+    void setColumnWidths(const QList<int>& widths);
+
     // The details line: "Stereo  ·  44.1kHz  ·  320kbps", a placeholder, or why the file
     // could not be read or compressed.
     static QString detailsText(const CompressorItem& item);
@@ -50,8 +61,9 @@ private:
     QString path;
     CompressorItem currentItem;
     QCheckBox* checkBox = nullptr;
-    QLabel* nameLabel = nullptr;
-    QLabel* detailsLabel = nullptr;
+    QGridLayout* grid = nullptr;
+    ElidedLabel* nameLabel = nullptr;
+    DetailsLine* detailsLine = nullptr;
     QLabel* formatBadge = nullptr;
     QLabel* originalLabel = nullptr;
     QLabel* compressedLabel = nullptr;

@@ -23,6 +23,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace ov {
@@ -31,8 +32,7 @@ namespace {
 
 constexpr std::array<int, 5> kQualityRates = {64, 96, 128, 192, 320};
 constexpr int kDefaultQualityPosition = 2;
-// Column settings shared with the rows; column 1 stretches instead.
-constexpr int kColumnWidths[] = {34, 0, 62, 70, 80, 55, 92, 38};
+constexpr int kListColumnCount = 8;
 
 const char kPageStyle[] =
     "QCheckBox::indicator{width:13px;height:13px;border:1px solid #AAB7CA;border-radius:4px;"
@@ -138,15 +138,6 @@ QPushButton* toolbarButton(QPushButton* button, const QString& icon, int iconSiz
     return button;
 }
 
-void setupListGrid(QGridLayout* grid)
-{
-    for (int column = 0; column < 8; ++column) {
-        if (kColumnWidths[column] > 0)
-            grid->setColumnMinimumWidth(column, kColumnWidths[column]);
-    }
-    grid->setColumnStretch(1, 4);
-}
-
 } // namespace
 
 CompressorPage::CompressorPage(QWidget* parent)
@@ -163,7 +154,8 @@ CompressorPage::CompressorPage(QWidget* parent)
     auto* rightColumn = new QVBoxLayout;
     rightColumn->setContentsMargins(0, 0, 0, 0);
     rightColumn->setSpacing(0);
-    rightColumn->addSpacing(12);
+    // The card's top meets the page's title; its foot, with Compress All, has to stay in
+    // view at the default window size.
     rightColumn->addWidget(buildSettingsCard(), 1);
     outer->addLayout(rightColumn);
     UiUtils::stackWhenNarrow(outer, content);
@@ -260,10 +252,11 @@ QWidget* CompressorPage::buildListColumn()
     auto* listHeader = new QFrame;
     listHeader->setObjectName(QStringLiteral("CompressorListHeader"));
     listHeader->setFixedHeight(40);
-    auto* headerGrid = new QGridLayout(listHeader);
-    headerGrid->setContentsMargins(12, 0, 12, 0);
-    headerGrid->setHorizontalSpacing(10);
-    setupListGrid(headerGrid);
+    // The rows' margins and spacing, so that each heading stands over its column.
+    headerGrid = new QGridLayout(listHeader);
+    headerGrid->setContentsMargins(10, 0, 10, 0);
+    headerGrid->setHorizontalSpacing(8);
+    headerGrid->setColumnStretch(1, 4);
     selectAllBox = new QCheckBox;
     selectAllBox->setObjectName(QStringLiteral("CompressorSelectAll"));
     selectAllBox->setChecked(true);
@@ -338,10 +331,10 @@ QWidget* CompressorPage::buildSettingsCard()
 
     auto* title = new QLabel(tr("Compression Settings"));
     title->setStyleSheet(QStringLiteral("font-size:19px;font-weight:750;color:#0B1739;"));
-    title->setMinimumHeight(44);
+    title->setMinimumHeight(40);
     title->setWordWrap(true); // a long translation takes a second line, never cut
     layout->addWidget(title);
-    layout->addSpacing(14);
+    layout->addSpacing(10);
 
     layout->addWidget(caption(tr("Compression Mode")));
     layout->addSpacing(6);
@@ -360,7 +353,7 @@ QWidget* CompressorPage::buildSettingsCard()
     cards->addWidget(qualityCard);
     cards->addWidget(sizeCard);
     layout->addLayout(cards);
-    layout->addSpacing(30);
+    layout->addSpacing(14);
 
     modeStack = new QStackedWidget;
     // 82 pixels hold the quality page with one line of marks; two lines make it taller.
@@ -419,7 +412,7 @@ QWidget* CompressorPage::buildSettingsCard()
     sizeLayout->addStretch();
     modeStack->addWidget(sizePage);
     layout->addWidget(modeStack);
-    layout->addSpacing(12);
+    layout->addSpacing(8);
 
     // Each choice carries its value: the format word, the rate in Hz, the channel count
     // (0 keeps the source's).
@@ -453,9 +446,7 @@ QWidget* CompressorPage::buildSettingsCard()
         fields->addWidget(fieldRows[i].second);
     }
     layout->addLayout(fields);
-    layout->addSpacing(8);
-
-    layout->addSpacing(6);
+    layout->addSpacing(10);
     layout->addWidget(caption(tr("Options")));
     layout->addSpacing(4);
     keepOriginalsBox = new QCheckBox(tr("Keep original files"));
@@ -542,10 +533,29 @@ void CompressorPage::upsertItem(const CompressorItem& item)
         newRow->setControlsEnabled(!running);
         rows.insert(path, newRow);
         rowList->insertWidget(rowList->count() - 1, newRow);
+        if (columnWidths.isEmpty())
+            measureColumns(newRow);
+        newRow->setColumnWidths(columnWidths);
     }
     contentStack->setCurrentIndex(1);
     updateCompressionEstimates(false);
     refreshSelectionState();
+}
+
+void CompressorPage::measureColumns(CompressorFileRow* sample)
+{
+    // The fonts come from the style sheets, so the row and the headings are polished first.
+    sample->ensurePolished();
+    columnWidths = sample->columnNeeds();
+    for (int column = 0; column < kListColumnCount && column < columnWidths.size(); ++column) {
+        QLayoutItem* heading = headerGrid->itemAtPosition(0, column);
+        if (QWidget* widget = heading ? heading->widget() : nullptr) {
+            widget->ensurePolished();
+            columnWidths[column] = std::max(columnWidths[column], widget->sizeHint().width());
+        }
+        if (column != 1)
+            headerGrid->setColumnMinimumWidth(column, columnWidths[column]);
+    }
 }
 
 void CompressorPage::updateProgress(const QString& path, double progress, const QString& status)

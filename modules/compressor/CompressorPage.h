@@ -12,6 +12,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -78,6 +79,9 @@ private:
     void onFormatChanged();
     void onSelectAllToggled(bool checked);
     void recolourModeTitles();
+    // The widths of the list's columns, from a first row and the headings: the same for the
+    // header and every row, each as wide as its widest possible content.
+    void measureColumns(CompressorFileRow* sample);
 
     QHash<QString, CompressorItem> items;
     QHash<QString, CompressorFileRow*> rows;
@@ -92,6 +96,8 @@ private:
     FileDropArea* dropArea = nullptr;
     QCheckBox* selectAllBox = nullptr;
     QVBoxLayout* rowList = nullptr;
+    QGridLayout* headerGrid = nullptr;
+    QList<int> columnWidths;
 
     QPushButton* qualityCard = nullptr;
     QPushButton* sizeCard = nullptr;

@@ -1,6 +1,7 @@
 #include "ConverterFileList.h"
 
 #include "ConverterPage.h"
+#include "DetailsLine.h"
 #include "ElidedLabel.h"
 #include "MediaInfo.h"
 
@@ -102,11 +103,16 @@ StatusAppearance statusAppearance(const QString& status)
     if (status == QLatin1String("DRM Protected"))
         return {ConverterPage::tr("DRM Protected"), QStringLiteral("error"),
                 ConverterPage::tr("This protected audio file cannot be converted.")};
-    if (status.startsWith(QLatin1String("Error")) || status.startsWith(QLatin1String("Failed")))
+    if (isFailedStatus(status))
         return {ConverterPage::tr("Failed"), QStringLiteral("error"), QString()};
     if (status.isEmpty() || status == QLatin1String("Waiting"))
         return {ConverterPage::tr("Ready"), QString(), QString()};
     return {status, QString(), QString()};
+}
+
+bool isFailedStatus(const QString& status)
+{
+    return status.startsWith(QLatin1String("Error")) || status.startsWith(QLatin1String("Failed"));
 }
 
 QString styleSheet()
@@ -190,13 +196,16 @@ QWidget* makeNameCell(const QString& fileName, const QString& details)
     row->addWidget(icon);
     row->addWidget(name, 1);
 
-    auto* detailsLabel = new QLabel(details);
-    detailsLabel->setObjectName(QStringLiteral("RowDetails"));
-    detailsLabel->setContentsMargins(35, 0, 0, 0);
+    // Under the name, past the icon; cut at its end where the column is too narrow.
+    auto* detailsLine = new DetailsLine;
+    detailsLine->setObjectName(QStringLiteral("RowDetailsLine"));
+    detailsLine->setContentsMargins(35, 0, 0, 0);
+    detailsLine->label()->setObjectName(QStringLiteral("RowDetails"));
+    detailsLine->setLine(details);
 
     layout->addStretch();
     layout->addLayout(row);
-    layout->addWidget(detailsLabel);
+    layout->addWidget(detailsLine);
     layout->addStretch();
     return cell;
 }
@@ -212,12 +221,12 @@ QWidget* makeFormatBadge(const QString& extension)
     // The colours come from the list's style sheet, keyed by this property.
     badge->setProperty("format", extension);
     badge->setAlignment(Qt::AlignCenter);
-    badge->setFixedSize(58, 26);
+    badge->setFixedSize(FormatBadgeWidth, 26);
     layout->addWidget(badge);
     return cell;
 }
 
-QWidget* makeProgressCell(double fraction)
+QWidget* makeProgressCell(double fraction, const QString& status)
 {
     auto* cell = new QWidget;
     auto* layout = new QHBoxLayout(cell);
@@ -228,19 +237,28 @@ QWidget* makeProgressCell(double fraction)
     auto* bar = new QProgressBar;
     bar->setObjectName(QStringLiteral("RowProgress"));
     bar->setRange(0, 1000);
-    bar->setValue(perMille(fraction));
-    bar->setFixedHeight(6);
+    bar->setFixedSize(ProgressBarWidth, 6);
     bar->setTextVisible(false);
-    bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    auto* label = new QLabel(QStringLiteral("%1%").arg(percent(fraction)));
+    auto* label = new QLabel;
     label->setObjectName(QStringLiteral("PctLabel"));
-    label->setFixedWidth(34);
+    label->setFixedWidth(PercentLabelWidth);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    layout->addWidget(bar, 1);
+    layout->addWidget(bar);
     layout->addWidget(label);
+    layout->addStretch();
+    setProgress(cell, fraction, status);
     return cell;
+}
+
+void setProgress(QWidget* cell, double fraction, const QString& status)
+{
+    const bool failed = isFailedStatus(status);
+    if (auto* bar = cell->findChild<QProgressBar*>(QStringLiteral("RowProgress")))
+        bar->setValue(failed ? 0 : perMille(fraction));
+    if (auto* label = cell->findChild<QLabel*>(QStringLiteral("PctLabel")))
+        label->setText(failed ? QStringLiteral("\u2014") : QStringLiteral("%1%").arg(percent(fraction)));
 }
 
 QLabel* makeStatusLabel(const QString& status)
@@ -287,7 +305,7 @@ QWidget* makeDeleteCell(bool enabled)
     button->setObjectName(QStringLiteral("DeleteButton"));
     button->setIcon(deleteIcon());
     button->setIconSize(QSize(28, 28));
-    button->setFixedSize(34, 34);
+    button->setFixedSize(DeleteButtonSize, DeleteButtonSize);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);

@@ -18,6 +18,16 @@ enum Column { KeyColumn = 0, NameColumn, FormatColumn, ProgressColumn, StatusCol
 
 constexpr int RowHeight = 74;
 
+// What the cells of the fixed columns hold across, margins included: the table makes each of
+// these columns as wide as this or its heading, whichever is wider.
+constexpr int FormatBadgeWidth = 58;
+constexpr int FormatCellWidth = 8 + FormatBadgeWidth;
+constexpr int ProgressBarWidth = 96;
+constexpr int PercentLabelWidth = 34;
+constexpr int ProgressCellWidth = 10 + ProgressBarWidth + 8 + PercentLabelWidth + 10;
+constexpr int DeleteButtonSize = 34;
+constexpr int DeleteCellWidth = 4 + DeleteButtonSize + 4;
+
 // How a status word is shown. The tone ("done", "active", "error" or empty for the plain
 // grey) picks the colour and weight in the list's style sheet.
 struct StatusAppearance
@@ -30,17 +40,22 @@ struct StatusAppearance
 // "Stereo - 44.1kHz - 256kbps"; "Analyzing..." while the record has no audio stream.
 QString detailsText(const MediaInfo& info);
 StatusAppearance statusAppearance(const QString& status);
+// A run that failed made nothing, whatever its progress said: its bar stays empty.
+bool isFailedStatus(const QString& status);
 // The table's style sheet, which also styles every cell widget by object name and property.
 QString styleSheet();
 // Fraction to the bar's 0..1000 and to the shown percent, halves away from zero.
 int perMille(double fraction);
 int percent(double fraction);
 
+// Holds the name label "RowName" and the details line (its label "RowDetails").
 QWidget* makeNameCell(const QString& fileName, const QString& details);
 // `extension` in upper case: the source's, not the target format.
 QWidget* makeFormatBadge(const QString& extension);
 // Holds the bar "RowProgress" and the label "PctLabel".
-QWidget* makeProgressCell(double fraction);
+QWidget* makeProgressCell(double fraction, const QString& status = QString());
+// Shows `fraction` in a cell made by makeProgressCell; a failed status shows an empty bar.
+void setProgress(QWidget* cell, double fraction, const QString& status);
 QLabel* makeStatusLabel(const QString& status);
 // Holds the button "DeleteButton"; the page connects its click.
 QWidget* makeDeleteCell(bool enabled);

@@ -2,6 +2,8 @@
 
 #include "ConverterFileList.h"
 #include "ConverterProtectedFilesDialog.h"
+#include "DetailsLine.h"
+#include "ElidedLabel.h"
 #include "FileDropArea.h"
 #include "FileUtils.h"
 #include "OptionCombos.h"
@@ -32,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace ov {
 
@@ -199,17 +202,25 @@ void ConverterPage::buildTable()
     table->setObjectName(QStringLiteral("ConverterTable"));
     table->setHorizontalHeaderLabels({QString(), tr("File Name"), tr("Format"), tr("Progress"),
                                       tr("Status"), QString()});
+    // The cells' looks, and so their widths, come from the table's sheet.
+    table->setStyleSheet(FileList::styleSheet());
     QHeaderView* header = table->horizontalHeader();
     header->setSectionsMovable(false);
+    header->setMinimumSectionSize(0);
     header->setStretchLastSection(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setSectionResizeMode(FileList::NameColumn, QHeaderView::Stretch);
-    const std::pair<int, int> fixedWidths[] = {{FileList::FormatColumn, 70},
-                                               {FileList::ProgressColumn, 160},
+    // The fixed columns are as wide as their cells or headings need, so the name column has
+    // all the rest: a name, its details or why it failed are cut only where that is too narrow.
+    table->ensurePolished();
+    const std::pair<int, int> fixedWidths[] = {{FileList::FormatColumn, FileList::FormatCellWidth},
+                                               {FileList::ProgressColumn, FileList::ProgressCellWidth},
                                                {FileList::StatusColumn, statusColumnWidth()},
-                                               {FileList::DeleteColumn, 46}};
+                                               {FileList::DeleteColumn, FileList::DeleteCellWidth}};
     int fixedColumnsPx = 0;
-    for (const auto& [column, width] : fixedWidths) {
+    for (const auto& [column, content] : fixedWidths) {
+        const bool headed = !table->horizontalHeaderItem(column)->text().isEmpty();
+        const int width = headed ? std::max(content, header->sectionSizeHint(column)) : content;
         header->setSectionResizeMode(column, QHeaderView::Fixed);
         table->setColumnWidth(column, width);
         fixedColumnsPx += width;
@@ -228,7 +239,6 @@ void ConverterPage::buildTable()
     // In a narrow window the name column gives way first; past that the fixed columns
     // scroll into view instead of being cut off.
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    table->setStyleSheet(FileList::styleSheet());
     table->setItemDelegate(new CellWidgetDelegate(table));
 
     // The rounded border is drawn over the table, which cannot clip its own corners.
@@ -243,22 +253,18 @@ void ConverterPage::buildTable()
 
 int ConverterPage::statusColumnWidth() const
 {
-    // 78 px hold every status word in the designed font. Wider fonts and longer translations
-    // would cut words off ("Unsupporte"), so the column grows to the widest word and the
-    // stretching name column gives up the room.
+    // Wide enough for every status word in its own weight: wider fonts and longer
+    // translations would cut words off ("Unsupporte"), so the column grows to the widest
+    // word and the stretching name column gives up the room.
     static const char* const words[] = {"Ready",   "Analyzing", "Unsupported", "DRM Protected",
                                         "Queued",  "Skipped",   "Converting",  "Done",
                                         "Failed",  "Cancelled"};
-    table->ensurePolished();
-    QFont font = table->font();
-    font.setPixelSize(12);
-    font.setWeight(QFont::DemiBold);
-    const QFontMetrics metrics(font);
-    constexpr int kLabelMargins = 8 + 8 + 4;
-    int width = 78;
+    int width = 0;
     for (const char* word : words) {
-        const QString text = FileList::statusAppearance(QLatin1String(word)).text;
-        width = std::max(width, metrics.horizontalAdvance(text) + kLabelMargins);
+        const std::unique_ptr<QLabel> label(FileList::makeStatusLabel(QLatin1String(word)));
+        label->setParent(table); // styled by the table's sheet, as in a cell
+        label->ensurePolished();
+        width = std::max(width, label->sizeHint().width());
     }
     return width;
 }
@@ -529,7 +535,7 @@ void ConverterPage::upsertItem(const ConverterItem& item)
 
     replaceCellWidget(row, FileList::NameColumn, FileList::makeNameCell(name, details));
     replaceCellWidget(row, FileList::FormatColumn, FileList::makeFormatBadge(extension));
-    replaceCellWidget(row, FileList::ProgressColumn, FileList::makeProgressCell(item.progress));
+    replaceCellWidget(row, FileList::ProgressColumn, FileList::makeProgressCell(item.progress, item.status));
     replaceCellWidget(row, FileList::StatusColumn, FileList::makeStatusLabel(item.status));
 
     if (isNew) {
@@ -558,12 +564,8 @@ void ConverterPage::updateProgress(const QString& path, double fraction, const Q
     if (row < 0)
         return;
 
-    if (QWidget* cell = table->cellWidget(row, FileList::ProgressColumn)) {
-        if (auto* bar = cell->findChild<QProgressBar*>(QStringLiteral("RowProgress")))
-            bar->setValue(FileList::perMille(fraction));
-        if (auto* label = cell->findChild<QLabel*>(QStringLiteral("PctLabel")))
-            label->setText(QStringLiteral("%1%").arg(FileList::percent(fraction)));
-    }
+    if (QWidget* cell = table->cellWidget(row, FileList::ProgressColumn))
+        FileList::setProgress(cell, fraction, status);
     replaceCellWidget(row, FileList::StatusColumn, FileList::makeStatusLabel(status));
 
     const int rows = table->rowCount();
@@ -579,28 +581,29 @@ void ConverterPage::updateProgress(const QString& path, double fraction, const Q
 
 void ConverterPage::setItemNote(const QString& path, const QString& note)
 {
-    setRowDetails(path, note, note, QStringLiteral("note"));
+    setRowDetails(path, note, QString(), QStringLiteral("note"));
 }
 
 void ConverterPage::setItemFailure(const QString& path, const QString& reason, const QString& details)
 {
-    setRowDetails(path, reason, details.isEmpty() ? reason : reason + QStringLiteral("\n\n") + details,
-                  QStringLiteral("error"));
+    setRowDetails(path, reason, details, QStringLiteral("error"));
 }
 
-void ConverterPage::setRowDetails(const QString& path, const QString& text, const QString& toolTip,
+void ConverterPage::setRowDetails(const QString& path, const QString& text, const QString& details,
                                   const QString& tone)
 {
     const int row = rowForPath(path);
     QWidget* cell = row >= 0 ? table->cellWidget(row, FileList::NameColumn) : nullptr;
-    auto* details = cell ? cell->findChild<QLabel*>(QStringLiteral("RowDetails")) : nullptr;
-    if (!details)
+    auto* line = cell ? cell->findChild<DetailsLine*>() : nullptr;
+    if (!line)
         return;
-    details->setText(text);
-    details->setToolTip(toolTip);
-    details->setProperty("tone", tone);
-    details->style()->unpolish(details);
-    details->style()->polish(details);
+    // The line and its tool tip say it in plain words; a child program's own words wait
+    // behind the line's Details link.
+    line->setLine(text, details, QFileInfo(path).fileName());
+    QLabel* label = line->label();
+    label->setProperty("tone", tone);
+    label->style()->unpolish(label);
+    label->style()->polish(label);
 }
 
 void ConverterPage::removeAll()

@@ -56,7 +56,7 @@ public:
     // than its source); does nothing for a path without a row.
     void setItemNote(const QString& path, const QString& note);
     // A failed or unreadable file's row says why where its details stood; `details` (what a
-    // child program said, may be empty) is for its tool tip.
+    // child program said, may be empty) waits behind the row's Details link.
     void setItemFailure(const QString& path, const QString& reason, const QString& details);
     void removeAll();
     void removePath(const QString& path);
@@ -80,8 +80,9 @@ private:
     void onRowDeleteClicked(const QString& path);
     void removeRowOf(const QString& path);
     void replaceCellWidget(int row, int column, QWidget* widget);
-    // The row's details line: `text`, its tool tip and its colour ("note", "error").
-    void setRowDetails(const QString& path, const QString& text, const QString& toolTip, const QString& tone);
+    // The row's details line: `text`, what waits behind its Details link and its colour
+    // ("note", "error").
+    void setRowDetails(const QString& path, const QString& text, const QString& details, const QString& tone);
     void setDeleteButtonsEnabled(bool enabled);
     void updateOptionControls();
     void centreOnWindow(QWidget* dialog) const;

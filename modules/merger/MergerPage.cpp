@@ -1,5 +1,6 @@
 #include "MergerPage.h"
 
+#include "ElidedLabel.h"
 #include "FileDropArea.h"
 #include "FileUtils.h"
 #include "OptionCombos.h"
@@ -48,8 +49,19 @@ constexpr int kAutoScrollMargin = 24;
 constexpr int kCardInset = 6;
 // Rows beyond the visible ones that get their buttons ahead of scrolling.
 constexpr int kRowWidgetMargin = 4;
+// The cell margins of the button cells and the text cells' padding.
+constexpr int kCellMarginPx = 6;
+constexpr int kPreviewButtonPx = 36;
+constexpr int kRemoveButtonPx = 32;
+constexpr int kFileIconPx = 18;
+// The settings card beside the list; narrower beside a narrow list, where its fields (fixed
+// English texts) still show every choice whole.
+constexpr int kCardWidthPx = 270;
+constexpr int kNarrowCardWidthPx = 230;
+constexpr int kNarrowPageWidthPx = 800;
 
 const QString kDash = QStringLiteral("\u2014");
+const QString kHandle = QStringLiteral("\u283F");
 const QString kPlayTip = QStringLiteral("Play preview");
 const QString kStopTip = QStringLiteral("Stop preview");
 const QString kPauseIcon = QStringLiteral(":/icons/preview_pause.svg");
@@ -67,7 +79,8 @@ const char kTableStyle[] =
     "QPushButton#PreviewButton:pressed { background:#DBEAFE; }"
     "QPushButton#RemoveButton { background:transparent; border:none; padding:0; }"
     "QPushButton#RemoveButton:hover { opacity:0.8; }"
-    "QPushButton#RemoveButton:pressed { opacity:0.6; }";
+    "QPushButton#RemoveButton:pressed { opacity:0.6; }"
+    "QLabel#MergerRowName { background:transparent; color:#0B1739; }";
 
 const char kMenuStyle[] =
     "QMenu { background:#FFFFFF; border:1px solid #DCE4EF; border-radius:8px; padding:4px 0; }"
@@ -279,6 +292,9 @@ public:
                                        option.rect.height() - 6),
                                  8, 8);
         painter->restore();
+        // The name is the cell widget's to show: a label that elides it on its proper side.
+        if (index.column() == NameColumn && list->indexWidget(index))
+            return;
 
         QStyleOptionViewItem plain(option);
         initStyleOption(&plain, index);
@@ -292,6 +308,18 @@ public:
         painter->restore();
     }
 
+    // The name cell shows the icon itself, so it takes the whole cell rather than the item's
+    // text area beside the icon.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override
+    {
+        if (index.column() == NameColumn) {
+            editor->setGeometry(option.rect);
+            return;
+        }
+        QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    }
+
 private:
     QTableWidget* list;
 };
@@ -302,9 +330,31 @@ QWidget* buttonCell(QPushButton* button)
     auto* cell = new QWidget;
     cell->setAttribute(Qt::WA_TranslucentBackground);
     auto* layout = new QHBoxLayout(cell);
-    layout->setContentsMargins(6, 0, 6, 0);
+    layout->setContentsMargins(kCellMarginPx, 0, kCellMarginPx, 0);
     layout->setAlignment(Qt::AlignCenter);
     layout->addWidget(button);
+    return cell;
+}
+
+// The file's icon and its name, shortened in the middle where the column is too narrow (its
+// start and extension stay), laid out in the name's own direction.
+QWidget* nameCell(const QString& path, const QIcon& icon)
+{
+    auto* cell = new QWidget;
+    cell->setObjectName(QStringLiteral("MergerRowNameCell"));
+    cell->setAttribute(Qt::WA_TranslucentBackground);
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(kCellMarginPx, 0, kCellMarginPx, 0);
+    layout->setSpacing(kCellMarginPx);
+    auto* iconLabel = new QLabel;
+    iconLabel->setPixmap(icon.pixmap(kFileIconPx, kFileIconPx));
+    iconLabel->setFixedSize(kFileIconPx, kFileIconPx);
+    auto* name = new ElidedLabel(QFileInfo(path).fileName());
+    name->setObjectName(QStringLiteral("MergerRowName"));
+    name->setToolTip(path);
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout->addWidget(iconLabel);
+    layout->addWidget(name, 1);
     return cell;
 }
 
@@ -385,7 +435,8 @@ MergerPage::MergerPage(QWidget* parent)
 
     constexpr int kCardSidePx = 22;
     QFrame* card = UiUtils::card(nullptr, "SettingsCard");
-    card->setFixedWidth(270);
+    settingsCard = card;
+    card->setFixedWidth(kCardWidthPx);
     auto* cardFrameLayout = new QVBoxLayout(card);
     cardFrameLayout->setContentsMargins(0, kCardSidePx, 0, kCardSidePx);
     cardFrameLayout->setSpacing(14);
@@ -459,14 +510,12 @@ MergerPage::MergerPage(QWidget* parent)
                                      QStringLiteral("Preview"), QString()});
     QHeaderView* header = list->horizontalHeader();
     header->setSectionsMovable(false);
+    header->setMinimumSectionSize(0);
     header->setStretchLastSection(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
-    const int widths[] = {38, 0, 90, 82, 52};
-    for (int column : {HandleColumn, DurationColumn, PreviewColumn, RemoveColumn}) {
+    for (int column : {HandleColumn, DurationColumn, PreviewColumn, RemoveColumn})
         header->setSectionResizeMode(column, QHeaderView::Fixed);
-        header->resizeSection(column, widths[column]);
-    }
     header->setFixedHeight(50);
     list->horizontalHeaderItem(DurationColumn)->setTextAlignment(Qt::AlignCenter);
     list->horizontalHeaderItem(PreviewColumn)->setTextAlignment(Qt::AlignCenter);
@@ -483,12 +532,14 @@ MergerPage::MergerPage(QWidget* parent)
     list->setDropIndicatorShown(false);
     list->setItemDelegate(new MergerRowDelegate(list));
     list->setStyleSheet(QString::fromLatin1(kTableStyle));
+    fitFixedColumns();
     table->setMoveCallback([this](int from, int to) { emit rowMoveRequested(from, to); });
     list->viewport()->installEventFilter(this);
     connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, &MergerPage::ensureRowWidgets);
 
     playIcon = inlineIcon(kPlaySvg);
     removeIcon = inlineIcon(kRemoveSvg);
+    fileIcon = QIcon(QStringLiteral(":/icons/file_audio.svg"));
 
     connect(addButton, &QPushButton::clicked, this, &MergerPage::showAddMenu);
     connect(clearButton, &QPushButton::clicked, this, &MergerPage::clearRequested);
@@ -550,6 +601,9 @@ void MergerPage::setItems(const QList<MergerItem>& items)
                                        totalBytes < 1 ? kDash : FileUtils::humanFileSize(totalBytes)));
     }
     summaryLabel->setVisible(!items.isEmpty());
+    // An emptied list has nothing merged: the last merge's bar would say otherwise.
+    if (items.isEmpty() && !running)
+        progressBar->setValue(0);
     contentStack->setCurrentWidget(items.isEmpty() ? static_cast<QWidget*>(dropArea) : list);
     ready = items.size() >= 2 && allValid;
     updateMergeButton();
@@ -583,7 +637,8 @@ void MergerPage::buildRows(const QList<MergerItem>& items)
         const MergerItem& item = items.at(row);
         list->setRowHeight(row, kRowHeight);
 
-        auto* handle = new QTableWidgetItem(QStringLiteral("\u283F"));
+        auto* handle = new QTableWidgetItem(kHandle);
+        handle->setSizeHint(QSize(handleWidth(), kRowHeight));
         handle->setTextAlignment(Qt::AlignCenter);
         handle->setForeground(QColor("#CBD5E1"));
         handle->setFlags(fixed);
@@ -625,20 +680,52 @@ void MergerPage::ensureRowWidgets()
     }
 }
 
+int MergerPage::handleWidth() const
+{
+    // The handle stands inside the row's card, which begins a little way into the cell.
+    return kCardInset + list->fontMetrics().horizontalAdvance(kHandle) + 2 * kCellMarginPx;
+}
+
+void MergerPage::fitFixedColumns()
+{
+    // Each column but the name's is as wide as its heading or its content needs; the name
+    // takes the rest, which in a small window decides whether it can be read.
+    list->ensurePolished();
+    QHeaderView* header = list->horizontalHeader();
+    const QFontMetrics metrics(list->font());
+    const int textPadding = 2 * kCellMarginPx;
+    const struct
+    {
+        int column;
+        int content;
+    } columns[] = {
+        {HandleColumn, handleWidth()},
+        {DurationColumn, metrics.horizontalAdvance(QStringLiteral("00:00:00")) + textPadding},
+        {PreviewColumn, kPreviewButtonPx + 2 * kCellMarginPx},
+        {RemoveColumn, kRemoveButtonPx + 2 * kCellMarginPx},
+    };
+    for (const auto& [column, content] : columns) {
+        const QTableWidgetItem* heading = list->horizontalHeaderItem(column);
+        const bool headed = heading && !heading->text().isEmpty();
+        header->resizeSection(column, headed ? std::max(content, header->sectionSizeHint(column)) : content);
+    }
+}
+
 void MergerPage::createRowWidgets(int row)
 {
     const QTableWidgetItem* name = list->item(row, NameColumn);
     if (!name)
         return;
     const QString path = name->data(kPathRole).toString();
+    list->setIndexWidget(list->model()->index(row, NameColumn), nameCell(path, fileIcon));
     const bool playing = !playingPath.isEmpty() && path == playingPath;
-    QPushButton* preview = rowButton("PreviewButton", 36, 30, playing ? QIcon(kPauseIcon) : playIcon);
+    QPushButton* preview = rowButton("PreviewButton", kPreviewButtonPx, 30, playing ? QIcon(kPauseIcon) : playIcon);
     preview->setToolTip(playing ? kStopTip : kPlayTip);
     preview->setAccessibleName(playing ? kStopTip : kPlayTip);
     connect(preview, &QPushButton::clicked, this, [this, path] { emit previewRequested(path); });
     list->setCellWidget(row, PreviewColumn, buttonCell(preview));
 
-    QPushButton* remove = rowButton("RemoveButton", 32, 28, removeIcon);
+    QPushButton* remove = rowButton("RemoveButton", kRemoveButtonPx, 28, removeIcon);
     QWidget* removeCell = buttonCell(remove);
     connect(remove, &QPushButton::clicked, this, [this, removeCell] {
         for (int r = 0; r < list->rowCount(); ++r) {
@@ -649,6 +736,15 @@ void MergerPage::createRowWidgets(int row)
         }
     });
     list->setCellWidget(row, RemoveColumn, removeCell);
+}
+
+void MergerPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // In a small window every pixel the card can spare goes to the file names.
+    const int cardWidth = width() < kNarrowPageWidthPx ? kNarrowCardWidthPx : kCardWidthPx;
+    if (settingsCard->width() != cardWidth)
+        settingsCard->setFixedWidth(cardWidth);
 }
 
 bool MergerPage::eventFilter(QObject* watched, QEvent* event)

@@ -66,6 +66,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildRows(const QList<ov::MergerItem>& items);
@@ -74,10 +75,13 @@ private:
     // hundreds of files would otherwise make two buttons per file at once.
     void ensureRowWidgets();
     void createRowWidgets(int row);
+    void fitFixedColumns();
+    int handleWidth() const;
     void showAddMenu();
     void applyFormatRule();
     void updateMergeButton();
 
+    QWidget* settingsCard = nullptr;
     QStackedWidget* contentStack = nullptr;
     FileDropArea* dropArea = nullptr;
     QTableWidget* list = nullptr; // a ReorderTable
@@ -95,6 +99,7 @@ private:
     QProgressBar* progressBar = nullptr;
     QIcon playIcon;
     QIcon removeIcon;
+    QIcon fileIcon;
     QString playingPath;
     bool running = false;
     bool ready = false;

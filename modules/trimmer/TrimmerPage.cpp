@@ -807,6 +807,9 @@ void TrimmerPage::clear()
     durationLabel->setText(clockText(0));
     trimButton->setEnabled(false);
     progressBar->setValue(0);
+    // The name was made from the file that is gone (a refused one too): the next file
+    // brings its own.
+    fileNameEdit->setText(tr("Trimmed Audio"));
 }
 
 } // namespace ov

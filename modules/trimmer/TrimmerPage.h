@@ -45,7 +45,8 @@ public:
     void setRunning(bool running);
     void setProgress(double fraction);
     void setDefaultOutputFolder(const QString& folder);
-    // Back to the drop area; the settings and the hidden loaded view keep their values.
+    // Back to the drop area with an empty progress bar and the first output name; the
+    // other settings and the hidden loaded view keep their values.
     void clear();
 
     // "00:01:05.250"; a negative time counts as 0.

@@ -765,6 +765,13 @@ Apri manualmente questo link:
     </message>
 </context>
 <context>
+    <name>ov::DetailsLine</name>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+</context>
+<context>
     <name>ov::EditorPage</name>
     <message>
         <source>Audio Editor</source>

@@ -765,6 +765,13 @@ Please visit this link manually:
     </message>
 </context>
 <context>
+    <name>ov::DetailsLine</name>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+</context>
+<context>
     <name>ov::EditorPage</name>
     <message>
         <source>Audio Editor</source>

@@ -765,6 +765,13 @@ Please visit this link manually:
     </message>
 </context>
 <context>
+    <name>ov::DetailsLine</name>
+    <message>
+        <source>Details</source>
+        <translation>세부 정보</translation>
+    </message>
+</context>
+<context>
     <name>ov::EditorPage</name>
     <message>
         <source>Audio Editor</source>

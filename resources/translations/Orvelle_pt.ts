@@ -765,6 +765,13 @@ Visite manualmente este link:
     </message>
 </context>
 <context>
+    <name>ov::DetailsLine</name>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+</context>
+<context>
     <name>ov::EditorPage</name>
     <message>
         <source>Audio Editor</source>

@@ -765,6 +765,13 @@ Lütfen bu bağlantıyı elle ziyaret edin:
     </message>
 </context>
 <context>
+    <name>ov::DetailsLine</name>
+    <message>
+        <source>Details</source>
+        <translation>Ayrıntılar</translation>
+    </message>
+</context>
+<context>
     <name>ov::EditorPage</name>
     <message>
         <source>Audio Editor</source>

@@ -14,6 +14,7 @@
 #include "ConverterModule.h"
 #include "ConverterPage.h"
 #include "ConverterPresenter.h"
+#include "DetailsLine.h"
 #include "EditorModule.h"
 #include "EditorPage.h"
 #include "EditorPresenter.h"
@@ -248,6 +249,17 @@ QString outputName(const QString& base, const QString& format)
     return base + QLatin1Char('.') + ov::FileUtils::extensionForFormat(format);
 }
 
+// What waits behind the Details links of rows' lines.
+QStringList detailsBehind(const QList<QLabel*>& lines)
+{
+    QStringList details;
+    for (const QLabel* label : lines) {
+        if (const auto* line = qobject_cast<const ov::DetailsLine*>(label ? label->parentWidget() : nullptr))
+            details.append(line->details());
+    }
+    return details;
+}
+
 class ConverterDriver : public Driver<ov::ConverterModule, ov::ConverterPage, ov::ConverterPresenter>
 {
 public:
@@ -310,6 +322,8 @@ public:
             tips.append(details->toolTip());
         return tips;
     }
+    // What ffmpeg or ffprobe said, behind the failed rows' Details links.
+    QStringList rowFailureDetails() const override { return detailsBehind(failedRowDetails()); }
     QList<QLabel*> failedRowDetails() const
     {
         QList<QLabel*> failed;
@@ -474,6 +488,8 @@ public:
             tips.append(details->toolTip());
         return tips;
     }
+    // What ffmpeg or ffprobe said, behind the failed rows' Details links.
+    QStringList rowFailureDetails() const override { return detailsBehind(failedRowDetails()); }
     // The details lines of rows that could not be read or whose run failed.
     QList<QLabel*> failedRowDetails() const
     {
@@ -1643,6 +1659,9 @@ void tst_EveryTool::runningJobIsNotThrownAwayUnasked()
     // What closing the program asks about.
     QVERIFY(task().status == TaskStatus::Queued || task().status == TaskStatus::Running);
 
+    // The job's outputs were planned when it started; the page may show other names after
+    // the action (the Trimmer cleared, or with the next file).
+    const QStringList outputs = finalPaths();
     prompts.answers = {answer};
     driver->perform(Action(action), other);
     // A drop on the Editor is answered on the next turn of the event loop.
@@ -1666,7 +1685,6 @@ void tst_EveryTool::runningJobIsNotThrownAwayUnasked()
     // Not paused, not restarted: the same child goes on and finishes the same output.
     QVERIFY(task().status == TaskStatus::Queued || task().status == TaskStatus::Running);
     QVERIFY(ov::test::ProcessTree::isAlive(pids.first()));
-    const QStringList outputs = finalPaths();
     QVERIFY(writeFile(releaseFile, QByteArray()));
     QVERIFY(waitForTaskEnd());
     QCOMPARE(task().status, TaskStatus::Succeeded);

@@ -1,3 +1,4 @@
+#include "CompressorFileRow.h"
 #include "CompressorPage.h"
 #include "ConverterPage.h"
 #include "ConverterProtectedFilesDialog.h"
@@ -6,6 +7,7 @@
 #include "ElidedLabel.h"
 #include "EnhancerPage.h"
 #include "ExtractorPage.h"
+#include "FailureText.h"
 #include "HomePage.h"
 #include "MainWindow.h"
 #include "MergerPage.h"
@@ -24,6 +26,9 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,10 +36,12 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
+#include <QTableWidget>
 #include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 
 using namespace ov;
 
@@ -240,6 +247,263 @@ double strongestContrast(QWidget* widget, const QColor& background)
     return strongest;
 }
 
+// What a cell of a row needs across: a label its whole text, a widget of fixed width that
+// width, a box what its layout holds at the least.
+int cellNeed(const QWidget* widget)
+{
+    if (!widget || !widget->isVisibleTo(widget->parentWidget()))
+        return 0;
+    if (const auto* elided = qobject_cast<const ElidedLabel*>(widget))
+        return elided->neededWidth();
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->sizeHint().width();
+    if (widget->minimumWidth() == widget->maximumWidth())
+        return widget->width();
+    if (widget->layout())
+        return widget->layout()->minimumSize().width();
+    return widget->sizeHint().width();
+}
+
+// One list of a page: its rows, and the room its columns leave unused, which the column of
+// names could have had.
+struct RowList
+{
+    QList<QWidget*> rows;
+    // A table whose stretching column holds names that the list draws itself, not a label.
+    const QTableWidget* table = nullptr;
+    int nameColumn = -1;
+    int spare = 0;
+    QStringList spareColumns; // "column 3: 5 px", for the report
+
+    void addSpare(int column, int width, int need)
+    {
+        if (width <= need)
+            return;
+        spare += width - need;
+        spareColumns.append(QStringLiteral("column %1: %2 px").arg(column).arg(width - need));
+    }
+};
+
+// The Compressor's rows share their columns with the list header: a column's need is the
+// most that its heading or any row's cell needs.
+RowList compressorRows(QWidget* page)
+{
+    RowList list;
+    auto* header = page->findChild<QFrame*>(QStringLiteral("CompressorListHeader"));
+    QList<QGridLayout*> grids{qobject_cast<QGridLayout*>(header->layout())};
+    for (CompressorFileRow* row : page->findChildren<CompressorFileRow*>()) {
+        list.rows.append(row);
+        grids.append(qobject_cast<QGridLayout*>(row->layout()));
+    }
+    if (list.rows.isEmpty())
+        return list;
+    QGridLayout* first = grids.at(1);
+    for (int column = 0; column < first->columnCount(); ++column) {
+        if (first->columnStretch(column) > 0)
+            continue;
+        int need = 0;
+        for (QGridLayout* grid : std::as_const(grids)) {
+            if (QLayoutItem* item = grid->itemAtPosition(0, column))
+                need = std::max(need, cellNeed(item->widget()));
+        }
+        list.addSpare(column, first->cellRect(0, column).width(), need);
+    }
+    return list;
+}
+
+// A table's fixed columns against their headings and cells; the stretching column is the
+// names'.
+RowList tableRows(QTableWidget* table)
+{
+    RowList list;
+    QHeaderView* header = table->horizontalHeader();
+    list.table = table;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (!table->isColumnHidden(column) && header->sectionResizeMode(column) == QHeaderView::Stretch)
+            list.nameColumn = column;
+    }
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            if (QWidget* cell = table->cellWidget(row, column))
+                list.rows.append(cell);
+        }
+    }
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (table->isColumnHidden(column) || column == list.nameColumn)
+            continue;
+        const QTableWidgetItem* heading = table->horizontalHeaderItem(column);
+        int need = heading && !heading->text().isEmpty() ? header->sectionSizeHint(column) : 0;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (QWidget* cell = table->cellWidget(row, column))
+                need = std::max(need, cellNeed(cell));
+            else if (table->item(row, column) && !table->item(row, column)->text().isEmpty())
+                need = std::max(need, static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column));
+        }
+        list.addSpare(column, table->columnWidth(column), need);
+    }
+    return list;
+}
+
+// Row texts a user finds cut: a plain label narrower than its text (cut without "…"), or an
+// elided one whose row has the room it lacks in its other columns. In a right-to-left
+// interface a Latin file name keeps its start. A name that a table draws itself, wider than
+// its column, is cut by the table's own rules (wrapped, or shortened at the page's side).
+QStringList cutRowTexts(const RowList& list)
+{
+    QStringList faults;
+    if (const QTableWidget* table = list.table; table && list.nameColumn >= 0) {
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QTableWidgetItem* item = table->item(row, list.nameColumn);
+            if (!item || item->text().isEmpty() || table->indexWidget(table->model()->index(row, list.nameColumn)))
+                continue;
+            const int need = table->fontMetrics().horizontalAdvance(item->text())
+                             + (item->icon().isNull() ? 0 : table->iconSize().width() + 8);
+            if (need > table->columnWidth(list.nameColumn))
+                faults.append(QStringLiteral("\"%1\" drawn by the list in %2 px of the %3 it needs (%4 px unused elsewhere)")
+                                  .arg(item->text())
+                                  .arg(table->columnWidth(list.nameColumn))
+                                  .arg(need)
+                                  .arg(list.spare));
+        }
+    }
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    for (const QWidget* row : list.rows) {
+        for (const QLabel* label : row->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            const auto* elided = qobject_cast<const ElidedLabel*>(label);
+            if (!elided) {
+                if (label->width() < label->sizeHint().width())
+                    faults.append(QStringLiteral("\"%1\" cut without an ellipsis: %2 px of %3")
+                                      .arg(label->text())
+                                      .arg(label->width())
+                                      .arg(label->sizeHint().width()));
+                continue;
+            }
+            if (!elided->isElided())
+                continue;
+            const int lacking = elided->neededWidth() - elided->width();
+            if (lacking <= list.spare)
+                faults.append(QStringLiteral("\"%1\" shown as \"%2\": it lacks %3 px, the row leaves %4 unused (%5)")
+                                  .arg(elided->text(), elided->shownText())
+                                  .arg(lacking)
+                                  .arg(list.spare)
+                                  .arg(list.spareColumns.join(u", ")));
+            const QString shown = elided->shownText();
+            if (rightToLeft && elided->elideMode() != Qt::ElideLeft
+                && ElidedLabel::textDirection(elided->text(), Qt::RightToLeft) == Qt::LeftToRight
+                && (!shown.startsWith(elided->text().left(2))
+                    || ElidedLabel::textDirection(shown, Qt::RightToLeft) != Qt::LeftToRight))
+                faults.append(QStringLiteral("\"%1\" loses its start: \"%2\"").arg(elided->text(), shown));
+        }
+    }
+    return faults;
+}
+
+MediaInfo streamInfo(const QString& path, int channels, int sampleRate, qint64 bitRate, qint64 sizeBytes,
+                     qint64 durationMs)
+{
+    MediaInfo info;
+    info.valid = true;
+    info.path = path;
+    info.fileName = QFileInfo(path).fileName();
+    info.durationMs = durationMs;
+    info.sizeBytes = sizeBytes;
+    AudioStreamInfo stream;
+    stream.codecName = QStringLiteral("mp3");
+    stream.channels = channels;
+    stream.sampleRate = sampleRate;
+    stream.bitRate = bitRate;
+    info.audioStreams.append(stream);
+    return info;
+}
+
+const char kLongName[] = "/tmp/A rather long song title - Artist name (Live).mp3";
+const char kGermanName[] = "/tmp/Ein_sehr_langer_Dateiname_fuer_den_Editor_Test.wav";
+const char kUnreadable[] = "[mp3 @ 0x5581d2c0] Failed to read frame size: Could not seek to 1077.\n"
+                           "/tmp/text.mp3: Invalid argument";
+const char kNothingEncoded[] = "Output file is empty, nothing was encoded";
+
+// The three lists as a user has them after a batch: done, ready, unreadable and failed files
+// side by side, with their words in the language in force.
+void fillRows(MainWindow& window)
+{
+    const QString longName = QLatin1String(kLongName);
+    const QString germanName = QLatin1String(kGermanName);
+
+    auto* compressor = window.findChild<CompressorPage*>();
+    const auto compressed = [compressor](const QString& path, const MediaInfo& info, const char* status,
+                                         double progress, const QString& failure = QString()) {
+        CompressorItem item;
+        item.path = path;
+        item.info = info;
+        item.status = QLatin1String(status);
+        item.progress = progress;
+        item.failure = failure;
+        compressor->upsertItem(item);
+    };
+    compressed(longName, streamInfo(longName, 2, 44100, 192000, 145493, 6000), "Done", 1.0);
+    compressed(germanName, streamInfo(germanName, 2, 48000, 1536000, 960078, 5000), "Ready", 0.0);
+    compressed(QStringLiteral("/tmp/mono.wav"), streamInfo(QStringLiteral("/tmp/mono.wav"), 1, 22050, 352800, 176478, 4000),
+               "Ready", 0.0);
+    // The widest sizes and savings the columns are made for: a large recording, a long one
+    // and a small one that grows.
+    compressed(QStringLiteral("/tmp/big.wav"),
+               streamInfo(QStringLiteral("/tmp/big.wav"), 2, 44100, 1411200, qint64(1023.9 * 1024 * 1024), 60000),
+               "Ready", 0.0);
+    compressed(QStringLiteral("/tmp/audiobook.mp3"),
+               streamInfo(QStringLiteral("/tmp/audiobook.mp3"), 2, 44100, 256000, qint64(2047.8 * 1024 * 1024),
+                          qint64(1023.9 * 1024 * 1024) / 16 + 1),
+               "Ready", 0.0);
+    compressed(QStringLiteral("/tmp/jingle.mp3"),
+               streamInfo(QStringLiteral("/tmp/jingle.mp3"), 1, 8000, 8000, 95000, 60000), "Ready", 0.0);
+    MediaInfo unreadable;
+    unreadable.path = QStringLiteral("/tmp/text.mp3");
+    unreadable.errorMessage = QLatin1String(kUnreadable);
+    compressed(unreadable.path, unreadable, "Unsupported", 0.0);
+    compressed(QStringLiteral("/tmp/zero.wav"), streamInfo(QStringLiteral("/tmp/zero.wav"), 2, 44100, 1411200, 44, 0),
+               "Failed", 1.0, QLatin1String(kNothingEncoded));
+
+    // Every status word the Converter can show, as its status column is made for them all.
+    auto* converter = window.findChild<ConverterPage*>();
+    const struct
+    {
+        const char* path;
+        const char* status;
+        double progress;
+        bool probed;
+    } converted[] = {
+        {kLongName, "Done", 1.0, true},
+        {kGermanName, "Converting", 0.4, true},
+        {"/tmp/noise.wav", "Ready", 0.0, true},
+        {"/tmp/song.flac", "Queued", 0.0, true},
+        {"/tmp/text.mp3", "Unsupported", 0.0, false},
+        {"/tmp/zero.wav", "Failed", 1.0, true},
+        {"/tmp/store.m4p", "DRM Protected", 0.0, true},
+        {"/tmp/later.ogg", "Cancelled", 0.2, true},
+        {"/tmp/again.mp3", "Skipped", 0.0, true},
+        {"/tmp/new.opus", "Analyzing", 0.0, false},
+    };
+    for (const auto& entry : converted) {
+        ConverterItem item;
+        item.path = QLatin1String(entry.path);
+        if (entry.probed)
+            item.info = streamInfo(item.path, 2, 44100, 192000, 145493, 6000);
+        item.status = QLatin1String(entry.status);
+        item.progress = entry.progress;
+        converter->upsertItem(item);
+    }
+    const FailureText notAudio = FailureText::explainProbe(QLatin1String(kUnreadable));
+    converter->setItemFailure(QStringLiteral("/tmp/text.mp3"), notAudio.text, notAudio.details);
+    const FailureText empty = FailureText::explain(QLatin1String(kNothingEncoded));
+    converter->setItemFailure(QStringLiteral("/tmp/zero.wav"), empty.text, empty.details);
+
+    QList<MergerItem> merged;
+    for (const QString& path : {longName, germanName, QStringLiteral("/tmp/noise.wav"), QStringLiteral("/tmp/song.flac")})
+        merged.append({path, streamInfo(path, 2, 44100, 192000, 145493, 215000)});
+    window.findChild<MergerPage*>()->setItems(merged);
+}
+
 MediaInfo videoInfo()
 {
     MediaInfo info;
@@ -307,6 +571,8 @@ private slots:
     void editorWithEditsKeepsNameAndMark();
     void mergerSettingsReachable_data();
     void mergerSettingsReachable();
+    void rowTextsUseTheRoom_data();
+    void rowTextsUseTheRoom();
     void startButtonsInViewAtNormalSize_data();
     void startButtonsInViewAtNormalSize();
     void protectedFilesDialogFits_data();
@@ -654,6 +920,69 @@ void tst_PageLayout::mergerSettingsReachable()
         QCoreApplication::processEvents();
         QVERIFY(wholeInView(folder));
     }
+}
+
+void tst_PageLayout::rowTextsUseTheRoom_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("windowSize");
+    for (const char* language : allLanguages) {
+        for (const QSize size : {QSize(1200, 800), QSize(900, 600)})
+            QTest::addRow("%s %dx%d", language, size.width(), size.height())
+                << QString::fromLatin1(language) << size;
+    }
+}
+
+// The lists' rows give their texts the room the row has: a name, audio details or a reason is
+// shortened only where it needs more than its column and all the room the other columns leave
+// unused, always with "…"; a Latin name in the Arabic interface keeps its start. At the
+// default size the Compressor's main button is in view without scrolling.
+void tst_PageLayout::rowTextsUseTheRoom()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, windowSize);
+    useLanguage(language);
+    ShownWindow shown(windowSize);
+    MainWindow& window = shown.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    fillRows(window);
+
+    QStringList faults;
+    const auto look = [&](const char* id, const std::function<RowList()>& rowsOf) {
+        window.openModule(QString::fromLatin1(id));
+        QCoreApplication::processEvents();
+        const RowList list = rowsOf();
+        if (list.rows.isEmpty())
+            faults.append(QStringLiteral("%1: no rows").arg(QLatin1String(id)));
+        for (const QString& fault : cutRowTexts(list))
+            faults.append(QStringLiteral("%1: %2").arg(QLatin1String(id), fault));
+    };
+    auto* compressor = window.findChild<CompressorPage*>();
+    look("compressor", [compressor] { return compressorRows(compressor); });
+    auto* converter = window.findChild<ConverterPage*>();
+    look("converter", [converter] {
+        return tableRows(converter->findChild<QTableWidget*>(QStringLiteral("ConverterTable")));
+    });
+    auto* merger = window.findChild<MergerPage*>();
+    look("merger", [merger] { return tableRows(merger->table()); });
+
+    if (windowSize == QSize(1200, 800)) {
+        window.openModule(QStringLiteral("compressor"));
+        QCoreApplication::processEvents();
+        const QString compressAll = QCoreApplication::translate("ov::CompressorPage", "Compress All");
+        QPushButton* start = nullptr;
+        for (QPushButton* button : compressor->findChildren<QPushButton*>()) {
+            if (button->text() == compressAll)
+                start = button;
+        }
+        QVERIFY(start);
+        if (!wholeInView(start))
+            faults.append(QStringLiteral("compressor: \"%1\" shows %2 of its %3 px")
+                              .arg(compressAll)
+                              .arg(start->visibleRegion().boundingRect().height())
+                              .arg(start->height()));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n")));
 }
 
 void tst_PageLayout::startButtonsInViewAtNormalSize_data()

@@ -1,12 +1,18 @@
 #include "CompressorFileRow.h"
+#include "DetailsLine.h"
 #include "FileUtils.h"
+#include "TestWait.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace ov;
@@ -57,10 +63,13 @@ private slots:
     void sizes();
     void finishedRowShowsRealSize();
     void originalSizeFallsBackToDisk();
+    void progress_data();
     void progress();
     void limitNoteInEveryState();
     void failedFileSaysWhy_data();
     void failedFileSaysWhy();
+    void failureToolTipKeepsItsColours();
+    void detailsLinkOpensTheToolsWords();
     void callbacks();
 };
 
@@ -132,36 +141,36 @@ void tst_CompressorFileRow::failedFileSaysWhy_data()
     QTest::addColumn<QString>("probeMessage");
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("details");
     QTest::newRow("unreadable")
         << false << "Unsupported"
         << "[mp3 @ 0x563a2325a180] Failed to read frame size: Could not seek to 1029.\n/music/a.mp3: Invalid argument"
         << "" << "The file is not an audio file, or it is damaged."
-        << "The file is not an audio file, or it is damaged.\n\n"
-           "[mp3] Failed to read frame size: Could not seek to 1029.\n/music/a.mp3: Invalid argument";
+        << "[mp3] Failed to read frame size: Could not seek to 1029.\n/music/a.mp3: Invalid argument";
     QTest::newRow("run failed on a full disk")
         << true << "Failed" << ""
         << "Input #0, wav, from '/music/a.mp3':\n[mp3 @ 0x1f] x\nError writing trailer of /o/a.mp3: No space left on device"
         << "The disk is full."
-        << "The disk is full.\n\nInput #0, wav, from '/music/a.mp3':\n[mp3] x\n"
-           "Error writing trailer of /o/a.mp3: No space left on device";
+        << "Input #0, wav, from '/music/a.mp3':\n[mp3] x\nError writing trailer of /o/a.mp3: No space left on device";
     QTest::newRow("run failed, our own words") << true << "Failed" << ""
                                                << "The output file would replace the source file."
-                                               << "The output file would replace the source file."
-                                               << "The output file would replace the source file.";
+                                               << "The output file would replace the source file." << "";
     // A file compressed again is no longer failed: its details come back.
     QTest::newRow("queued again") << true << "Queued" << "" << "No space left on device" << "Stereo  \u00B7  44.1kHz"
                                   << "";
 }
 
-// A file that could not be read, or whose run failed, says why in plain words on its row; the
-// tool tip holds the words whole with what the tools said below, without ffmpeg's addresses.
+// A file that could not be read, or whose run failed, says why in plain words on its row and
+// in the row's tool tip; what the tools said (without ffmpeg's addresses) waits behind the
+// line's Details link, which only a failure with such words has.
 void tst_CompressorFileRow::failedFileSaysWhy()
 {
     QFETCH(bool, valid);
     QFETCH(QString, status);
     QFETCH(QString, probeMessage);
     QFETCH(QString, failure);
+    QFETCH(QString, text);
+    QFETCH(QString, details);
     CompressorItem item;
     item.path = QStringLiteral("/music/a.mp3");
     item.status = status;
@@ -175,8 +184,74 @@ void tst_CompressorFileRow::failedFileSaysWhy()
     }
     item.failure = failure;
     const CompressorFileRow row(item, {}, {});
-    QTEST(labelText(row, "RowDetails"), "text");
-    QTEST(label(row, "RowDetails")->toolTip(), "toolTip");
+    QCOMPARE(labelText(row, "RowDetails"), text);
+    QCOMPARE(label(row, "RowDetails")->toolTip(), text);
+    auto* line = row.findChild<DetailsLine*>();
+    QVERIFY(line);
+    QCOMPARE(line->details(), details);
+    QCOMPARE(!line->detailsButton()->isHidden(), !details.isEmpty());
+}
+
+// The tool tip of a failure's line keeps the tool tips' own colours: the line's red on the
+// tool tip's dark background could hardly be read.
+void tst_CompressorFileRow::failureToolTipKeepsItsColours()
+{
+    CompressorItem item;
+    item.path = QStringLiteral("/music/a.mp3");
+    item.status = QStringLiteral("Unsupported");
+    item.info.errorMessage = QStringLiteral("[mp3 @ 0x1] Failed to read frame size\n/music/a.mp3: Invalid argument");
+    CompressorFileRow row(item, {}, {});
+    row.resize(600, 64);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    QLabel* details = label(row, "RowDetails");
+    const QColor red(0xDC, 0x26, 0x26);
+    QCOMPARE(details->palette().color(QPalette::WindowText), red);
+
+    QToolTip::showText(details->mapToGlobal(QPoint(2, 2)), details->toolTip(), details);
+    QWidget* tip = nullptr;
+    OV_TRY_VERIFY((tip = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("QTipLabel") && widget->isVisible())
+                return widget;
+        }
+        return static_cast<QWidget*>(nullptr);
+    }()) != nullptr, 5000);
+    tip->ensurePolished();
+    QVERIFY(tip->palette().color(QPalette::WindowText) != red);
+    QToolTip::hideText();
+}
+
+// The Details link shows what the tools said in a box, under the plain words.
+void tst_CompressorFileRow::detailsLinkOpensTheToolsWords()
+{
+    CompressorItem item;
+    item.path = QStringLiteral("/music/a.mp3");
+    item.status = QStringLiteral("Unsupported");
+    item.info.errorMessage = QStringLiteral("[mp3 @ 0x563a2325a180] Failed to read frame size: Could not seek to 1077.\n"
+                                            "/music/a.mp3: Invalid argument");
+    CompressorFileRow row(item, {}, {});
+    row.resize(600, 64);
+    row.show();
+    auto* line = row.findChild<DetailsLine*>();
+    QVERIFY(line && line->detailsButton()->isVisible());
+
+    QString title;
+    QString text;
+    QString details;
+    QTimer::singleShot(0, &row, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        title = box->windowTitle();
+        text = box->text();
+        details = box->detailedText();
+        box->accept();
+    });
+    line->detailsButton()->click();
+    QCOMPARE(title, QStringLiteral("a.mp3"));
+    QCOMPARE(text, QStringLiteral("The file is not an audio file, or it is damaged."));
+    QCOMPARE(details, QStringLiteral("[mp3] Failed to read frame size: Could not seek to 1077.\n/music/a.mp3: Invalid argument"));
 }
 
 void tst_CompressorFileRow::badge_data()
@@ -326,17 +401,35 @@ void tst_CompressorFileRow::originalSizeFallsBackToDisk()
     QCOMPARE(labelText(row, "RowSaved"), QStringLiteral("-50%"));
 }
 
+void tst_CompressorFileRow::progress_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<double>("progress");
+    QTest::addColumn<int>("bar");
+    QTest::addColumn<QString>("percent");
+    QTest::newRow("compressing") << "Compressing" << 0.456 << 456 << "46%";
+    QTest::newRow("done") << "Done" << 1.0 << 1000 << "100%";
+    // ffmpeg may have read the whole source before the run failed: nothing was made.
+    QTest::newRow("failed after the whole source") << "Failed" << 1.0 << 0 << QStringLiteral("\u2014");
+    QTest::newRow("failed half way") << "Failed" << 0.5 << 0 << QStringLiteral("\u2014");
+}
+
 void tst_CompressorFileRow::progress()
 {
+    QFETCH(QString, status);
+    QFETCH(double, progress);
     CompressorItem item = probedItem(QStringLiteral("/music/a.wav"), 3000000);
-    item.status = QStringLiteral("Compressing");
-    item.progress = 0.456;
+    item.status = status;
+    item.progress = progress;
     item.estimatedBytes = 1000;
+    item.failure = QStringLiteral("No space left on device");
     const CompressorFileRow row(item, {}, {});
-    QCOMPARE(row.findChild<QProgressBar*>(QStringLiteral("RowProgress"))->value(), 456);
-    QCOMPARE(labelText(row, "RowPercent"), QStringLiteral("46%"));
-    QCOMPARE(labelText(row, "RowCompressed"), kDash);
-    QCOMPARE(labelText(row, "RowSaved"), kDash);
+    QTEST(row.findChild<QProgressBar*>(QStringLiteral("RowProgress"))->value(), "bar");
+    QTEST(labelText(row, "RowPercent"), "percent");
+    if (status != QLatin1String("Done")) {
+        QCOMPARE(labelText(row, "RowCompressed"), kDash);
+        QCOMPARE(labelText(row, "RowSaved"), kDash);
+    }
 }
 
 void tst_CompressorFileRow::limitNoteInEveryState()

@@ -1,4 +1,5 @@
 #include "ConverterFileList.h"
+#include "ElidedLabel.h"
 #include "MediaInfo.h"
 
 #include <QLabel>
@@ -46,6 +47,7 @@ private slots:
     void statusAppearance();
     void progressCell_data();
     void progressCell();
+    void nameCellShortensDetailsAtTheirEnd();
     void formatBadgeColours_data();
     void formatBadgeColours();
     void deleteCell();
@@ -172,28 +174,62 @@ void tst_ConverterFileList::statusAppearance()
 void tst_ConverterFileList::progressCell_data()
 {
     QTest::addColumn<double>("fraction");
+    QTest::addColumn<QString>("status");
     QTest::addColumn<int>("bar");
     QTest::addColumn<QString>("percent");
 
-    QTest::newRow("zero") << 0.0 << 0 << "0%";
-    QTest::newRow("rounds half away from zero") << 0.4567 << 457 << "46%";
-    QTest::newRow("half a per mille") << 0.0005 << 1 << "0%";
-    QTest::newRow("full") << 1.0 << 1000 << "100%";
+    QTest::newRow("zero") << 0.0 << "Ready" << 0 << "0%";
+    QTest::newRow("rounds half away from zero") << 0.4567 << "Converting" << 457 << "46%";
+    QTest::newRow("half a per mille") << 0.0005 << "Converting" << 1 << "0%";
+    QTest::newRow("full") << 1.0 << "Done" << 1000 << "100%";
+    // ffmpeg may have read the whole source before the run failed: nothing was made.
+    QTest::newRow("failed after the whole source") << 1.0 << "Failed" << 0 << QStringLiteral("\u2014");
+    QTest::newRow("error half way") << 0.5 << "Error: disk full" << 0 << QStringLiteral("\u2014");
+    QTest::newRow("cancelled keeps how far it got") << 0.5 << "Cancelled" << 500 << "50%";
 }
 
 void tst_ConverterFileList::progressCell()
 {
     QFETCH(double, fraction);
+    QFETCH(QString, status);
     QFETCH(int, bar);
     QFETCH(QString, percent);
 
-    std::unique_ptr<QWidget> cell(ConverterFileList::makeProgressCell(fraction));
+    std::unique_ptr<QWidget> cell(ConverterFileList::makeProgressCell(fraction, status));
     auto* progress = cell->findChild<QProgressBar*>(QStringLiteral("RowProgress"));
     auto* label = cell->findChild<QLabel*>(QStringLiteral("PctLabel"));
     QVERIFY(progress && label);
     QCOMPARE(progress->maximum(), 1000);
     QCOMPARE(progress->value(), bar);
     QCOMPARE(label->text(), percent);
+
+    // A cell that showed a run going on shows its end the same way.
+    std::unique_ptr<QWidget> updated(ConverterFileList::makeProgressCell(0.3, QStringLiteral("Converting")));
+    ConverterFileList::setProgress(updated.get(), fraction, status);
+    QCOMPARE(updated->findChild<QProgressBar*>(QStringLiteral("RowProgress"))->value(), bar);
+    QCOMPARE(updated->findChild<QLabel*>(QStringLiteral("PctLabel"))->text(), percent);
+}
+
+// The details under a name are shortened at their end where the column is narrow, never cut
+// off without "…"; the tool tip holds them whole.
+void tst_ConverterFileList::nameCellShortensDetailsAtTheirEnd()
+{
+    const QString details = QStringLiteral("The file is not an audio file, or it is damaged.");
+    StyledTable styled;
+    QWidget* cell = ConverterFileList::makeNameCell(QStringLiteral("text.mp3"), details);
+    styled.table.setCellWidget(0, 1, cell);
+    styled.table.setColumnWidth(1, 180);
+    styled.table.setRowHeight(0, ConverterFileList::RowHeight);
+    styled.table.resize(400, 200);
+    styled.table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&styled.table));
+    auto* label = qobject_cast<ElidedLabel*>(cell->findChild<QLabel*>(QStringLiteral("RowDetails")));
+    QVERIFY(label);
+    QCOMPARE(label->text(), details);
+    QCOMPARE(label->toolTip(), details);
+    QTRY_VERIFY(label->isElided());
+    QVERIFY2(label->shownText().startsWith(QLatin1String("The file is")), qPrintable(label->shownText()));
+    QVERIFY(label->shownText().endsWith(QChar(0x2026)));
 }
 
 void tst_ConverterFileList::formatBadgeColours_data()

@@ -1,5 +1,7 @@
 #include "ConverterPage.h"
 #include "ConverterProtectedFilesDialog.h"
+#include "DetailsLine.h"
+#include "ElidedLabel.h"
 #include "DialogAnswer.h"
 #include "FileDropArea.h"
 #include "OtherWordsTranslator.h"
@@ -58,6 +60,7 @@ private slots:
     void overallProgress();
     void rowsAndFileCount();
     void updateProgressAndOverallBar();
+    void failedRowSaysWhyWithoutAFullBar();
     void deleteButtonRemovesRow();
     void protectedFilesDialog_data();
     void protectedFilesDialog();
@@ -432,6 +435,39 @@ void tst_ConverterPage::updateProgressAndOverallBar()
     page->updateProgress(QStringLiteral("/a/unknown.wav"), 1.0, QStringLiteral("Done"));
     QCOMPARE(overall()->value(), 250);
     QCOMPARE(qobject_cast<QLabel*>(table()->cellWidget(1, 4))->text(), QStringLiteral("Queued"));
+}
+
+// A row that failed says why in plain words, in the line and its tool tip; ffmpeg's words
+// wait behind its Details link. Its bar does not read as a finished file, even where ffmpeg
+// had read the whole source.
+void tst_ConverterPage::failedRowSaysWhyWithoutAFullBar()
+{
+    const QString path = QStringLiteral("/a/zero.wav");
+    page->upsertItem(makeItem(path, QStringLiteral("Converting"), 0.6));
+    page->updateProgress(path, 1.0, QStringLiteral("Failed"));
+    page->setItemFailure(path, QStringLiteral("Nothing was encoded: there is no audio to write."),
+                         QStringLiteral("Output file is empty, nothing was encoded"));
+
+    QWidget* progress = table()->cellWidget(0, 3);
+    QCOMPARE(progress->findChild<QProgressBar*>(QStringLiteral("RowProgress"))->value(), 0);
+    QCOMPARE(progress->findChild<QLabel*>(QStringLiteral("PctLabel"))->text(), QStringLiteral("\u2014"));
+    auto* line = table()->cellWidget(0, 1)->findChild<DetailsLine*>();
+    QVERIFY(line);
+    QCOMPARE(line->text(), QStringLiteral("Nothing was encoded: there is no audio to write."));
+    QCOMPARE(line->label()->toolTip(), line->text());
+    QCOMPARE(line->details(), QStringLiteral("Output file is empty, nothing was encoded"));
+    QVERIFY(!line->detailsButton()->isHidden());
+
+    // Refreshed from its item (the presenter keeps the progress ffmpeg reported), it stays so.
+    page->upsertItem(makeItem(path, QStringLiteral("Failed"), 1.0));
+    progress = table()->cellWidget(0, 3);
+    QCOMPARE(progress->findChild<QProgressBar*>(QStringLiteral("RowProgress"))->value(), 0);
+
+    // A note has no details to show.
+    page->setItemNote(path, QStringLiteral("4.0 s of 12.0 s: the source could be read only in part"));
+    line = table()->cellWidget(0, 1)->findChild<DetailsLine*>();
+    QCOMPARE(line->label()->toolTip(), line->text());
+    QVERIFY(line->detailsButton()->isHidden());
 }
 
 void tst_ConverterPage::deleteButtonRemovesRow()

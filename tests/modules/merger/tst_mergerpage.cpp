@@ -1,3 +1,4 @@
+#include "ElidedLabel.h"
 #include "MergerPage.h"
 
 #include <QApplication>
@@ -106,6 +107,9 @@ private slots:
     void dragEdges();
     void dragScrollsNearEdges();
     void rowButtons();
+    void emptiedListEmptiesTheBar();
+    void namesKeepTheirStart_data();
+    void namesKeepTheirStart();
     void rowsGetButtonsWhenShown();
     void playingPathMarksOneRow();
     void formatRule();
@@ -291,6 +295,67 @@ void tst_MergerPage::rowButtons()
     QCOMPARE(previews.count(), 1);
     QCOMPARE(previews.first().first().toString(), QStringLiteral("/music/Track 2.mp3"));
     QCOMPARE(cellButton(list, 1, 3)->toolTip(), QStringLiteral("Play preview"));
+}
+
+// Emptied (Clear All, the last row removed, every file refused), the list has nothing merged:
+// the last merge's full bar goes. While a merge runs, its own progress stays.
+void tst_MergerPage::emptiedListEmptiesTheBar()
+{
+    MergerPage page;
+    auto* bar = page.findChild<QProgressBar*>();
+    page.setItems(namedItems(3));
+    page.setProgress(1.0);
+    page.setItems(namedItems(2));
+    QCOMPARE(bar->value(), 1000);
+    page.setItems({});
+    QCOMPARE(bar->value(), 0);
+
+    page.setItems(namedItems(2));
+    page.setRunning(true);
+    page.setProgress(0.4);
+    page.setItems({});
+    QCOMPARE(bar->value(), 400);
+}
+
+void tst_MergerPage::namesKeepTheirStart_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+// A name wider than its column is shortened in the middle, so its start and its extension
+// stay, in an Arabic page too; a short name shows whole; the tool tip holds the path.
+void tst_MergerPage::namesKeepTheirStart()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    MergerPage page;
+    page.setLayoutDirection(direction);
+    const QString longPath = QStringLiteral("/music/Ein_sehr_langer_Dateiname_fuer_den_Editor_Test.wav");
+    page.setItems({item(longPath, 5000, true), item(QStringLiteral("/music/noise.wav"), 4000, true)});
+    page.resize(760, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTableWidget* list = page.table();
+
+    const auto nameLabel = [list](int row) {
+        QWidget* cell = list->indexWidget(list->model()->index(row, 1));
+        return cell ? cell->findChild<ElidedLabel*>() : nullptr;
+    };
+    ElidedLabel* longName = nameLabel(0);
+    ElidedLabel* shortName = nameLabel(1);
+    QVERIFY(longName && shortName);
+    QCOMPARE(longName->toolTip(), longPath);
+    QCOMPARE(longName->text(), QStringLiteral("Ein_sehr_langer_Dateiname_fuer_den_Editor_Test.wav"));
+    QTRY_VERIFY(longName->isElided());
+    const QString shown = longName->shownText();
+    QVERIFY2(shown.startsWith(QLatin1String("Ein_")) && shown.endsWith(QLatin1String(".wav")), qPrintable(shown));
+    QCOMPARE(ElidedLabel::textDirection(shown, direction), Qt::LeftToRight);
+    QVERIFY(!shortName->isElided());
+    // The label has the whole cell but the icon, on the page's side.
+    const QRect cell = list->visualRect(list->model()->index(0, 1));
+    QVERIFY2(longName->parentWidget()->geometry() == cell,
+             qPrintable(QStringLiteral("%1 px of %2").arg(longName->parentWidget()->width()).arg(cell.width())));
 }
 
 void tst_MergerPage::rowsGetButtonsWhenShown()

@@ -552,11 +552,17 @@ void tst_TrimmerPage::runningLocksTheSettings()
     QVERIFY(!child<QComboBox>("TrimmerSampleRateBox")->isEnabled()); // still OPUS
 }
 
+// Cleared, the page shows nothing of the file that went: an empty bar and the first output
+// name, not one made from that file's name.
 void tst_TrimmerPage::clearReturnsToTheDropArea()
 {
     page->showLoaded(loadedInfo(kDurationMs));
     page->setProgress(1.0);
+    auto* name = child<QLineEdit>("TrimmerFileNameEdit");
+    QVERIFY(name->text().endsWith(QLatin1String("_trimmed")));
     page->clear();
+    QCOMPARE(name->text(), QStringLiteral("Trimmed Audio"));
+    QCOMPARE(page->options().baseName, QStringLiteral("Trimmed Audio"));
     QCOMPARE(child<QStackedWidget>("TrimmerContentStack")->currentIndex(), 0);
     QVERIFY(!button(QStringLiteral("Trim Audio"))->isEnabled());
     QCOMPARE(child<QProgressBar>("TrimmerProgressBar")->value(), 0);

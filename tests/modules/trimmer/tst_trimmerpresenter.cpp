@@ -321,6 +321,8 @@ void tst_TrimmerPresenter::fileWithoutSamplesIsRefused()
              QStringLiteral("This file holds no audio: its audio track is empty."));
     QVERIFY(!presenter->currentSource().valid);
     QCOMPARE(page->findChild<QStackedWidget*>(QStringLiteral("TrimmerContentStack"))->currentIndex(), 0);
+    // Nothing of the refused file stays: not "header-only_trimmed" as the output name.
+    QCOMPARE(page->findChild<QLineEdit*>(QStringLiteral("TrimmerFileNameEdit"))->text(), QStringLiteral("Trimmed Audio"));
     emit page->startRequested();
     QVERIFY(services->taskManager->snapshots().isEmpty());
 
