@@ -49,12 +49,17 @@ constexpr qsizetype kDipEdgeShortWindows = 5;
 // stretch may hold soft words (under a tremolo, at low SNR): the noise is not learned there.
 // Where the noise itself sounds like a voice to it (a music bed, a babble) nothing is left out.
 constexpr double kMoreVoice = 0.5;
-// Samples (over all channels) read and written at a time.
+// Samples (over all channels) read and written at a time: at least kBlockSamples, and a
+// second of every channel where that stays within kLargestBlockSamples, so that a team of
+// threads working on the channels of a block meets once a second, not every few
+// milliseconds (a member that waits for the processor would hold up all the others).
 constexpr qint64 kBlockSamples = 1 << 16;
+constexpr qint64 kLargestBlockSamples = 1 << 20;
 
 qint64 blockFrames(const WavFormat& format)
 {
-    return std::max<qint64>(1, kBlockSamples / format.channels);
+    return std::max<qint64>({1, kBlockSamples / format.channels,
+                             std::min<qint64>(format.sampleRate, kLargestBlockSamples / format.channels)});
 }
 
 bool readNumber(const QString& text, double* value)
