@@ -25,8 +25,9 @@ public:
     GainStore(const GainStore&) = delete;
     GainStore& operator=(const GainStore&) = delete;
 
-    // In `folder` (the output folder: the file is no larger than a tenth of the output); false
-    // with *error when no file can be made there.
+    // In `folder` (the output folder, which has to hold the output anyway: this is 6.4 KB a
+    // second and channel, a fifteenth of 16-bit samples at 48 kHz); false with *error when no
+    // file can be made there.
     bool open(const QString& folder, int channels, qint64 frames, QString* error);
     qint64 frameCount() const { return frames; }
     // `count` frames of kBands gains from `frame` on.
