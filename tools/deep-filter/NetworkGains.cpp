@@ -111,8 +111,18 @@ bool GainStore::open(const QString& folder, int channelCount, qint64 frameCount,
     return true;
 }
 
+bool GainStore::holds(int channel, qint64 frame, qint64 count) const
+{
+    if (channel >= 0 && channel < channels && frame >= 0 && count >= 0 && frame + count <= frames)
+        return true;
+    lastError = EINVAL;
+    return false;
+}
+
 bool GainStore::write(int channel, qint64 frame, const quint16* gains, qint64 count)
 {
+    if (!holds(channel, frame, count))
+        return false;
     const qint64 offset = (qint64(channel) * frames + frame) * kGainBytes;
     if (transfer(descriptor, reinterpret_cast<char*>(const_cast<quint16*>(gains)), count * kGainBytes, offset, true))
         return true;
@@ -122,6 +132,8 @@ bool GainStore::write(int channel, qint64 frame, const quint16* gains, qint64 co
 
 bool GainStore::read(int channel, qint64 frame, quint16* gains, qint64 count) const
 {
+    if (!holds(channel, frame, count))
+        return false;
     const qint64 offset = (qint64(channel) * frames + frame) * kGainBytes;
     if (transfer(descriptor, reinterpret_cast<char*>(gains), count * kGainBytes, offset, false))
         return true;

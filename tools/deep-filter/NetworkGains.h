@@ -37,6 +37,9 @@ public:
     QString errorString() const;
 
 private:
+    // Whether the frames lie in the store (errno-like EINVAL in lastError where not).
+    bool holds(int channel, qint64 frame, qint64 count) const;
+
     int descriptor = -1;
     int channels = 0;
     qint64 frames = 0;
