@@ -37,7 +37,8 @@
 // OV_BENCH_DENOISE_ROWS=tuned runs only the tuned rows, =round2 to =round6 and =held only
 // those sets, =clean only the clean speech; OV_BENCH_DENOISE_ROW=<text> runs
 // only the rows whose name holds the text; OV_BENCH_DENOISE_FOLDER=<folder> keeps every
-// fixture and output there.
+// fixture and output there. The quick mode (OV_BENCH_QUICK=1, bench/run-all --quick) runs
+// seven rows and two clean rows (inQuickSet()) and times Natural on all cores only.
 //
 // Measures, on each output y against the clean speech c (both brought to 48 kHz by ffmpeg;
 // a stereo file is measured in each channel, as each ear hears it, and its figures are the
@@ -61,11 +62,12 @@
 // at most 1 dB above sox 0.30's; each mode's speech SDR at most 0.5 dB below its peer's and
 // at most 1 dB below the input's. Clean speech comes out as it went in (SDR at least 34 dB,
 // words within 0.5 dB); every output of ours lies within 1 ms of the clean speech.
-// Time: seconds of work per minute of audio of deep-filter alone (each mode, one minute of
-// 48 kHz mono speech under pink noise) against sox noisered (profile and reduction), in
-// pairs, shown beside the figure of the spectral estimator alone before the network joined
-// it (0.65 s, measured on the development machine). Shown, not judged: the Enhancer's own
-// benchmark judges the whole job.
+// Time: seconds of work per minute of audio of deep-filter alone (each mode, five minutes of
+// 48 kHz mono speech under pink noise) on 1 core, 2 cores and all the cores the benchmark may
+// use (OV_DEEP_FILTER_THREADS), against sox noisered (profile and reduction) in pairs, shown
+// beside the figure of the spectral estimator alone before the network joined it (0.65 s,
+// measured on the development machine). Goal on all cores: a median ratio to sox of at most
+// 3; the figures on 1 and 2 cores are shown, not judged.
 // Each RESULT line has ours, the peer's figure as "raw" and the goal. Exit status 0 when
 // every goal is met, 1 when one is missed, 2 when a fixture or a run failed.
 #include "BenchPairs.h"
@@ -75,6 +77,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -87,6 +90,8 @@
 #include <functional>
 #include <optional>
 #include <vector>
+
+#include <sched.h>
 
 namespace {
 
@@ -114,9 +119,11 @@ struct Tools
     QString deepFilter;
 };
 
-bool run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr)
+bool run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr,
+         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     if (!output)
         process.setStandardOutputFile(QProcess::nullDevice());
     process.start(program, arguments);
@@ -690,11 +697,16 @@ QString runChain(const Tools& tools, const QString& source, const Row& row, int 
     return result;
 }
 
-// deep-filter alone on a 48 kHz file, in one of the enhancer's modes.
-QString runOurs(const Tools& tools, const QString& input, int mode, const QString& folder)
+// deep-filter alone on a 48 kHz file, in one of the enhancer's modes, on `threads` threads
+// (0: as many as it finds cores).
+QString runOurs(const Tools& tools, const QString& input, int mode, const QString& folder, int threads = 0)
 {
     QDir().mkpath(folder);
-    if (!run(tools.deepFilter, ov::EnhancerWorker::filteringArguments(mode, folder, input)))
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("OV_DEEP_FILTER_THREADS"));
+    if (threads > 0)
+        environment.insert(QStringLiteral("OV_DEEP_FILTER_THREADS"), QString::number(threads));
+    if (!run(tools.deepFilter, ov::EnhancerWorker::filteringArguments(mode, folder, input), nullptr, environment))
         return QString();
     return QDir(folder).filePath(QFileInfo(input).fileName());
 }
@@ -747,6 +759,38 @@ QString setName(Set set)
     default:
         return QStringLiteral("held out");
     }
+}
+
+// The rows of the quick mode (OV_BENCH_QUICK): one of each kind of noise that changes, steady
+// noise at low SNR, each sample layout, and clean speech with silence between and around it.
+bool inQuickSet(const char* name)
+{
+    static const char* const quickRows[] = {
+        "keyboard clicks", "rain, en-us+f3", "babble of six voices, rp", "music bed, italian",
+        "pink at -5 dB SNR, en-us", "44.1 kHz stereo, pink, en+m3", "16 kHz mono, white, german",
+        "silence between words", "silence only at the edges",
+    };
+    return std::any_of(std::begin(quickRows), std::end(quickRows),
+                       [name](const char* quickRow) { return std::strcmp(name, quickRow) == 0; });
+}
+
+// The machine's load average over the last minute, as /proc/loadavg gives it.
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 0);
+}
+
+// The cores deep-filter finds it may use (as it counts them: sched_getaffinity).
+int availableCores()
+{
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (::sched_getaffinity(0, sizeof(cores), &cores) != 0)
+        return 1;
+    return std::max(1, CPU_COUNT(&cores));
 }
 
 } // namespace
@@ -810,6 +854,8 @@ int main(int argc, char** argv)
             || (sixthOnly && row.set != Set::SixthRound))
             continue;
         if (!onlyRow.isEmpty() && !QString::fromUtf8(row.name).contains(onlyRow))
+            continue;
+        if (ov::bench::quick() && onlyRow.isEmpty() && rowsWanted.isEmpty() && !inQuickSet(row.name))
             continue;
         const QString name = QStringLiteral("row%1").arg(index);
         const QString cleanPath = file(name + QStringLiteral("-clean.wav"));
@@ -886,6 +932,8 @@ int main(int argc, char** argv)
         ++cleanIndex;
         if (!onlyRow.isEmpty() && !QString::fromUtf8(cleanRow.name).contains(onlyRow) && !cleanOnly)
             continue;
+        if (ov::bench::quick() && onlyRow.isEmpty() && rowsWanted.isEmpty() && !inQuickSet(cleanRow.name))
+            continue;
         const QString name = QStringLiteral("clean%1").arg(cleanIndex);
         const QString referencePath = file(name + QStringLiteral("-speech.wav"));
         const QString cleanPath = file(name + QStringLiteral(".wav"));
@@ -921,37 +969,51 @@ int main(int argc, char** argv)
                                    QStringLiteral("ms"), worstOffsetMs, std::nullopt, QStringLiteral("<= 1 ms"),
                                    worstOffsetMs <= 1.0);
 
-    // Time per minute of audio: one minute of the first row's speech layout under pink noise.
-    const double minuteSeconds = 60.0;
-    const QString minute = file(QStringLiteral("minute.wav"));
-    const QString eleven = file(QStringLiteral("minute-part.wav"));
-    const Row minuteRow{"minute", Set::Tuned, "en", 0, Noise::Colour, "pink", 0.06, 7};
-    if (!makeFixture(tools, folderPath, eleven, minuteRow, true)
+    // Time: five minutes of the first row's speech layout under pink noise, deep-filter on 1,
+    // 2 and all cores against sox in pairs (in quick mode Natural on all cores only).
+    const double timedSeconds = 300.0;
+    const QString timed = file(QStringLiteral("timed.wav"));
+    const QString eleven = file(QStringLiteral("timed-part.wav"));
+    const Row timedRow{"timed", Set::Tuned, "en", 0, Noise::Colour, "pink", 0.06, 7};
+    if (!makeFixture(tools, folderPath, eleven, timedRow, true)
         || !run(tools.ffmpeg, {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-v"),
                                QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-stream_loop"),
                                QStringLiteral("-1"), QStringLiteral("-i"), eleven, QStringLiteral("-t"),
-                               QString::number(minuteSeconds), QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"),
-                               minute}))
+                               QString::number(timedSeconds), QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"),
+                               timed}))
         return 2;
+    const int cores = availableCores();
+    out << "time: seconds per minute of audio on " << timedSeconds / 60.0 << " min of 48 kHz mono speech, deep-filter on 1, 2"
+        << " and all " << cores << " cores against sox noisered, in pairs; goal on all cores: at most 3 times sox's time;"
+        << " load average " << loadAverage() << " at the start" << Qt::endl;
     for (const Mode& mode : kModes) {
+        if (ov::bench::quick() && mode.mode != kModes[0].mode)
+            continue;
         const QString title = QString::fromLatin1(mode.title);
         const QString amount = QString::fromLatin1(mode.amount);
-        ov::bench::Series series(QStringLiteral("denoise: seconds per minute of audio, %1 (raw: sox noisered %2)")
-                                     .arg(title, amount),
-                                 QStringLiteral("s"));
-        ov::bench::runPaired(
-            series, ov::bench::pairCount(),
-            [&] {
-                return perMinute([&] { return !runOurs(tools, minute, mode.mode, file(QStringLiteral("time-") + title)).isEmpty(); },
-                                 minuteSeconds);
-            },
-            [&] {
-                return perMinute([&] { return !runPeer(tools, minute, amount, file(QStringLiteral("time-sox.wav"))).isEmpty(); },
-                                 minuteSeconds);
-            });
-        out << "  the spectral estimator alone, before the network joined it: "
+        for (const int threads : {1, 2, 0}) {
+            if (threads > cores || (ov::bench::quick() && threads != 0))
+                continue;
+            const QString where = threads == 0 ? QStringLiteral("all %1 cores").arg(cores)
+                                               : threads == 1 ? QStringLiteral("1 core") : QStringLiteral("2 cores");
+            ov::bench::Series series(QStringLiteral("denoise: seconds per minute of audio, %1 on %2 (raw: sox noisered %3)")
+                                         .arg(title, where, amount),
+                                     QStringLiteral("s"));
+            ov::bench::runPaired(
+                series, ov::bench::pairCount(),
+                [&] {
+                    return perMinute([&] {
+                        return !runOurs(tools, timed, mode.mode, file(QStringLiteral("time-") + title), threads).isEmpty();
+                    }, timedSeconds);
+                },
+                [&] {
+                    return perMinute([&] { return !runPeer(tools, timed, amount, file(QStringLiteral("time-sox.wav"))).isEmpty(); },
+                                     timedSeconds);
+                });
+            met &= ov::bench::report(series, threads == 0 ? ov::bench::Goal::ratioAtMost(3.0) : ov::bench::Goal::none());
+        }
+        out << "  the spectral estimator alone on one core, before the network joined it: "
             << QString::number(kEstimatorAloneSeconds, 'f', 2) << " s per minute" << Qt::endl;
-        met &= ov::bench::report(series, ov::bench::Goal::none());
     }
     return met ? 0 : 1;
 }

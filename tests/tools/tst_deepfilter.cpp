@@ -1,6 +1,7 @@
 #include "DeepFilterCommand.h"
 #include "NetworkGains.h"
 #include "ProcessWarnings.h"
+#include "SideBySide.h"
 #include "SpectralDenoiser.h"
 #include "TestFiles.h"
 #include "TestMedia.h"
@@ -9,16 +10,32 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMetaMethod>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <tuple>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// The network's dense layers with 8-bit weights in native code (NetworkLinear.c).
+extern "C" int ov_rnnoise_linear(uint8_t* memory, uint32_t stackPointer, uint32_t layer, uint32_t out, uint32_t in);
 
 using namespace ov::deepfilter;
 using ov::test::TestMedia;
@@ -31,11 +48,17 @@ struct Run
     QString standardError;
 };
 
-Run runDeepFilter(const QStringList& arguments, const QString& workingFolder = QString())
+// deep-filter on `threads` threads (0: as many as it finds cores).
+Run runDeepFilter(const QStringList& arguments, const QString& workingFolder = QString(), int threads = 0)
 {
     QProcess process;
     if (!workingFolder.isEmpty())
         process.setWorkingDirectory(workingFolder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("OV_DEEP_FILTER_THREADS"));
+    if (threads > 0)
+        environment.insert(QStringLiteral("OV_DEEP_FILTER_THREADS"), QString::number(threads));
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(DEEP_FILTER_PROGRAM), arguments);
     Run run;
     if (!process.waitForFinished(30000))
@@ -95,6 +118,103 @@ qint64 lagOf(const std::vector<float>& input, const std::vector<float>& output, 
     return bestLag;
 }
 
+// A float WAV (32 or 64 bits) of the given samples, interleaved, written as they are: not a
+// number and infinity included.
+QByteArray floatWav(const std::vector<double>& samples, int sampleRate, int channels, int bits)
+{
+    const int width = bits / 8;
+    QByteArray data(qsizetype(samples.size()) * width, '\0');
+    for (size_t i = 0; i < samples.size(); ++i) {
+        if (bits == 64)
+            qToLittleEndian<double>(samples[i], data.data() + i * size_t(width));
+        else
+            qToLittleEndian<float>(float(samples[i]), data.data() + i * size_t(width));
+    }
+    QByteArray wav("RIFF");
+    const auto put = [&wav](quint32 value, int size) {
+        for (int i = 0; i < size; ++i)
+            wav.append(char((value >> (8 * i)) & 0xff));
+    };
+    put(quint32(36 + data.size()), 4);
+    wav.append("WAVEfmt ");
+    put(16, 4);
+    put(3, 2);
+    put(quint32(channels), 2);
+    put(quint32(sampleRate), 4);
+    put(quint32(sampleRate * channels * width), 4);
+    put(quint32(channels * width), 2);
+    put(quint32(bits), 2);
+    wav.append("data");
+    put(quint32(data.size()), 4);
+    return wav + data;
+}
+
+// The samples of a float WAV as they are written (WavReader would make them safe).
+std::vector<double> rawFloatSamples(const QString& path)
+{
+    WavFormat format;
+    QString error;
+    if (!readWavFormat(path, &format, &error) || format.formatTag != 3)
+        return {};
+    const QByteArray bytes = ov::test::contents(path).mid(format.dataOffset);
+    const int width = format.bitsPerSample / 8;
+    std::vector<double> samples(size_t(format.frameCount * format.channels));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const char* at = bytes.constData() + i * size_t(width);
+        samples[i] = width == 8 ? qFromLittleEndian<double>(at) : double(qFromLittleEndian<float>(at));
+    }
+    return samples;
+}
+
+// How far below the first file's power the difference of two files of samples lies, in dB
+// (-inf: none at all).
+double differenceDb(const std::vector<float>& reference, const std::vector<float>& other)
+{
+    double power = 0.0;
+    double difference = 0.0;
+    for (size_t i = 0; i < std::min(reference.size(), other.size()); ++i) {
+        power += double(reference[i]) * reference[i];
+        difference += (double(other[i]) - reference[i]) * (double(other[i]) - reference[i]);
+    }
+    return difference == 0.0 ? -qInf() : 10.0 * std::log10(difference / power);
+}
+
+// The most memory (resident, in KiB) deep-filter held on one thread, without the network
+// (an address space below what it reserves), for the given arguments; -1 when it failed.
+qint64 peakMemoryKib(const QStringList& arguments)
+{
+    QList<QByteArray> strings{QFile::encodeName(QStringLiteral(DEEP_FILTER_PROGRAM))};
+    for (const QString& argument : arguments)
+        strings.append(QFile::encodeName(argument));
+    std::vector<char*> argv;
+    for (QByteArray& string : strings)
+        argv.push_back(string.data());
+    argv.push_back(nullptr);
+    QList<QByteArray> environment{"OV_DEEP_FILTER_THREADS=1"};
+    for (const QString& variable : QProcessEnvironment::systemEnvironment().toStringList()) {
+        if (!variable.startsWith(QLatin1String("OV_DEEP_FILTER_THREADS=")))
+            environment.append(variable.toLocal8Bit());
+    }
+    std::vector<char*> envp;
+    for (QByteArray& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const struct rlimit space{rlim_t(4) << 30, rlim_t(4) << 30};
+        ::setrlimit(RLIMIT_AS, &space);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDERR_FILENO);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    struct rusage usage{};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return qint64(usage.ru_maxrss);
+}
+
 } // namespace
 
 class tst_DeepFilter : public QObject
@@ -148,6 +268,18 @@ private slots:
     void theStartIsDenoisedAsTheRest();
     void resamplesWithoutDelay_data();
     void resamplesWithoutDelay();
+    void writesOnlyFiniteSamples_data();
+    void writesOnlyFiniteSamples();
+    void memoryDoesNotGrowWithTheChannels();
+    void threadsFromTheEnvironment_data();
+    void threadsFromTheEnvironment();
+    void cutsAFileIntoPieces_data();
+    void cutsAFileIntoPieces();
+    void sideBySideStaysTheOneThreadResult_data();
+    void sideBySideStaysTheOneThreadResult();
+    void theDenseLayersComputeWhatTheModuleDoes_data();
+    void theDenseLayersComputeWhatTheModuleDoes();
+    void theNetworksLicencesLieBesideIt();
 
 private:
     // Two sentences spoken one after the other without a pause between them, after 1.5 s of
@@ -161,6 +293,9 @@ private:
     // deep-filter's output for one input and list of options, made once and shared by the
     // tests that look at it from different sides; empty (with *error) when deep-filter failed.
     QString filtered(const QString& input, const QStringList& options, QString* error);
+    // Makes the outputs of several runs side by side, for filtered() to hand out; false (with
+    // *error) when one failed.
+    bool filterSideBySide(const QList<QPair<QString, QStringList>>& runs, QString* error);
     // The file's samples (channels mixed down), read once: 16-bit PCM directly, anything
     // else through ffmpeg (monoSamples).
     const std::vector<float>& samplesOf(const QString& path);
@@ -170,20 +305,54 @@ private:
     TestMedia media;
     QTemporaryDir outputs;
     QHash<QString, QString> filteredPaths;
-    QHash<QString, std::vector<float>> samplesByPath;
-    QString noisy;      // speech under quiet pink noise (pauses near -45 dB)
-    QString loud;       // under loud pink noise (pauses near -33 dB)
-    QString loudStereo; // the same at 44.1 kHz in stereo
-    QString clean;      // the speech alone
-    QString stereo;
+    // A map: the references samplesOf() hands out stay good when more files are read.
+    std::map<QString, std::vector<float>> samplesByPath;
+    // The fixtures most tests share, each made when a test first needs it (a part of the suite
+    // makes only those of its own tests); the test fails when one cannot be made.
+    QString fixture(QString* path, const std::function<QString()>& make);
+    QString noisy() // speech under quiet pink noise (pauses near -45 dB)
+    {
+        return fixture(&noisyPath, [this] { return media.speech(QStringLiteral("noisy.wav"), 0.03); });
+    }
+    QString loud() // under loud pink noise (pauses near -33 dB)
+    {
+        return fixture(&loudPath, [this] { return media.speech(QStringLiteral("loud.wav"), 0.12); });
+    }
+    QString loudStereo() // the same at 44.1 kHz in stereo
+    {
+        return fixture(&loudStereoPath, [this] { return media.speech(QStringLiteral("loud-stereo.wav"), 0.12, 44100, 2); });
+    }
+    QString clean() // the speech alone
+    {
+        return fixture(&cleanPath, [this] { return media.speech(QStringLiteral("clean.wav"), 0.0); });
+    }
+    QString stereo()
+    {
+        return fixture(&stereoPath, [this] { return media.sine(QStringLiteral("stereo.wav"), 44100, 2, 1.0); });
+    }
+    QString noisyPath;
+    QString loudPath;
+    QString loudStereoPath;
+    QString cleanPath;
+    QString stereoPath;
 };
+
+QString tst_DeepFilter::fixture(QString* path, const std::function<QString()>& make)
+{
+    if (path->isEmpty()) {
+        *path = make();
+        if (path->isEmpty())
+            QTest::qFail(qPrintable(media.lastError()), __FILE__, __LINE__);
+    }
+    return *path;
+}
 
 QString tst_DeepFilter::underNoise(const QString& noise, QString* error)
 {
     const QString input = media.filePath(QStringLiteral("noise-%1.wav").arg(qHash(noise)));
     if (QFileInfo::exists(input))
         return input;
-    if (!media.runFfmpeg({QStringLiteral("-i"), clean, QStringLiteral("-filter_complex"),
+    if (!media.runFfmpeg({QStringLiteral("-i"), clean(), QStringLiteral("-filter_complex"),
                           noise + QStringLiteral("[n];[0:a][n]amix=inputs=2:duration=first:normalize=0"),
                           QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), input})) {
         *error = media.lastError();
@@ -273,16 +442,48 @@ QString tst_DeepFilter::filtered(const QString& input, const QStringList& option
     return written;
 }
 
+bool tst_DeepFilter::filterSideBySide(const QList<QPair<QString, QStringList>>& runs, QString* error)
+{
+    std::vector<std::unique_ptr<QProcess>> processes;
+    QStringList keys;
+    QStringList written;
+    for (const auto& [input, options] : runs) {
+        const QString key = options.join(QLatin1Char(' ')) + QLatin1Char('|') + input;
+        if (filteredPaths.contains(key) || keys.contains(key))
+            continue;
+        const QString folder = outputs.filePath(QString::number(filteredPaths.size() + keys.size()));
+        processes.push_back(std::make_unique<QProcess>());
+        processes.back()->start(QStringLiteral(DEEP_FILTER_PROGRAM), options + QStringList{QStringLiteral("--output-dir"), folder, input});
+        keys.append(key);
+        written.append(QDir(folder).filePath(QFileInfo(input).fileName()));
+    }
+    bool ok = true;
+    for (size_t i = 0; i < processes.size(); ++i) {
+        QProcess& process = *processes[i];
+        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
+            || process.exitCode() != kExitSuccess) {
+            *error = QStringLiteral("%1: exit %2: %3").arg(keys.at(qsizetype(i))).arg(process.exitCode())
+                         .arg(QString::fromLocal8Bit(process.readAllStandardError()));
+            process.kill();
+            process.waitForFinished();
+            ok = false;
+            continue;
+        }
+        filteredPaths.insert(keys.at(qsizetype(i)), written.at(qsizetype(i)));
+    }
+    return ok;
+}
+
 const std::vector<float>& tst_DeepFilter::samplesOf(const QString& path)
 {
-    auto known = samplesByPath.find(path);
+    const auto known = samplesByPath.find(path);
     if (known != samplesByPath.end())
-        return known.value();
+        return known->second;
     // Starting ffmpeg for every look at a file would take most of the suite's time.
     ov::deepfilter::WavReader reader;
     QString error;
     if (!reader.open(path, &error) || reader.format().formatTag != 1 || reader.format().bitsPerSample != 16)
-        return samplesByPath.insert(path, monoSamples(path)).value();
+        return samplesByPath[path] = monoSamples(path);
     const int channels = reader.format().channels;
     std::vector<double> block;
     std::vector<float> mono;
@@ -294,7 +495,7 @@ const std::vector<float>& tst_DeepFilter::samplesOf(const QString& path)
             mono.push_back(float(sum / channels));
         }
     }
-    return samplesByPath.insert(path, std::move(mono)).value();
+    return samplesByPath[path] = std::move(mono);
 }
 
 double tst_DeepFilter::levelDb(const QString& path, double fromSeconds, double toSeconds)
@@ -318,16 +519,6 @@ void tst_DeepFilter::initTestCase()
 {
     ov::test::ProcessWarnings::install();
     QVERIFY2(!TestMedia::ffmpegProgram().isEmpty(), "ffmpeg is required");
-    noisy = media.speech(QStringLiteral("noisy.wav"), 0.03);
-    QVERIFY2(!noisy.isEmpty(), qPrintable(media.lastError()));
-    loud = media.speech(QStringLiteral("loud.wav"), 0.12);
-    QVERIFY2(!loud.isEmpty(), qPrintable(media.lastError()));
-    loudStereo = media.speech(QStringLiteral("loud-stereo.wav"), 0.12, 44100, 2);
-    QVERIFY2(!loudStereo.isEmpty(), qPrintable(media.lastError()));
-    clean = media.speech(QStringLiteral("clean.wav"), 0.0);
-    QVERIFY2(!clean.isEmpty(), qPrintable(media.lastError()));
-    stereo = media.sine(QStringLiteral("stereo.wav"), 44100, 2, 1.0);
-    QVERIFY2(!stereo.isEmpty(), qPrintable(media.lastError()));
 }
 
 void tst_DeepFilter::cleanupTestCase()
@@ -601,9 +792,9 @@ void tst_DeepFilter::attenuationLimitSetsTheFloor()
 void tst_DeepFilter::measuresTheFloorOfTheInput()
 {
     // The pauses of the fixture are the quietest windows: the floor is their level.
-    const double pauses = mean(levelDb(noisy, 0.2, 1.3), levelDb(noisy, 4.8, 6.2));
+    const double pauses = mean(levelDb(noisy(), 0.2, 1.3), levelDb(noisy(), 4.8, 6.2));
     QTemporaryDir out;
-    const Run run = runDeepFilter({QStringLiteral("-v"), QStringLiteral("-o"), out.path(), noisy});
+    const Run run = runDeepFilter({QStringLiteral("-v"), QStringLiteral("-o"), out.path(), noisy()});
     QCOMPARE(run.exitCode, kExitSuccess);
     const QRegularExpression floorText(QStringLiteral("noise floor (-?[0-9.]+) dB"));
     const QRegularExpressionMatch match = floorText.match(run.standardError);
@@ -733,7 +924,7 @@ void tst_DeepFilter::namesStayFileNamesInTheirFolders()
     QTemporaryDir out;
     QTemporaryDir elsewhere;
     const QString name = QStringLiteral(":intro.wav");
-    QVERIFY(QFile::copy(noisy, sources.path() + QLatin1Char('/') + name));
+    QVERIFY(QFile::copy(noisy(), sources.path() + QLatin1Char('/') + name));
     const QString working = runInItsFolder ? sources.path() : elsewhere.path();
     const QString input = inputRelative ? name : sources.path() + QLatin1Char('/') + name;
     const QString folder = outputFolder == QLatin1String("<out>") ? out.path() : outputFolder;
@@ -745,7 +936,7 @@ void tst_DeepFilter::namesStayFileNamesInTheirFolders()
     WavFormat before;
     WavFormat after;
     QString error;
-    QVERIFY2(readWavFormat(noisy, &before, &error), qPrintable(error));
+    QVERIFY2(readWavFormat(noisy(), &before, &error), qPrintable(error));
     QVERIFY2(readWavFormat(expectedFolder + QLatin1Char('/') + name, &after, &error), qPrintable(error));
     QCOMPARE(after.frameCount, before.frameCount);
     // Nothing lands in the working folder beside what was there.
@@ -757,7 +948,7 @@ void tst_DeepFilter::keepsRateAndChannelsAndCreatesTheFolder()
 {
     QTemporaryDir out;
     const QString folder = out.filePath(QStringLiteral("a/b/filtered"));
-    const Run run = runDeepFilter({QStringLiteral("--output-dir"), folder, stereo});
+    const Run run = runDeepFilter({QStringLiteral("--output-dir"), folder, stereo()});
     QCOMPARE(run.exitCode, kExitSuccess);
     const QString written = QDir(folder).filePath(QStringLiteral("stereo.wav"));
     WavFormat format;
@@ -773,13 +964,13 @@ void tst_DeepFilter::keepsRateAndChannelsAndCreatesTheFolder()
 void tst_DeepFilter::refusesToWriteOverItsInput()
 {
     const QByteArray before = [this] {
-        QFile file(stereo);
+        QFile file(stereo());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
-    const Run run = runDeepFilter({QStringLiteral("-o"), media.dir(), stereo});
+    const Run run = runDeepFilter({QStringLiteral("-o"), media.dir(), stereo()});
     QCOMPARE(run.exitCode, kExitFailure);
     QVERIFY(run.standardError.contains(QLatin1String("would replace its input")));
-    QFile file(stereo);
+    QFile file(stereo());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
 }
@@ -803,7 +994,7 @@ void tst_DeepFilter::outputIsAlignedWithTheInput()
     QFETCH(QString, fixture);
     QFETCH(QStringList, options);
     QFETCH(bool, compensated);
-    const QString input = fixture == QLatin1String("loud") ? loud : loudStereo;
+    const QString input = fixture == QLatin1String("loud") ? loud() : loudStereo();
     QString error;
     const QString written = filtered(input, options, &error);
     QVERIFY2(!written.isEmpty(), qPrintable(error));
@@ -843,7 +1034,7 @@ void tst_DeepFilter::removesNoiseInPausesAndKeepsTheWords()
     QFETCH(QString, fixture);
     QFETCH(QStringList, options);
     QFETCH(double, minimumReductionDb);
-    const QString input = fixture == QLatin1String("loud") ? loud : noisy;
+    const QString input = fixture == QLatin1String("loud") ? loud() : noisy();
     QString error;
     const QString written = filtered(input, options, &error);
     QVERIFY2(!written.isEmpty(), qPrintable(error));
@@ -855,7 +1046,7 @@ void tst_DeepFilter::removesNoiseInPausesAndKeepsTheWords()
     }
     // The words keep the level they have without any noise.
     for (const auto& words : TestMedia::kSpeechWords) {
-        const double spoken = levelDb(clean, words[0], words[1]);
+        const double spoken = levelDb(clean(), words[0], words[1]);
         const double after = levelDb(written, words[0], words[1]);
         QVERIFY2(qAbs(spoken - after) <= 1.0,
                  qPrintable(QStringLiteral("words %1 dB, after filtering %2 dB").arg(spoken).arg(after)));
@@ -885,11 +1076,11 @@ void tst_DeepFilter::leavesCleanSpeechUntouched()
     QFETCH(QStringList, options);
     QFETCH(QString, codec);
     QFETCH(bool, clip);
-    QString input = clip ? paddedClip() : clean;
+    QString input = clip ? paddedClip() : clean();
     QVERIFY2(!input.isEmpty(), qPrintable(media.lastError()));
     if (codec != QLatin1String("pcm_s16le")) {
         input = media.filePath(QStringLiteral("clean-%1.wav").arg(codec));
-        QVERIFY2(media.runFfmpeg({QStringLiteral("-i"), clean, QStringLiteral("-af"), QStringLiteral("volume=0.9"),
+        QVERIFY2(media.runFfmpeg({QStringLiteral("-i"), clean(), QStringLiteral("-af"), QStringLiteral("volume=0.9"),
                                   QStringLiteral("-c:a"), codec, input}),
                  qPrintable(media.lastError()));
     }
@@ -943,7 +1134,7 @@ void tst_DeepFilter::keepsTheSpeechUnderEveryNoise()
     const QString name = QStringLiteral("noise-%1.wav").arg(qHash(noise));
     QString input = media.filePath(name);
     if (!QFileInfo::exists(input)) {
-        QVERIFY2(media.runFfmpeg({QStringLiteral("-i"), clean, QStringLiteral("-f"), QStringLiteral("lavfi"),
+        QVERIFY2(media.runFfmpeg({QStringLiteral("-i"), clean(), QStringLiteral("-f"), QStringLiteral("lavfi"),
                                   QStringLiteral("-i"), noise, QStringLiteral("-filter_complex"),
                                   QStringLiteral("amix=inputs=2:duration=first:normalize=0"),
                                   QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), input}),
@@ -955,7 +1146,7 @@ void tst_DeepFilter::keepsTheSpeechUnderEveryNoise()
 
     // Against the clean speech, sample for sample (the output is aligned with -D): the
     // speech may not come out worse than it went in.
-    const std::vector<float>& speech = samplesOf(clean);
+    const std::vector<float>& speech = samplesOf(clean());
     const std::vector<float>& before = samplesOf(input);
     const std::vector<float>& after = samplesOf(written);
     QCOMPARE(after.size(), before.size());
@@ -1004,7 +1195,7 @@ void tst_DeepFilter::keepsFormatLengthAndAlignment()
     QFETCH(int, bits);
     const QString tag = QStringLiteral("%1-%2-%3").arg(sampleRate).arg(channels).arg(codec);
     const QString input = media.filePath(QStringLiteral("input-%1.wav").arg(tag));
-    const QStringList conversion{QStringLiteral("-i"), loud, QStringLiteral("-ar"), QString::number(sampleRate),
+    const QStringList conversion{QStringLiteral("-i"), loud(), QStringLiteral("-ar"), QString::number(sampleRate),
                                  QStringLiteral("-ac"), QString::number(channels)};
     if (codec == QLatin1String("pipe")) {
         // ffmpeg writing into a pipe cannot go back to fill in the sizes.
@@ -1033,7 +1224,7 @@ void tst_DeepFilter::keepsFormatLengthAndAlignment()
 
     // Not a sample early or late: the words, searched 10 ms either way. ffmpeg reads the
     // output, so a sample kind written wrongly shows here.
-    const std::vector<float> in = monoSamples(input);
+    const std::vector<float>& in = samplesOf(input);
     const std::vector<float> out = monoSamples(written);
     QCOMPARE(out.size(), in.size());
     QCOMPARE(lagOf(in, out, qint64(1.6 * sampleRate), sampleRate, sampleRate / 100), qint64(0));
@@ -1065,6 +1256,7 @@ void tst_DeepFilter::silentAndVeryShortInputs()
                                   QStringLiteral("1"), QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), input}),
                  qPrintable(media.lastError()));
     }
+    const std::vector<float>& in = samplesOf(input);
     for (const QStringList& options : {kNatural, kStrong}) {
         QString error;
         const QString written = filtered(input, options, &error);
@@ -1073,7 +1265,6 @@ void tst_DeepFilter::silentAndVeryShortInputs()
         QVERIFY2(readWavFormat(written, &format, &error), qPrintable(error));
         QCOMPARE(format.frameCount, samples);
         // Silence stays silence, and nothing comes out louder than it went in.
-        const std::vector<float> in = monoSamples(input);
         const std::vector<float>& out = samplesOf(written);
         QCOMPARE(qint64(out.size()), samples);
         for (size_t i = 0; i < out.size(); ++i) {
@@ -1089,7 +1280,7 @@ void tst_DeepFilter::stereoChannelsStayApart()
     // Noisy speech on the left, digital silence on the right: each channel is filtered on
     // its own, so nothing of the left reaches the right.
     const QString input = media.filePath(QStringLiteral("left-only.wav"));
-    QVERIFY2(media.runFfmpeg({QStringLiteral("-i"), loud, QStringLiteral("-f"), QStringLiteral("lavfi"),
+    QVERIFY2(media.runFfmpeg({QStringLiteral("-i"), loud(), QStringLiteral("-f"), QStringLiteral("lavfi"),
                               QStringLiteral("-i"), QStringLiteral("anullsrc=r=48000:cl=mono"),
                               QStringLiteral("-filter_complex"),
                               QStringLiteral("[0:a][1:a]join=inputs=2:channel_layout=stereo"), QStringLiteral("-c:a"),
@@ -1109,7 +1300,7 @@ void tst_DeepFilter::stereoChannelsStayApart()
     QCOMPARE(right.count('\0'), right.size());
     // And the left was filtered like the mono file.
     for (const auto& pause : TestMedia::kSpeechPauses)
-        QVERIFY(levelDb(loud, pause[0], pause[1]) - levelDb(written, pause[0], pause[1]) >= 25.0 - 3.0);
+        QVERIFY(levelDb(loud(), pause[0], pause[1]) - levelDb(written, pause[0], pause[1]) >= 25.0 - 3.0);
 }
 
 void tst_DeepFilter::needsNoOtherProgram()
@@ -1121,7 +1312,7 @@ void tst_DeepFilter::needsNoOtherProgram()
     environment.insert(QStringLiteral("PATH"), QString());
     process.setProcessEnvironment(environment);
     QTemporaryDir out;
-    process.start(QStringLiteral(DEEP_FILTER_PROGRAM), kNatural + QStringList{QStringLiteral("-o"), out.path(), noisy});
+    process.start(QStringLiteral(DEEP_FILTER_PROGRAM), kNatural + QStringList{QStringLiteral("-o"), out.path(), noisy()});
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitCode(), kExitSuccess);
     QVERIFY(QFileInfo::exists(QDir(out.path()).filePath(QStringLiteral("noisy.wav"))));
@@ -1132,8 +1323,8 @@ void tst_DeepFilter::theNetworkRunsAndIsDeterministic()
     // The same file twice gives the same bytes, and says the network took part.
     QTemporaryDir first;
     QTemporaryDir second;
-    const Run one = runDeepFilter(kStrong + QStringList{QStringLiteral("-v"), QStringLiteral("-o"), first.path(), loud});
-    const Run two = runDeepFilter(kStrong + QStringList{QStringLiteral("-o"), second.path(), loud});
+    const Run one = runDeepFilter(kStrong + QStringList{QStringLiteral("-v"), QStringLiteral("-o"), first.path(), loud()});
+    const Run two = runDeepFilter(kStrong + QStringList{QStringLiteral("-o"), second.path(), loud()});
     QVERIFY2(one.exitCode == kExitSuccess && two.exitCode == kExitSuccess, qPrintable(one.standardError));
     QVERIFY2(one.standardError.contains(QLatin1String("with the network")), qPrintable(one.standardError));
     const QByteArray a = ov::test::contents(QDir(first.path()).filePath(QStringLiteral("loud.wav")));
@@ -1191,6 +1382,8 @@ void tst_DeepFilter::digitalSilenceChangesNothingAfterIt()
                               QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), silenced}),
              qPrintable(media.lastError()));
     const double silenceAt = atSeconds < 0.0 ? 11.0 : atSeconds;
+    QVERIFY2(filterSideBySide({{input, kNatural}, {input, kStrong}, {silenced, kNatural}, {silenced, kStrong}}, &error),
+             qPrintable(error));
 
     // The pauses and words of the fixture, whole on one side of the silence.
     const double pauses[][2] = {{0.2, 1.3}, {5.2, 6.2}};
@@ -1249,7 +1442,7 @@ void tst_DeepFilter::noiseBetweenDigitalSilencesIsHeard()
             QVERIFY2(before - after >= 15.0, qPrintable(QStringLiteral("pause %1 dB -> %2 dB").arg(before).arg(after)));
         }
         for (const auto& words : TestMedia::kSpeechWords) {
-            const double spoken = levelDb(clean, words[0], words[1]);
+            const double spoken = levelDb(clean(), words[0], words[1]);
             const double after = levelDb(written, words[0], words[1]);
             QVERIFY2(qAbs(spoken - after) <= 1.0, qPrintable(QStringLiteral("words %1 dB -> %2 dB").arg(spoken).arg(after)));
         }
@@ -1289,7 +1482,7 @@ void tst_DeepFilter::removesAMusicBedFromThePauses()
                  qPrintable(QStringLiteral("pause %1 dB -> %2 dB").arg(before).arg(after)));
     }
     for (const auto& words : TestMedia::kSpeechWords) {
-        const double spoken = levelDb(clean, words[0], words[1]);
+        const double spoken = levelDb(clean(), words[0], words[1]);
         const double after = levelDb(written, words[0], words[1]);
         QVERIFY2(qAbs(spoken - after) <= 1.0, qPrintable(QStringLiteral("words %1 dB -> %2 dB").arg(spoken).arg(after)));
     }
@@ -1300,7 +1493,7 @@ void tst_DeepFilter::strongKeepsTheSpeechAtLowSnr()
     // Pink noise 5 dB above the speech: Strong takes the pauses down to (near) silence but
     // neither silences the words nor leaves them worse than they came in.
     const QString input = media.filePath(QStringLiteral("low-snr.wav"));
-    QVERIFY2(media.runFfmpeg({QStringLiteral("-i"), clean, QStringLiteral("-filter_complex"),
+    QVERIFY2(media.runFfmpeg({QStringLiteral("-i"), clean(), QStringLiteral("-filter_complex"),
                               QStringLiteral("[0:a]volume=0.5[s];anoisesrc=color=pink:amplitude=0.5:r=48000:seed=11:d=11[n];"
                                              "[s][n]amix=inputs=2:duration=first:normalize=0"),
                               QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), input}),
@@ -1308,7 +1501,7 @@ void tst_DeepFilter::strongKeepsTheSpeechAtLowSnr()
     QString error;
     const QString written = filtered(input, kStrong, &error);
     QVERIFY2(!written.isEmpty(), qPrintable(error));
-    const std::vector<float>& speech = samplesOf(clean);
+    const std::vector<float>& speech = samplesOf(clean());
     const std::vector<float>& before = samplesOf(input);
     const std::vector<float>& after = samplesOf(written);
     QCOMPARE(after.size(), before.size());
@@ -1403,5 +1596,452 @@ void tst_DeepFilter::resamplesWithoutDelay()
     QCOMPARE(peak, 24000);
 }
 
-QTEST_GUILESS_MAIN(tst_DeepFilter)
+void tst_DeepFilter::writesOnlyFiniteSamples_data()
+{
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<double>("value");    // put in at 6 s
+    QTest::addColumn<bool>("everywhere"); // and every 997 samples, with the opposite sign
+    QTest::addColumn<QString>("warning");
+
+    const double infinity = std::numeric_limits<double>::infinity();
+    // Its power is infinite: every estimate after it was, and 287,136 of 288,000 samples came
+    // out not numbers (the network's code reached undefined behaviour on the way).
+    QTest::newRow("one sample of 1e200") << 64 << 1e200 << false
+                                         << QStringLiteral("1 sample beyond 60 dB above full scale, clamped there");
+    QTest::newRow("1e200 and -1e200 all through") << 64 << 1e200 << true
+                                                  << QStringLiteral("samples beyond 60 dB above full scale");
+    // 32-bit float holds it; the network takes 32768 times a sample, an infinity.
+    QTest::newRow("3e38 in 32 bits") << 32 << 3e38 << false
+                                     << QStringLiteral("1 sample beyond 60 dB above full scale, clamped there");
+    QTest::newRow("an infinity") << 64 << infinity << false
+                                 << QStringLiteral("1 sample that is not a finite number, read as silence");
+    QTest::newRow("not a number") << 64 << std::numeric_limits<double>::quiet_NaN() << false
+                                  << QStringLiteral("1 sample that is not a finite number, read as silence");
+}
+
+void tst_DeepFilter::writesOnlyFiniteSamples()
+{
+    QFETCH(int, bits);
+    QFETCH(double, value);
+    QFETCH(bool, everywhere);
+    QFETCH(QString, warning);
+    // The noisy speech as float samples, with the absurd ones put in.
+    WavReader reader;
+    QString error;
+    QVERIFY2(reader.open(noisy(), &error), qPrintable(error));
+    std::vector<double> samples;
+    QVERIFY(reader.read(&samples, reader.format().frameCount) == reader.format().frameCount);
+    samples[6 * 48000] = value;
+    for (size_t i = 0; everywhere && i < samples.size(); i += 997)
+        samples[i] = (i / 997) % 2 ? value : -value;
+    const QString input = media.filePath(QStringLiteral("absurd-%1.wav").arg(QTest::currentDataTag()));
+    QVERIFY(ov::test::writeFile(input, floatWav(samples, 48000, 1, bits)));
+
+    QTemporaryDir out;
+    const Run run = runDeepFilter(kStrong + QStringList{QStringLiteral("-v"), QStringLiteral("-o"), out.path(), input});
+    QVERIFY2(run.exitCode == kExitSuccess, qPrintable(run.standardError));
+    const std::vector<double> written = rawFloatSamples(QDir(out.path()).filePath(QFileInfo(input).fileName()));
+    QCOMPARE(written.size(), samples.size());
+    const qint64 notFinite = std::count_if(written.cbegin(), written.cend(), [](double sample) { return !std::isfinite(sample); });
+    QCOMPARE(notFinite, qint64(0));
+    // Said plainly, and nothing else said is not a number.
+    QVERIFY2(run.standardError.contains(warning), qPrintable(run.standardError));
+    QVERIFY2(!run.standardError.contains(QLatin1String("inf dB")) && !run.standardError.contains(QLatin1String("nan dB")),
+             qPrintable(run.standardError));
+}
+
+void tst_DeepFilter::memoryDoesNotGrowWithTheChannels()
+{
+    // Noise that repeats every 20 ms, 8 bits at 8 kHz, 11 s: every window is as loud as the
+    // quietest, so the noise is learned from the whole file in pieces of 10 s. Each piece was
+    // read at once, every channel of it as doubles and again one by one: 32 channels held
+    // 41 MB more than 2 (a 16-channel file at 48 kHz 148 MB against 32 MB for 2). The network
+    // is left out (it reads in blocks, and would take most of the time); the learning is the
+    // same with it.
+    const auto noiseFile = [this](int channels) {
+        constexpr int rate = 8000;
+        QByteArray wav = TestMedia::wavHeaderWithoutSamples(rate, channels);
+        const auto put = [&wav](int at, quint32 value, int size) {
+            for (int i = 0; i < size; ++i)
+                wav[at + i] = char((value >> (8 * i)) & 0xff);
+        };
+        const qint64 bytes = qint64(11) * rate * channels;
+        put(4, quint32(36 + bytes), 4);
+        put(28, quint32(rate * channels), 4);
+        put(32, quint32(channels), 2);
+        put(34, 8, 2);
+        put(40, quint32(bytes), 4);
+        QByteArray period;
+        quint32 state = 12345;
+        for (int i = 0; i < 160 * channels; ++i) {
+            state = state * 1664525u + 1013904223u;
+            period.append(char(128 + int(state >> 28) - 8));
+        }
+        for (qint64 i = 0; i < bytes; i += period.size())
+            wav.append(period.left(int(std::min<qint64>(period.size(), bytes - i))));
+        const QString path = media.filePath(QStringLiteral("steady-%1.wav").arg(channels));
+        return ov::test::writeFile(path, wav) ? path : QString();
+    };
+    const QString two = noiseFile(2);
+    const QString many = noiseFile(32);
+    QVERIFY(!two.isEmpty() && !many.isEmpty());
+    QTemporaryDir out;
+    const qint64 twoKib = peakMemoryKib(kNatural + QStringList{QStringLiteral("-o"), out.path(), two});
+    const qint64 manyKib = peakMemoryKib(kNatural + QStringList{QStringLiteral("-o"), out.path(), many});
+    QVERIFY(twoKib > 0 && manyKib > 0);
+    QVERIFY2(manyKib - twoKib < 16 * 1024,
+             qPrintable(QStringLiteral("2 channels: %1 KiB, 32 channels: %2 KiB").arg(twoKib).arg(manyKib)));
+}
+
+void tst_DeepFilter::threadsFromTheEnvironment_data()
+{
+    QTest::addColumn<QByteArray>("value"); // of OV_DEEP_FILTER_THREADS; empty: not set
+    QTest::addColumn<int>("threads");      // 0: the cores the test may use
+
+    QTest::newRow("not set") << QByteArray() << 0;
+    QTest::newRow("one") << QByteArray("1") << 1;
+    QTest::newRow("three") << QByteArray("3") << 3;
+    QTest::newRow("zero") << QByteArray("0") << 0;
+    QTest::newRow("not a number") << QByteArray("many") << 0;
+    QTest::newRow("more than it takes") << QByteArray("100000") << kMostThreads;
+}
+
+void tst_DeepFilter::threadsFromTheEnvironment()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(int, threads);
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    QCOMPARE(::sched_getaffinity(0, sizeof(cores), &cores), 0);
+    if (threads == 0)
+        threads = CPU_COUNT(&cores);
+    const QByteArray before = qgetenv("OV_DEEP_FILTER_THREADS");
+    if (value.isEmpty())
+        qunsetenv("OV_DEEP_FILTER_THREADS");
+    else
+        qputenv("OV_DEEP_FILTER_THREADS", value);
+    const int found = threadCount();
+    if (before.isEmpty())
+        qunsetenv("OV_DEEP_FILTER_THREADS");
+    else
+        qputenv("OV_DEEP_FILTER_THREADS", before);
+    QCOMPARE(found, threads);
+}
+
+void tst_DeepFilter::cutsAFileIntoPieces_data()
+{
+    QTest::addColumn<qint64>("frames");
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<qint64>("grain");
+    QTest::addColumn<qint64>("least");
+    QTest::addColumn<QList<qint64>>("starts");
+
+    QTest::newRow("even pieces") << qint64(100) << 4 << qint64(1) << qint64(10) << QList<qint64>{0, 25, 50, 75};
+    QTest::newRow("as many as are long enough") << qint64(100) << 4 << qint64(1) << qint64(30)
+                                                << QList<qint64>{0, 33, 66};
+    QTest::newRow("at the grain") << qint64(100) << 4 << qint64(8) << qint64(10) << QList<qint64>{0, 24, 48, 72};
+    QTest::newRow("a grain wider than a piece") << qint64(100) << 4 << qint64(40) << qint64(10)
+                                                << QList<qint64>{0, 40};
+    QTest::newRow("the last piece too short") << qint64(35) << 2 << qint64(16) << qint64(16) << QList<qint64>{0, 16};
+    QTest::newRow("shorter than a piece") << qint64(9) << 8 << qint64(1) << qint64(10) << QList<qint64>{0};
+    QTest::newRow("empty") << qint64(0) << 8 << qint64(1) << qint64(10) << QList<qint64>{0};
+    QTest::newRow("one piece asked for") << qint64(1000) << 1 << qint64(1) << qint64(10) << QList<qint64>{0};
+}
+
+void tst_DeepFilter::cutsAFileIntoPieces()
+{
+    QFETCH(qint64, frames);
+    QFETCH(int, pieces);
+    QFETCH(qint64, grain);
+    QFETCH(qint64, least);
+    QTEST(pieceStarts(frames, pieces, grain, least), "starts");
+
+    // Channels side by side first, the rest of the threads for pieces.
+    static const struct
+    {
+        int channels;
+        int threads;
+        int pieces;
+        int team;
+    } sharings[] = {{1, 8, 8, 1}, {2, 8, 4, 2}, {3, 8, 2, 3}, {16, 8, 1, 8}, {1, 1, 1, 1}, {4, 2, 1, 2}};
+    for (const auto& sharing : sharings) {
+        const Sharing found = shareThreads(sharing.channels, sharing.threads);
+        QCOMPARE(found.pieces, sharing.pieces);
+        QCOMPARE(found.team, sharing.team);
+    }
+}
+
+void tst_DeepFilter::sideBySideStaysTheOneThreadResult_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<double>("mostDifferenceDb"); // below the one-thread output
+
+    // 44 s in two pieces of 22 s: the second piece's network starts 20 s early, its estimator
+    // 2 s early and where the noise tracker of a pass from the start stands. The result stays
+    // within the bound the README states: 40 dB below the output (measured 60 dB and more on
+    // recordings of one kind of noise).
+    QTest::newRow("two pieces, natural") << QStringLiteral("long") << kNatural << 4 << -40.0;
+    QTest::newRow("two pieces, strong") << QStringLiteral("long") << kStrong << 4 << -40.0;
+    // The noise rises by 20 dB at 12 s: a tracker takes tens of seconds to follow that, and
+    // a piece whose tracker started afresh from the learned noise came out 14 dB below.
+    QTest::newRow("the noise rising before a piece") << QStringLiteral("rising") << kStrong << 4 << -40.0;
+    // Channels side by side are the one-thread result, bit for bit.
+    QTest::newRow("two channels side by side") << QStringLiteral("loudStereo") << kStrong << 2 << -qInf();
+}
+
+void tst_DeepFilter::sideBySideStaysTheOneThreadResult()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, options);
+    QFETCH(int, threads);
+    QFETCH(double, mostDifferenceDb);
+    QString input = loudStereo();
+    if (fixture != QLatin1String("loudStereo")) {
+        input = media.filePath(fixture + QStringLiteral(".wav"));
+        // The noisy speech four times over, and for "rising" pink noise 20 dB louder from 12 s.
+        const QString noise = fixture == QLatin1String("long")
+                                  ? QStringLiteral("anullsrc=r=48000:cl=mono:d=44")
+                                  : QStringLiteral("anoisesrc=color=pink:amplitude=0.3:r=48000:seed=5:d=44,"
+                                                   "volume=enable='lt(t,12)':volume=0");
+        if (!QFileInfo::exists(input)) {
+            QVERIFY2(media.runFfmpeg({QStringLiteral("-stream_loop"), QStringLiteral("3"), QStringLiteral("-i"), noisy(),
+                                      QStringLiteral("-filter_complex"),
+                                      noise + QStringLiteral("[n];[0:a][n]amix=inputs=2:duration=first:normalize=0"),
+                                      QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), input}),
+                     qPrintable(media.lastError()));
+        }
+    }
+    // Both at once.
+    QTemporaryDir one;
+    QTemporaryDir many;
+    QProcess alone;
+    QProcess sideBySide;
+    for (const auto& [process, folder, count] :
+         {std::tuple{&alone, one.path(), 1}, std::tuple{&sideBySide, many.path(), threads}}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("OV_DEEP_FILTER_THREADS"), QString::number(count));
+        process->setProcessEnvironment(environment);
+        process->start(QStringLiteral(DEEP_FILTER_PROGRAM), options + QStringList{QStringLiteral("-o"), folder, input});
+    }
+    QVERIFY(alone.waitForFinished(60000) && sideBySide.waitForFinished(60000));
+    QVERIFY2(alone.exitCode() == kExitSuccess && sideBySide.exitCode() == kExitSuccess,
+             qPrintable(QString::fromLocal8Bit(alone.readAllStandardError() + sideBySide.readAllStandardError())));
+    const QString name = QFileInfo(input).fileName();
+    const std::vector<float>& reference = samplesOf(QDir(one.path()).filePath(name));
+    const std::vector<float>& result = samplesOf(QDir(many.path()).filePath(name));
+    QCOMPARE(result.size(), reference.size());
+    const double difference = differenceDb(reference, result);
+    QVERIFY2(difference <= mostDifferenceDb, qPrintable(QStringLiteral("%1 dB below the output").arg(-difference)));
+}
+
+void tst_DeepFilter::theDenseLayersComputeWhatTheModuleDoes_data()
+{
+    QTest::addColumn<bool>("sparse");
+    QTest::addColumn<bool>("bias");
+    QTest::addColumn<bool>("diag");
+    QTest::addColumn<bool>("floatWeights");
+
+    QTest::newRow("dense") << false << false << false << false;
+    QTest::newRow("dense with a bias") << false << true << false << false;
+    QTest::newRow("sparse with a bias") << true << true << false << false;
+    QTest::newRow("sparse with a bias and a diag") << true << true << true << false;
+    QTest::newRow("float weights: the module's own") << false << true << false << true;
+}
+
+void tst_DeepFilter::theDenseLayersComputeWhatTheModuleDoes()
+{
+    // A layer laid out in a memory as the module lays it out, worked by the native code and,
+    // step by step, as the module's code works it.
+    QFETCH(bool, sparse);
+    QFETCH(bool, bias);
+    QFETCH(bool, diag);
+    QFETCH(bool, floatWeights);
+    constexpr int inputs = 24;
+    constexpr int outputs = 3 * inputs; // a GRU's three gates, which the diag needs
+    constexpr uint32_t layer = 64;
+    constexpr uint32_t in = 1024;
+    constexpr uint32_t out = 2048;
+    constexpr uint32_t biasAt = 4096;
+    constexpr uint32_t scaleAt = 8192;
+    constexpr uint32_t diagAt = 12288;
+    constexpr uint32_t indexAt = 16384;
+    constexpr uint32_t weightsAt = 20480;
+    constexpr uint32_t stack = 60000;
+    std::vector<uint8_t> memory(65536, 0);
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> uniform(-1.0f, 1.0f);
+    const auto putWord = [&memory](uint32_t at, uint32_t value) { std::memcpy(memory.data() + at, &value, 4); };
+    const auto putFloat = [&memory](uint32_t at, float value) { std::memcpy(memory.data() + at, &value, 4); };
+    const auto getFloat = [&memory](uint32_t at) {
+        float value;
+        std::memcpy(&value, memory.data() + at, 4);
+        return value;
+    };
+    putWord(layer, bias ? biasAt : 0);
+    putWord(layer + 8, weightsAt);
+    putWord(layer + 12, floatWeights ? weightsAt : 0);
+    putWord(layer + 16, sparse ? indexAt : 0);
+    putWord(layer + 20, diag ? diagAt : 0);
+    putWord(layer + 24, scaleAt);
+    putWord(layer + 28, inputs);
+    putWord(layer + 32, outputs);
+    // Inputs in and beyond -1..1 (their 8-bit values wrap), and one not a number.
+    for (int j = 0; j < inputs; ++j)
+        putFloat(in + 4 * j, j == 5 ? std::numeric_limits<float>::quiet_NaN() : 1.6f * uniform(random));
+    for (int i = 0; i < outputs; ++i) {
+        putFloat(biasAt + 4 * i, uniform(random));
+        putFloat(scaleAt + 4 * i, 0.01f * uniform(random));
+        putFloat(diagAt + 4 * i, uniform(random));
+    }
+    // Sparse: each block of 8 outputs takes some of the groups of 4 inputs.
+    std::vector<std::vector<int>> groups;
+    uint32_t at = indexAt;
+    for (int i = 0; i < outputs; i += 8) {
+        std::vector<int> taken;
+        for (int j = 0; j < inputs; j += 4) {
+            if (!sparse || (i / 8 + j / 4) % 3 != 0)
+                taken.push_back(j);
+        }
+        if (sparse) {
+            putWord(at, uint32_t(taken.size()));
+            at += 4;
+            for (int j : taken) {
+                putWord(at, uint32_t(j));
+                at += 4;
+            }
+        }
+        groups.push_back(taken);
+    }
+    std::uniform_int_distribution<int> weight(-128, 127);
+    for (uint32_t w = weightsAt; w < weightsAt + 8192; ++w)
+        memory[w] = uint8_t(weight(random));
+    const std::vector<uint8_t> before = memory;
+
+    // The module's steps, one value at a time.
+    std::vector<float> expected(outputs, 0.0f);
+    std::vector<int8_t> x(inputs);
+    for (int j = 0; j < inputs; ++j) {
+        const double rounded = std::floor(double(getFloat(in + 4 * j) * 127.0f) + 0.5);
+        const uint32_t whole = std::fabs(rounded) < 2147483648.0 ? uint32_t(int32_t(rounded)) : 0x80000000u;
+        x[size_t(j)] = int8_t(uint8_t(whole & 0xff));
+    }
+    const int8_t* w = reinterpret_cast<const int8_t*>(memory.data() + weightsAt);
+    for (int i = 0; i < outputs; i += 8) {
+        for (int j : groups[size_t(i / 8)]) {
+            for (int r = 0; r < 8; ++r) {
+                const int sum = w[4 * r] * x[size_t(j)] + w[4 * r + 1] * x[size_t(j) + 1] + w[4 * r + 2] * x[size_t(j) + 2]
+                                + w[4 * r + 3] * x[size_t(j) + 3];
+                expected[size_t(i + r)] += float(sum);
+            }
+            w += 32;
+        }
+    }
+    for (int i = 0; i < outputs; ++i) {
+        expected[size_t(i)] = getFloat(scaleAt + 4 * i) * expected[size_t(i)];
+        if (bias)
+            expected[size_t(i)] = getFloat(biasAt + 4 * i) + expected[size_t(i)];
+    }
+    for (int j = 0; diag && j < inputs; ++j) {
+        for (int k = 0; k < 3; ++k)
+            expected[size_t(j + k * inputs)] += getFloat(diagAt + 4 * (j + k * inputs)) * getFloat(in + 4 * j);
+    }
+
+    const int done = ov_rnnoise_linear(memory.data(), stack, layer, out, in);
+    if (floatWeights) {
+        // Left to the module, untouched.
+        QCOMPARE(done, 0);
+        QVERIFY(memory == before);
+        return;
+    }
+    QCOMPARE(done, 1);
+    for (int i = 0; i < outputs; ++i) {
+        const float found = getFloat(out + 4 * i);
+        QVERIFY2(std::memcmp(&found, &expected[size_t(i)], 4) == 0,
+                 qPrintable(QStringLiteral("output %1: %2, not %3").arg(i).arg(found).arg(expected[size_t(i)])));
+    }
+    // The 8-bit inputs lie where the module keeps them, below its stack pointer.
+    QVERIFY(std::memcmp(memory.data() + stack - 2048, x.data(), inputs) == 0);
+}
+
+void tst_DeepFilter::theNetworksLicencesLieBesideIt()
+{
+    // RNNoise's licence asks that a binary reproduce its notice and conditions; the npm
+    // package that brings it is Apache-2.0. Both lie beside the program where it is built (and
+    // are installed beside it, tools/deep-filter/CMakeLists.txt).
+    const QDir tools = QFileInfo(QStringLiteral(DEEP_FILTER_PROGRAM)).dir();
+    const QByteArray notice = ov::test::contents(tools.filePath(QStringLiteral("deep-filter-rnnoise.COPYING")));
+    QVERIFY2(notice.startsWith("Copyright (c) 2007-2017, 2024 Jean-Marc Valin\n"), notice.left(200).constData());
+    QVERIFY(notice.contains("Redistributions in binary form must reproduce the above copyright\nnotice"));
+    QVERIFY(notice.contains("Xiph.Org Foundation"));
+    const QByteArray licence = ov::test::contents(tools.filePath(QStringLiteral("deep-filter-rnnoise-wasm.LICENSE")));
+    QVERIFY(licence.contains("Apache License") && licence.contains("Version 2.0, January 2004"));
+}
+
+// The suite runs in parts side by side, one CTest test each (tests/tools/CMakeLists.txt):
+// `tst_deepfilter --part <name>` runs one part, without it every function runs. Each
+// function belongs to exactly one part; one that does not fails the suite at once.
+namespace {
+
+const struct
+{
+    const char* name;
+    const char* functions;
+} kParts[] = {
+    {"units", "parsing usageErrorsExitWithTwo measuresWindowLevels quietestStretch attenuationLimitSetsTheFloor "
+              "failuresExitWithOneAndAMessage namesStayFileNamesInTheirFolders keepsRateAndChannelsAndCreatesTheFolder "
+              "refusesToWriteOverItsInput needsNoOtherProgram resamplesWithoutDelay writesOnlyFiniteSamples "
+              "memoryDoesNotGrowWithTheChannels threadsFromTheEnvironment cutsAFileIntoPieces "
+              "theDenseLayersComputeWhatTheModuleDoes theNetworksLicencesLieBesideIt"},
+    {"files", "refusesHeadersItCannotHold keepsFormatLengthAndAlignment silentAndVeryShortInputs"},
+    {"speech", "measuresTheFloorOfTheInput removesNoiseInPausesAndKeepsTheWords keepsTheSpeechUnderEveryNoise "
+               "noiseBetweenDigitalSilencesIsHeard removesAMusicBedFromThePauses strongKeepsTheSpeechAtLowSnr "
+               "theStartIsDenoisedAsTheRest"},
+    {"clean", "leavesCleanSpeechUntouched outputIsAlignedWithTheInput stereoChannelsStayApart "
+              "theNetworkRunsAndIsDeterministic"},
+    {"silences", "digitalSilenceChangesNothingAfterIt"},
+    {"sidebyside", "sideBySideStaysTheOneThreadResult"},
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    tst_DeepFilter test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    QStringList arguments = app.arguments();
+    QHash<QString, QString> partOf;
+    for (const auto& part : kParts) {
+        for (const QString& function : QString::fromLatin1(part.functions).split(QLatin1Char(' ')))
+            partOf.insert(function, QString::fromLatin1(part.name));
+    }
+    const QMetaObject* meta = test.metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        const QString name = QString::fromLatin1(method.name());
+        if (method.methodType() != QMetaMethod::Slot || method.access() != QMetaMethod::Private
+            || name.endsWith(QLatin1String("_data")) || name == QLatin1String("initTestCase")
+            || name == QLatin1String("cleanupTestCase"))
+            continue;
+        if (!partOf.contains(name)) {
+            std::fprintf(stderr, "tst_deepfilter: %s is in no part (kParts)\n", qPrintable(name));
+            return 1;
+        }
+    }
+    const qsizetype at = arguments.indexOf(QLatin1String("--part"));
+    if (at >= 0) {
+        const QString part = arguments.value(at + 1);
+        arguments.remove(at, std::min<qsizetype>(2, arguments.size() - at));
+        const QStringList functions = partOf.keys(part);
+        if (functions.isEmpty()) {
+            std::fprintf(stderr, "tst_deepfilter: no part named '%s'\n", qPrintable(part));
+            return 1;
+        }
+        arguments += functions;
+    }
+    return QTest::qExec(&test, arguments);
+}
+
 #include "tst_deepfilter.moc"

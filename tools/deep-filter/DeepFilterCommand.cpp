@@ -1,6 +1,7 @@
 #include "DeepFilterCommand.h"
 
 #include "NetworkGains.h"
+#include "SideBySide.h"
 #include "SpectralDenoiser.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace ov::deepfilter {
@@ -47,12 +49,17 @@ constexpr qsizetype kDipEdgeShortWindows = 5;
 // stretch may hold soft words (under a tremolo, at low SNR): the noise is not learned there.
 // Where the noise itself sounds like a voice to it (a music bed, a babble) nothing is left out.
 constexpr double kMoreVoice = 0.5;
-// Samples (over all channels) read and written at a time.
+// Samples (over all channels) read and written at a time: at least kBlockSamples, and a
+// second of every channel where that stays within kLargestBlockSamples, so that a team of
+// threads working on the channels of a block meets once a second, not every few
+// milliseconds (a member that waits for the processor would hold up all the others).
 constexpr qint64 kBlockSamples = 1 << 16;
+constexpr qint64 kLargestBlockSamples = 1 << 20;
 
 qint64 blockFrames(const WavFormat& format)
 {
-    return std::max<qint64>(1, kBlockSamples / format.channels);
+    return std::max<qint64>({1, kBlockSamples / format.channels,
+                             std::min<qint64>(format.sampleRate, kLargestBlockSamples / format.channels)});
 }
 
 bool readNumber(const QString& text, double* value)
@@ -234,7 +241,11 @@ LevelMeter::LevelMeter(int channels, int windowSamples, int shortWindowSamples)
 
 void LevelMeter::add(const std::vector<double>& interleaved)
 {
-    const size_t frames = interleaved.size() / size_t(channels);
+    add(interleaved.data(), interleaved.size() / size_t(channels));
+}
+
+void LevelMeter::add(const double* interleaved, size_t frames)
+{
     for (size_t frame = 0; frame < frames; ++frame) {
         double framePower = 0.0;
         for (int c = 0; c < channels; ++c) {
@@ -463,34 +474,260 @@ Plan planFor(const Options& options, const NoiseStretch& noise, int sampleRate, 
     return plan;
 }
 
-bool analyse(const QString& input, bool withNetwork, Analysis* analysis, QString* error)
+namespace {
+
+// Channel `channel` of `frames` interleaved frames, as its own run of samples.
+template<typename Sample>
+void takeChannel(const double* block, size_t frames, size_t channels, size_t channel, std::vector<Sample>* samples)
 {
-    WavReader reader;
-    if (!reader.open(input, error))
-        return false;
-    const WavFormat& format = reader.format();
+    samples->resize(frames);
+    for (size_t i = 0; i < frames; ++i)
+        (*samples)[i] = Sample(block[i * channels + channel]);
+}
+
+void takeChannel(const std::vector<double>& block, size_t channels, size_t channel, std::vector<double>* samples)
+{
+    takeChannel(block.data(), block.size() / channels, channels, channel, samples);
+}
+
+qint64 greatestCommonDivisor(qint64 a, qint64 b)
+{
+    while (b != 0)
+        a = std::exchange(b, a % b);
+    return a;
+}
+
+QString cannotReadAll(const QString& input, const WavReader& reader)
+{
+    return QStringLiteral("cannot read all of '%1': %2").arg(input, reader.errorString());
+}
+
+// The first pass over one piece of a file: the levels of its windows, where each channel has
+// sound, and the network's view of each channel from the piece's first network frame to the
+// next piece's (run from a warm-up before it).
+struct AnalysedPiece
+{
+    qint64 from = 0; // samples [from, to)
+    qint64 to = 0;
+    qint64 fromFrame = 0; // network frames [fromFrame, toFrame)
+    qint64 toFrame = 0;
+    WindowLevels levels;
+    std::vector<NetworkAnalyser> analysers; // per channel; empty without the network
+    std::vector<qint64> firstSound;         // per channel
+    NoiseNetwork::BandEdges bandEdges{};    // the module's, as its network read them
+    AbsurdSamples absurd;
+    bool networkFailed = false;
+    QString networkError;
+    QString error; // the piece could not be read
+};
+
+void analysePiece(const QString& input, const WavFormat& format, int teamSize, bool withNetwork, GainStore* gains,
+                  std::vector<NetworkTrack>* tracks, std::vector<std::vector<quint8>>* soundInWindow,
+                  AnalysedPiece* piece)
+{
+    const int channels = format.channels;
     const int window = measureWindowSamples(format.sampleRate);
-    LevelMeter meter(format.channels, window, measureShortWindowSamples(format.sampleRate));
-    NetworkAnalyser network;
-    bool networkRuns = false;
-    if (withNetwork)
-        networkRuns = network.start(format.channels, format.sampleRate, &analysis->withoutNetwork);
+    LevelMeter meter(channels, window, measureShortWindowSamples(format.sampleRate));
+    piece->firstSound.assign(size_t(channels), format.frameCount);
+    Team team(teamSize);
+    // Each member runs the network of its channels on an instance of its own.
+    std::vector<std::unique_ptr<NoiseNetwork>> networks(size_t(team.size()));
+    qint64 readFrom = piece->from;
+    if (withNetwork) {
+        piece->analysers.resize(size_t(channels));
+        std::vector<QString> errors(size_t(team.size()));
+        team.run([&](int member) {
+            int first = 0;
+            int last = 0;
+            Team::share(channels, team.size(), member, &first, &last);
+            if (first == last)
+                return;
+            networks[size_t(member)] = std::make_unique<NoiseNetwork>();
+            NoiseNetwork& network = *networks[size_t(member)];
+            QString& error = errors[size_t(member)];
+            if (!network.start(last - first, &error))
+                return;
+            if (member == 0)
+                piece->bandEdges = network.bandEdges();
+            const qint64 warmUp = qint64(std::lround(kNetworkWarmUpSeconds * 100.0));
+            for (int c = first; c < last && error.isEmpty(); ++c) {
+                piece->analysers[size_t(c)].start(&network, c - first, format.sampleRate, format.frameCount,
+                                                   piece->fromFrame, piece->toFrame, warmUp, gains, c,
+                                                   &(*tracks)[size_t(c)], &error);
+            }
+        });
+        for (const QString& error : errors) {
+            if (!error.isEmpty() && piece->networkError.isEmpty())
+                piece->networkError = error;
+        }
+        if (!piece->networkError.isEmpty()) {
+            piece->networkFailed = true;
+            piece->analysers.clear();
+        } else {
+            for (const NetworkAnalyser& analyser : piece->analysers)
+                readFrom = std::min(readFrom, analyser.inputStart());
+        }
+    }
+
+    WavReader reader;
+    QString error;
+    if (!reader.open(input, &error)) {
+        piece->error = error;
+        return;
+    }
+    reader.countAbsurdSamples(piece->from, piece->to);
+    reader.seek(readFrom);
+    qint64 at = readFrom;
     std::vector<double> block;
-    while (reader.read(&block, blockFrames(format)) > 0) {
-        meter.add(block);
-        if (networkRuns)
-            network.add(block);
+    const auto networkDone = [piece] {
+        return std::all_of(piece->analysers.cbegin(), piece->analysers.cend(),
+                           [](const NetworkAnalyser& analyser) { return analyser.done(); });
+    };
+    while ((at < piece->to || !networkDone()) && reader.read(&block, blockFrames(format)) > 0) {
+        const size_t frames = block.size() / size_t(channels);
+        // The part of the block that is the piece's own.
+        const qint64 ownFrom = std::clamp(piece->from, at, at + qint64(frames));
+        const qint64 ownTo = std::clamp(piece->to, at, at + qint64(frames));
+        meter.add(block.data() + size_t(ownFrom - at) * size_t(channels), size_t(ownTo - ownFrom));
+        team.run([&](int member) {
+            int first = 0;
+            int last = 0;
+            Team::share(channels, team.size(), member, &first, &last);
+            std::vector<float> samples;
+            for (int c = first; c < last; ++c) {
+                std::vector<quint8>& sound = (*soundInWindow)[size_t(c)];
+                for (qint64 i = ownFrom; i < ownTo; ++i) {
+                    if (std::fabs(block[size_t(i - at) * size_t(channels) + size_t(c)]) >= SpectralDenoiser::kSilentSample) {
+                        sound[size_t(i / window)] = 1;
+                        piece->firstSound[size_t(c)] = std::min(piece->firstSound[size_t(c)], i);
+                    }
+                }
+                if (piece->analysers.empty())
+                    continue;
+                NetworkAnalyser& analyser = piece->analysers[size_t(c)];
+                const qint64 skip = std::clamp(analyser.inputStart() - at, qint64(0), qint64(frames));
+                takeChannel(block.data() + size_t(skip) * size_t(channels), frames - size_t(skip), size_t(channels),
+                            size_t(c), &samples);
+                analyser.add(samples.data(), samples.size());
+            }
+        });
+        at += qint64(frames);
     }
-    if (!reader.atEnd()) {
-        *error = QStringLiteral("cannot read all of '%1': %2").arg(input, reader.errorString());
+    if (!reader.atEnd() && (at < piece->to || !networkDone())) {
+        piece->error = cannotReadAll(input, reader);
+        return;
+    }
+    team.run([&](int member) {
+        int first = 0;
+        int last = 0;
+        Team::share(channels, team.size(), member, &first, &last);
+        for (int c = first; c < last && !piece->analysers.empty(); ++c)
+            piece->analysers[size_t(c)].finish();
+    });
+    for (const NetworkAnalyser& analyser : piece->analysers) {
+        if (analyser.storeFailed()) {
+            // The disk's fault, not the network's: the output would fail as well.
+            piece->error = QStringLiteral("cannot keep the network's gains: %1").arg(gains->errorString());
+            return;
+        }
+        if (analyser.networkFailed())
+            piece->networkFailed = true;
+    }
+    piece->levels = meter.finish();
+    piece->absurd = reader.absurdSamples();
+}
+
+} // namespace
+
+bool analyse(const QString& input, const Work& work, bool withNetwork, Analysis* analysis, QString* error)
+{
+    WavFormat format;
+    if (!readWavFormat(input, &format, error))
         return false;
+    const int channels = format.channels;
+    const int window = measureWindowSamples(format.sampleRate);
+    const int shortWindow = measureShortWindowSamples(format.sampleRate);
+    int threads = std::max(work.threads, 1);
+    if (withNetwork && format.sampleRate < NetworkAnalyser::kLowestRate) {
+        analysis->withoutNetwork = QStringLiteral("the network does not work below %1 Hz").arg(NetworkAnalyser::kLowestRate);
+        withNetwork = false;
     }
-    analysis->noise = quietestStretch(meter.finish(), window);
-    if (networkRuns) {
-        analysis->network = network.finish();
-        if (analysis->network.empty())
-            analysis->withoutNetwork = QStringLiteral("the network failed");
+    if (withNetwork) {
+        // Each thread that runs the network holds an instance of its own.
+        const int allowed = NoiseNetwork::instancesAllowed();
+        if (allowed < 1) {
+            analysis->withoutNetwork = QStringLiteral("the address space limit leaves the network no room");
+            withNetwork = false;
+        }
+        threads = std::clamp(allowed, 1, threads);
     }
+    const Sharing sharing = shareThreads(channels, threads);
+    // Pieces start where the windows of both lengths start, so that each window is measured
+    // whole by one piece.
+    const qint64 grain = qint64(window) / greatestCommonDivisor(window, shortWindow) * shortWindow;
+    QList<qint64> starts = pieceStarts(format.frameCount, sharing.pieces, grain,
+                                       qint64(std::ceil(kLeastPieceSeconds * format.sampleRate)));
+    const qint64 networkFrames = NetworkAnalyser::frameCount(format.frameCount, format.sampleRate);
+
+    analysis->firstSound.assign(size_t(channels), format.frameCount);
+    analysis->soundInWindow.assign(size_t(channels),
+                                   std::vector<quint8>(size_t((format.frameCount + window - 1) / window), 0));
+    if (withNetwork) {
+        analysis->gains = std::make_shared<GainStore>();
+        if (!analysis->gains->open(work.scratchFolder, channels, networkFrames, error))
+            return false;
+    }
+    std::vector<NetworkTrack> tracks;
+    for (int c = 0; c < channels && withNetwork; ++c)
+        tracks.emplace_back(NoiseNetwork::BandEdges{}, networkFrames, analysis->gains.get(), c);
+
+    std::vector<AnalysedPiece> pieces(size_t(starts.size()));
+    for (qsizetype p = 0; p < starts.size(); ++p) {
+        AnalysedPiece& piece = pieces[size_t(p)];
+        piece.from = starts.at(p);
+        piece.to = p + 1 < starts.size() ? starts.at(p + 1) : format.frameCount;
+        // Network frames are 10 ms: the piece's own frames start with its first sample's.
+        piece.fromFrame = p == 0 ? 0 : piece.from * 100 / format.sampleRate;
+        piece.toFrame = networkFrames;
+        if (p > 0)
+            pieces[size_t(p) - 1].toFrame = piece.fromFrame;
+    }
+    runSideBySide(int(pieces.size()), [&](int p) {
+        analysePiece(input, format, sharing.team, withNetwork, analysis->gains.get(), &tracks,
+                     &analysis->soundInWindow, &pieces[size_t(p)]);
+    });
+
+    WindowLevels levels;
+    bool networkFailed = false;
+    for (const AnalysedPiece& piece : pieces) {
+        if (!piece.error.isEmpty()) {
+            *error = piece.error;
+            return false;
+        }
+        levels.levelsDb.append(piece.levels.levelsDb);
+        levels.shortLevelsDb.append(piece.levels.shortLevelsDb);
+        levels.sampleCount += piece.levels.sampleCount;
+        analysis->absurd.add(piece.absurd);
+        for (int c = 0; c < channels; ++c)
+            analysis->firstSound[size_t(c)] = std::min(analysis->firstSound[size_t(c)], piece.firstSound[size_t(c)]);
+        if (piece.networkFailed) {
+            networkFailed = true;
+            if (analysis->withoutNetwork.isEmpty())
+                analysis->withoutNetwork = piece.networkError;
+        }
+        for (int c = 0; c < int(piece.analysers.size()); ++c) {
+            const NetworkAnalyser& analyser = piece.analysers[size_t(c)];
+            tracks[size_t(c)].addCounts(analyser.soundWindowCount(), analyser.noiseWindowCount(), analyser.firstSound());
+        }
+    }
+    if (withNetwork && !networkFailed) {
+        for (NetworkTrack& track : tracks)
+            track.setBandEdges(pieces.front().bandEdges);
+        analysis->network = std::move(tracks);
+    } else if (withNetwork && analysis->withoutNetwork.isEmpty()) {
+        analysis->withoutNetwork = QStringLiteral("the network failed");
+    }
+    analysis->noise = quietestStretch(levels, window);
     if (!analysis->network.empty())
         keepQuietPiecesWithoutVoice(analysis->network, format.sampleRate, window, &analysis->noise);
     return true;
@@ -503,19 +740,234 @@ bool networkHearsNoise(const std::vector<NetworkTrack>& network)
 
 namespace {
 
-// Channel `channel` of an interleaved block, as its own run of samples.
-void takeChannel(const std::vector<double>& block, size_t channels, size_t channel, std::vector<double>* samples)
+// The noise each channel learns: from every quiet piece of the file where there are such,
+// else from the stretch; read in blocks.
+void learnNoise(WavReader* reader, const Plan& plan, std::vector<std::unique_ptr<LearnedNoise>>* learned)
 {
-    const size_t frames = block.size() / channels;
-    samples->resize(frames);
-    for (size_t i = 0; i < frames; ++i)
-        (*samples)[i] = block[i * channels + channel];
+    const WavFormat& format = reader->format();
+    const size_t channels = size_t(format.channels);
+    QList<QPair<qint64, qint64>> pieces = plan.noise.quietPieces;
+    if (pieces.isEmpty())
+        pieces.append({plan.noise.startSample, std::max(plan.noise.endSample, plan.noise.startSample + 1)});
+    std::vector<double> block;
+    std::vector<double> samples;
+    for (const auto& [from, to] : pieces) {
+        reader->seek(from);
+        for (qint64 at = from; at < to;) {
+            const qint64 got = reader->read(&block, std::min(blockFrames(format), to - at));
+            if (got <= 0)
+                break;
+            for (size_t c = 0; c < channels; ++c) {
+                takeChannel(block, channels, c, &samples);
+                (*learned)[c]->add(samples.data(), samples.size());
+            }
+            at += got;
+        }
+        for (size_t c = 0; c < channels; ++c)
+            (*learned)[c]->endPiece();
+    }
+}
+
+// The denoising of one piece of a file: output samples [from, to), from a warm-up that
+// starts at frame `startFrame`.
+struct DenoisedPiece
+{
+    qint64 from = 0;
+    qint64 to = 0;
+    long long startFrame = 0;
+    std::vector<NoiseTrack> noiseTracks; // per channel, before startFrame
+    QString error;
+};
+
+// Where a piece's warm-up starts: kEstimatorWarmUpSeconds of sound before `from` in every
+// channel (windows of digital silence leave the estimates as they were and do not count).
+qint64 warmUpStart(const Analysis& analysis, qint64 from, int sampleRate)
+{
+    const qint64 window = measureWindowSamples(sampleRate);
+    const qint64 wanted = qint64(std::ceil(kEstimatorWarmUpSeconds * sampleRate / double(window)));
+    qint64 start = from;
+    for (const std::vector<quint8>& sound : analysis.soundInWindow) {
+        qint64 w = std::min<qint64>(from / window, qint64(sound.size()));
+        qint64 counted = 0;
+        while (w > 0 && counted < wanted)
+            counted += sound[size_t(--w)];
+        start = std::min(start, w * window);
+    }
+    return start;
+}
+
+DenoiserSettings settingsFor(const Plan& plan, int sampleRate)
+{
+    DenoiserSettings settings;
+    settings.sampleRate = sampleRate;
+    settings.gainFloor = std::pow(10.0, plan.gainFloorDb / 20.0);
+    settings.compensateDelay = plan.compensateDelay;
+    settings.postFilter = plan.postFilter;
+    settings.learnedIsNoise = plan.noise.noiseLike;
+    return settings;
+}
+
+// Where each channel's noise tracker stands at each piece's first frame (pieces[p].startFrame
+// > 0), as a pass from the file's start has it: the only estimate that may take tens of
+// seconds to follow a change, and cheap to follow alone (one pass over every channel, the
+// channels side by side).
+bool trackNoiseToPieces(const QString& input, const Plan& plan, const std::vector<std::vector<double>>& noiseMeans,
+                        const std::vector<std::vector<double>>& noiseFloors, int threads,
+                        std::vector<DenoisedPiece>* pieces, QString* error)
+{
+    WavReader reader;
+    if (!reader.open(input, error))
+        return false;
+    const WavFormat format = reader.format();
+    const int channels = format.channels;
+    const qint64 hop = SpectralDenoiser::hopLength(format.sampleRate);
+    std::vector<std::unique_ptr<SpectralDenoiser>> trackers;
+    for (int c = 0; c < channels; ++c) {
+        trackers.push_back(std::make_unique<SpectralDenoiser>(settingsFor(plan, format.sampleRate), noiseMeans[size_t(c)],
+                                                              noiseFloors[size_t(c)]));
+        trackers.back()->trackOnly();
+    }
+    // The samples up to each piece's first frame, in order.
+    std::vector<std::pair<qint64, DenoisedPiece*>> stops;
+    for (DenoisedPiece& piece : *pieces) {
+        piece.noiseTracks.resize(size_t(channels));
+        if (piece.startFrame > 0)
+            stops.emplace_back(qint64(piece.startFrame) * hop, &piece);
+    }
+    std::sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    Team team(std::min(channels, std::max(threads, 1)));
+    std::vector<double> block;
+    std::vector<double> nothing;
+    qint64 at = 0;
+    size_t stop = 0;
+    while (stop < stops.size()) {
+        const qint64 wanted = std::min(blockFrames(format), stops[stop].first - at);
+        if (wanted > 0 && reader.read(&block, wanted) <= 0) {
+            *error = cannotReadAll(input, reader);
+            return false;
+        }
+        const qint64 frames = wanted > 0 ? qint64(block.size()) / channels : 0;
+        at += frames;
+        const bool stopped = at == stops[stop].first;
+        team.run([&](int member) {
+            int first = 0;
+            int last = 0;
+            Team::share(channels, team.size(), member, &first, &last);
+            std::vector<double> samples;
+            for (int c = first; c < last; ++c) {
+                if (frames > 0) {
+                    takeChannel(block, size_t(channels), size_t(c), &samples);
+                    trackers[size_t(c)]->push(samples.data(), samples.size(), &nothing);
+                }
+                for (size_t s = stop; stopped && s < stops.size() && stops[s].first == at; ++s)
+                    stops[s].second->noiseTracks[size_t(c)] = trackers[size_t(c)]->noiseTrack();
+            }
+        });
+        while (stopped && stop < stops.size() && stops[stop].first == at)
+            ++stop;
+    }
+    return true;
+}
+
+void denoisePiece(const QString& input, const Plan& plan, const Analysis& analysis,
+                  const std::vector<std::vector<double>>& noiseMeans, const std::vector<std::vector<double>>& noiseFloors,
+                  int teamSize, WavWriter* writer, DenoisedPiece* piece)
+{
+    WavReader reader;
+    QString error;
+    if (!reader.open(input, &error)) {
+        piece->error = error;
+        return;
+    }
+    const WavFormat format = reader.format();
+    const int channels = format.channels;
+    const int hop = SpectralDenoiser::hopLength(format.sampleRate);
+    const int kept = SpectralDenoiser::frameLength(format.sampleRate) - hop;
+
+    DenoiserSettings settings = settingsFor(plan, format.sampleRate);
+    std::vector<std::unique_ptr<SpectralDenoiser>> denoisers;
+    for (int c = 0; c < channels; ++c) {
+        settings.network = size_t(c) < analysis.network.size() ? &analysis.network[size_t(c)] : nullptr;
+        denoisers.push_back(std::make_unique<SpectralDenoiser>(settings, noiseMeans[size_t(c)], noiseFloors[size_t(c)]));
+    }
+
+    // The warm-up's first frame begins with the samples before it, its history.
+    const long long startFrame = piece->startFrame;
+    std::vector<double> block;
+    std::vector<double> history;
+    if (startFrame > 0) {
+        const qint64 historyFrom = SpectralDenoiser::historyStart(startFrame, format.sampleRate);
+        const qint64 leading = std::max<qint64>(0, -historyFrom);
+        reader.seek(std::max<qint64>(historyFrom, 0));
+        if (reader.read(&block, kept - leading) != kept - leading) {
+            piece->error = cannotReadAll(input, reader);
+            return;
+        }
+        for (int c = 0; c < channels; ++c) {
+            takeChannel(block, size_t(channels), size_t(c), &history);
+            history.insert(history.begin(), size_t(leading), 0.0);
+            denoisers[size_t(c)]->resumeAt(startFrame, history.data(),
+                                           analysis.firstSound[size_t(c)] < std::max<qint64>(historyFrom, 0));
+            denoisers[size_t(c)]->setNoiseTrack(piece->noiseTracks[size_t(c)]);
+        }
+    }
+    reader.seek(startFrame * hop);
+
+    Team team(teamSize);
+    std::vector<std::vector<double>> filtered(static_cast<size_t>(channels));
+    std::vector<double> interleaved;
+    const auto process = [&](bool end) {
+        const long long at = denoisers[0]->nextOutputIndex();
+        team.run([&](int member) {
+            int first = 0;
+            int last = 0;
+            Team::share(channels, team.size(), member, &first, &last);
+            std::vector<double> samples;
+            for (int c = first; c < last; ++c) {
+                filtered[size_t(c)].clear();
+                if (end) {
+                    denoisers[size_t(c)]->finish(format.frameCount, &filtered[size_t(c)]);
+                } else {
+                    takeChannel(block, size_t(channels), size_t(c), &samples);
+                    denoisers[size_t(c)]->push(samples.data(), samples.size(), &filtered[size_t(c)]);
+                }
+            }
+        });
+        // What falls in the piece's own output.
+        const qint64 count = qint64(filtered[0].size());
+        const qint64 from = std::clamp<qint64>(piece->from, at, at + count);
+        const qint64 to = std::clamp<qint64>(piece->to, at, at + count);
+        if (to <= from)
+            return true;
+        interleaved.resize(size_t(to - from) * size_t(channels));
+        for (int c = 0; c < channels; ++c) {
+            const std::vector<double>& out = filtered[size_t(c)];
+            for (qint64 i = from; i < to; ++i)
+                interleaved[size_t(i - from) * size_t(channels) + size_t(c)] = out[size_t(i - at)];
+        }
+        return writer->writeAt(from, interleaved.data(), to - from);
+    };
+    bool written = true;
+    while (written && denoisers[0]->nextOutputIndex() < piece->to && reader.read(&block, blockFrames(format)) > 0)
+        written = process(false);
+    if (written && denoisers[0]->nextOutputIndex() < piece->to) {
+        // The file's end: the frames that hold its last samples, completed with silence.
+        if (!reader.atEnd()) {
+            piece->error = cannotReadAll(input, reader);
+            return;
+        }
+        written = process(true);
+    }
+    for (const std::unique_ptr<SpectralDenoiser>& denoiser : denoisers) {
+        if (denoiser->networkFailed())
+            piece->error = QStringLiteral("cannot read the network's gains back: %1").arg(analysis.gains->errorString());
+    }
 }
 
 } // namespace
 
-bool denoiseFile(const QString& input, const QString& output, const Plan& plan,
-                 const std::vector<NetworkTrack>& network, QString* error)
+bool denoiseFile(const QString& input, const QString& output, const Plan& plan, const Analysis& analysis,
+                 const Work& work, QString* error)
 {
     WavReader reader;
     if (!reader.open(input, error))
@@ -526,81 +978,61 @@ bool denoiseFile(const QString& input, const QString& output, const Plan& plan,
     if (!writer.open(output, format, error))
         return false;
 
-    // A file that cannot be read to its end is a failure, not a shorter or padded result.
-    const auto readWhole = [&]() {
-        if (reader.atEnd())
-            return true;
-        *error = QStringLiteral("cannot read all of '%1': %2").arg(input, reader.errorString());
-        return false;
-    };
     std::vector<double> block;
     if (!plan.denoise) {
         while (reader.read(&block, blockFrames(format)) > 0) {
             if (!writer.write(block))
                 break;
         }
-        return writer.finish(error) && readWhole();
+        if (!writer.finish(error))
+            return false;
+        if (!reader.atEnd()) {
+            *error = cannotReadAll(input, reader);
+            return false;
+        }
+        return true;
     }
 
     // Each channel learns its noise from the stretch, or from every quiet piece of the file
     // where there are such, and is filtered on its own.
-    std::vector<std::vector<double>> channelSamples(channels);
     std::vector<std::unique_ptr<LearnedNoise>> learned;
     for (size_t c = 0; c < channels; ++c)
         learned.push_back(std::make_unique<LearnedNoise>(format.sampleRate));
-    QList<QPair<qint64, qint64>> pieces = plan.noise.quietPieces;
-    if (pieces.isEmpty())
-        pieces.append({plan.noise.startSample, std::max(plan.noise.endSample, plan.noise.startSample + 1)});
-    for (const auto& [from, to] : pieces) {
-        reader.seek(from);
-        reader.read(&block, to - from);
-        for (size_t c = 0; c < channels; ++c) {
-            std::vector<double>& samples = channelSamples[c];
-            takeChannel(block, channels, c, &samples);
-            learned[c]->add(samples.data(), samples.size());
-        }
-    }
-    DenoiserSettings settings;
-    settings.sampleRate = format.sampleRate;
-    settings.gainFloor = std::pow(10.0, plan.gainFloorDb / 20.0);
-    settings.compensateDelay = plan.compensateDelay;
-    settings.postFilter = plan.postFilter;
-    settings.learnedIsNoise = plan.noise.noiseLike;
-    std::vector<std::unique_ptr<SpectralDenoiser>> denoisers;
+    learnNoise(&reader, plan, &learned);
+    std::vector<std::vector<double>> means;
+    std::vector<std::vector<double>> floors;
     for (size_t c = 0; c < channels; ++c) {
-        settings.network = c < network.size() ? &network[c] : nullptr;
-        denoisers.push_back(std::make_unique<SpectralDenoiser>(settings, learned[c]->mean(), learned[c]->floor()));
+        means.push_back(learned[c]->mean());
+        floors.push_back(learned[c]->floor());
     }
 
-    std::vector<std::vector<double>> filtered(channels);
-    std::vector<double> interleaved;
-    const auto writeOut = [&]() {
-        const size_t frames = filtered[0].size();
-        interleaved.resize(frames * channels);
-        for (size_t c = 0; c < channels; ++c) {
-            for (size_t i = 0; i < frames; ++i)
-                interleaved[i * channels + c] = filtered[c][i];
-            filtered[c].clear();
-        }
-        return writer.write(interleaved);
-    };
-    reader.seek(0);
-    bool written = true;
-    while (written && reader.read(&block, blockFrames(format)) > 0) {
-        for (size_t c = 0; c < channels; ++c) {
-            std::vector<double>& samples = channelSamples[c];
-            takeChannel(block, channels, c, &samples);
-            denoisers[c]->push(samples.data(), samples.size(), &filtered[c]);
-        }
-        written = writeOut();
+    const Sharing sharing = shareThreads(format.channels, std::max(work.threads, 1));
+    const QList<qint64> starts = pieceStarts(format.frameCount, sharing.pieces,
+                                             SpectralDenoiser::hopLength(format.sampleRate),
+                                             qint64(std::ceil(kLeastPieceSeconds * format.sampleRate)));
+    std::vector<DenoisedPiece> pieces(size_t(starts.size()));
+    for (qsizetype p = 0; p < starts.size(); ++p) {
+        DenoisedPiece& piece = pieces[size_t(p)];
+        piece.from = starts.at(p);
+        piece.to = p + 1 < starts.size() ? starts.at(p + 1) : format.frameCount;
+        piece.startFrame = p == 0 ? 0 : warmUpStart(analysis, piece.from, format.sampleRate) / SpectralDenoiser::hopLength(format.sampleRate);
     }
-    if (!written)
-        return writer.finish(error);
-    if (!readWhole())
+    if (pieces.size() > 1 && !trackNoiseToPieces(input, plan, means, floors, work.threads, &pieces, error)) {
+        QString ignored;
+        writer.finish(&ignored);
         return false;
-    for (size_t c = 0; c < channels; ++c)
-        denoisers[c]->finish(format.frameCount, &filtered[c]);
-    writeOut();
+    }
+    runSideBySide(int(pieces.size()), [&](int p) {
+        denoisePiece(input, plan, analysis, means, floors, sharing.team, &writer, &pieces[size_t(p)]);
+    });
+    for (const DenoisedPiece& piece : pieces) {
+        if (!piece.error.isEmpty()) {
+            QString ignored;
+            writer.finish(&ignored);
+            *error = piece.error;
+            return false;
+        }
+    }
     return writer.finish(error);
 }
 

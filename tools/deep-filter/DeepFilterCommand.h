@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 // The pieces of our deep-filter program: its command line, how it finds the noise to learn,
@@ -73,6 +74,7 @@ class LevelMeter
 public:
     LevelMeter(int channels, int windowSamples, int shortWindowSamples = 0);
     void add(const std::vector<double>& interleaved);
+    void add(const double* interleaved, size_t frames);
     // The levels, the last window cut short by the end of the file included.
     WindowLevels finish();
 
@@ -137,23 +139,47 @@ struct Plan
 constexpr double kDeepestFloorDb = -100.0;
 Plan planFor(const Options& options, const NoiseStretch& noise, int sampleRate, bool networkHearsNoise = false);
 
-// What the first pass over a file finds: the stretch to learn the noise from, and what the
-// network makes of each channel.
 // Whether the network hears noise in any channel.
 bool networkHearsNoise(const std::vector<NetworkTrack>& network);
 
+// How the work on a file is shared out: over `threads` threads (threadCount()), the
+// network's gains kept in a temporary file in `scratchFolder` while the file is worked on.
+struct Work
+{
+    int threads = 1;
+    QString scratchFolder;
+};
+
+// A file is cut into pieces of at least this long that run side by side. Each piece starts
+// its work early, on a warm-up whose output is thrown away, so that where its own output
+// begins the network's state and the noise estimate are what a run from the file's start
+// has there (within the bound the README states): the network kNetworkWarmUpSeconds
+// before, the estimator kEstimatorWarmUpSeconds of sound before (digital silence leaves
+// its estimates as they were, so a warm-up of silence would teach it nothing).
+constexpr double kLeastPieceSeconds = 20.0;
+constexpr double kNetworkWarmUpSeconds = 20.0;
+constexpr double kEstimatorWarmUpSeconds = 2.0;
+
+// What the first pass over a file finds: the stretch to learn the noise from, what the
+// network makes of each channel, and where each channel has sound.
 struct Analysis
 {
     NoiseStretch noise;
     std::vector<NetworkTrack> network; // one per channel; empty: without the network
     QString withoutNetwork;            // why, when the network was wanted but does not run
+    std::shared_ptr<GainStore> gains;  // the network's gains, which `network` reads
+    // Per channel: the first sample at or above digital silence (frameCount: none), and for
+    // each 50 ms window whether it holds one.
+    std::vector<qint64> firstSound;
+    std::vector<std::vector<quint8>> soundInWindow;
+    AbsurdSamples absurd; // float samples read as silence or clamped
 };
-bool analyse(const QString& input, bool withNetwork, Analysis* analysis, QString* error);
+bool analyse(const QString& input, const Work& work, bool withNetwork, Analysis* analysis, QString* error);
 
 // Denoises `input` into `output` (a WAV of the same kind, rate, channels and length) after
-// `plan`, with what the network made of each channel; false with *error when a file cannot
-// be read or written.
-bool denoiseFile(const QString& input, const QString& output, const Plan& plan,
-                 const std::vector<NetworkTrack>& network, QString* error);
+// `plan`, with what the first pass found; false with *error when a file cannot be read or
+// written.
+bool denoiseFile(const QString& input, const QString& output, const Plan& plan, const Analysis& analysis,
+                 const Work& work, QString* error);
 
 } // namespace ov::deepfilter

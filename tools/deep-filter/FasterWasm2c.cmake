@@ -8,9 +8,18 @@
 #   went there and back), there only so that a load whose value is never used still traps
 #   when out of bounds. The module is ours and pinned; a load whose value is used traps as
 #   before.
-# A file that does not read as expected is left as it is (slower, the same results).
+# - The network's dense layers with 8-bit weights (rnn_compute_linear_c, two thirds of the
+#   time) go to NetworkLinear.c, which computes what the module's code does for them, bit
+#   for bit, eight outputs at a time; every other layer stays with the module's code.
+# - The absolute value of a NaN cleared its sign bit with a shift into the sign of a signed
+#   integer (1ll << 63, 1 << 31), which C leaves undefined; the same bits as unsigned shifts.
+# A file that does not read as expected is left as it is (slower, the same results), but for
+# the shifts.
 # Usage: cmake -DFILE=<rnnoise.c> -P FasterWasm2c.cmake
 file(READ ${FILE} code)
+
+string(REPLACE "tmp & ~(1ll << 63);" "tmp & ~(1ull << 63);" code "${code}")
+string(REPLACE "tmp & ~(1 << 31);" "tmp & ~(1u << 31);" code "${code}")
 
 set(anchor "DEFINE_STORE(i64_store32, u32, u64)\n")
 set(prologue "  FUNC_PROLOGUE;\n")
@@ -20,6 +29,7 @@ string(FIND "${code}" "${prologue}" prologue_at)
 string(FIND "${code}" "u8* const w2c_c_data" done_at)
 if(anchor_at LESS 0 OR prologue_at LESS 0 OR NOT done_at LESS 0)
     message(WARNING "wasm2c's output is not as expected: left as it is")
+    file(WRITE ${FILE} "${code}")
     return()
 endif()
 
@@ -56,5 +66,21 @@ foreach(store IN LISTS stores)
     string(REPLACE "${name}(${memory}" "${name}_at(w2c_c_data, " code "${code}")
 endforeach()
 string(REPLACE "${anchor}" "${anchor}${definitions}" code "${code}")
+
+set(linear "static void w2c_rnn_compute_linear_c(Z_rnnoise_instance_t* instance, u32 w2c_p0, u32 w2c_p1, u32 w2c_p2) {\n")
+string(FIND "${code}" "${linear}" linear_at)
+if(linear_at LESS 0)
+    message(WARNING "wasm2c's rnn_compute_linear_c is not as expected: left to the module's code")
+else()
+    string(CONCAT native
+           "int ov_rnnoise_linear(u8* memory, u32 stack_pointer, u32 layer, u32 out, u32 in);\n"
+           "static void w2c_rnn_compute_linear_c_module(Z_rnnoise_instance_t*, u32, u32, u32);\n"
+           "static void w2c_rnn_compute_linear_c(Z_rnnoise_instance_t* instance, u32 layer, u32 out, u32 in) {\n"
+           "  if (!ov_rnnoise_linear(instance->w2c_c.data, instance->w2c___stack_pointer, layer, out, in))\n"
+           "    w2c_rnn_compute_linear_c_module(instance, layer, out, in);\n"
+           "}\n"
+           "static void w2c_rnn_compute_linear_c_module(Z_rnnoise_instance_t* instance, u32 w2c_p0, u32 w2c_p1, u32 w2c_p2) {\n")
+    string(REPLACE "${linear}" "${native}" code "${code}")
+endif()
 string(REPLACE "${prologue}" "${prologue}  u8* const w2c_c_data = instance->w2c_c.data;\n" code "${code}")
 file(WRITE ${FILE} "${code}")

@@ -1,7 +1,14 @@
 #include "NetworkGains.h"
 
+#include <QFile>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ov::deepfilter {
 
@@ -29,6 +36,9 @@ constexpr qint64 kSettlingFrames = 10;
 constexpr double kPassBand = 0.92;
 constexpr int kZeroCrossings = 16;
 constexpr int kPhases = 256;
+// Gains waiting for the store, and gains read back at once, in frames.
+constexpr qint64 kGainBlockFrames = 4096;
+constexpr qint64 kGainBytes = NoiseNetwork::kBands * qint64(sizeof(quint16));
 
 quint16 toFraction(float value)
 {
@@ -41,25 +51,125 @@ constexpr double kFrameSeconds = double(NoiseNetwork::kFrameSamples) / NoiseNetw
 constexpr double kFirstCentreSeconds =
     double(NoiseNetwork::kFrameSamples - NoiseNetwork::kDelaySamples) / NoiseNetwork::kSampleRate;
 
+// pread and pwrite of `bytes` bytes at `offset`, to the end: false with errno set when they
+// fail or the file ends first.
+bool transfer(int descriptor, char* data, qint64 bytes, qint64 offset, bool writing)
+{
+    while (bytes > 0) {
+        const ssize_t done = writing ? ::pwrite(descriptor, data, size_t(bytes), off_t(offset))
+                                     : ::pread(descriptor, data, size_t(bytes), off_t(offset));
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0) {
+            if (done == 0)
+                errno = EIO;
+            return false;
+        }
+        data += done;
+        bytes -= done;
+        offset += done;
+    }
+    return true;
+}
+
+// 48 kHz samples of a channel of `inputFrames` samples at `sampleRate`, as the resampler
+// gives them (Resampler::finish).
+qint64 resampledCount(qint64 inputFrames, int sampleRate)
+{
+    if (sampleRate == NoiseNetwork::kSampleRate)
+        return inputFrames;
+    const double step = double(sampleRate) / NoiseNetwork::kSampleRate;
+    return qint64(std::ceil(double(inputFrames) / step));
+}
+
 } // namespace
 
-void NetworkTrack::append(const float* bandGains, float voiceProbability, double windowPower)
+GainStore::~GainStore()
 {
-    double mean = 0.0;
-    for (int b = 0; b < NoiseNetwork::kBands; ++b) {
-        gains.push_back(toFraction(bandGains[b]));
-        mean += bandGains[b];
+    if (descriptor >= 0)
+        ::close(descriptor);
+}
+
+bool GainStore::open(const QString& folder, int channelCount, qint64 frameCount, QString* error)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    // A file without a name is gone with the process, however it ends.
+    descriptor = ::open(path.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        // File systems without unnamed files: a name, taken away at once.
+        QByteArray pattern = path + "/.deep-filter-XXXXXX";
+        descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (descriptor >= 0)
+            ::unlink(pattern.constData());
     }
-    mean /= NoiseNetwork::kBands;
-    voices.push_back(toFraction(voiceProbability));
-    if (framesOfSound > 0 || windowPower > kSoundPower)
-        ++framesOfSound;
-    settling.push_back(framesOfSound <= kSettlingFrames);
-    if (windowPower > kSoundPower) {
-        ++soundWindows;
-        if (windowPower > kHeardPower && voiceProbability < kNoVoice && mean < kMostlyRemoved)
-            ++noiseWindows;
+    if (descriptor < 0) {
+        *error = QStringLiteral("cannot write into '%1': %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
     }
+    channels = channelCount;
+    frames = frameCount;
+    return true;
+}
+
+bool GainStore::holds(int channel, qint64 frame, qint64 count) const
+{
+    if (channel >= 0 && channel < channels && frame >= 0 && count >= 0 && frame + count <= frames)
+        return true;
+    lastError = EINVAL;
+    return false;
+}
+
+bool GainStore::write(int channel, qint64 frame, const quint16* gains, qint64 count)
+{
+    if (!holds(channel, frame, count))
+        return false;
+    const qint64 offset = (qint64(channel) * frames + frame) * kGainBytes;
+    if (transfer(descriptor, reinterpret_cast<char*>(const_cast<quint16*>(gains)), count * kGainBytes, offset, true))
+        return true;
+    lastError = errno;
+    return false;
+}
+
+bool GainStore::read(int channel, qint64 frame, quint16* gains, qint64 count) const
+{
+    if (!holds(channel, frame, count))
+        return false;
+    const qint64 offset = (qint64(channel) * frames + frame) * kGainBytes;
+    if (transfer(descriptor, reinterpret_cast<char*>(gains), count * kGainBytes, offset, false))
+        return true;
+    lastError = errno;
+    return false;
+}
+
+QString GainStore::errorString() const
+{
+    return QString::fromLocal8Bit(std::strerror(lastError));
+}
+
+NetworkTrack::NetworkTrack(const NoiseNetwork::BandEdges& edges, qint64 frames, const GainStore* store, int channel)
+    : edges(edges)
+    , store(store)
+    , channel(channel)
+    , voices(size_t(frames), 0)
+{
+}
+
+void NetworkTrack::setVoice(qint64 frame, float voiceProbability)
+{
+    voices[size_t(frame)] = toFraction(voiceProbability);
+}
+
+void NetworkTrack::addCounts(qint64 sound, qint64 noise, qint64 firstSound)
+{
+    soundWindows += sound;
+    noiseWindows += noise;
+    if (firstSound >= 0 && (firstSoundFrame < 0 || firstSound < firstSoundFrame))
+        firstSoundFrame = firstSound;
+}
+
+bool NetworkTrack::settling(qint64 frame) const
+{
+    return firstSoundFrame < 0 || frame < firstSoundFrame + kSettlingFrames;
 }
 
 bool NetworkTrack::hearsNoise() const
@@ -67,10 +177,10 @@ bool NetworkTrack::hearsNoise() const
     return noiseWindows >= kLeastNoiseWindows && double(noiseWindows) >= kNoiseShare * double(soundWindows);
 }
 
-bool NetworkTrack::at(double seconds, float* bandGains, float* voiceProbability) const
+bool NetworkTrack::Reader::at(double seconds, float* bandGains, float* voiceProbability)
 {
-    const qint64 count = frameCount();
-    if (count == 0)
+    const qint64 count = track.frameCount();
+    if (count == 0 || !track.store || readFailed)
         return false;
     // Frame 0's window ends before the file starts; the earliest that means anything is
     // frame 1 (in a track of more than one frame).
@@ -78,15 +188,25 @@ bool NetworkTrack::at(double seconds, float* bandGains, float* voiceProbability)
     const double position = std::clamp((seconds - kFirstCentreSeconds) / kFrameSeconds, earliest, double(count - 1));
     const qint64 first = std::min<qint64>(qint64(position), count - 1);
     const qint64 second = std::min<qint64>(first + 1, count - 1);
+    if (first < cacheFrom || second >= cacheFrom + cached) {
+        cacheFrom = first;
+        cached = std::min(kGainBlockFrames, count - first);
+        cache.resize(size_t(cached * NoiseNetwork::kBands));
+        if (!track.store->read(track.channel, cacheFrom, cache.data(), cached)) {
+            readFailed = true;
+            cached = 0;
+            return false;
+        }
+    }
     const double part = position - double(first);
     const auto blend = [part](quint16 a, quint16 b) {
         return float(((1.0 - part) * a + part * b) / kFraction);
     };
-    for (int b = 0; b < NoiseNetwork::kBands; ++b) {
-        bandGains[b] = blend(gains[size_t(first * NoiseNetwork::kBands + b)],
-                             gains[size_t(second * NoiseNetwork::kBands + b)]);
-    }
-    *voiceProbability = blend(voices[size_t(first)], voices[size_t(second)]);
+    const quint16* firstGains = cache.data() + size_t((first - cacheFrom) * NoiseNetwork::kBands);
+    const quint16* secondGains = cache.data() + size_t((second - cacheFrom) * NoiseNetwork::kBands);
+    for (int b = 0; b < NoiseNetwork::kBands; ++b)
+        bandGains[b] = blend(firstGains[b], secondGains[b]);
+    *voiceProbability = blend(track.voices[size_t(first)], track.voices[size_t(second)]);
     return true;
 }
 
@@ -94,7 +214,7 @@ float NetworkTrack::loudestVoice(double from, double to) const
 {
     const qint64 count = frameCount();
     if (count < 2)
-        return count == 1 && !settling.front() ? float(voices.front() / kFraction) : -1.0f;
+        return count == 1 && !settling(0) ? float(voices.front() / kFraction) : -1.0f;
     const auto frameAt = [count](double seconds) {
         return std::clamp<qint64>(qint64(std::lround((seconds - kFirstCentreSeconds) / kFrameSeconds)), 1, count - 1);
     };
@@ -102,7 +222,7 @@ float NetworkTrack::loudestVoice(double from, double to) const
     const qint64 last = std::max(first, frameAt(to));
     int loudest = -1;
     for (qint64 i = first; i <= last; ++i) {
-        if (!settling[size_t(i)])
+        if (!settling(i))
             loudest = std::max(loudest, int(voices[size_t(i)]));
     }
     return loudest < 0 ? -1.0f : float(loudest / kFraction);
@@ -146,6 +266,26 @@ Resampler::Resampler(int inRate, int outRate)
             kernel[size_t(p * taps + m + halfWidth - 1)] = float(cutoff * sinc * window);
         }
     }
+}
+
+void Resampler::startAt(long long output)
+{
+    produced = output;
+    historyStart = received = firstInput(output);
+    history.clear();
+}
+
+long long Resampler::firstInput(long long output) const
+{
+    if (passThrough)
+        return output;
+    // The first input the kernel reaches for output sample `output` (see push()).
+    return std::max(0LL, (long long)std::floor(double(output) * step) - halfWidth + 1);
+}
+
+long long Resampler::outputCount(long long inputs) const
+{
+    return passThrough ? inputs : (long long)std::ceil(double(inputs) / step);
 }
 
 void Resampler::push(const float* samples, size_t count, std::vector<float>* output)
@@ -201,80 +341,124 @@ void Resampler::finish(std::vector<float>* output)
     produced = wanted;
 }
 
-bool NetworkAnalyser::start(int channelCount, int sampleRate, QString* error)
+qint64 NetworkAnalyser::frameCount(qint64 inputFrames, int sampleRate)
+{
+    // Every whole or part frame of the 48 kHz samples, and the frames after them whose call
+    // brings out the gains of the last (they come kDelaySamples late).
+    const qint64 frameSamples = NoiseNetwork::kFrameSamples;
+    return (resampledCount(inputFrames, sampleRate) + frameSamples - 1) / frameSamples
+           + NoiseNetwork::kDelaySamples / frameSamples;
+}
+
+bool NetworkAnalyser::start(NoiseNetwork* startedNetwork, int networkState, int sampleRate, qint64 inputCount,
+                            qint64 keptFrom, qint64 keptTo, qint64 warmUpFrames, GainStore* gainStore,
+                            int trackChannel, NetworkTrack* channelTrack, QString* error)
 {
     if (sampleRate < kLowestRate) {
         *error = QStringLiteral("the network does not work below %1 Hz").arg(kLowestRate);
         return false;
     }
-    if (!network.start(channelCount, error))
-        return false;
-    channels = channelCount;
-    for (int c = 0; c < channels; ++c)
-        resamplers.push_back(std::make_unique<Resampler>(sampleRate, NoiseNetwork::kSampleRate));
-    pending.assign(size_t(channels), {});
-    framePowers.assign(size_t(channels), {});
-    tracks.assign(size_t(channels), NetworkTrack(network.bandEdges()));
+    network = startedNetwork;
+    state = networkState;
+    inputFrames = inputCount;
+    fromFrame = keptFrom;
+    lastFrame = std::min(keptTo, frameCount(inputCount, sampleRate));
+    firstFrame = std::max<qint64>(0, fromFrame - warmUpFrames);
+    nextFrame = firstFrame;
+    resampler = std::make_unique<Resampler>(sampleRate, NoiseNetwork::kSampleRate);
+    const long long firstSample = firstFrame * NoiseNetwork::kFrameSamples;
+    resampler->startAt(firstSample);
+    inputFrom = resampler->firstInput(firstSample);
+    received = inputFrom;
+    store = gainStore;
+    channel = trackChannel;
+    track = channelTrack;
+    gainsFrom = fromFrame;
     return true;
 }
 
-void NetworkAnalyser::add(const std::vector<double>& interleaved)
+void NetworkAnalyser::add(const float* samples, size_t count)
 {
-    if (failed || channels == 0)
+    if (done())
         return;
-    const size_t frames = interleaved.size() / size_t(channels);
-    for (int c = 0; c < channels; ++c) {
-        channelSamples.resize(frames);
-        for (size_t i = 0; i < frames; ++i)
-            channelSamples[i] = float(interleaved[i * size_t(channels) + size_t(c)]);
-        resampled.clear();
-        resamplers[size_t(c)]->push(channelSamples.data(), frames, &resampled);
-        run(c, resampled);
+    resampled.clear();
+    resampler->push(samples, count, &resampled);
+    received += qint64(count);
+    if (received >= inputFrames) {
+        // The input's end: the last part frame filled with silence, and the frames after it
+        // whose call brings out the gains of the last.
+        resampler->finish(&resampled);
+        const size_t frame = size_t(NoiseNetwork::kFrameSamples);
+        const size_t rest = (pending.size() + resampled.size()) % frame;
+        resampled.resize(resampled.size() + (rest == 0 ? 0 : frame - rest) + size_t(NoiseNetwork::kDelaySamples), 0.0f);
     }
+    run(resampled);
 }
 
-void NetworkAnalyser::run(int channel, const std::vector<float>& samples)
+void NetworkAnalyser::run(const std::vector<float>& samples)
 {
-    std::vector<float>& waiting = pending[size_t(channel)];
-    waiting.insert(waiting.end(), samples.begin(), samples.end());
+    pending.insert(pending.end(), samples.begin(), samples.end());
     float bandGains[NoiseNetwork::kBands];
     float voice = 0.0f;
     size_t used = 0;
-    while (!failed && waiting.size() - used >= size_t(NoiseNetwork::kFrameSamples)) {
-        if (!network.process(channel, waiting.data() + used, bandGains, &voice))
+    while (!done() && pending.size() - used >= size_t(NoiseNetwork::kFrameSamples)) {
+        if (!network->process(state, pending.data() + used, bandGains, &voice)) {
             failed = true;
+            break;
+        }
         // The gains that come out belong to the window of the two frames before this one.
-        FramePowers& powers = framePowers[size_t(channel)];
-        if (!failed)
-            tracks[size_t(channel)].append(bandGains, voice, 0.5 * (powers.last + powers.beforeLast));
+        if (nextFrame >= fromFrame) {
+            const double windowPower = 0.5 * (lastPower + beforeLastPower);
+            double mean = 0.0;
+            for (int b = 0; b < NoiseNetwork::kBands; ++b) {
+                gains.push_back(toFraction(bandGains[b]));
+                mean += bandGains[b];
+            }
+            mean /= NoiseNetwork::kBands;
+            track->setVoice(nextFrame, voice);
+            if (windowPower > kSoundPower) {
+                if (firstSoundFrame < 0)
+                    firstSoundFrame = nextFrame;
+                ++soundWindows;
+                if (windowPower > kHeardPower && voice < kNoVoice && mean < kMostlyRemoved)
+                    ++noiseWindows;
+            }
+            if (qint64(gains.size()) >= kGainBlockFrames * NoiseNetwork::kBands && !flush())
+                break;
+        }
         double power = 0.0;
         for (int i = 0; i < NoiseNetwork::kFrameSamples; ++i)
-            power += double(waiting[used + size_t(i)]) * waiting[used + size_t(i)];
-        powers.beforeLast = powers.last;
-        powers.last = power / NoiseNetwork::kFrameSamples;
+            power += double(pending[used + size_t(i)]) * pending[used + size_t(i)];
+        beforeLastPower = lastPower;
+        lastPower = power / NoiseNetwork::kFrameSamples;
         used += size_t(NoiseNetwork::kFrameSamples);
+        ++nextFrame;
     }
-    waiting.erase(waiting.begin(), waiting.begin() + std::ptrdiff_t(used));
+    pending.erase(pending.begin(), pending.begin() + std::ptrdiff_t(used));
 }
 
-std::vector<NetworkTrack> NetworkAnalyser::finish()
+bool NetworkAnalyser::flush()
 {
-    if (channels == 0)
-        return {};
-    for (int c = 0; c < channels && !failed; ++c) {
-        resampled.clear();
-        resamplers[size_t(c)]->finish(&resampled);
-        // The last part frame filled with silence, and the frames after it whose call brings
-        // out the gains of the last (they come kDelaySamples late).
-        const size_t rest = (pending[size_t(c)].size() + resampled.size()) % size_t(NoiseNetwork::kFrameSamples);
-        const size_t fill = (rest == 0 ? 0 : size_t(NoiseNetwork::kFrameSamples) - rest)
-                            + size_t(NoiseNetwork::kDelaySamples);
-        resampled.resize(resampled.size() + fill, 0.0f);
-        run(c, resampled);
+    const qint64 count = qint64(gains.size()) / NoiseNetwork::kBands;
+    if (count > 0 && !store->write(channel, gainsFrom, gains.data(), count)) {
+        gainsLost = true;
+        failed = true;
+        return false;
     }
-    if (failed)
-        return {};
-    return std::move(tracks);
+    gainsFrom += count;
+    gains.clear();
+    return true;
+}
+
+bool NetworkAnalyser::finish()
+{
+    if (!failed && !done()) {
+        // The input ended before the frames wanted (the file is shorter than its header
+        // says): what is missing is silence, as at the file's end.
+        inputFrames = received;
+        add(nullptr, 0);
+    }
+    return flush() && !failed;
 }
 
 } // namespace ov::deepfilter

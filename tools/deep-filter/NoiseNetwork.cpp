@@ -1,13 +1,37 @@
 #include "NoiseNetwork.h"
 
 #include "rnnoise.h"
-#include "wasm-rt-impl.h"
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <mutex>
 #include <vector>
 
 #include <sys/resource.h>
+
+namespace {
+
+// Where a trap inside the module returns to: the call into it on this thread.
+thread_local sigjmp_buf* trapTarget = nullptr;
+
+} // namespace
+
+extern "C" {
+
+// The runtime's traps (NetworkRuntime.c) land here instead of on its one jump buffer for
+// the whole process, so that threads running the network side by side each get back their
+// own trap.
+[[noreturn]] void ov_rnnoise_trap(wasm_rt_trap_t code)
+{
+    if (!trapTarget)
+        std::abort();
+    siglongjmp(*trapTarget, int(code));
+}
+
+} // extern "C"
 
 // The module's two imports, from Emscripten's runtime: growing the heap and copying a large
 // block. The names are wasm2c's (wabt 1.0.32) for the module named "rnnoise".
@@ -47,21 +71,36 @@ namespace {
 // lie in the module's memory (see NoiseNetwork.h).
 constexpr u32 kBandGainsInState = 18048;
 constexpr u32 kBandEdgesAddress = 1024;
-// The module's memory sits behind guard pages instead of bounds checks: 8 GiB of address
-// space (not of memory), which a process limited below that cannot reserve.
-constexpr rlim_t kAddressSpaceNeeded = rlim_t(9) << 30;
 // One frame in and one out, in the module's memory.
 constexpr u32 kBufferBytes = 2 * NoiseNetwork::kFrameSamples * sizeof(float);
 
-bool addressSpaceAllows()
+// Runs `call` on the module; false when the module trapped. Nothing with a destructor lives
+// in this frame: the trap jumps back over what the module had on its stack.
+template<typename Call>
+bool trapsCaught(Call&& call)
 {
-    struct rlimit limit {};
-    if (::getrlimit(RLIMIT_AS, &limit) != 0)
-        return true;
-    return limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= kAddressSpaceNeeded;
+    sigjmp_buf target;
+    sigjmp_buf* const outer = trapTarget;
+    trapTarget = &target;
+    // Signals are left alone (the module installs no handler), so the mask need not be saved.
+    if (sigsetjmp(target, 0) != 0) {
+        trapTarget = outer;
+        return false;
+    }
+    call();
+    trapTarget = outer;
+    return true;
 }
 
 } // namespace
+
+int NoiseNetwork::instancesAllowed()
+{
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::numeric_limits<int>::max();
+    return int(std::min<rlim_t>(limit.rlim_cur / rlim_t(kAddressSpace), rlim_t(std::numeric_limits<int>::max())));
+}
 
 struct NoiseNetwork::Instance
 {
@@ -86,37 +125,38 @@ NoiseNetwork::~NoiseNetwork() = default;
 
 bool NoiseNetwork::start(int channels, QString* error)
 {
-    if (!addressSpaceAllows()) {
+    if (instancesAllowed() < 1) {
         *error = QStringLiteral("the address space limit leaves the network no room");
         return false;
     }
-    static bool runtimeReady = false;
-    if (!runtimeReady) {
+    static std::once_flag runtimeReady;
+    std::call_once(runtimeReady, [] {
         wasm_rt_init();
         Z_rnnoise_init_module();
-        runtimeReady = true;
-    }
+    });
     auto fresh = std::make_unique<Instance>();
     Instance& s = *fresh;
     s.host.module = &s.module;
     // A trap the module raises itself (unreachable code, a bad division, a copy out of its
     // memory) lands here; an access outside its memory ends the program, as a fault in any
     // of its code would.
-    if (wasm_rt_impl_try() != WASM_RT_TRAP_NONE) {
+    const bool started = trapsCaught([&s, channels] {
+        Z_rnnoise_instantiate(&s.module, &s.host);
+        s.instantiated = true;
+        Z_rnnoiseZ_d(&s.module); // the module's constructors
+        s.buffer = Z_rnnoiseZ_e(&s.module, kBufferBytes);
+        for (int c = 0; c < channels && s.buffer != 0; ++c) {
+            const u32 state = Z_rnnoiseZ_h(&s.module, 0); // rnnoise_create with its own model
+            if (state == 0 || u64(state) + kBandGainsInState + kBands * sizeof(float) > s.memorySize()) {
+                s.buffer = 0;
+                break;
+            }
+            s.states.push_back(state);
+        }
+    });
+    if (!started) {
         *error = QStringLiteral("the network failed to start");
         return false;
-    }
-    Z_rnnoise_instantiate(&s.module, &s.host);
-    s.instantiated = true;
-    Z_rnnoiseZ_d(&s.module); // the module's constructors
-    s.buffer = Z_rnnoiseZ_e(&s.module, kBufferBytes);
-    for (int c = 0; c < channels && s.buffer != 0; ++c) {
-        const u32 state = Z_rnnoiseZ_h(&s.module, 0); // rnnoise_create with its own model
-        if (state == 0 || u64(state) + kBandGainsInState + kBands * sizeof(float) > s.memorySize()) {
-            s.buffer = 0;
-            break;
-        }
-        s.states.push_back(state);
     }
     if (s.buffer == 0) {
         *error = QStringLiteral("the network could not hold %1 channels").arg(channels);
@@ -147,11 +187,12 @@ bool NoiseNetwork::process(int channel, const float* samples, float* bandGains, 
     for (int i = 0; i < kFrameSamples; ++i)
         in[i] = samples[i] * 32768.0f;
     const u32 state = s.states[size_t(channel)];
-    if (wasm_rt_impl_try() != WASM_RT_TRAP_NONE) {
+    float voice = 0.0f;
+    if (!trapsCaught([&s, state, &voice] { voice = Z_rnnoiseZ_j(&s.module, state, s.buffer + kBufferBytes / 2, s.buffer); })) {
         s.failed = true;
         return false;
     }
-    *voiceProbability = Z_rnnoiseZ_j(&s.module, state, s.buffer + kBufferBytes / 2, s.buffer);
+    *voiceProbability = voice;
     std::memcpy(bandGains, s.memory() + state + kBandGainsInState, kBands * sizeof(float));
     for (int b = 0; b < kBands; ++b)
         bandGains[b] = std::clamp(bandGains[b], 0.0f, 1.0f);

@@ -32,6 +32,12 @@ public:
     // with the frame before it: centred kDelaySamples before the end of the frame just given.
     static constexpr int kDelaySamples = 2 * kFrameSamples;
 
+    // How many instances the process may hold at once: each reserves kAddressSpace bytes of
+    // address space (not of memory) for its memory's guard pages, which a limit on the
+    // address space (ulimit -v) may not leave; 0 when not even one fits.
+    static constexpr qint64 kAddressSpace = qint64(9) << 30;
+    static int instancesAllowed();
+
     NoiseNetwork();
     ~NoiseNetwork();
     NoiseNetwork(const NoiseNetwork&) = delete;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <mutex>
 
 namespace ov::deepfilter {
 
@@ -58,8 +59,6 @@ constexpr double kPostFilterRatio = 3.0;
 constexpr double kPostFilterHalfSeconds = 0.001;
 // The most a bin loses in a frame that holds speech (-25 dB; frames without go to the floor).
 constexpr double kDeepestBinGain = 0.056;
-// A frame whose every sample is below this (-100 dBFS) is digital silence.
-constexpr double kSilentSample = 1e-5;
 // With stretches of noise to learn from, the noise estimate never falls more than this below
 // their mean spectrum (power ratio, -3 dB), nor more than kLoudestChunkFloor below their
 // loudest quarter second (-6 dB): noise that is not steady (a music bed, a babble of voices)
@@ -96,6 +95,13 @@ constexpr double kVoiceSureLow = 0.8;
 constexpr double kVoiceSureHigh = 0.95;
 constexpr double kVoiceBeforeSeconds = 0.1;
 constexpr double kVoiceAfterSeconds = 0.02;
+
+// FFTW's planner is not safe from several threads at once (its plans are).
+std::mutex& plannerLock()
+{
+    static std::mutex lock;
+    return lock;
+}
 
 // 0 at `low`, 1 at `high`, smoothly between.
 double smoothStep(double value, double low, double high)
@@ -232,11 +238,13 @@ struct SpectralDenoiser::State
 
     // The network's view: for each bin, the network's bin below it and the part of the way
     // to the next; for the frame being finished, the network's log gain per bin.
+    std::optional<NetworkTrack::Reader> networkReader;
     std::vector<int> networkBin;
     std::vector<float> networkPart;
     std::vector<float> networkBins;
     std::vector<double> networkLogGain;
     long long framesDone = 0; // frames finished and added to the output
+    bool trackingOnly = false;
 
     // How sure the estimator is of each bin on its own (0 to 1): from its a priori SNR, none
     // at an onset. Onsets: the power of the last frames (oldest first), and how many frames
@@ -276,10 +284,13 @@ SpectralDenoiser::SpectralDenoiser(const DenoiserSettings& settings, const std::
     s.sum.assign(size_t(s.length), 0.0);
     s.dropped = settings.compensateDelay ? latencySamples(settings.sampleRate) : 0;
 
-    s.timeBuffer = fftw_alloc_real(size_t(s.length));
-    s.spectrum = fftw_alloc_complex(size_t(s.bins));
-    s.forward = fftw_plan_dft_r2c_1d(s.length, s.timeBuffer, s.spectrum, FFTW_ESTIMATE);
-    s.inverse = fftw_plan_dft_c2r_1d(s.length, s.spectrum, s.timeBuffer, FFTW_ESTIMATE);
+    {
+        const std::lock_guard<std::mutex> planning(plannerLock());
+        s.timeBuffer = fftw_alloc_real(size_t(s.length));
+        s.spectrum = fftw_alloc_complex(size_t(s.bins));
+        s.forward = fftw_plan_dft_r2c_1d(s.length, s.timeBuffer, s.spectrum, FFTW_ESTIMATE);
+        s.inverse = fftw_plan_dft_c2r_1d(s.length, s.spectrum, s.timeBuffer, FFTW_ESTIMATE);
+    }
 
     const size_t bins = size_t(s.bins);
     s.noise = noisePower;
@@ -315,6 +326,7 @@ SpectralDenoiser::SpectralDenoiser(const DenoiserSettings& settings, const std::
     s.raw.assign(size_t(s.postFilterHalf), 0.0);
 
     if (settings.network) {
+        s.networkReader.emplace(*settings.network);
         s.networkBin.resize(bins);
         s.networkPart.resize(bins);
         for (size_t k = 0; k < bins; ++k) {
@@ -331,10 +343,59 @@ SpectralDenoiser::SpectralDenoiser(const DenoiserSettings& settings, const std::
 SpectralDenoiser::~SpectralDenoiser()
 {
     State& s = *state;
+    const std::lock_guard<std::mutex> planning(plannerLock());
     fftw_destroy_plan(s.forward);
     fftw_destroy_plan(s.inverse);
     fftw_free(s.timeBuffer);
     fftw_free(s.spectrum);
+}
+
+long long SpectralDenoiser::historyStart(long long frame, int sampleRate)
+{
+    return (frame + 1) * hopLength(sampleRate) - frameLength(sampleRate);
+}
+
+void SpectralDenoiser::resumeAt(long long frameIndex, const double* history, bool soundBefore)
+{
+    State& s = *state;
+    const int kept = s.length - s.hop;
+    std::copy(history, history + kept, s.frame.begin());
+    s.filled = 0;
+    s.framesDone = frameIndex;
+    // Frame `frameIndex` hands out the output of input positions from historyStart() on,
+    // which come out latencySamples() later without the delay compensation.
+    const long long first = historyStart(frameIndex, s.settings.sampleRate)
+                            + (s.settings.compensateDelay ? 0 : latencySamples(s.settings.sampleRate));
+    s.dropped = std::max(0LL, -first);
+    s.emitted = std::max(0LL, first);
+    s.soundBegun = soundBefore;
+    s.first = !soundBefore;
+}
+
+void SpectralDenoiser::trackOnly()
+{
+    state->trackingOnly = true;
+}
+
+NoiseTrack SpectralDenoiser::noiseTrack() const
+{
+    return {state->noise, state->presenceMean};
+}
+
+void SpectralDenoiser::setNoiseTrack(const NoiseTrack& track)
+{
+    state->noise = track.noise;
+    state->presenceMean = track.presenceMean;
+}
+
+long long SpectralDenoiser::nextOutputIndex() const
+{
+    return state->emitted;
+}
+
+bool SpectralDenoiser::networkFailed() const
+{
+    return state->networkReader && state->networkReader->failed();
 }
 
 void SpectralDenoiser::push(const double* samples, size_t count, std::vector<double>* output)
@@ -396,6 +457,13 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
     // as if the silence were not there.
     State::Waiting frame;
     frame.silent = std::max(largestAtStart, largestIn(s.hop, s.length)) < kSilentSample;
+    if (s.trackingOnly) {
+        if (!frame.silent)
+            trackNoise();
+        std::memmove(s.frame.data(), s.frame.data() + s.hop, size_t(s.length - s.hop) * sizeof(double));
+        s.filled = 0;
+        return;
+    }
     // The first frames of the file's sound (from its start, or after a silent lead-in) begin
     // with a hop of silence: the sound starts abruptly within them, their spectrum splashes
     // over every bin like a click, and the detector would take them for speech and keep the
@@ -500,7 +568,7 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
     std::fill(s.sum.end() - s.hop, s.sum.end(), 0.0);
 }
 
-double SpectralDenoiser::estimate(double logFloor)
+void SpectralDenoiser::trackNoise()
 {
     State& s = *state;
     const size_t bins = size_t(s.bins);
@@ -521,6 +589,14 @@ double SpectralDenoiser::estimate(double logFloor)
         if (s.settings.learnedIsNoise)
             s.noise[k] = std::max(s.noise[k], s.noiseFloor[k]);
     }
+}
+
+double SpectralDenoiser::estimate(double logFloor)
+{
+    State& s = *state;
+    const size_t bins = size_t(s.bins);
+    const double tiny = 1e-30;
+    trackNoise();
 
     // A priori SNR, decision-directed.
     for (size_t k = 0; k < bins; ++k) {
@@ -597,7 +673,7 @@ bool SpectralDenoiser::networkView(double logFloor, double* speech)
     const double centre = (double(s.framesDone + 1) * s.hop - 0.5 * s.length) / s.settings.sampleRate;
     float bandGains[NoiseNetwork::kBands];
     float voiceNow = 0.0f;
-    if (!s.settings.network->at(centre, bandGains, &voiceNow))
+    if (!s.networkReader->at(centre, bandGains, &voiceNow))
         return false;
     NoiseNetwork::binGains(s.settings.network->bandEdges(), bandGains, s.networkBins.data());
     for (size_t k = 0; k < s.networkLogGain.size(); ++k) {
@@ -656,13 +732,18 @@ LearnedNoise::LearnedNoise(int sampleRate)
     buffer = fftw_alloc_real(size_t(length));
     fftw_complex* transformed = fftw_alloc_complex(bins);
     spectrum = transformed;
-    plan = fftw_plan_dft_r2c_1d(length, buffer, transformed, FFTW_ESTIMATE);
+    {
+        const std::lock_guard<std::mutex> planning(plannerLock());
+        plan = fftw_plan_dft_r2c_1d(length, buffer, transformed, FFTW_ESTIMATE);
+    }
     sum.assign(bins, 0.0);
+    chunk.assign(bins, 0.0);
     loudestChunk.assign(bins, 0.0);
 }
 
 LearnedNoise::~LearnedNoise()
 {
+    const std::lock_guard<std::mutex> planning(plannerLock());
     fftw_destroy_plan(static_cast<fftw_plan>(plan));
     fftw_free(buffer);
     fftw_free(spectrum);
@@ -670,30 +751,44 @@ LearnedNoise::~LearnedNoise()
 
 void LearnedNoise::add(const double* samples, size_t count)
 {
+    // Frames start a hop apart from the piece's start, each as soon as its samples are in.
+    pending.insert(pending.end(), samples, samples + count);
+    size_t start = 0;
+    for (; start + size_t(length) <= pending.size(); start += size_t(hop))
+        takeFrame(pending.data() + start, size_t(length));
+    pending.erase(pending.begin(), pending.begin() + std::ptrdiff_t(start));
+}
+
+void LearnedNoise::endPiece()
+{
+    // A piece shorter than a frame gives one frame, zero-padded.
+    if (pieceFrames == 0)
+        takeFrame(pending.data(), pending.size());
+    pending.clear();
+    pieceFrames = 0;
+    chunk.assign(sum.size(), 0.0);
+    inChunk = 0;
+}
+
+void LearnedNoise::takeFrame(const double* samples, size_t count)
+{
     const auto* transformed = static_cast<const fftw_complex*>(spectrum);
     const size_t bins = sum.size();
-    chunk.assign(bins, 0.0);
-    int inChunk = 0;
-    bool first = true;
-    for (size_t start = 0; first || start + size_t(length) <= count; start += size_t(hop)) {
-        first = false;
-        for (int i = 0; i < length; ++i) {
-            const size_t at = start + size_t(i);
-            buffer[i] = (at < count ? samples[at] : 0.0) * window[size_t(i)];
-        }
-        fftw_execute(static_cast<fftw_plan>(plan));
-        for (size_t k = 0; k < bins; ++k) {
-            const double power = transformed[k][0] * transformed[k][0] + transformed[k][1] * transformed[k][1];
-            sum[k] += power;
-            chunk[k] += power;
-        }
-        ++frames;
-        if (++inChunk == chunkFrames) {
-            for (size_t k = 0; k < bins; ++k)
-                loudestChunk[k] = std::max(loudestChunk[k], chunk[k] / chunkFrames);
-            chunk.assign(bins, 0.0);
-            inChunk = 0;
-        }
+    for (int i = 0; i < length; ++i)
+        buffer[i] = (size_t(i) < count ? samples[i] : 0.0) * window[size_t(i)];
+    fftw_execute(static_cast<fftw_plan>(plan));
+    for (size_t k = 0; k < bins; ++k) {
+        const double power = transformed[k][0] * transformed[k][0] + transformed[k][1] * transformed[k][1];
+        sum[k] += power;
+        chunk[k] += power;
+    }
+    ++frames;
+    ++pieceFrames;
+    if (++inChunk == chunkFrames) {
+        for (size_t k = 0; k < bins; ++k)
+            loudestChunk[k] = std::max(loudestChunk[k], chunk[k] / chunkFrames);
+        chunk.assign(bins, 0.0);
+        inChunk = 0;
     }
 }
 

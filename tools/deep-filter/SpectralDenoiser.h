@@ -1,6 +1,9 @@
 #pragma once
 
+#include "NetworkGains.h"
+
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The noise remover behind deep-filter, for one channel:
@@ -30,8 +33,6 @@
 // - frames of digital silence leave every estimate as it was.
 namespace ov::deepfilter {
 
-class NetworkTrack;
-
 struct DenoiserSettings
 {
     int sampleRate = 48000;
@@ -50,6 +51,16 @@ struct DenoiserSettings
     const NetworkTrack* network = nullptr;
 };
 
+// Where the noise tracker stands: per bin, the noise power estimate and the smoothed speech
+// presence it follows the noise with. It takes nothing else from the frames than their power
+// spectrum, and is the only estimate that may take long to follow a change (a rise of the
+// noise's level, tens of seconds); every other lives some hundred milliseconds.
+struct NoiseTrack
+{
+    std::vector<double> noise;
+    std::vector<double> presenceMean;
+};
+
 class SpectralDenoiser
 {
 public:
@@ -62,18 +73,43 @@ public:
     SpectralDenoiser(const SpectralDenoiser&) = delete;
     SpectralDenoiser& operator=(const SpectralDenoiser&) = delete;
 
+    // A frame whose every sample is below this (-100 dBFS) is digital silence.
+    static constexpr double kSilentSample = 1e-5;
+
     static int frameLength(int sampleRate);
     static int hopLength(int sampleRate) { return frameLength(sampleRate) / 4; }
     static int latencySamples(int sampleRate) { return frameLength(sampleRate) - hopLength(sampleRate); }
 
+    // Starts at frame `frame` of the channel instead of at its start, as a denoiser that ran
+    // from the start would be there but for what it learned on the way (a piece of a long
+    // file, after a warm-up whose output is thrown away). `history`: the frameLength -
+    // hopLength samples before input sample frame * hopLength (those before the file's start
+    // are 0), the first input pushed after it; `soundBefore`: whether the channel had a sample
+    // at or above digital silence before the history. Before the first push only.
+    void resumeAt(long long frame, const double* history, bool soundBefore);
+    // The input position of the first sample of frame `frame`'s history (see resumeAt).
+    static long long historyStart(long long frame, int sampleRate);
+    // From now on only follows the noise (push() hands nothing out): a cheap pass over a
+    // channel that finds where the tracker stands at each piece's start.
+    void trackOnly();
+    // The tracker's state before the next frame, and a state to go on from (the one a pass
+    // from the start had there). Before the first push, with resumeAt().
+    NoiseTrack noiseTrack() const;
+    void setNoiseTrack(const NoiseTrack& track);
     // Takes input samples and appends to *output every output sample that is complete.
     void push(const double* samples, size_t count, std::vector<double>* output);
+    // The index in the whole output of the next sample handed out.
+    long long nextOutputIndex() const;
+    // Whether the network's view could not be read (its gains, from a temporary file).
+    bool networkFailed() const;
     // Feeds silence after the input until `total` output samples have come out in all.
     void finish(long long total, std::vector<double>* output);
 
 private:
     struct State;
     void processFrame(std::vector<double>* output);
+    // Updates the noise tracker from the frame's power.
+    void trackNoise();
     // Updates the estimates from the frame's power and sets each bin's log gain; the frame's
     // mean log likelihood ratio of speech.
     double estimate(double logFloor);
@@ -98,7 +134,9 @@ public:
     LearnedNoise(const LearnedNoise&) = delete;
     LearnedNoise& operator=(const LearnedNoise&) = delete;
 
+    // The samples of one piece, in as many calls as it takes; endPiece() after its last.
     void add(const double* samples, size_t count);
+    void endPiece();
     std::vector<double> mean() const;
     // Per bin, 3 dB below the mean, or 6 dB below the mean of the loudest quarter second of
     // any piece where that is higher. A music bed or a babble changes from one quarter second
@@ -119,6 +157,13 @@ private:
     std::vector<double> chunk;
     std::vector<double> loudestChunk;
     long long frames = 0;
+    // The piece being added: its samples from the next frame's start on, the frames taken
+    // from it, and those in the quarter second being summed.
+    std::vector<double> pending;
+    long long pieceFrames = 0;
+    int inChunk = 0;
+
+    void takeFrame(const double* samples, size_t count);
 };
 
 } // namespace ov::deepfilter

@@ -3,8 +3,11 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace ov::deepfilter {
 
@@ -30,13 +33,12 @@ int bytesPerSample(const WavFormat& format)
     return format.bitsPerSample / 8;
 }
 
+// A float sample as it is: it may be anything (see WavReader::read).
 double decode(const uchar* data, const WavFormat& format)
 {
     if (format.formatTag == kFloat) {
-        // A NaN or an infinity would spread through every later frame's estimates: silence.
-        const double value = format.bitsPerSample == 64 ? qFromLittleEndian<double>(data)
-                                                        : double(qFromLittleEndian<float>(data));
-        return std::isfinite(value) ? value : 0.0;
+        return format.bitsPerSample == 64 ? qFromLittleEndian<double>(data)
+                                          : double(qFromLittleEndian<float>(data));
     }
     switch (format.bitsPerSample) {
     case 8:
@@ -62,6 +64,8 @@ qint64 quantize(double sample, double scale)
 void encode(double sample, uchar* data, const WavFormat& format)
 {
     if (format.formatTag == kFloat) {
+        if (!std::isfinite(sample))
+            sample = 0.0;
         if (format.bitsPerSample == 64)
             qToLittleEndian<double>(sample, data);
         else
@@ -193,6 +197,24 @@ qint64 WavReader::read(std::vector<double>* samples, qint64 frames)
     const uchar* data = reinterpret_cast<const uchar*>(bytes.data());
     for (size_t i = 0; i < samples->size(); ++i)
         (*samples)[i] = decode(data + i * size_t(width), wav);
+    if (wav.formatTag == kFloat) {
+        // A NaN or an infinity would spread through every later frame's estimates: silence.
+        // A finite sample can still be too loud for them (the power of 1e200 is infinite).
+        for (size_t i = 0; i < samples->size(); ++i) {
+            double& sample = (*samples)[i];
+            if (std::isfinite(sample) && std::fabs(sample) <= kLoudestSample)
+                continue;
+            const qint64 frame = position + qint64(i) / wav.channels;
+            if (frame >= countFrom && frame < countTo && frame >= countedTo) {
+                qint64& found = std::isfinite(sample) ? absurd.tooLoud : absurd.notNumbers;
+                ++found;
+                if (absurd.firstFrame < 0 || frame < absurd.firstFrame)
+                    absurd.firstFrame = frame;
+            }
+            sample = std::isfinite(sample) ? std::clamp(sample, -kLoudestSample, kLoudestSample) : 0.0;
+        }
+        countedTo = std::max(countedTo, position + count);
+    }
     position += count;
     return count;
 }
@@ -201,7 +223,8 @@ bool WavWriter::open(const QString& path, const WavFormat& format, QString* erro
 {
     wav = format;
     file.setFileName(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Unbuffered: the samples go straight to the file, also those written at an offset.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         *error = QStringLiteral("cannot write '%1': %2").arg(path, file.errorString());
         return false;
     }
@@ -237,27 +260,68 @@ bool WavWriter::open(const QString& path, const WavFormat& format, QString* erro
     put32(0);
     wav.dataOffset = header.size();
     failed = file.write(header) != header.size();
+    if (failed)
+        writeError = file.errorString();
     return true;
+}
+
+bool WavWriter::put(qint64 offset, const double* samples, size_t count, std::vector<char>* buffer)
+{
+    const int width = bytesPerSample(wav);
+    buffer->resize(count * size_t(width));
+    uchar* data = reinterpret_cast<uchar*>(buffer->data());
+    for (size_t i = 0; i < count; ++i)
+        encode(samples[i], data + i * size_t(width), wav);
+    const char* from = buffer->data();
+    qint64 left = qint64(buffer->size());
+    qint64 at = wav.dataOffset + offset;
+    while (left > 0) {
+        const ssize_t written = ::pwrite(file.handle(), from, size_t(left), off_t(at));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(written < 0 ? errno : ENOSPC));
+            const std::lock_guard<std::mutex> guard(lock);
+            failed = true;
+            writeError = reason;
+            return false;
+        }
+        from += written;
+        left -= written;
+        at += written;
+    }
+    const std::lock_guard<std::mutex> guard(lock);
+    dataBytes = std::max(dataBytes, offset + qint64(buffer->size()));
+    return !failed;
 }
 
 bool WavWriter::write(const std::vector<double>& samples)
 {
-    const int width = bytesPerSample(wav);
-    bytes.resize(samples.size() * size_t(width));
-    uchar* data = reinterpret_cast<uchar*>(bytes.data());
-    for (size_t i = 0; i < samples.size(); ++i)
-        encode(samples[i], data + i * size_t(width), wav);
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-        failed = true;
-    dataBytes += qint64(bytes.size());
-    return !failed;
+    qint64 end = 0;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        end = dataBytes;
+    }
+    return put(end, samples.data(), samples.size(), &bytes);
+}
+
+bool WavWriter::writeAt(qint64 frame, const double* samples, qint64 frames)
+{
+    std::vector<char> buffer;
+    const qint64 frameBytes = qint64(wav.channels) * bytesPerSample(wav);
+    return put(frame * frameBytes, samples, size_t(frames * wav.channels), &buffer);
 }
 
 bool WavWriter::finish(QString* error)
 {
-    if (dataBytes & 1) {
-        if (file.write("\0", 1) != 1)
-            failed = true;
+    const std::lock_guard<std::mutex> guard(lock);
+    if (!failed && (dataBytes & 1) && !file.seek(wav.dataOffset + dataBytes)) {
+        failed = true;
+        writeError = file.errorString();
+    }
+    if (!failed && (dataBytes & 1) && file.write("\0", 1) != 1) {
+        failed = true;
+        writeError = file.errorString();
     }
     // Past 4 GiB the sizes cannot be told: they say as much as they can, and readers
     // (ffmpeg among them) take the data to the end of the file.
@@ -265,16 +329,20 @@ bool WavWriter::finish(QString* error)
     const quint32 riff = quint32(std::min(dataBytes + (dataBytes & 1) + wav.dataOffset - 8, kLargestChunk));
     char field[4];
     qToLittleEndian<quint32>(riff, field);
-    if (!file.seek(4) || file.write(field, 4) != 4)
+    if (!file.seek(4) || file.write(field, 4) != 4) {
         failed = true;
+        writeError = file.errorString();
+    }
     qToLittleEndian<quint32>(data, field);
-    if (!file.seek(wav.dataOffset - 4) || file.write(field, 4) != 4)
+    if (!file.seek(wav.dataOffset - 4) || file.write(field, 4) != 4) {
         failed = true;
+        writeError = file.errorString();
+    }
     if (!file.flush())
         failed = true;
     file.close();
     if (failed)
-        *error = QStringLiteral("cannot write '%1': %2").arg(file.fileName(), file.errorString());
+        *error = QStringLiteral("cannot write '%1': %2").arg(file.fileName(), writeError);
     return !failed;
 }
 

@@ -8,6 +8,7 @@
 // input and, with -D, aligned with it. It starts no other program. A real deep-filter
 // 0.5.6 can take its place.
 #include "DeepFilterCommand.h"
+#include "SideBySide.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,7 +66,7 @@ QString describe(const Plan& plan, const Analysis& analysis, int sampleRate)
     return text + QStringLiteral(", %1 samples late").arg(plan.latencySamples);
 }
 
-int enhance(const Options& options, const QString& outputDir, const QString& given)
+int enhance(const Options& options, const Work& work, const QString& outputDir, const QString& given)
 {
     const QString input = absolutePath(given);
     if (!QFileInfo(input).isFile())
@@ -81,8 +82,24 @@ int enhance(const Options& options, const QString& outputDir, const QString& giv
         return fail(QStringLiteral("the output '%1' would replace its input").arg(output));
 
     Analysis analysis;
-    if (!analyse(input, true, &analysis, &error))
+    if (!analyse(input, work, true, &analysis, &error))
         return fail(QStringLiteral("measuring the noise of '%1' failed: %2").arg(given, error));
+    const AbsurdSamples& absurd = analysis.absurd;
+    if (absurd.notNumbers > 0 || absurd.tooLoud > 0) {
+        QStringList what;
+        if (absurd.notNumbers > 0) {
+            what << (absurd.notNumbers == 1
+                         ? QStringLiteral("1 sample that is not a finite number, read as silence,")
+                         : QStringLiteral("%1 samples that are not finite numbers, read as silence,").arg(absurd.notNumbers));
+        }
+        if (absurd.tooLoud > 0) {
+            what << (absurd.tooLoud == 1 ? QStringLiteral("1 sample") : QStringLiteral("%1 samples").arg(absurd.tooLoud))
+                        + QStringLiteral(" beyond 60 dB above full scale, clamped there,");
+        }
+        say(QStringLiteral("deep-filter: warning: '%1' holds %2 the first at %3 s")
+                .arg(given, what.join(QStringLiteral(" and ")),
+                     QString::number(double(absurd.firstFrame) / format.sampleRate, 'f', 3)));
+    }
     const Plan plan = planFor(options, analysis.noise, format.sampleRate, networkHearsNoise(analysis.network));
     if (options.verbosity > 0)
         say(QStringLiteral("%1: %2").arg(given, describe(plan, analysis, format.sampleRate)));
@@ -92,7 +109,7 @@ int enhance(const Options& options, const QString& outputDir, const QString& giv
     if (!partial.open())
         return fail(QStringLiteral("cannot write into '%1': %2").arg(outputDir, partial.errorString()));
     partial.close();
-    if (!denoiseFile(input, partial.fileName(), plan, analysis.network, &error))
+    if (!denoiseFile(input, partial.fileName(), plan, analysis, work, &error))
         return fail(QStringLiteral("denoising '%1' failed: %2").arg(given, error));
     if (std::rename(QFile::encodeName(partial.fileName()).constData(),
                     QFile::encodeName(output).constData()) != 0) {
@@ -124,9 +141,12 @@ int main(int argc, char** argv)
     if (!QDir().mkpath(outputDir))
         return fail(QStringLiteral("cannot create the output folder '%1'").arg(options.outputDir));
 
+    Work work;
+    work.threads = threadCount();
+    work.scratchFolder = outputDir;
     int status = kExitSuccess;
     for (const QString& input : options.inputs) {
-        if (enhance(options, outputDir, input) != kExitSuccess)
+        if (enhance(options, work, outputDir, input) != kExitSuccess)
             status = kExitFailure;
     }
     return status;

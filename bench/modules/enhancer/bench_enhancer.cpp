@@ -1,4 +1,4 @@
-// The AI Voice Enhancer on a 10-minute speech recording (3 minutes with OV_BENCH_QUICK)
+// The AI Voice Enhancer on a 10-minute speech recording (1 minute with OV_BENCH_QUICK)
 // under pink noise: the worker's wall time from start to completed (preparing, deep-filter,
 // encoding to MP3 with loudness normalisation) against the same three command lines run one
 // after another by hand. The two sides run in pairs (see BenchPairs.h); goal: a median
@@ -23,7 +23,7 @@ namespace {
 
 double sourceSeconds()
 {
-    return ov::bench::quick() ? 180.0 : 600.0;
+    return ov::bench::quick() ? 60.0 : 600.0;
 }
 
 QTextStream out(stdout);

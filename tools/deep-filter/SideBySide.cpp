@@ -1,0 +1,130 @@
+#include "SideBySide.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+
+#include <sched.h>
+
+namespace ov::deepfilter {
+
+int threadCount()
+{
+    bool ok = false;
+    const int asked = qEnvironmentVariableIntValue("OV_DEEP_FILTER_THREADS", &ok);
+    if (ok && asked >= 1)
+        return std::min(asked, kMostThreads);
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (::sched_getaffinity(0, sizeof(cores), &cores) == 0)
+        return std::clamp(CPU_COUNT(&cores), 1, kMostThreads);
+    return std::clamp(int(std::thread::hardware_concurrency()), 1, kMostThreads);
+}
+
+Team::Team(int size)
+{
+    for (int member = 1; member < size; ++member)
+        helpers.emplace_back([this, member] { serve(member); });
+}
+
+Team::~Team()
+{
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        stopping = true;
+    }
+    changed.notify_all();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+void Team::run(const std::function<void(int member)>& work)
+{
+    if (helpers.empty()) {
+        work(0);
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        task = &work;
+        busy = int(helpers.size());
+        ++round;
+    }
+    changed.notify_all();
+    work(0);
+    std::unique_lock<std::mutex> guard(lock);
+    changed.wait(guard, [this] { return busy == 0; });
+    task = nullptr;
+}
+
+void Team::serve(int member)
+{
+    quint64 seen = 0;
+    for (;;) {
+        const std::function<void(int)>* work = nullptr;
+        {
+            std::unique_lock<std::mutex> guard(lock);
+            changed.wait(guard, [this, seen] { return stopping || round != seen; });
+            if (stopping)
+                return;
+            seen = round;
+            work = task;
+        }
+        (*work)(member);
+        {
+            const std::lock_guard<std::mutex> guard(lock);
+            --busy;
+        }
+        changed.notify_all();
+    }
+}
+
+void Team::share(int count, int members, int member, int* first, int* last)
+{
+    *first = int(qint64(count) * member / members);
+    *last = int(qint64(count) * (member + 1) / members);
+}
+
+void runSideBySide(int count, const std::function<void(int job)>& job)
+{
+    if (count <= 1) {
+        if (count == 1)
+            job(0);
+        return;
+    }
+    std::vector<std::thread> threads;
+    for (int i = 1; i < count; ++i)
+        threads.emplace_back(job, i);
+    job(0);
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+Sharing shareThreads(int channels, int threads)
+{
+    Sharing sharing;
+    sharing.team = std::clamp(channels, 1, std::max(threads, 1));
+    sharing.pieces = std::max(1, threads / sharing.team);
+    return sharing;
+}
+
+QList<qint64> pieceStarts(qint64 frames, int pieces, qint64 grain, qint64 least)
+{
+    grain = std::max<qint64>(grain, 1);
+    least = std::max<qint64>(least, 1);
+    for (qint64 count = std::clamp<qint64>(frames / least, 1, std::max(pieces, 1)); count > 1; --count) {
+        QList<qint64> starts{0};
+        bool even = true;
+        for (qint64 i = 1; i < count && even; ++i) {
+            const qint64 start = frames / count * i + frames % count * i / count;
+            const qint64 atGrain = start / grain * grain;
+            even = atGrain - starts.last() >= least;
+            starts.append(atGrain);
+        }
+        if (even && frames - starts.last() >= least)
+            return starts;
+    }
+    return {0};
+}
+
+} // namespace ov::deepfilter
