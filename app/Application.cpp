@@ -14,6 +14,7 @@
 #include "TaskManager.h"
 #include "TaskSnapshot.h"
 #include "Theme.h"
+#include "ToolModuleBase.h"
 #include "WaveformData.h"
 #include "WheelGuard.h"
 
@@ -55,26 +56,43 @@ bool Application::initialize()
                      applyParallelLimit, Qt::DirectConnection);
 
     taskManager = std::make_unique<TaskManager>(nullptr);
-    mediaPlayer = std::make_unique<MediaPlayerService>(nullptr);
     ffprobe = std::make_unique<FfprobeService>(locator.get(), nullptr);
     prompts = std::make_unique<DialogPrompts>();
 
-    AppServices services;
+    // The shared player is not in the bundle yet: see ensureMediaPlayer().
     services.locator = locator.get();
     services.ffprobe = ffprobe.get();
-    services.mediaPlayer = mediaPlayer.get();
     services.settings = settings.get();
     services.taskManager = taskManager.get();
     services.prompts = prompts.get();
     registry = std::make_unique<ModuleRegistry>(services, nullptr);
 
+    // The window builds Home, the first screen, which previews nothing.
     mainWindow = std::make_unique<MainWindow>(registry.get(), taskManager.get(), nullptr);
     prompts->setWindow(mainWindow.get());
     mainWindow->setPrompts(prompts.get());
+    // Starting the player (GStreamer and its plugins) costs as much as the first screen:
+    // it waits for the first tool page, which the window builds after its first frame, or
+    // for an earlier opening of a tool.
+    for (ToolModuleBase* module : registry->modules()) {
+        if (!module->isPageBuilt())
+            QObject::connect(module, &ToolModuleBase::pageAboutToBeBuilt, registry.get(),
+                             [this] { ensureMediaPlayer(); }, Qt::DirectConnection);
+    }
 
     if (externalToolsMissing(*locator))
         showExternalToolsWarning(mainWindow.get());
     return true;
+}
+
+void Application::ensureMediaPlayer()
+{
+    if (mediaPlayer)
+        return;
+    mediaPlayer = std::make_unique<MediaPlayerService>(nullptr);
+    services.mediaPlayer = mediaPlayer.get();
+    for (ToolModuleBase* module : registry->modules())
+        module->setServices(services);
 }
 
 int Application::run()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AppServices.h"
+
 #include <memory>
 
 class QWidget;
@@ -16,7 +18,8 @@ class SettingsStore;
 class TaskManager;
 
 // Creates and owns everything that lives for the whole run: the services, the module
-// registry and the main window. Destroys them in reverse order of creation.
+// registry and the main window. Destroys them in reverse order of creation. The shared
+// player is created last, when the first tool page is built, not before the first frame.
 class Application
 {
 public:
@@ -38,6 +41,9 @@ public:
     static void showExternalToolsWarning(QWidget* parent);
 
 private:
+    // Creates the shared player and hands it to every module whose page is still to be built.
+    void ensureMediaPlayer();
+
     std::unique_ptr<FfmpegLocator> locator;
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<TaskManager> taskManager;
@@ -46,6 +52,8 @@ private:
     std::unique_ptr<DialogPrompts> prompts;
     std::unique_ptr<ModuleRegistry> registry;
     std::unique_ptr<MainWindow> mainWindow;
+    // What the modules build their pages with; the player joins it when first needed.
+    AppServices services;
 };
 
 } // namespace ov

@@ -6,9 +6,7 @@ namespace ov {
 
 HomeModule::HomeModule(QObject* parent)
     : ToolModuleBase(parent)
-    , pageWidget(new HomePage)
 {
-    connect(pageWidget, &HomePage::toolRequested, this, &ToolModuleBase::openToolRequested);
 }
 
 QString HomeModule::id() const
@@ -26,8 +24,10 @@ QIcon HomeModule::icon() const
     return QIcon(QStringLiteral(":/icons/home.svg"));
 }
 
-QWidget* HomeModule::page() const
+QWidget* HomeModule::createPage()
 {
+    pageWidget = new HomePage;
+    connect(pageWidget, &HomePage::toolRequested, this, &ToolModuleBase::openToolRequested);
     return pageWidget;
 }
 

@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ov {
@@ -91,9 +92,12 @@ MainWindow::MainWindow(ModuleRegistry* registry, TaskManager* taskManager, QWidg
 
     const QString settingsId = QStringLiteral("settings");
     for (ToolModuleBase* module : m_registry->modules()) {
-        QWidget* page = module->page();
-        m_pageStack->addWidget(page);
-        m_pages.insert(module->id(), page);
+        m_modules.insert(module->id(), module);
+        // A page not built yet has a bare stand-in in its place, so the stack keeps the
+        // registry's order whatever order the pages are built in.
+        m_pageStack->addWidget(module->isPageBuilt() ? module->page() : new QWidget(m_pageStack));
+        connect(module, &ToolModuleBase::pageBuilt, this,
+                [this, module](QWidget* page) { adoptPage(module, page); });
         if (module->showInNavigation())
             m_sidebar->addItem(module->id(), module->title(), module->icon(),
                                module->id() == settingsId);
@@ -148,7 +152,9 @@ MainWindow::MainWindow(ModuleRegistry* registry, TaskManager* taskManager, QWidg
                 });
     }
 
+    // The first screen: the only page built before the window is shown.
     openModule(QStringLiteral("home"));
+    root->installEventFilter(this);
 
     // No system frame offers resizing here, so the window does it from its own edges.
     new WindowEdgeResizer(this, resizeBorderWidth);
@@ -159,12 +165,48 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::openModule(const QString& moduleId)
 {
-    QWidget* page = m_pages.value(moduleId);
-    if (!page)
+    ToolModuleBase* module = m_modules.value(moduleId);
+    if (!module)
         return;
-    m_pageStack->setCurrentWidget(page);
+    // Opened before its turn came, a page is built now (and adopted through pageBuilt).
+    m_pageStack->setCurrentWidget(module->page());
     m_sidebar->setVisible(moduleId != QLatin1String("home"));
     m_sidebar->setActive(moduleId);
+}
+
+void MainWindow::adoptPage(ToolModuleBase* module, QWidget* page)
+{
+    const int index = m_registry->modules().indexOf(module);
+    QWidget* standIn = m_pageStack->widget(index);
+    m_pageStack->insertWidget(index, page);
+    if (m_pageStack->currentWidget() == standIn)
+        m_pageStack->setCurrentWidget(page);
+    m_pageStack->removeWidget(standIn);
+    delete standIn;
+}
+
+void MainWindow::buildNextPage()
+{
+    for (ToolModuleBase* module : m_registry->modules()) {
+        if (!module->isPageBuilt()) {
+            module->page();
+            QTimer::singleShot(0, this, &MainWindow::buildNextPage);
+            return;
+        }
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched == centralWidget() && !m_firstPaintSeen) {
+        m_firstPaintSeen = true;
+        watched->removeEventFilter(this);
+        // A zero timer fires once the event loop is back, after this frame has reached the
+        // screen: the pages nobody opened yet are built while the user looks at Home, and
+        // a first click on a tool finds its page ready.
+        QTimer::singleShot(0, this, &MainWindow::buildNextPage);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::changeLanguageAndRestart(const QString& code)

@@ -6,9 +6,7 @@
 namespace ov {
 
 SettingsModule::SettingsModule(AppServices services, QObject* parent)
-    : ToolModuleBase(parent)
-    , pageWidget(new SettingsPage)
-    , presenter(new SettingsPresenter(pageWidget, services.settings, this))
+    : ToolModuleBase(services, parent)
 {
 }
 
@@ -27,8 +25,10 @@ QIcon SettingsModule::icon() const
     return QIcon(QStringLiteral(":/icons/settings.svg"));
 }
 
-QWidget* SettingsModule::page() const
+QWidget* SettingsModule::createPage()
 {
+    pageWidget = new SettingsPage;
+    presenter = new SettingsPresenter(pageWidget, services().settings, this);
     return pageWidget;
 }
 

@@ -8,34 +8,31 @@
 //   (the CPU time shows what start-up costs the program itself on a loaded machine).
 // Goals: first painted frame under 400 ms, resident memory under 120 MB.
 // Then, in a child of its own ("--costs"), where the time of start-up goes: the program's
-// start-up steps done one by one in this program, each timed, the largest listed first.
+// start-up steps done one by one in this program, each timed, the largest listed first; then
+// what the window does after its first frame (the tool pages it builds in the background)
+// and what a tool's first opening costs.
 #include "AppLanguage.h"
 #include "AppServices.h"
+#include "Application.h"
 #include "BenchPairs.h"
-#include "CompressorModule.h"
-#include "ConverterModule.h"
-#include "EditorModule.h"
-#include "EnhancerModule.h"
-#include "ExtractorModule.h"
 #include "FfmpegLocator.h"
 #include "FfprobeService.h"
-#include "HomeModule.h"
 #include "MainWindow.h"
 #include "MediaPlayerService.h"
-#include "MergerModule.h"
 #include "ModuleRegistry.h"
-#include "SettingsModule.h"
+#include "RunOwner.h"
 #include "SettingsStore.h"
 #include "TaskManager.h"
 #include "Theme.h"
+#include "ToolModuleBase.h"
 #include "TranslationLoader.h"
-#include "TrimmerModule.h"
-#include "VocalsModule.h"
+#include "WheelGuard.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -47,6 +44,7 @@
 #include <xcb/xcb.h>
 
 #include <poll.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -55,6 +53,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -206,112 +205,220 @@ private:
 
 // ---- Where the time goes: the program's start-up steps, one at a time ----
 
+// One step's wall-clock time and the CPU time of the whole process (all its threads) during
+// it: on a loaded machine the CPU time says what the step costs, the wall time what the user
+// waits for.
 struct Step
 {
     QString name;
-    double ms;
+    double ms = 0.0;
+    double cpuMs = 0.0;
 };
 
-class FirstPaint : public QObject
+double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+class Stopwatch
 {
 public:
-    bool painted = false;
+    Stopwatch() { restart(); }
+    void restart()
+    {
+        wall.restart();
+        cpuStart = processCpuMs();
+    }
+    Step step(const QString& name) const
+    {
+        return {name, double(wall.nsecsElapsed()) / 1e6, processCpuMs() - cpuStart};
+    }
+
+private:
+    QElapsedTimer wall;
+    double cpuStart = 0.0;
+};
+
+// Notes the step `name` on `clock` in the turn of the event loop after `widget`'s first
+// paint, when that frame has been handed to the window system, and quits `loop`.
+class PaintWait : public QObject
+{
+public:
+    PaintWait(QWidget* widget, QEventLoop* loop, const Stopwatch* clock, const QString& name)
+        : loop(loop)
+        , clock(clock)
+        , name(name)
+    {
+        widget->installEventFilter(this);
+    }
+    std::optional<Step> painted;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !painted) {
-            painted = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (event->type() == QEvent::Paint && !seen) {
+            seen = true;
+            watched->removeEventFilter(this);
+            // Zero timers fire in the order they were started: this one before any the
+            // program starts from the same paint.
+            QTimer::singleShot(0, loop, [this] {
+                painted = clock->step(name);
+                loop->quit();
+            });
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QEventLoop* loop;
+    const Stopwatch* clock;
+    QString name;
+    bool seen = false;
 };
 
-// Prints one "STEP<TAB>name<TAB>ms" line per step of the program's own start-up order.
+// Runs the event loop until `widget` has been painted once (or the wait ends): the step from
+// `clock`'s start to that frame, nothing when it was not painted.
+std::optional<Step> waitForPaint(QWidget* widget, const Stopwatch& clock, const QString& name)
+{
+    QEventLoop loop;
+    PaintWait wait(widget, &loop, &clock, name);
+    QTimer::singleShot(kWaitForPaintMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return wait.painted;
+}
+
+void printSteps(const char* kind, const std::vector<Step>& steps)
+{
+    for (const Step& step : steps)
+        std::printf("%s\t%s\t%.1f\t%.1f\n", kind, qPrintable(step.name), step.ms, step.cpuMs);
+}
+
+// Prints the program's own start-up order, one line per step, "<kind><TAB>name<TAB>wall
+// ms<TAB>CPU ms": kind STEP up to the first painted frame; LATER for each tool page the
+// window builds after it (from the previous page, or from the frame, to this page being
+// built); OPEN for each tool's first opening once its page is built (switch, polish, layout
+// and paint of the page).
 int runCosts(int argc, char* argv[])
 {
     std::vector<Step> steps;
-    QElapsedTimer clock;
+    Stopwatch clock;
     const auto timed = [&](const QString& name, const std::function<void()>& step) {
         clock.restart();
         step();
-        steps.push_back({name, double(clock.nsecsElapsed()) / 1e6});
+        steps.push_back(clock.step(name));
     };
 
     std::unique_ptr<QApplication> app;
     timed(QStringLiteral("QApplication"), [&] { app = std::make_unique<QApplication>(argc, argv); });
     QCoreApplication::setOrganizationName(QStringLiteral("Orvelle"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvelle"));
+    QTranslator qtTranslator;
     QTranslator translator;
-    timed(QStringLiteral("translation"), [&] {
+    timed(QStringLiteral("translations (the program's and Qt's)"), [&] {
+        const QString language = ov::AppLanguage::effectiveLanguage();
+        if (ov::TranslationLoader::loadQtLanguage(qtTranslator,
+                                                  ov::TranslationLoader::qtTranslationsFolders(),
+                                                  language))
+            QCoreApplication::installTranslator(&qtTranslator);
         if (ov::TranslationLoader::loadLanguage(translator, ov::TranslationLoader::translationsFolder(),
-                                                ov::AppLanguage::effectiveLanguage()))
+                                                language))
             QCoreApplication::installTranslator(&translator);
     });
-    timed(QStringLiteral("theme (style sheet)"), [] { ov::Theme::apply(); });
+    timed(QStringLiteral("theme (style sheet) and wheel rule"), [] {
+        ov::Theme::apply();
+        ov::WheelGuard::install(QCoreApplication::instance());
+    });
+    timed(QStringLiteral("leftover work folders"), [] { ov::RunOwner::removeLeftoverWorkFolders(); });
 
     std::unique_ptr<ov::FfmpegLocator> locator;
     std::unique_ptr<ov::SettingsStore> settings;
     std::unique_ptr<ov::TaskManager> tasks;
     std::unique_ptr<ov::MediaPlayerService> player;
     std::unique_ptr<ov::FfprobeService> ffprobe;
-    timed(QStringLiteral("locator and settings"), [&] {
+    timed(QStringLiteral("locator, settings and task manager"), [&] {
         locator = std::make_unique<ov::FfmpegLocator>();
         settings = std::make_unique<ov::SettingsStore>(nullptr);
         tasks = std::make_unique<ov::TaskManager>(nullptr);
     });
-    timed(QStringLiteral("media player service"),
-          [&] { player = std::make_unique<ov::MediaPlayerService>(nullptr); });
     timed(QStringLiteral("probe service"),
           [&] { ffprobe = std::make_unique<ov::FfprobeService>(locator.get(), nullptr); });
+    // The shared player joins the bundle when the first tool page is built, as in the program.
     ov::AppServices services;
     services.locator = locator.get();
     services.ffprobe = ffprobe.get();
-    services.mediaPlayer = player.get();
     services.settings = settings.get();
     services.taskManager = tasks.get();
 
-    // The modules in the registry's order, each with its page and presenter.
-    QObject modules;
-    const std::vector<std::pair<QString, std::function<void()>>> moduleSteps = {
-        {QStringLiteral("Home page"), [&] { new ov::HomeModule(&modules); }},
-        {QStringLiteral("Converter page"), [&] { new ov::ConverterModule(services, &modules); }},
-        {QStringLiteral("Merger page"), [&] { new ov::MergerModule(services, &modules); }},
-        {QStringLiteral("Extractor page"), [&] { new ov::ExtractorModule(services, &modules); }},
-        {QStringLiteral("Compressor page"), [&] { new ov::CompressorModule(services, &modules); }},
-        {QStringLiteral("Trimmer page"), [&] { new ov::TrimmerModule(services, &modules); }},
-        {QStringLiteral("Editor page"), [&] { new ov::EditorModule(services, &modules); }},
-        {QStringLiteral("Vocals page"), [&] { new ov::VocalsModule(services, &modules); }},
-        {QStringLiteral("Enhancer page"), [&] { new ov::EnhancerModule(services, &modules); }},
-        {QStringLiteral("Settings page"), [&] { new ov::SettingsModule(services, &modules); }},
-    };
-    for (const auto& [name, step] : moduleSteps)
-        timed(name, step);
-
-    // The window builds its own registry, so its modules are a second set: what the window
-    // adds is its time less theirs (the second set is cheaper, so this is an upper bound).
     std::unique_ptr<ov::ModuleRegistry> registry;
-    double registryMs = 0.0;
-    timed(QStringLiteral("(module registry, second time)"),
+    timed(QStringLiteral("module registry (ten modules, no page)"),
           [&] { registry = std::make_unique<ov::ModuleRegistry>(services, nullptr); });
-    registryMs = steps.back().ms;
-    steps.pop_back();
+    // The window would build Home itself, as its first screen; built here, it is timed apart.
+    timed(QStringLiteral("Home page"), [&] { registry->find(QStringLiteral("home"))->page(); });
     std::unique_ptr<ov::MainWindow> window;
     timed(QStringLiteral("main window (title bar, sidebar, page stack)"),
           [&] { window = std::make_unique<ov::MainWindow>(registry.get(), tasks.get(), nullptr); });
-    FirstPaint firstPaint;
-    window->centralWidget()->installEventFilter(&firstPaint);
-    timed(QStringLiteral("show and first paint"), [&] {
-        window->show();
-        QTimer::singleShot(kWaitForPaintMs, qApp, &QCoreApplication::quit);
-        QApplication::exec();
-    });
+    timed(QStringLiteral("ffmpeg and ffprobe looked up"),
+          [&] { ov::Application::externalToolsMissing(*locator); });
 
-    for (const Step& step : steps)
-        std::printf("STEP\t%s\t%.1f\n", qPrintable(step.name), step.ms);
-    std::printf("STEP\t(module registry, second time)\t%.1f\n", registryMs);
-    return firstPaint.painted ? 0 : 1;
+    // What the window builds after its first frame, one page per turn of the event loop.
+    std::vector<Step> later;
+    Stopwatch sinceLast;
+    QEventLoop building;
+    const auto allBuilt = [&] {
+        const QList<ov::ToolModuleBase*>& modules = registry->modules();
+        return std::all_of(modules.begin(), modules.end(),
+                           [](ov::ToolModuleBase* module) { return module->isPageBuilt(); });
+    };
+    for (ov::ToolModuleBase* module : registry->modules()) {
+        if (module->isPageBuilt())
+            continue;
+        QObject::connect(module, &ov::ToolModuleBase::pageAboutToBeBuilt, &building, [&] {
+            if (player)
+                return;
+            Stopwatch playerClock;
+            player = std::make_unique<ov::MediaPlayerService>(nullptr);
+            services.mediaPlayer = player.get();
+            for (ov::ToolModuleBase* each : registry->modules())
+                each->setServices(services);
+            later.push_back(playerClock.step(QStringLiteral("media player service")));
+            sinceLast.restart();
+        });
+        QObject::connect(module, &ov::ToolModuleBase::pageBuilt, &building, [&, module] {
+            later.push_back(sinceLast.step(module->title() + QStringLiteral(" page")));
+            sinceLast.restart();
+            if (allBuilt())
+                building.quit();
+        });
+    }
+
+    clock.restart();
+    window->show();
+    const std::optional<Step> firstFrame =
+        waitForPaint(window->centralWidget(), clock, QStringLiteral("show and first paint"));
+    sinceLast.restart();
+    if (firstFrame)
+        steps.push_back(*firstFrame);
+    if (firstFrame && !allBuilt()) {
+        QTimer::singleShot(kWaitForPaintMs, &building, &QEventLoop::quit);
+        building.exec();
+    }
+
+    std::vector<Step> opens;
+    for (ov::ToolModuleBase* module : registry->modules()) {
+        if (module->id() == QLatin1String("home") || !firstFrame)
+            continue;
+        clock.restart();
+        window->openModule(module->id());
+        if (const std::optional<Step> opened = waitForPaint(module->page(), clock, module->title()))
+            opens.push_back(*opened);
+    }
+
+    printSteps("STEP", steps);
+    printSteps("LATER", later);
+    printSteps("OPEN", opens);
+    return firstFrame && allBuilt() ? 0 : 1;
 }
 
 // Runs this program again under an X server of its own.
@@ -340,51 +447,85 @@ QString siblingProgram(const QString& relativePath)
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + relativePath;
 }
 
+// The medians of one kind of line ("STEP", "LATER", "OPEN") over the runs, in the order seen.
+struct CostTable
+{
+    std::map<QString, std::pair<std::vector<double>, std::vector<double>>> values;
+    std::vector<QString> order;
+
+    void add(const QString& name, double ms, double cpuMs)
+    {
+        if (!values.count(name))
+            order.push_back(name);
+        values[name].first.push_back(ms);
+        values[name].second.push_back(cpuMs);
+    }
+    std::vector<Step> medians() const
+    {
+        std::vector<Step> steps;
+        for (const QString& name : order) {
+            const auto& [wall, cpu] = values.at(name);
+            steps.push_back({name, ov::bench::median(wall), ov::bench::median(cpu)});
+        }
+        return steps;
+    }
+};
+
+void printTable(const std::vector<Step>& steps)
+{
+    for (const Step& step : steps)
+        std::printf("  %7.1f ms  %7.1f ms  %s\n", step.ms, step.cpuMs, qPrintable(step.name));
+}
+
 void printCosts(const QProcessEnvironment& environment, int runs)
 {
-    std::map<QString, std::vector<double>> values;
-    std::vector<QString> order;
+    std::map<QByteArray, CostTable> tables;
     for (int i = 0; i < runs; ++i) {
         QProcess child;
         child.setProcessEnvironment(environment);
         child.setStandardErrorFile(QProcess::nullDevice());
         child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kCosts)});
-        if (!child.waitForFinished(60000)) {
+        if (!child.waitForFinished(120000)) {
             child.kill();
             child.waitForFinished();
         }
         const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
         for (const QByteArray& line : lines) {
             const QList<QByteArray> fields = line.split('\t');
-            if (fields.size() != 3 || fields.at(0) != "STEP")
-                continue;
-            const QString name = QString::fromUtf8(fields.at(1));
-            if (!values.count(name))
-                order.push_back(name);
-            values[name].push_back(fields.at(2).toDouble());
+            if (fields.size() == 4)
+                tables[fields.at(0)].add(QString::fromUtf8(fields.at(1)), fields.at(2).toDouble(),
+                                         fields.at(3).toDouble());
         }
     }
-    std::vector<Step> steps;
-    double total = 0.0;
-    for (const QString& name : order) {
-        steps.push_back({name, ov::bench::median(values[name])});
-        if (!name.startsWith(QLatin1Char('(')))
-            total += steps.back().ms;
-    }
-    std::sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.ms > b.ms; });
-    std::printf("Where start-up goes (in-process, the program's steps one by one, median of %d "
-                "runs; %.0f ms in all):\n",
-                runs, total);
-    double registryMs = 0.0;
-    for (const Step& step : steps) {
-        if (step.name.startsWith(QLatin1Char('(')))
-            registryMs = step.ms;
-        else
-            std::printf("  %7.1f ms  %s\n", step.ms, qPrintable(step.name));
-    }
-    std::printf("  (not counted: the window's own registry builds every module a second time, "
-                "%.1f ms, and the main window's line includes nothing of it)\n",
-                registryMs);
+    const auto sum = [](const std::vector<Step>& steps) {
+        Step total;
+        for (const Step& step : steps) {
+            total.ms += step.ms;
+            total.cpuMs += step.cpuMs;
+        }
+        return total;
+    };
+
+    std::vector<Step> steps = tables["STEP"].medians();
+    std::sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.cpuMs > b.cpuMs; });
+    const Step startUp = sum(steps);
+    std::printf("Where start-up goes (in-process, the program's steps one by one up to the first "
+                "painted frame, median of %d runs; %.0f ms in all, %.0f ms of CPU):\n"
+                "     wall       CPU\n",
+                runs, startUp.ms, startUp.cpuMs);
+    printTable(steps);
+
+    const std::vector<Step> later = tables["LATER"].medians();
+    const Step built = sum(later);
+    std::printf("After the first painted frame the window builds the tool pages, one per turn of "
+                "the event loop, the shared player with the first of them (%.0f ms in all, %.0f "
+                "ms of CPU; input is handled between two pages):\n",
+                built.ms, built.cpuMs);
+    printTable(later);
+
+    std::printf("A tool's first opening once its page is built (switch, polish, layout, paint); "
+                "opened before its page was built, a click waits for the build too:\n");
+    printTable(tables["OPEN"].medians());
     std::fflush(stdout);
 }
 

@@ -6,9 +6,7 @@
 namespace ov {
 
 CompressorModule::CompressorModule(AppServices services, QObject* parent)
-    : ToolModuleBase(parent)
-    , pageWidget(new CompressorPage)
-    , presenter(new CompressorPresenter(pageWidget, services, this))
+    : ToolModuleBase(services, parent)
 {
 }
 
@@ -27,8 +25,10 @@ QIcon CompressorModule::icon() const
     return QIcon(QStringLiteral(":/icons/compressor.svg"));
 }
 
-QWidget* CompressorModule::page() const
+QWidget* CompressorModule::createPage()
 {
+    pageWidget = new CompressorPage;
+    presenter = new CompressorPresenter(pageWidget, services(), this);
     return pageWidget;
 }
 

@@ -19,7 +19,9 @@ public:
     QString id() const override;
     QString title() const override;
     QIcon icon() const override;
-    QWidget* page() const override;
+
+protected:
+    QWidget* createPage() override;
 
 private:
     // Not owned: the main window's page stack takes it over.

@@ -6,9 +6,7 @@
 namespace ov {
 
 ConverterModule::ConverterModule(AppServices services, QObject* parent)
-    : ToolModuleBase(parent)
-    , pageWidget(new ConverterPage)
-    , presenter(new ConverterPresenter(pageWidget, services, this))
+    : ToolModuleBase(services, parent)
 {
 }
 
@@ -27,8 +25,10 @@ QIcon ConverterModule::icon() const
     return QIcon(QStringLiteral(":/icons/converter.svg"));
 }
 
-QWidget* ConverterModule::page() const
+QWidget* ConverterModule::createPage()
 {
+    pageWidget = new ConverterPage;
+    presenter = new ConverterPresenter(pageWidget, services(), this);
     return pageWidget;
 }
 

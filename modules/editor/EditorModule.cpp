@@ -6,10 +6,8 @@
 namespace ov {
 
 EditorModule::EditorModule(AppServices services, QObject* parent)
-    : ToolModuleBase(parent)
-    , editorPage(new EditorPage(services.mediaPlayer))
+    : ToolModuleBase(services, parent)
 {
-    presenter = new EditorPresenter(editorPage, services, this);
 }
 
 QString EditorModule::id() const
@@ -27,14 +25,17 @@ QIcon EditorModule::icon() const
     return QIcon(QStringLiteral(":/icons/editor.svg"));
 }
 
-QWidget* EditorModule::page() const
+QWidget* EditorModule::createPage()
 {
+    editorPage = new EditorPage(services().mediaPlayer);
+    presenter = new EditorPresenter(editorPage, services(), this);
     return editorPage;
 }
 
 bool EditorModule::hasUnsavedChanges() const
 {
-    return presenter->hasUnsavedChanges();
+    // A page never built holds no edits.
+    return presenter && presenter->hasUnsavedChanges();
 }
 
 } // namespace ov

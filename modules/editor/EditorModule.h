@@ -18,8 +18,10 @@ public:
     QString id() const override;
     QString title() const override;
     QIcon icon() const override;
-    QWidget* page() const override;
     bool hasUnsavedChanges() const override;
+
+protected:
+    QWidget* createPage() override;
 
 private:
     // Not owned: the main window's page stack takes it over.

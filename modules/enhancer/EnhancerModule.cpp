@@ -6,9 +6,7 @@
 namespace ov {
 
 EnhancerModule::EnhancerModule(AppServices services, QObject* parent)
-    : ToolModuleBase(parent)
-    , pageWidget(new EnhancerPage(services.mediaPlayer))
-    , presenter(new EnhancerPresenter(pageWidget, services, this))
+    : ToolModuleBase(services, parent)
 {
 }
 
@@ -27,8 +25,10 @@ QIcon EnhancerModule::icon() const
     return QIcon(QStringLiteral(":/icons/enhancer.svg"));
 }
 
-QWidget* EnhancerModule::page() const
+QWidget* EnhancerModule::createPage()
 {
+    pageWidget = new EnhancerPage(services().mediaPlayer);
+    presenter = new EnhancerPresenter(pageWidget, services(), this);
     return pageWidget;
 }
 

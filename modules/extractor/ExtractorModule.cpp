@@ -6,9 +6,7 @@
 namespace ov {
 
 ExtractorModule::ExtractorModule(AppServices services, QObject* parent)
-    : ToolModuleBase(parent)
-    , pageWidget(new ExtractorPage(services.mediaPlayer, nullptr))
-    , presenter(new ExtractorPresenter(pageWidget, services, this))
+    : ToolModuleBase(services, parent)
 {
 }
 
@@ -27,8 +25,10 @@ QIcon ExtractorModule::icon() const
     return QIcon(QStringLiteral(":/icons/extractor.svg"));
 }
 
-QWidget* ExtractorModule::page() const
+QWidget* ExtractorModule::createPage()
 {
+    pageWidget = new ExtractorPage(services().mediaPlayer, nullptr);
+    presenter = new ExtractorPresenter(pageWidget, services(), this);
     return pageWidget;
 }
 

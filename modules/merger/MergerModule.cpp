@@ -6,9 +6,7 @@
 namespace ov {
 
 MergerModule::MergerModule(AppServices services, QObject* parent)
-    : ToolModuleBase(parent)
-    , pageWidget(new MergerPage(nullptr))
-    , presenter(new MergerPresenter(pageWidget, services, this))
+    : ToolModuleBase(services, parent)
 {
 }
 
@@ -27,8 +25,10 @@ QIcon MergerModule::icon() const
     return QIcon(QStringLiteral(":/icons/merger.svg"));
 }
 
-QWidget* MergerModule::page() const
+QWidget* MergerModule::createPage()
 {
+    pageWidget = new MergerPage(nullptr);
+    presenter = new MergerPresenter(pageWidget, services(), this);
     return pageWidget;
 }
 

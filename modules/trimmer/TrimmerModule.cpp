@@ -6,9 +6,7 @@
 namespace ov {
 
 TrimmerModule::TrimmerModule(AppServices services, QObject* parent)
-    : ToolModuleBase(parent)
-    , pageWidget(new TrimmerPage(services.mediaPlayer, nullptr))
-    , presenter(new TrimmerPresenter(pageWidget, services, this))
+    : ToolModuleBase(services, parent)
 {
 }
 
@@ -27,8 +25,10 @@ QIcon TrimmerModule::icon() const
     return QIcon(QStringLiteral(":/icons/trimmer.svg"));
 }
 
-QWidget* TrimmerModule::page() const
+QWidget* TrimmerModule::createPage()
 {
+    pageWidget = new TrimmerPage(services().mediaPlayer, nullptr);
+    presenter = new TrimmerPresenter(pageWidget, services(), this);
     return pageWidget;
 }
 

@@ -6,9 +6,7 @@
 namespace ov {
 
 VocalsModule::VocalsModule(AppServices services, QObject* parent)
-    : ToolModuleBase(parent)
-    , pageWidget(new VocalsPage(services.mediaPlayer, nullptr))
-    , presenter(new VocalsPresenter(pageWidget, services, this))
+    : ToolModuleBase(services, parent)
 {
 }
 
@@ -27,8 +25,10 @@ QIcon VocalsModule::icon() const
     return QIcon(QStringLiteral(":/icons/vocals.svg"));
 }
 
-QWidget* VocalsModule::page() const
+QWidget* VocalsModule::createPage()
 {
+    pageWidget = new VocalsPage(services().mediaPlayer, nullptr);
+    presenter = new VocalsPresenter(pageWidget, services(), this);
     return pageWidget;
 }
 

@@ -21,12 +21,15 @@
 
 namespace {
 
+// Opens the tool as a click would, which builds its page.
 template <typename Page>
-Page* findPage()
+Page* openPage(const QString& moduleId)
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<ov::MainWindow*>(widget))
-            return widget->findChild<Page*>();
+        if (auto* window = qobject_cast<ov::MainWindow*>(widget)) {
+            window->openModule(moduleId);
+            return window->findChild<Page*>();
+        }
     }
     return nullptr;
 }
@@ -57,17 +60,17 @@ int main(int argc, char** argv)
     QTimer starter;
     starter.setInterval(200);
     if (tool == QLatin1String("converter")) {
-        auto* page = findPage<ov::ConverterPage>();
+        auto* page = openPage<ov::ConverterPage>(QStringLiteral("converter"));
         page->setDefaultOutputFolder(folder);
         emit page->pathsDropped({source});
         QObject::connect(&starter, &QTimer::timeout, page, [page] { emit page->startRequested(); });
     } else if (tool == QLatin1String("enhancer")) {
-        auto* page = findPage<ov::EnhancerPage>();
+        auto* page = openPage<ov::EnhancerPage>(QStringLiteral("voice_enhancer"));
         page->setDefaultOutputFolder(folder);
         emit page->pathsDropped({source});
         QObject::connect(&starter, &QTimer::timeout, page, [page] { emit page->startRequested(); });
     } else if (tool == QLatin1String("vocals")) {
-        auto* page = findPage<ov::VocalsPage>();
+        auto* page = openPage<ov::VocalsPage>(QStringLiteral("vocals_extractor"));
         page->setDefaultOutputFolder(folder);
         emit page->pathDropped(source);
         QObject::connect(&starter, &QTimer::timeout, page, [page] { emit page->startRequested(); });

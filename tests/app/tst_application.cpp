@@ -60,6 +60,15 @@ std::optional<ShownBox> answeringMessageBoxes(Call call)
     return shown;
 }
 
+MainWindow* mainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<MainWindow*>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class tst_application : public QObject
@@ -231,12 +240,9 @@ void tst_application::savedParallelLimitAppliesAtOnce()
     QVERIFY(answeringMessageBoxes([&] { QVERIFY(application.initialize()); }) == std::nullopt);
     QCOMPARE(FfmpegProcess::maximumParallelProcesses(), 2);
 
-    SettingsPage* page = nullptr;
-    const QWidgetList all = QApplication::topLevelWidgets();
-    for (QWidget* widget : all) {
-        if (!page)
-            page = widget->findChild<SettingsPage*>();
-    }
+    QVERIFY(mainWindow());
+    mainWindow()->openModule(QStringLiteral("settings"));
+    auto* page = mainWindow()->findChild<SettingsPage*>();
     QVERIFY(page);
     page->findChild<PathSelector*>()->setPath(m_pathDir.filePath(QStringLiteral("out")));
     page->findChild<QSpinBox*>()->setValue(6);
@@ -258,11 +264,10 @@ void tst_application::quitDuringAJobLeavesNoPartialOutput()
     {
         Application application;
         QVERIFY(application.initialize());
-        ConverterPage* page = nullptr;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<MainWindow*>(widget))
-                page = widget->findChild<ConverterPage*>();
-        }
+        QVERIFY(mainWindow());
+        // The other tools' pages are never built: the program ends with only this job.
+        mainWindow()->openModule(QStringLiteral("converter"));
+        auto* page = mainWindow()->findChild<ConverterPage*>();
         QVERIFY(page);
         page->setDefaultOutputFolder(out.path());
         emit page->pathsDropped({source});
@@ -291,12 +296,11 @@ void tst_application::noBoxOfAnyToolTakesTheWheelWithoutFocus()
 {
     Application application;
     QVERIFY(answeringMessageBoxes([&] { QVERIFY(application.initialize()); }) == std::nullopt);
-    MainWindow* window = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* main = qobject_cast<MainWindow*>(widget))
-            window = main;
-    }
+    MainWindow* window = mainWindow();
     QVERIFY(window);
+    for (const char* id : {"converter", "merger", "extractor", "compressor", "trimmer", "editor",
+                           "vocals_extractor", "voice_enhancer", "settings", "home"})
+        window->openModule(QString::fromLatin1(id));
     window->ensurePolished(); // polishes every page, also those not on screen
     int boxes = 0;
     for (QWidget* widget : window->findChildren<QWidget*>()) {

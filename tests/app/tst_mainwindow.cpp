@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QStackedWidget>
 
+#include <algorithm>
+
 using namespace ov;
 
 class tst_mainwindow : public QObject
@@ -30,6 +32,9 @@ private slots:
     void frameAndSize();
     void fillsStackAndSidebar();
     void startsOnHome();
+    void buildsToolPagesAfterTheFirstPaint();
+    void toolOpenedEarlyIsBuiltAtOnce();
+    void closesWithPagesNeverBuilt();
     void openModule_data();
     void openModule();
     void unknownIdKeepsPage_data();
@@ -110,9 +115,11 @@ void tst_mainwindow::fillsStackAndSidebar()
 {
     QCOMPARE(stack()->count(), 10);
     for (int i = 0; i < m_registry->modules().size(); ++i) {
-        QCOMPARE(stack()->widget(i), m_registry->modules().at(i)->page());
-        QCOMPARE(m_registry->modules().at(i)->page()->parentWidget(), stack());
+        QWidget* page = m_registry->modules().at(i)->page();
+        QCOMPARE(stack()->widget(i), page);
+        QCOMPARE(page->parentWidget(), stack());
     }
+    QCOMPARE(stack()->count(), 10);
 
     const QList<QPushButton*> buttons =
         sidebar()->findChildren<QPushButton*>(QStringLiteral("NavButton"));
@@ -148,6 +155,57 @@ void tst_mainwindow::startsOnHome()
 {
     QCOMPARE(stack()->currentWidget(), pageOf(QStringLiteral("home")));
     QVERIFY(sidebar()->isHidden());
+}
+
+// Only the first screen is built before the window is shown; the tools' pages follow once it
+// has been painted, each into its own place in the stack.
+void tst_mainwindow::buildsToolPagesAfterTheFirstPaint()
+{
+    const QList<ToolModuleBase*>& modules = m_registry->modules();
+    QCOMPARE(stack()->count(), modules.size());
+    for (ToolModuleBase* module : modules)
+        QCOMPARE(module->isPageBuilt(), module->id() == QLatin1String("home"));
+
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    OV_TRY_VERIFY(std::all_of(modules.begin(), modules.end(),
+                              [](ToolModuleBase* module) { return module->isPageBuilt(); }),
+                  10000);
+    QCOMPARE(stack()->count(), modules.size());
+    for (int i = 0; i < modules.size(); ++i)
+        QCOMPARE(stack()->widget(i), modules.at(i)->page());
+    // Building in the background changes nothing a user sees.
+    QCOMPARE(stack()->currentWidget(), pageOf(QStringLiteral("home")));
+    QVERIFY(sidebar()->isHidden());
+}
+
+// A tool opened before its turn (a click in the first moments) is built there and then,
+// shown at once and filed in its own place; the others wait.
+void tst_mainwindow::toolOpenedEarlyIsBuiltAtOnce()
+{
+    ToolModuleBase* trimmer = m_registry->find(QStringLiteral("trimmer"));
+    QVERIFY(!trimmer->isPageBuilt());
+    m_window->openModule(QStringLiteral("trimmer"));
+    QVERIFY(trimmer->isPageBuilt());
+    QCOMPARE(stack()->currentWidget(), trimmer->page());
+    QCOMPARE(stack()->widget(m_registry->modules().indexOf(trimmer)), trimmer->page());
+    QCOMPARE(stack()->count(), m_registry->modules().size());
+    QVERIFY(!m_registry->find(QStringLiteral("editor"))->isPageBuilt());
+    QVERIFY(navButton(QStringLiteral("Audio Trimmer"))->property("active").toBool());
+}
+
+// Quitting asks about work only where work can be: a page never built has no job and no
+// edits, and asking does not build it.
+void tst_mainwindow::closesWithPagesNeverBuilt()
+{
+    m_services->prompts->answers = {false};
+    QVERIFY(m_window->confirmLeavingWork());
+    QVERIFY(m_window->close());
+    QCOMPARE(m_services->prompts->questions.size(), 0);
+    for (ToolModuleBase* module : m_registry->modules())
+        QCOMPARE(module->isPageBuilt(), module->id() == QLatin1String("home"));
+    m_window.reset();
+    m_registry.reset();
 }
 
 void tst_mainwindow::openModule_data()

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QWidget>
 
 using namespace ov;
@@ -47,8 +48,10 @@ void tst_moduleregistry::cleanup()
 {
     // Pages are not the modules' to delete; without a main window they are the test's.
     QList<QWidget*> pages;
-    for (ToolModuleBase* module : m_registry->modules())
-        pages.append(module->page());
+    for (ToolModuleBase* module : m_registry->modules()) {
+        if (module->isPageBuilt())
+            pages.append(module->page());
+    }
     m_registry.reset();
     qDeleteAll(pages);
     m_services.reset();
@@ -105,11 +108,17 @@ void tst_moduleregistry::modulesInOrder()
     QVERIFY(!module->icon().isNull());
     QVERIFY(!module->icon().pixmap(24, 24).isNull());
 
-    // The page exists from construction on, has no parent yet and is the same every time.
+    // The registry builds no page: the first call builds it, without parent, and every call
+    // gives the same one.
+    QVERIFY(!module->isPageBuilt());
+    QSignalSpy built(module, &ToolModuleBase::pageBuilt);
     QWidget* page = module->page();
     QVERIFY(page);
+    QVERIFY(module->isPageBuilt());
     QVERIFY(!page->parent());
     QCOMPARE(module->page(), page);
+    QCOMPARE(built.size(), 1);
+    QCOMPARE(built.first().at(0).value<QWidget*>(), page);
 }
 
 void tst_moduleregistry::find_data()

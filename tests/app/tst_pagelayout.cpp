@@ -17,6 +17,7 @@
 #include "TestServices.h"
 #include "Theme.h"
 #include "TitleBar.h"
+#include "ToolModuleBase.h"
 #include "TranslationLoader.h"
 #include "TrimmerPage.h"
 #include "UiUtils.h"
@@ -56,6 +57,9 @@ struct ShownWindow {
     explicit ShownWindow(QSize size = {})
         : registry(services.bundle()), window(&registry, services.taskManager.get())
     {
+        // Every page at once, as a user finds them once the window has built them.
+        for (ToolModuleBase* module : registry.modules())
+            module->page();
         if (size.isValid())
             window.resize(size);
         window.show();

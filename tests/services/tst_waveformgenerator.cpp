@@ -136,11 +136,12 @@ private:
     // flushed), folded with the generator's own bucket rule.
     static bool referencePeaks(const QString& path, qint64 durationMs, int buckets,
                                QList<float>* minimums, QList<float>* maximums);
+    // The file of the peak fixture named `name`; empty when it could not be made.
+    QString peakFixture(const QString& name);
 
     ov::test::TestMedia media;
     ov::FfmpegLocator locator;
     QString sine2s;
-    QHash<QString, QString> peakFixtures; // fixture name -> path
     QTemporaryDir fifoDir;
 };
 
@@ -152,15 +153,24 @@ void tst_WaveformGenerator::initTestCase()
     // Mono 440 Hz at lavfi's amplitude of 1/8.
     sine2s = media.sine(QStringLiteral("sine.wav"), 44100, 1, 2.0, 440);
     QVERIFY2(!sine2s.isEmpty(), qPrintable(media.lastError()));
+}
+
+// Made by the row that uses it, so a run of some rows (the suite runs in parts side by
+// side) encodes only their files.
+QString tst_WaveformGenerator::peakFixture(const QString& name)
+{
     for (const PeakFixture& fixture : kPeakFixtures) {
+        if (name != QLatin1String(fixture.name))
+            continue;
         const QString path = media.filePath(QString::fromLatin1(fixture.fileName));
-        QVERIFY2(media.runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"),
-                                  QStringLiteral("-t"), QString::number(fixture.seconds),
-                                  QStringLiteral("-i"), QString::fromLatin1(fixture.source),
-                                  QStringLiteral("-ac"), QString::number(fixture.channels), path}),
-                 fixture.name);
-        peakFixtures.insert(QString::fromLatin1(fixture.name), path);
+        if (!media.runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"),
+                              QStringLiteral("-t"), QString::number(fixture.seconds),
+                              QStringLiteral("-i"), QString::fromLatin1(fixture.source),
+                              QStringLiteral("-ac"), QString::number(fixture.channels), path}))
+            return QString();
+        return path;
     }
+    return QString();
 }
 
 void tst_WaveformGenerator::cleanupTestCase()
@@ -452,8 +462,8 @@ void tst_WaveformGenerator::peaksMatchFullQualityDecode()
     QFETCH(qint64, durationMs);
     QFETCH(int, buckets);
     QFETCH(float, tolerance);
-    const QString path = peakFixtures.value(fixture);
-    QVERIFY(!path.isEmpty());
+    const QString path = peakFixture(fixture);
+    QVERIFY2(!path.isEmpty(), qPrintable(media.lastError()));
 
     QList<float> referenceMinimums;
     QList<float> referenceMaximums;

@@ -10,13 +10,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QThread>
 #include <QtTest>
 
 #include <algorithm>
-#include <future>
 #include <iterator>
-#include <vector>
 
 using namespace ov;
 
@@ -184,7 +181,6 @@ private:
 
     test::TestMedia m_media;
     QHash<QString, Fixture> m_fixtures;
-    QHash<QString, EncodeResult> m_encodes; // by data tag
 };
 
 void tst_ConverterCommandBuilder::initTestCase()
@@ -229,20 +225,6 @@ void tst_ConverterCommandBuilder::initTestCase()
     const QString silent = m_media.videoWithoutAudio(QStringLiteral("silent.mp4"), 1.0);
     QVERIFY2(!silent.isEmpty(), qPrintable(m_media.lastError()));
     m_fixtures.insert(QStringLiteral("silent.mp4"), Fixture{silent, {}});
-
-    // The real encodes are independent of each other: run them side by side, as many at a
-    // time as there are cores to run them on.
-    const int lanes = std::max(2, QThread::idealThreadCount());
-    const int count = int(std::size(kEncodeCases));
-    for (int first = 0; first < count; first += lanes) {
-        std::vector<std::future<EncodeResult>> running;
-        const int last = std::min(count, first + lanes);
-        for (int i = first; i < last; ++i)
-            running.push_back(std::async(std::launch::async,
-                                         [this, i] { return encode(kEncodeCases[i]); }));
-        for (int i = first; i < last; ++i)
-            m_encodes.insert(encodeTag(kEncodeCases[i]), running[size_t(i - first)].get());
-    }
 }
 
 tst_ConverterCommandBuilder::Fixture tst_ConverterCommandBuilder::fixture(const QString& name) const
@@ -473,9 +455,12 @@ void tst_ConverterCommandBuilder::encodesWithFfmpeg()
     QFETCH(int, expectedRate);
     QFETCH(int, expectedChannels);
 
-    // The encodes ran side by side in initTestCase(); each row checks its own.
-    QVERIFY(m_encodes.contains(QString::fromUtf8(QTest::currentDataTag())));
-    const EncodeResult result = m_encodes.value(QString::fromUtf8(QTest::currentDataTag()));
+    // Each row encodes its own case: CTest runs the suite in parts side by side.
+    const QString tag = QString::fromUtf8(QTest::currentDataTag());
+    const auto c = std::find_if(std::begin(kEncodeCases), std::end(kEncodeCases),
+                                [&tag](const EncodeCase& each) { return encodeTag(each) == tag; });
+    QVERIFY(c != std::end(kEncodeCases));
+    const EncodeResult result = encode(*c);
     QVERIFY2(result.succeeded, qPrintable(result.errorText));
     QCOMPARE(result.output.codec, codec);
     QCOMPARE(result.output.sampleRate, expectedRate);
