@@ -1,7 +1,7 @@
 // What the shared ffmpeg queue and the probe service cost over the same command lines run
 // by `xargs -P 4`, in pairs: 40 conversions of 15-second files to MP3 (20 with
 // OV_BENCH_QUICK) through FfmpegProcess at a limit of 4 (goal at most 1.05), and 200 probes
-// (100) through FfprobeService, which runs 4 at a time (goal at most 1.10).
+// (50) through FfprobeService, which runs 4 at a time (goal at most 1.10).
 #include "BenchPairs.h"
 #include "FfmpegLocator.h"
 #include "FfmpegProcess.h"
@@ -136,7 +136,7 @@ int main(int argc, char** argv)
     const QString ffprobe = locator.ffprobePath();
     const bool quick = ov::bench::quick();
     const int conversions = quick ? 20 : 40;
-    const int probes = quick ? 100 : 200;
+    const int probes = quick ? 50 : 200;
     const int pairs = ov::bench::pairCount();
 
     QTemporaryDir dir;

@@ -1,4 +1,4 @@
-// Separates a generated 5-minute and 20-minute song (1 and 4 minutes with OV_BENCH_QUICK)
+// Separates a generated 5-minute and 20-minute song (30 s and 1 minute with OV_BENCH_QUICK)
 // with OrvelleVocalWorker and the shipped models, against the same steps run by hand one
 // after another (preparation, extraction and engine per chunk, both joins, both encodes)
 // with the same command lines. Both sides run in pairs (see BenchPairs.h).
@@ -196,8 +196,8 @@ std::vector<qint64> measure(ov::bench::Series& series, const QString& song, cons
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int shortSeconds = ov::bench::quick() ? 60 : 5 * 60;
-    const int longSeconds = 4 * shortSeconds;
+    const int shortSeconds = ov::bench::quick() ? 30 : 5 * 60;
+    const int longSeconds = ov::bench::quick() ? 60 : 20 * 60;
     const int pairs = ov::bench::pairCount();
     QTemporaryDir dir;
     const QString shortSong = makeSong(dir.path(), shortSeconds);
@@ -207,18 +207,21 @@ int main(int argc, char** argv)
     const QString outputDir = QDir(dir.path()).filePath(QStringLiteral("out"));
     QDir().mkpath(outputDir);
 
-    const auto label = [](int seconds) {
-        return QStringLiteral("worker: %1-min song, vocals and instrumental to MP3 (raw: the same steps by hand)")
-            .arg(seconds / 60);
+    const auto length = [](int seconds) {
+        return seconds % 60 == 0 ? QStringLiteral("%1-min").arg(seconds / 60)
+                                 : QStringLiteral("%1-s").arg(seconds);
+    };
+    const auto label = [&](int seconds) {
+        return QStringLiteral("worker: %1 song, vocals and instrumental to MP3 (raw: the same steps by hand)")
+            .arg(length(seconds));
     };
     ov::bench::Series shortTime(label(shortSeconds), QStringLiteral("ms"));
     ov::bench::Series longTime(label(longSeconds), QStringLiteral("ms"));
     const std::vector<qint64> shortPeaks = measure(shortTime, shortSong, outputDir, shortSeconds, pairs);
     const std::vector<qint64> longPeaks = measure(longTime, longSong, outputDir, longSeconds, pairs);
 
-    ov::bench::Series memory(QStringLiteral("worker: peak memory, %1-min song (raw: %2-min song)")
-                                 .arg(longSeconds / 60)
-                                 .arg(shortSeconds / 60),
+    ov::bench::Series memory(QStringLiteral("worker: peak memory, %1 song (raw: %2 song)")
+                                 .arg(length(longSeconds), length(shortSeconds)),
                              QStringLiteral("MB"));
     for (size_t i = 0; i < shortPeaks.size() && i < longPeaks.size(); ++i) {
         const bool measured = shortPeaks[i] > 0 && longPeaks[i] > 0;

@@ -2,7 +2,7 @@
 // 1. 40 generated 30-second files (15 with OV_BENCH_QUICK) converted to MP3 through the
 //    presenter at the default parallel limit (3), against the presenter's own command lines
 //    run by `xargs -P 3 ffmpeg`, in pairs. Goal: median ratio at most 1.05.
-// 2. An import of 1,000 files (300 quick): the longest gap between two turns of the event
+// 2. An import of 1,000 files (100 quick): the longest gap between two turns of the event
 //    loop, seen by a zero-interval timer, while the files become rows and are probed; the
 //    median of 5 imports. Goal: under 100 ms. Shown beside it, the most CPU time the GUI
 //    thread spent between two turns: on a loaded machine a stall can be the scheduler's.
@@ -250,7 +250,7 @@ int main(int argc, char** argv)
     const bool import = !options.contains(QStringLiteral("--convert"));
     const bool quick = ov::bench::quick();
     const int conversions = quick ? 15 : 40;
-    const int importFiles = quick ? 300 : 1000;
+    const int importFiles = quick ? 100 : 1000;
     const int pairs = ov::bench::pairCount();
     const QString ffmpeg = ov::FfmpegLocator().ffmpegPath();
     const QString longSource = work.filePath(QStringLiteral("source.flac"));

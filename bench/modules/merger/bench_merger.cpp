@@ -1,4 +1,4 @@
-// Adding a folder of 500 files (200 with OV_BENCH_QUICK) to the Audio Merger, run headless
+// Adding a folder of 500 files (80 with OV_BENCH_QUICK) to the Audio Merger, run headless
 // (QT_QPA_PLATFORM=offscreen).
 // Ours: the presenter and a shown page take the folder; measured are the time until the
 // last row shows its probed duration, and the longest gap between two turns of the event
@@ -41,7 +41,7 @@ namespace {
 
 int fileCount()
 {
-    return ov::bench::quick() ? 200 : 500;
+    return ov::bench::quick() ? 80 : 500;
 }
 
 QTextStream out(stdout);
