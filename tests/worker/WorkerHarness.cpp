@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
+#include <algorithm>
+
 namespace ovworker::test {
 
 QList<QJsonObject> WorkerRun::ofType(const QString& type) const
@@ -47,6 +49,16 @@ WorkerRun runWorker(const QString& program, const QByteArray& input, bool closeI
             run.lines.append(document.object());
     }
     return run;
+}
+
+QByteArray WorkerRun::ending() const
+{
+    QByteArray text = "finished " + QByteArray(finished ? "yes" : "no") + ", exit code "
+                      + QByteArray::number(exitCode)
+                      + (exitStatus == QProcess::CrashExit ? " (crashed)" : "") + "\n";
+    for (qsizetype i = std::max<qsizetype>(0, rawLines.size() - 3); i < rawLines.size(); ++i)
+        text += rawLines.at(i).toUtf8() + '\n';
+    return text + "standard error: " + standardError.right(600);
 }
 
 WorkerRun runWorker(const QString& program, const QJsonObject& request)

@@ -22,6 +22,9 @@ struct WorkerRun {
 
     QJsonObject last() const { return lines.isEmpty() ? QJsonObject() : lines.last(); }
     QList<QJsonObject> ofType(const QString& type) const;
+    // How the run ended, its last lines and the end of its standard error: what a failed
+    // check shows (QtTest cuts a long message, and the reason is at the end).
+    QByteArray ending() const;
 };
 
 // Runs `program` with `input` written to its standard input (kept open, as the client does,

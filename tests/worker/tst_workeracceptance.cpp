@@ -48,7 +48,7 @@ void tst_WorkerAcceptance::separatesCentredVoice()
         builtWorker(), QJsonObject{{"input", song},          {"outputFolder", outputDir.path()},
                                    {"baseName", "Song"},     {"format", "WAV"},
                                    {"durationMs", 75000.0},  {"outputType", "both"}});
-    QVERIFY2(result.exitCode == 0, result.standardOutput.constData());
+    QVERIFY2(result.exitCode == 0, result.ending().constData());
     int separated = 0;
     for (const QJsonObject& line : result.ofType(QStringLiteral("progress")))
         if (line.value("stage").toString().startsWith(QLatin1String("Finished audio chunk")))
@@ -118,7 +118,7 @@ void tst_WorkerAcceptance::partlyDecodableSongGivesStemsOfWhatDecodes()
         builtWorker(), QJsonObject{{"input", mp3},           {"outputFolder", outputDir.path()},
                                    {"baseName", "Damaged"},  {"format", "WAV"},
                                    {"durationMs", double(probedMs)}, {"numThreads", 4}});
-    QVERIFY2(result.exitCode == 0, result.standardOutput.constData());
+    QVERIFY2(result.exitCode == 0, result.ending().constData());
     // One chunk covers what decodes; the probe's length would have asked for two.
     QStringList finished;
     for (const QJsonObject& line : result.ofType(QStringLiteral("progress")))

@@ -477,7 +477,7 @@ void tst_WorkerFailures::overwriteReplacesExistingOutputsAfterEveryEncode()
                                   {"baseName", baseName}, {"durationMs", 2000}, {"numThreads", 1},
                                   {"outputType", "both"}, {"overwrite", true}});
     QVERIFY(result.finished);
-    QVERIFY2(result.exitCode == 0, result.standardOutput.constData());
+    QVERIFY2(result.exitCode == 0, result.ending().constData());
     const QJsonObject completed = result.last();
     QCOMPARE(completed.value("type").toString(), QStringLiteral("completed"));
     QCOMPARE(completed.value("vocalsPath").toString(), vocals);

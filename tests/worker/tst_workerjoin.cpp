@@ -154,7 +154,7 @@ void tst_WorkerJoin::workerJoinsInStages()
     const WorkerRun result = runWorker(
         app.worker(), QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n', false,
         environment);
-    QVERIFY2(result.exitCode == 0, result.standardOutput.constData());
+    QVERIFY2(result.exitCode == 0, result.ending().constData());
 
     QFile outputs(log);
     QVERIFY(outputs.open(QIODevice::ReadOnly));

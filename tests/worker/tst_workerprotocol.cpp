@@ -234,7 +234,7 @@ void tst_WorkerProtocol::requestReading()
     QFETCH(QString, instrumentalName);
 
     const WorkerRun result = run(request(extra));
-    QVERIFY2(result.exitCode == 0, result.standardOutput.constData());
+    QVERIFY2(result.exitCode == 0, result.ending().constData());
     QCOMPARE(result.lines.size(), result.rawLines.size()); // every line is one JSON object
     QCOMPARE(result.lines.first().value("stage").toString(), firstStage);
     const QJsonObject completed = result.last();
@@ -297,7 +297,7 @@ void tst_WorkerProtocol::twoChunkSequence()
 {
     const WorkerRun result =
         run(request({{"input", longMix}, {"durationMs", 31000}, {"format", "wav"}}));
-    QVERIFY2(result.exitCode == 0, result.standardOutput.constData());
+    QVERIFY2(result.exitCode == 0, result.ending().constData());
     QCOMPARE(stagesOf(result),
              (QStringList{"Preparing audio for the separation model...",
                           "Preparing audio chunk 1 of 2...", "Separating audio chunk 1 of 2...",
