@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 #include <dlfcn.h>
@@ -104,8 +105,7 @@ void tst_playerbackendstart::pagesAnswerBeforeThePlayerIsReady()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    // Every tool page, the Extractor's video preview among them, and the window's own
-    // building of the pages after its first frame.
+    // Every tool page, the Extractor's video preview among them.
     for (ToolModuleBase* module : registry.modules()) {
         window.openModule(module->id());
         QCOMPARE(window.findChild<QStackedWidget*>()->currentWidget(), module->page());
@@ -128,6 +128,7 @@ void tst_playerbackendstart::pagesAnswerBeforeThePlayerIsReady()
     auto* play = trimmer->findChild<QPushButton*>(QStringLiteral("TrimmerPlayButton"));
     play->click();
     QCOMPARE(player.currentPath(), song);
+    // What the pages queued meanwhile runs too.
     QCoreApplication::processEvents();
 
     QVERIFY(!gst_is_initialized());
