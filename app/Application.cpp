@@ -71,9 +71,10 @@ bool Application::initialize()
     mainWindow = std::make_unique<MainWindow>(registry.get(), taskManager.get(), nullptr);
     prompts->setWindow(mainWindow.get());
     mainWindow->setPrompts(prompts.get());
-    // Starting the player (GStreamer and its plugins) costs as much as the first screen:
-    // it waits for the first tool page, which the window builds after its first frame, or
-    // for an earlier opening of a tool.
+    // The shared player makes GStreamer ready on a thread of its own as it is created, which
+    // on a first start (no registry yet) takes a processor for a second and more: it waits
+    // for the first tool page, which the window builds right after its first frame, or for
+    // an earlier opening of a tool. Pages get it at once and its backend when ready.
     for (ToolModuleBase* module : registry->modules()) {
         if (!module->isPageBuilt())
             QObject::connect(module, &ToolModuleBase::pageAboutToBeBuilt, registry.get(),

@@ -19,7 +19,8 @@ class TaskManager;
 
 // Creates and owns everything that lives for the whole run: the services, the module
 // registry and the main window. Destroys them in reverse order of creation. The shared
-// player is created last, when the first tool page is built, not before the first frame.
+// player is created last, when the first tool page is built, not before the first frame;
+// its backend follows when GStreamer is ready.
 class Application
 {
 public:

@@ -1,5 +1,6 @@
 #include "MediaPlayerService.h"
 
+#include "PlayerBackendStart.h"
 #include "PlayerFileSource.h"
 
 #include <QDeadlineTimer>
@@ -147,9 +148,6 @@ void MediaPlayerService::openPlayable(const QString& path, Opened* opened, Pendi
 MediaPlayerService::MediaPlayerService(QObject* parent)
     : QObject(parent)
 {
-    registerPlayerFileSource();
-    player.setAudioOutput(&audioOutput);
-    audioOutput.setVolume(0.75f);
     openingLimit.setSingleShot(true);
     openingLimit.setInterval(kOpeningLimitMs);
     connect(&openingLimit, &QTimer::timeout, this, [this] {
@@ -159,25 +157,38 @@ MediaPlayerService::MediaPlayerService(QObject* parent)
     openLimit.setSingleShot(true);
     openLimit.setInterval(kOpenLimitMs);
     connect(&openLimit, &QTimer::timeout, this, &MediaPlayerService::onOpeningTooLong);
+    PlayerBackendStart::whenReady(this, [this] { createBackend(); });
+}
+
+// Made on this thread once GStreamer is ready (made so off it): what the pages asked for
+// meanwhile waited, and goes on now.
+void MediaPlayerService::createBackend()
+{
+    if (player)
+        return;
+    player = std::make_unique<QMediaPlayer>();
+    audioOutput = std::make_unique<QAudioOutput>();
+    player->setAudioOutput(audioOutput.get());
+    audioOutput->setVolume(volume);
 
     // While a newer source waits, the backend speaks of the old one: its position, length
     // and seekability would be taken for the new file's.
-    connect(&player, &QMediaPlayer::positionChanged, this, [this](qint64 ms) {
+    connect(player.get(), &QMediaPlayer::positionChanged, this, [this](qint64 ms) {
         if (backendHoldsWanted())
             emit positionChanged(ms);
     });
-    connect(&player, &QMediaPlayer::durationChanged, this, [this](qint64 ms) {
+    connect(player.get(), &QMediaPlayer::durationChanged, this, [this](qint64 ms) {
         if (backendHoldsWanted())
             emit durationChanged(ms);
     });
-    connect(&player, &QMediaPlayer::seekableChanged, this, &MediaPlayerService::updateSeekable);
+    connect(player.get(), &QMediaPlayer::seekableChanged, this, &MediaPlayerService::updateSeekable);
     // Qt 6.4's player has no playingChanged of its own.
-    connect(&player, &QMediaPlayer::playbackStateChanged, this,
+    connect(player.get(), &QMediaPlayer::playbackStateChanged, this,
             [this](QMediaPlayer::PlaybackState state) {
                 emit playingChanged(state == QMediaPlayer::PlayingState);
             });
-    connect(&player, &QMediaPlayer::mediaStatusChanged, this, &MediaPlayerService::onMediaStatusChanged);
-    connect(&player, &QMediaPlayer::errorOccurred, this,
+    connect(player.get(), &QMediaPlayer::mediaStatusChanged, this, &MediaPlayerService::onMediaStatusChanged);
+    connect(player.get(), &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString& message) {
                 if (backendHoldsWanted())
                     emit errorOccurred(message);
@@ -186,6 +197,8 @@ MediaPlayerService::MediaPlayerService(QObject* parent)
                     handOver();
                 }
             });
+    emit ready();
+    handOver();
 }
 
 MediaPlayerService::~MediaPlayerService()
@@ -194,11 +207,13 @@ MediaPlayerService::~MediaPlayerService()
     openLimit.stop();
     if (pendingOpen)
         pendingOpen->giveUp();
+    if (!player)
+        return;
     // Tearing the pipeline down is a state change too: a source that still opens is let
     // finish first (the program quit right after a page loaded a file), for a bounded time.
     if (opening) {
         QEventLoop loop;
-        connect(&player, &QMediaPlayer::mediaStatusChanged, &loop, [&loop](QMediaPlayer::MediaStatus status) {
+        connect(player.get(), &QMediaPlayer::mediaStatusChanged, &loop, [&loop](QMediaPlayer::MediaStatus status) {
             if (status != QMediaPlayer::LoadingMedia)
                 loop.quit();
         });
@@ -206,9 +221,9 @@ MediaPlayerService::~MediaPlayerService()
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     // The output and the file the backend reads go before the player: detach them first.
-    player.setAudioOutput(nullptr);
-    player.setVideoOutput(nullptr);
-    player.setSource(QUrl());
+    player->setAudioOutput(nullptr);
+    player->setVideoOutput(nullptr);
+    player->setSource(QUrl());
 }
 
 void MediaPlayerService::load(const QString& path)
@@ -265,7 +280,7 @@ void MediaPlayerService::toggle()
 
 bool MediaPlayerService::isPlaying() const
 {
-    return player.playbackState() == QMediaPlayer::PlayingState;
+    return player && player->playbackState() == QMediaPlayer::PlayingState;
 }
 
 void MediaPlayerService::seek(qint64 ms)
@@ -277,7 +292,9 @@ void MediaPlayerService::setVolume(float volume)
 {
     if (std::isnan(volume))
         volume = 0.0f;
-    audioOutput.setVolume(qBound(0.0f, volume, 1.0f));
+    this->volume = qBound(0.0f, volume, 1.0f);
+    if (audioOutput)
+        audioOutput->setVolume(this->volume);
 }
 
 void MediaPlayerService::setVideoEnabled(bool enabled)
@@ -300,17 +317,22 @@ void MediaPlayerService::setVideoOutput(QObject* output)
 
 qint64 MediaPlayerService::position() const
 {
-    return backendHoldsWanted() ? player.position() : 0;
+    return backendHoldsWanted() ? player->position() : 0;
 }
 
 qint64 MediaPlayerService::duration() const
 {
-    return backendHoldsWanted() ? player.duration() : 0;
+    return backendHoldsWanted() ? player->duration() : 0;
+}
+
+bool MediaPlayerService::isReady() const
+{
+    return player != nullptr;
 }
 
 bool MediaPlayerService::backendHoldsWanted() const
 {
-    return backendPath == wantedPath;
+    return player && backendPath == wantedPath;
 }
 
 void MediaPlayerService::request(WaitingCall call)
@@ -323,24 +345,24 @@ void MediaPlayerService::apply(const WaitingCall& call)
 {
     switch (call.kind) {
     case CallKind::Play:
-        callBackend([this] { player.play(); });
+        callBackend([this] { player->play(); });
         break;
     case CallKind::Pause:
-        callBackend([this] { player.pause(); });
+        callBackend([this] { player->pause(); });
         break;
     case CallKind::Stop:
-        callBackend([this] { player.stop(); });
+        callBackend([this] { player->stop(); });
         break;
     case CallKind::Seek: {
         qint64 ms = call.positionMs;
-        if (player.hasVideo()) {
+        if (player->hasVideo()) {
             // Qt 6.4's GStreamer backend shows no new picture while stopped, as after the end
             // or before the first play: a stopped video sought stayed black, or kept the frame
             // of before, until Play. Paused, it shows the frame at the new position. Not where
             // a play follows at once.
-            if (player.playbackState() == QMediaPlayer::StoppedState
+            if (player->playbackState() == QMediaPlayer::StoppedState
                 && (waitingCalls.isEmpty() || waitingCalls.first().kind != CallKind::Play)) {
-                callBackend([this] { player.pause(); });
+                callBackend([this] { player->pause(); });
                 // Should the source be opening again, the seek waits its turn.
                 if (opening) {
                     waitingCalls.prepend(call);
@@ -349,11 +371,11 @@ void MediaPlayerService::apply(const WaitingCall& call)
             }
             // At its very end a video has no frame to decode, and the picture would stay as
             // it was: a millisecond before it, the last frame shows.
-            const qint64 end = player.duration();
+            const qint64 end = player->duration();
             if (end > 0 && ms >= end)
                 ms = end - 1;
         }
-        callBackend([this, ms] { player.setPosition(ms); });
+        callBackend([this, ms] { player->setPosition(ms); });
         break;
     }
     }
@@ -361,12 +383,12 @@ void MediaPlayerService::apply(const WaitingCall& call)
 
 void MediaPlayerService::handOver()
 {
-    if (opening || awaitingSeekability || insideBackendCall || releasing || pendingOpen)
+    if (!player || opening || awaitingSeekability || insideBackendCall || releasing || pendingOpen)
         return;
     // The picture's route goes first, so a new source opens with the output it will show on.
     if (videoRoutingWaiting) {
         videoRoutingWaiting = false;
-        callBackend([this] { player.setVideoOutput(wantedVideoOutput()); });
+        callBackend([this] { player->setVideoOutput(wantedVideoOutput()); });
         if (opening)
             return;
     }
@@ -396,7 +418,7 @@ void MediaPlayerService::handOver()
 void MediaPlayerService::releaseBackendSource()
 {
     releasing = true;
-    callBackend([this] { player.setSource(QUrl()); });
+    callBackend([this] { player->setSource(QUrl()); });
     // It holds nothing now: the same file asked for again before the next turn is given anew.
     backendPath.clear();
     QMetaObject::invokeMethod(
@@ -493,7 +515,7 @@ void MediaPlayerService::setBackendSource(std::shared_ptr<PlayerFile> file, cons
 {
     refused = !refusal.isEmpty();
     if (file) {
-        callBackend([this, &file] { player.setSource(QUrl::fromEncoded(file->uri)); });
+        callBackend([this, &file] { player->setSource(QUrl::fromEncoded(file->uri)); });
         // The source reads nothing before setSource() has returned. Given a file the backend
         // could read at once, GStreamer's streaming thread can announce the new streams while
         // setSource() still seeks the new source to 0, and the two threads deadlock.
@@ -504,8 +526,8 @@ void MediaPlayerService::setBackendSource(std::shared_ptr<PlayerFile> file, cons
     // Nothing asked for, or nothing the service could open itself: the backend holds nothing
     // (given the path, it would open it itself, on this thread, and wait as long as it
     // takes), and a refusal says why.
-    if (!player.source().isEmpty())
-        callBackend([this] { player.setSource(QUrl()); });
+    if (!player->source().isEmpty())
+        callBackend([this] { player->setSource(QUrl()); });
     if (refused)
         emit errorOccurred(refusal);
 }
@@ -520,7 +542,7 @@ void MediaPlayerService::callBackend(const std::function<void()>& call)
 
 void MediaPlayerService::updateOpening()
 {
-    const bool nowOpening = player.mediaStatus() == QMediaPlayer::LoadingMedia;
+    const bool nowOpening = player->mediaStatus() == QMediaPlayer::LoadingMedia;
     if (nowOpening && !opening)
         openingLimit.start();
     else if (!nowOpening)
@@ -534,7 +556,7 @@ void MediaPlayerService::updateOpening()
 void MediaPlayerService::updateSeekable()
 {
     const bool seekable = backendHoldsWanted() && !opening && !awaitingSeekability && !insideBackendCall
-                          && player.isSeekable();
+                          && player->isSeekable();
     if (seekable == reportedSeekable)
         return;
     reportedSeekable = seekable;

@@ -35,6 +35,11 @@ struct PlayerFile;
 // happen on a thread of their own, because both can wait without end on a hung network mount:
 // the window stays usable, a newer load replaces one that waits, and one that has not opened
 // within a bounded time is given up with errorOccurred().
+//
+// The backend itself is made once GStreamer is ready, which is made so off the window's
+// thread (PlayerBackendStart.h): on a first start that takes a second and more. The service
+// is there at once all the same, and what is asked of it meanwhile (loads, play, seeks, the
+// video output, the volume) waits for the backend as it would wait for a source that opens.
 class MediaPlayerService : public QObject
 {
     Q_OBJECT
@@ -65,6 +70,9 @@ public:
     // Of the source currentPath() names: 0 while that source still waits for the backend.
     qint64 position() const;
     qint64 duration() const;
+    // Whether the backend is there; until it is, the player plays nothing and what is asked
+    // of it waits.
+    bool isReady() const;
 
 signals:
     void positionChanged(qint64 positionMs);
@@ -79,6 +87,8 @@ signals:
     // True once the source currentPath() names has opened and can be sought in; false while
     // it waits or opens (seeks asked for meanwhile wait with it).
     void seekableChanged(bool seekable);
+    // Emitted once, when the backend is there (isReady()).
+    void ready();
 
 private:
     enum class CallKind { Play, Pause, Stop, Seek };
@@ -90,6 +100,7 @@ private:
         qint64 positionMs = 0;
     };
 
+    void createBackend();
     // Whether the backend holds the source last loaded (and its signals speak of it).
     bool backendHoldsWanted() const;
     void request(WaitingCall call);
@@ -116,8 +127,9 @@ private:
     void onMediaStatusChanged(QMediaPlayer::MediaStatus status);
     QObject* wantedVideoOutput() const;
 
-    QMediaPlayer player;
-    QAudioOutput audioOutput;
+    std::unique_ptr<QMediaPlayer> player; // null until GStreamer is ready
+    std::unique_ptr<QAudioOutput> audioOutput;
+    float volume = 0.75f;
     QString wantedPath;    // the path last given to load()
     QString backendPath;   // the path the backend was last given
     std::shared_ptr<PlayerFile> sourceFile; // what the backend reads backendPath through

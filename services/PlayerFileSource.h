@@ -35,7 +35,7 @@ struct PlayerFile
 };
 
 // Registers the source element for the URIs of PlayerFile, once per process (it starts
-// GStreamer when nothing has yet).
+// GStreamer when nothing has yet). PlayerBackendStart does so off the window's thread.
 void registerPlayerFileSource();
 
 } // namespace ov

@@ -7,6 +7,14 @@
 // - the program's resident memory and the CPU time it used, at its first painted frame
 //   (the CPU time shows what start-up costs the program itself on a loaded machine).
 // Goals: first painted frame under 400 ms, resident memory under 120 MB.
+// Then the first start of a user, in pairs against the bare window: a home of its own with
+// nothing in it (no GStreamer registry, no settings, no caches), started twice: to the first
+// painted frame, and the longest time the window's thread did not turn its event loop in the
+// first 5 s, for the first start and for the second in the same home. That time is seen from
+// outside too: from the window's mapping on, this program sends the window a _NET_WM_PING
+// every few milliseconds, which Qt answers from the window's thread as it handles its events;
+// the longest a ping waits for its answer is the longest stall. Goals: first painted frame
+// under 400 ms, no stall over 250 ms.
 // Then, in a child of its own ("--costs"), where the time of start-up goes: the program's
 // start-up steps done one by one in this program, each timed, the largest listed first; then
 // what the window does after its first frame (the tool pages it builds in the background)
@@ -19,6 +27,7 @@
 #include "FfprobeService.h"
 #include "MainWindow.h"
 #include "MediaPlayerService.h"
+#include "PlayerBackendStart.h"
 #include "ModuleRegistry.h"
 #include "RunOwner.h"
 #include "SettingsStore.h"
@@ -51,6 +60,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -61,6 +71,10 @@ namespace {
 constexpr int kWaitForPaintMs = 30000;
 constexpr double kGoalPaintedMs = 400.0;
 constexpr double kGoalResidentMb = 120.0;
+// How long after its start a program's window is watched for stalls, how often it is pinged.
+constexpr int kWatchStallsMs = 5000;
+constexpr int kPingEveryMs = 5;
+constexpr double kGoalStallMs = 250.0;
 const char kUnderXvfb[] = "--under-xvfb";
 const char kCosts[] = "--costs";
 
@@ -99,6 +113,9 @@ struct StartRun
     double paintedMs = -1.0;
     double residentMb = -1.0;
     double cpuMs = -1.0; // the program's CPU time up to its first painted frame
+    // The longest a ping waited for its answer (one still unanswered at the end counts up to
+    // then); -1 where stalls were not watched or the window never answered.
+    double longestStallMs = -1.0;
 };
 
 // Watches the X server for the first top-level window that a started program maps and
@@ -118,10 +135,14 @@ public:
         std::free(xcb_damage_query_version_reply(
             connection, xcb_damage_query_version(connection, 1, 1), nullptr));
         root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        // Qt sends its answer to a ping to the root window, for whoever listens to the
+        // structure of the root or of its children.
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+        protocolsAtom = atom("WM_PROTOCOLS");
+        pingAtom = atom("_NET_WM_PING");
         xcb_flush(connection);
-        return true;
+        return protocolsAtom != XCB_NONE && pingAtom != XCB_NONE;
     }
 
     ~WindowWatch()
@@ -130,7 +151,9 @@ public:
             xcb_disconnect(connection);
     }
 
-    StartRun run(const QString& program, const QProcessEnvironment& environment)
+    // Until the first painted frame; with `watchStalls`, then on until kWatchStallsMs after
+    // the start, pinging the window from its mapping on.
+    StartRun run(const QString& program, const QProcessEnvironment& environment, bool watchStalls = false)
     {
         drain();
         QProcess child;
@@ -145,12 +168,35 @@ public:
         clock.start();
         child.start(program, QStringList());
         const int fd = xcb_get_file_descriptor(connection);
-        while (result.paintedMs < 0 && clock.elapsed() < kWaitForPaintMs) {
+        // Sent pings by their number, until answered.
+        std::map<uint32_t, double> pings;
+        uint32_t nextPing = 1;
+        double lastPingMs = -1.0;
+        double longestStallMs = 0.0;
+        const auto watching = [&] {
+            if (clock.elapsed() >= kWaitForPaintMs)
+                return false;
+            return result.paintedMs < 0 || (watchStalls && clock.elapsed() < kWatchStallsMs);
+        };
+        while (watching()) {
+            if (watchStalls && mapped != XCB_NONE && clock.nsecsElapsed() / 1e6 - lastPingMs >= kPingEveryMs) {
+                lastPingMs = clock.nsecsElapsed() / 1e6;
+                ping(mapped, nextPing);
+                pings[nextPing++] = lastPingMs;
+            }
             pollfd readable{fd, POLLIN, 0};
-            ::poll(&readable, 1, 50);
+            ::poll(&readable, 1, watchStalls && mapped != XCB_NONE ? 1 : 50);
             while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
                 const int type = event->response_type & 0x7f;
-                if (type == XCB_CREATE_NOTIFY) {
+                if (type == XCB_CLIENT_MESSAGE) {
+                    const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
+                    const auto answered = pings.find(message->data.data32[1]);
+                    if (message->type == protocolsAtom && message->data.data32[0] == pingAtom
+                        && answered != pings.end()) {
+                        longestStallMs = std::max(longestStallMs, clock.nsecsElapsed() / 1e6 - answered->second);
+                        pings.erase(answered);
+                    }
+                } else if (type == XCB_CREATE_NOTIFY) {
                     const auto* create = reinterpret_cast<xcb_create_notify_event_t*>(event);
                     if (create->parent == root && !create->override_redirect) {
                         created.push_back(create->window);
@@ -178,12 +224,42 @@ public:
             if (child.state() == QProcess::NotRunning)
                 break;
         }
+        if (watchStalls && lastPingMs >= 0 && child.state() != QProcess::NotRunning) {
+            const double endMs = clock.nsecsElapsed() / 1e6;
+            for (const auto& [number, sentMs] : pings)
+                longestStallMs = std::max(longestStallMs, endMs - sentMs);
+            result.longestStallMs = longestStallMs;
+        }
         child.kill();
         child.waitForFinished(5000);
         return result;
     }
 
 private:
+    xcb_atom_t atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t value = reply ? reply->atom : XCB_NONE;
+        std::free(reply);
+        return value;
+    }
+
+    // As a window manager asks whether a window still answers; the number comes back.
+    void ping(xcb_window_t window, uint32_t number)
+    {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = protocolsAtom;
+        message.data.data32[0] = pingAtom;
+        message.data.data32[1] = number;
+        message.data.data32[2] = window;
+        xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+        xcb_flush(connection);
+    }
+
     // Events of an earlier run's windows belong to no one.
     void drain()
     {
@@ -201,6 +277,8 @@ private:
     xcb_connection_t* connection = nullptr;
     xcb_window_t root = XCB_NONE;
     int damageEvent = -1;
+    xcb_atom_t protocolsAtom = XCB_NONE;
+    xcb_atom_t pingAtom = XCB_NONE;
 };
 
 // ---- Where the time goes: the program's start-up steps, one at a time ----
@@ -298,8 +376,10 @@ void printSteps(const char* kind, const std::vector<Step>& steps)
 // Prints the program's own start-up order, one line per step, "<kind><TAB>name<TAB>wall
 // ms<TAB>CPU ms": kind STEP up to the first painted frame; LATER for each tool page the
 // window builds after it (from the previous page, or from the frame, to this page being
-// built); OPEN for each tool's first opening once its page is built (switch, polish, layout
-// and paint of the page).
+// built), and for the shared player's backend, made in a turn of its own once GStreamer is
+// ready (a line in brackets: how long GStreamer took to get ready off the window's thread);
+// OPEN for each tool's first opening once its page is built (switch, polish, layout and
+// paint of the page).
 int runCosts(int argc, char* argv[])
 {
     std::vector<Step> steps;
@@ -369,7 +449,18 @@ int runCosts(int argc, char* argv[])
     const auto allBuilt = [&] {
         const QList<ov::ToolModuleBase*>& modules = registry->modules();
         return std::all_of(modules.begin(), modules.end(),
-                           [](ov::ToolModuleBase* module) { return module->isPageBuilt(); });
+                               [](ov::ToolModuleBase* module) { return module->isPageBuilt(); })
+               && player && player->isReady();
+    };
+    // The player's backend is made in a turn of its own once GStreamer is ready: timed from
+    // that turn's start (this call was connected before the player's own) to its ready().
+    Stopwatch gstreamerClock;
+    Stopwatch backendClock;
+    const auto onBackendReady = [&] {
+        later.push_back(backendClock.step(QStringLiteral("the shared player's backend, once GStreamer is ready")));
+        sinceLast.restart();
+        if (allBuilt())
+            building.quit();
     };
     for (ov::ToolModuleBase* module : registry->modules()) {
         if (module->isPageBuilt())
@@ -378,7 +469,14 @@ int runCosts(int argc, char* argv[])
             if (player)
                 return;
             Stopwatch playerClock;
+            gstreamerClock.restart();
+            ov::PlayerBackendStart::whenReady(&building, [&] {
+                later.push_back(gstreamerClock.step(
+                    QStringLiteral("(GStreamer made ready off the window's thread, from the player's creation)")));
+                backendClock.restart();
+            });
             player = std::make_unique<ov::MediaPlayerService>(nullptr);
+            QObject::connect(player.get(), &ov::MediaPlayerService::ready, &building, onBackendReady);
             services.mediaPlayer = player.get();
             for (ov::ToolModuleBase* each : registry->modules())
                 each->setServices(services);
@@ -516,10 +614,14 @@ void printCosts(const QProcessEnvironment& environment, int runs)
     printTable(steps);
 
     const std::vector<Step> later = tables["LATER"].medians();
-    const Step built = sum(later);
+    std::vector<Step> onWindowThread;
+    std::copy_if(later.begin(), later.end(), std::back_inserter(onWindowThread),
+                 [](const Step& step) { return !step.name.startsWith(QLatin1Char('(')); });
+    const Step built = sum(onWindowThread);
     std::printf("After the first painted frame the window builds the tool pages, one per turn of "
-                "the event loop, the shared player with the first of them (%.0f ms in all, %.0f "
-                "ms of CPU; input is handled between two pages):\n",
+                "the event loop, the shared player with the first of them, its backend in a turn of "
+                "its own once GStreamer is ready (%.0f ms in all on the window's thread, %.0f ms of "
+                "CPU; input is handled between two turns):\n",
                 built.ms, built.cpuMs);
     printTable(later);
 
@@ -586,6 +688,50 @@ int main(int argc, char* argv[])
         std::fflush(stdout);
     }
 
+    // A user's first start: a home with nothing in it, the program started in it twice.
+    const auto inEmptyHome = [&](const QString& home) {
+        QProcessEnvironment ownEnvironment = environment;
+        ownEnvironment.insert(QStringLiteral("HOME"), home);
+        for (const char* name : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
+                                 "GST_REGISTRY", "GST_REGISTRY_1_0"})
+            ownEnvironment.remove(QString::fromLatin1(name));
+        return ownEnvironment;
+    };
+    const int firstStarts = ov::bench::pairCount(5);
+    ov::bench::Series firstPainted(
+        QStringLiteral("first start (empty home) to first painted frame (raw: bare Qt window)"),
+        QStringLiteral("ms"));
+    ov::bench::Series firstStall(
+        QStringLiteral("first start (empty home): longest stall in its first 5 s (raw: bare Qt window)"),
+        QStringLiteral("ms"));
+    ov::bench::Series secondStall(
+        QStringLiteral("second start (same home): longest stall in its first 5 s (raw: bare Qt window)"),
+        QStringLiteral("ms"));
+    for (int i = 0; i < firstStarts; ++i) {
+        StartRun first;
+        StartRun second;
+        StartRun raw;
+        ov::bench::alternate(
+            i,
+            [&] {
+                QTemporaryDir home;
+                first = watch.run(program, inEmptyHome(home.path()), true);
+                second = watch.run(program, inEmptyHome(home.path()), true);
+            },
+            [&] {
+                QTemporaryDir home;
+                raw = watch.run(bare, inEmptyHome(home.path()), true);
+            });
+        firstPainted.add(first.paintedMs, raw.paintedMs);
+        firstStall.add(first.longestStallMs, raw.longestStallMs);
+        secondStall.add(second.longestStallMs, raw.longestStallMs);
+        std::printf("  first start %d/%d: Orvelle painted %.0f ms, longest stall %.0f ms; second start painted "
+                    "%.0f ms, longest stall %.0f ms; bare window painted %.0f ms, longest stall %.0f ms\n",
+                    i + 1, firstStarts, first.paintedMs, first.longestStallMs, second.paintedMs,
+                    second.longestStallMs, raw.paintedMs, raw.longestStallMs);
+        std::fflush(stdout);
+    }
+
     QTemporaryDir costsConfiguration;
     QProcessEnvironment costsEnvironment = environment;
     costsEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), costsConfiguration.path());
@@ -595,5 +741,8 @@ int main(int argc, char* argv[])
     met = ov::bench::report(painted, ov::bench::Goal::oursBelow(kGoalPaintedMs)) && met;
     met = ov::bench::report(memory, ov::bench::Goal::oursBelow(kGoalResidentMb)) && met;
     met = ov::bench::report(cpu, ov::bench::Goal::none()) && met;
+    met = ov::bench::report(firstPainted, ov::bench::Goal::oursBelow(kGoalPaintedMs)) && met;
+    met = ov::bench::report(firstStall, ov::bench::Goal::oursBelow(kGoalStallMs)) && met;
+    met = ov::bench::report(secondStall, ov::bench::Goal::oursBelow(kGoalStallMs)) && met;
     return met ? 0 : 1;
 }

@@ -125,12 +125,6 @@ VideoPreviewWidget::VideoPreviewWidget(MediaPlayerService* player, QWidget* pare
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setCursor(Qt::PointingHandCursor);
 
-    videoWidget = new QVideoWidget(this);
-    videoWidget->setAspectRatioMode(Qt::KeepAspectRatio);
-    videoWidget->setStyleSheet(QStringLiteral("background:#0B1220;"));
-    videoWidget->setCursor(Qt::PointingHandCursor);
-    videoWidget->installEventFilter(this);
-
     overlay = new QLabel(this);
     overlay->setAlignment(Qt::AlignCenter);
     overlay->setStyleSheet(QStringLiteral("background:#0B1220;border-radius:10px;"));
@@ -138,14 +132,34 @@ VideoPreviewWidget::VideoPreviewWidget(MediaPlayerService* player, QWidget* pare
     overlay->installEventFilter(this);
 
     if (player) {
-        player->setVideoOutput(videoWidget);
         connect(player, &MediaPlayerService::playingChanged, this,
                 &VideoPreviewWidget::onPlayingChanged);
-        connect(videoWidget->videoSink(), &QVideoSink::videoFrameChanged, this,
-                &VideoPreviewWidget::onVideoFrame);
+        // A video widget starts Qt's multimedia backend, GStreamer with it: made before the
+        // player is ready, it would make GStreamer ready on the window's thread.
+        if (player->isReady())
+            addVideoWidget();
+        else
+            connect(player, &MediaPlayerService::ready, this, &VideoPreviewWidget::addVideoWidget);
     }
     setOverlayShown(true);
     renderOverlay();
+}
+
+void VideoPreviewWidget::addVideoWidget()
+{
+    if (videoWidget)
+        return;
+    videoWidget = new QVideoWidget(this);
+    videoWidget->setAspectRatioMode(Qt::KeepAspectRatio);
+    videoWidget->setStyleSheet(QStringLiteral("background:#0B1220;"));
+    videoWidget->setCursor(Qt::PointingHandCursor);
+    videoWidget->installEventFilter(this);
+    videoWidget->setGeometry(rect());
+    videoWidget->setVisible(overlay->isHidden());
+    overlay->raise();
+    player->setVideoOutput(videoWidget);
+    connect(videoWidget->videoSink(), &QVideoSink::videoFrameChanged, this,
+            &VideoPreviewWidget::onVideoFrame);
 }
 
 void VideoPreviewWidget::setThumbnail(const QPixmap& pixmap)
@@ -200,7 +214,8 @@ bool VideoPreviewWidget::eventFilter(QObject* watched, QEvent* event)
 void VideoPreviewWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    videoWidget->setGeometry(rect());
+    if (videoWidget)
+        videoWidget->setGeometry(rect());
     overlay->setGeometry(rect());
     renderOverlay();
 }
@@ -298,7 +313,8 @@ void VideoPreviewWidget::setOverlayShown(bool shown)
     // The video widget is a native window here: a sibling drawn "above" it does not show
     // through, so the video gives way while the overlay is up.
     overlay->setVisible(shown);
-    videoWidget->setVisible(!shown);
+    if (videoWidget)
+        videoWidget->setVisible(!shown);
     if (shown)
         overlay->raise();
 }

@@ -24,7 +24,8 @@ class MediaPlayerService;
 class VideoPreviewWidget : public QWidget
 {
 public:
-    // The player is not owned and may be null (no video, the overlay stays up).
+    // The player is not owned and may be null (no video, the overlay stays up). The video
+    // widget joins once the player is ready.
     explicit VideoPreviewWidget(ov::MediaPlayerService* player, QWidget* parent = nullptr);
 
     void setThumbnail(const QPixmap& pixmap);
@@ -45,6 +46,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void addVideoWidget();
     void renderOverlay();
     bool playerHoldsSource() const;
     void onPlayingChanged(bool playing);

@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -51,5 +52,12 @@ public:
     std::unique_ptr<FfprobeService> ffprobe;
     std::unique_ptr<RecordingPrompts> prompts = std::make_unique<RecordingPrompts>();
 };
+
+// Waits until `player` has its backend: GStreamer gets ready off the window's thread, once
+// per process; a player made after that has it from the start.
+inline bool waitForPlayer(MediaPlayerService& player, int timeoutMs = 30000)
+{
+    return QTest::qWaitFor([&player] { return player.isReady(); }, timeoutMs);
+}
 
 } // namespace ov::test

@@ -1,4 +1,5 @@
 #include "MediaPlayerService.h"
+#include "TestServices.h"
 #include "VideoPreviewWidget.h"
 
 #include <QLabel>
@@ -62,6 +63,7 @@ class tst_VideoPreviewWidget : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void playSymbolFollowsWidth();
     void thumbnailIsLetterboxed();
     void leftReleaseRunsHandler();
@@ -71,6 +73,14 @@ private slots:
     void soughtFrameTakesTheThumbnailsPlace();
     void worksWithoutPlayer();
 };
+
+// The video widget joins a preview once its player is ready; from then on in this process, a
+// player is ready as it is made.
+void tst_VideoPreviewWidget::initTestCase()
+{
+    ov::MediaPlayerService player;
+    QVERIFY(ov::test::waitForPlayer(player));
+}
 
 void tst_VideoPreviewWidget::playSymbolFollowsWidth()
 {
@@ -118,7 +128,8 @@ void tst_VideoPreviewWidget::thumbnailIsLetterboxed()
 
 void tst_VideoPreviewWidget::leftReleaseRunsHandler()
 {
-    VideoPreviewWidget preview(nullptr);
+    ov::MediaPlayerService player;
+    VideoPreviewWidget preview(&player);
     preview.resize(300, 220);
     QLabel* overlay = preview.findChild<QLabel*>();
     QVideoWidget* video = preview.findChild<QVideoWidget*>();
