@@ -224,12 +224,12 @@ QString fileNameOf(const QString& path)
 
 int measureWindowSamples(int sampleRate)
 {
-    return std::max(1, sampleRate / 20);
+    return std::max(kShortestWindowSamples, sampleRate / 20);
 }
 
 int measureShortWindowSamples(int sampleRate)
 {
-    return std::max(1, sampleRate / 50);
+    return std::max(kShortestWindowSamples, sampleRate / 50);
 }
 
 LevelMeter::LevelMeter(int channels, int windowSamples, int shortWindowSamples)
