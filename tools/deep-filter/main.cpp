@@ -187,6 +187,10 @@ int main(int argc, char** argv)
     sigemptyset(&onAbort.sa_mask);
     onAbort.sa_flags = SA_RESETHAND;
     ::sigaction(SIGABRT, &onAbort, nullptr);
+    // A limit on the size of a file (ulimit -f) then fails the write that passes it, which
+    // ends the file as any write that fails, instead of killing the program over its
+    // partial output.
+    ::signal(SIGXFSZ, SIG_IGN);
 
     QCoreApplication app(argc, argv);
     const ParseResult parsed = parseArguments(app.arguments().mid(1));
