@@ -115,8 +115,8 @@ int NoiseNetwork::instancesAllowed()
     struct rlimit limit {};
     if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
         return std::numeric_limits<int>::max();
-    const qint64 inUse = std::max<qint64>(addressSpaceInUse(), 0);
-    const qint64 free = std::max<qint64>(qint64(std::min<rlim_t>(limit.rlim_cur, rlim_t(std::numeric_limits<qint64>::max()))) - inUse, 0);
+    const qint64 allowed = qint64(std::min<rlim_t>(limit.rlim_cur, rlim_t(std::numeric_limits<qint64>::max())));
+    const qint64 free = std::max<qint64>(allowed - std::max<qint64>(addressSpaceInUse(), 0), 0);
     return int(std::min<qint64>(free / kAddressSpace, std::numeric_limits<int>::max()));
 }
 
