@@ -1,6 +1,7 @@
 #include "DeepFilterCommand.h"
 #include "NetworkGains.h"
 #include "ProcessWarnings.h"
+#include "NoiseNetwork.h"
 #include "SideBySide.h"
 #include "SpectralDenoiser.h"
 #include "TestFiles.h"
@@ -12,6 +13,7 @@
 #include <QHash>
 #include <QMetaMethod>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,6 +21,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -30,6 +33,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -179,9 +183,26 @@ double differenceDb(const std::vector<float>& reference, const std::vector<float
     return difference == 0.0 ? -qInf() : 10.0 * std::log10(difference / power);
 }
 
-// The most memory (resident, in KiB) deep-filter held on one thread, without the network
-// (an address space below what it reserves), for the given arguments; -1 when it failed.
-qint64 peakMemoryKib(const QStringList& arguments)
+// Limits a run of deep-filter starts under (setrlimit in the child, soft and hard); 0 leaves
+// one as it is.
+struct Limits
+{
+    qint64 addressSpace = 0;
+    qint64 stack = 0; // also the stack of each thread the program makes
+    qint64 fileSize = 0;
+};
+
+// How a run under limits ended.
+struct LimitedRun
+{
+    int exitCode = -1; // -1: it did not end by itself
+    int signal = 0;    // the signal that ended it
+    QString standardError;
+    qint64 peakKib = -1; // the most memory it held (resident)
+};
+
+// deep-filter on `threads` threads under `limits`.
+LimitedRun runUnderLimits(const QStringList& arguments, const Limits& limits, int threads)
 {
     QList<QByteArray> strings{QFile::encodeName(QStringLiteral(DEEP_FILTER_PROGRAM))};
     for (const QString& argument : arguments)
@@ -190,7 +211,7 @@ qint64 peakMemoryKib(const QStringList& arguments)
     for (QByteArray& string : strings)
         argv.push_back(string.data());
     argv.push_back(nullptr);
-    QList<QByteArray> environment{"OV_DEEP_FILTER_THREADS=1"};
+    QList<QByteArray> environment{"OV_DEEP_FILTER_THREADS=" + QByteArray::number(threads)};
     for (const QString& variable : QProcessEnvironment::systemEnvironment().toStringList()) {
         if (!variable.startsWith(QLatin1String("OV_DEEP_FILTER_THREADS=")))
             environment.append(variable.toLocal8Bit());
@@ -199,20 +220,62 @@ qint64 peakMemoryKib(const QStringList& arguments)
     for (QByteArray& variable : environment)
         envp.push_back(variable.data());
     envp.push_back(nullptr);
+    LimitedRun run;
+    int errorPipe[2];
+    if (::pipe2(errorPipe, O_CLOEXEC) != 0)
+        return run;
     const pid_t child = ::fork();
     if (child == 0) {
-        const struct rlimit space{rlim_t(4) << 30, rlim_t(4) << 30};
-        ::setrlimit(RLIMIT_AS, &space);
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, STDERR_FILENO);
+        for (const auto& [resource, value] : {std::pair{RLIMIT_AS, limits.addressSpace},
+                                              std::pair{RLIMIT_STACK, limits.stack},
+                                              std::pair{RLIMIT_FSIZE, limits.fileSize}}) {
+            const struct rlimit limit{rlim_t(value), rlim_t(value)};
+            if (value > 0)
+                ::setrlimit(resource, &limit);
+        }
+        ::dup2(errorPipe[1], STDERR_FILENO);
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
+    ::close(errorPipe[1]);
+    QByteArray error;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(errorPipe[0], buffer, sizeof(buffer));
+        if (got > 0)
+            error.append(buffer, got);
+        else if (got == 0 || errno != EINTR)
+            break;
+    }
+    ::close(errorPipe[0]);
     int status = 0;
     struct rusage usage{};
-    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child)
+        return run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    run.standardError = QString::fromLocal8Bit(error);
+    run.peakKib = qint64(usage.ru_maxrss);
+    return run;
+}
+
+// The most memory (resident, in KiB) deep-filter held on one thread, without the network
+// (an address space below what it reserves), for the given arguments; -1 when it failed.
+qint64 peakMemoryKib(const QStringList& arguments)
+{
+    const LimitedRun run = runUnderLimits(arguments, Limits{qint64(4) << 30}, 1);
+    return run.exitCode == 0 ? run.peakKib : -1;
+}
+
+// The address space this process holds, in bytes; -1 when it cannot be read.
+qint64 addressSpaceInUse()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
         return -1;
-    return qint64(usage.ru_maxrss);
+    bool ok = false;
+    const qint64 pages = statm.readAll().split(' ').value(0).toLongLong(&ok);
+    return ok ? pages * ::sysconf(_SC_PAGESIZE) : -1;
 }
 
 } // namespace
@@ -271,6 +334,10 @@ private slots:
     void writesOnlyFiniteSamples_data();
     void writesOnlyFiniteSamples();
     void memoryDoesNotGrowWithTheChannels();
+    void aHeaderClaimingOneHertzHoldsNoMoreThanTheFile();
+    void networkCopiesFollowTheFreeAddressSpace();
+    void neverAbortsUnderLimits_data();
+    void neverAbortsUnderLimits();
     void threadsFromTheEnvironment_data();
     void threadsFromTheEnvironment();
     void cutsAFileIntoPieces_data();
@@ -1693,6 +1760,179 @@ void tst_DeepFilter::memoryDoesNotGrowWithTheChannels()
              qPrintable(QStringLiteral("2 channels: %1 KiB, 32 channels: %2 KiB").arg(twoKib).arg(manyKib)));
 }
 
+void tst_DeepFilter::aHeaderClaimingOneHertzHoldsNoMoreThanTheFile()
+{
+    // 8 MiB of samples (digital silence, the file sparse) behind a header claiming 1 Hz: its
+    // windows of 50 ms were one sample each, and their levels and what was worked out from
+    // them held about 50 bytes a sample (a 256 MiB file 12.9 GB).
+    const auto oneHertz = [this](const QString& name, qint64 bytes) {
+        QByteArray wav = TestMedia::wavHeaderWithoutSamples(1, 1);
+        const auto put = [&wav](int at, quint32 value) {
+            for (int i = 0; i < 4; ++i)
+                wav[at + i] = char((value >> (8 * i)) & 0xff);
+        };
+        put(4, quint32(36 + bytes));
+        put(40, quint32(bytes));
+        const QString path = media.filePath(name);
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size() && file.resize(wav.size() + bytes)
+                   ? path
+                   : QString();
+    };
+    constexpr qint64 bytes = qint64(8) << 20;
+    const QString few = oneHertz(QStringLiteral("one-hertz-few.wav"), 64);
+    const QString many = oneHertz(QStringLiteral("one-hertz-many.wav"), bytes);
+    QVERIFY(!few.isEmpty() && !many.isEmpty());
+    QTemporaryDir out;
+    const qint64 fewKib = peakMemoryKib(kNatural + QStringList{QStringLiteral("-o"), out.path(), few});
+    const qint64 manyKib = peakMemoryKib(kNatural + QStringList{QStringLiteral("-o"), out.path(), many});
+    QVERIFY(fewKib > 0 && manyKib > 0);
+    QVERIFY2(manyKib - fewKib < 2 * bytes / 1024,
+             qPrintable(QStringLiteral("64 bytes: %1 KiB, 8 MiB: %2 KiB").arg(fewKib).arg(manyKib)));
+}
+
+void tst_DeepFilter::networkCopiesFollowTheFreeAddressSpace()
+{
+    // Under a limit that leaves room for one copy of the network beside what this process
+    // holds, copy after copy starts: each gives back its whole 8 GiB reservation when it
+    // ends (the pages it used were all it gave back, and the next one ended the process).
+    // With a part of that room taken, none is counted, and one that tries anyway does not
+    // start, without ending the process.
+    struct rlimit before {};
+    QCOMPARE(::getrlimit(RLIMIT_AS, &before), 0);
+    const qint64 inUse = addressSpaceInUse();
+    QVERIFY(inUse > 0);
+    struct rlimit limited = before;
+    limited.rlim_cur = rlim_t(inUse + NoiseNetwork::kAddressSpace + (qint64(1) << 30));
+    QVERIFY(before.rlim_max == RLIM_INFINITY || before.rlim_max >= limited.rlim_cur);
+    QCOMPARE(::setrlimit(RLIMIT_AS, &limited), 0);
+    const auto restore = qScopeGuard([&before] { ::setrlimit(RLIMIT_AS, &before); });
+    QCOMPARE(NoiseNetwork::instancesAllowed(), 1);
+    for (int copy = 0; copy < 3; ++copy) {
+        NoiseNetwork network;
+        QString error;
+        QVERIFY2(network.start(2, &error), qPrintable(error));
+    }
+    constexpr size_t taken = size_t(3) << 30;
+    void* const room = ::mmap(nullptr, taken, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    QVERIFY(room != MAP_FAILED);
+    const auto giveBack = qScopeGuard([room] { ::munmap(room, taken); });
+    QCOMPARE(NoiseNetwork::instancesAllowed(), 0);
+    NoiseNetwork network;
+    QString error;
+    QVERIFY(!network.start(1, &error));
+    QVERIFY2(error.contains(QLatin1String("leaves the network no room")), qPrintable(error));
+}
+
+void tst_DeepFilter::neverAbortsUnderLimits_data()
+{
+    // Of "short" (1 s mono), "short too", "stereo" (1 s) and "long" (41 s stereo at 2 kHz).
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<qint64>("addressSpaceMib");
+    QTest::addColumn<qint64>("stackMib");
+    QTest::addColumn<qint64>("fileSizeKib");
+    // "network": written, with the network; "as with threads": written as when the threads
+    // can be had; "failed": status 1, one line, nothing left in the output folder.
+    QTest::addColumn<QString>("outcome");
+
+    static const struct
+    {
+        const char* name;
+        const char* inputs;
+        int threads;
+        qint64 addressSpaceMib;
+        qint64 stackMib;
+        qint64 fileSizeKib;
+        const char* outcome;
+    } cases[] = {
+        // The second file's copy found the first one's reservation still held ("os_mmap
+        // failed", status 134).
+        {"two files, room for one copy of the network", "short,short too", 1, 12 * 1024, 0, 0, "network"},
+        // The second pass could not make its thread: an uncaught std::system_error, status
+        // 134, and the partial output left in the folder.
+        {"the second pass after a copy of the network, threads of 2 GiB", "stereo", 2, 9728, 2048, 0, "network"},
+        {"no thread to be had", "long", 4, 2048, 4096, 0, "as with threads"},
+        // Killed by SIGXFSZ, the partial output left.
+        {"a file size limit", "short", 1, 0, 0, 50, "failed"},
+    };
+    for (const auto& c : cases) {
+        QTest::newRow(c.name) << QString::fromLatin1(c.inputs).split(QLatin1Char(',')) << c.threads << c.addressSpaceMib
+                              << c.stackMib << c.fileSizeKib << QString::fromLatin1(c.outcome);
+    }
+}
+
+void tst_DeepFilter::neverAbortsUnderLimits()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(int, threads);
+    QFETCH(qint64, addressSpaceMib);
+    QFETCH(qint64, stackMib);
+    QFETCH(qint64, fileSizeKib);
+    QFETCH(QString, outcome);
+    // White noise as 32-bit floats, made here: no ffmpeg to wait for.
+    static const QHash<QString, std::tuple<int, int, double>> kinds{// rate, channels, seconds
+                                                                    {QStringLiteral("short"), {48000, 1, 1.0}},
+                                                                    {QStringLiteral("short too"), {48000, 1, 1.0}},
+                                                                    {QStringLiteral("stereo"), {48000, 2, 1.0}},
+                                                                    {QStringLiteral("long"), {2000, 2, 41.0}}};
+    QStringList paths;
+    QStringList names;
+    for (const QString& input : std::as_const(inputs)) {
+        const QString name =
+            QStringLiteral("limited-%1.wav").arg(QString(input).replace(QLatin1Char(' '), QLatin1Char('-')));
+        const QString path = media.filePath(name);
+        const auto [rate, channels, seconds] = kinds.value(input);
+        std::mt19937 random(uint(paths.size()) + 1);
+        std::uniform_real_distribution<double> noise(-0.05, 0.05);
+        std::vector<double> samples(size_t(seconds * rate) * size_t(channels));
+        for (double& sample : samples)
+            sample = noise(random);
+        QVERIFY(ov::test::writeFile(path, floatWav(samples, rate, channels, 32)));
+        paths << path;
+        names << name;
+    }
+    const Limits limits{addressSpaceMib << 20, stackMib << 20, fileSizeKib << 10};
+    QTemporaryDir out;
+    const LimitedRun run =
+        runUnderLimits(kNatural + QStringList{QStringLiteral("-v"), QStringLiteral("-o"), out.path()} + paths, limits,
+                       threads);
+    const QString ended =
+        QStringLiteral("status %1, signal %2: %3").arg(run.exitCode).arg(run.signal).arg(run.standardError);
+    const QStringList left = QDir(out.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    if (outcome == QLatin1String("failed")) {
+        QVERIFY2(run.exitCode == kExitFailure, qPrintable(ended));
+        const QStringList errors = run.standardError.split(QLatin1Char('\n')).filter(QLatin1String("error"));
+        QVERIFY2(errors.size() == 1 && errors.first().startsWith(QLatin1String("deep-filter: error: ")),
+                 qPrintable(ended));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+        return;
+    }
+    QVERIFY2(run.exitCode == kExitSuccess, qPrintable(ended));
+    QStringList written = names;
+    written.sort();
+    QCOMPARE(left, written);
+    for (int i = 0; i < paths.size(); ++i) {
+        WavFormat before;
+        WavFormat after;
+        QString error;
+        QVERIFY2(readWavFormat(paths.at(i), &before, &error), qPrintable(error));
+        QVERIFY2(readWavFormat(out.filePath(names.at(i)), &after, &error), qPrintable(error));
+        QCOMPARE(after.frameCount, before.frameCount);
+    }
+    if (outcome == QLatin1String("network")) {
+        QCOMPARE(run.standardError.count(QLatin1String("with the network")), paths.size());
+        return;
+    }
+    // Fewer threads than asked for, the same output.
+    QTemporaryDir withThreads;
+    const LimitedRun reference = runUnderLimits(
+        kNatural + QStringList{QStringLiteral("-o"), withThreads.path()} + paths, Limits{limits.addressSpace}, threads);
+    QVERIFY2(reference.exitCode == kExitSuccess, qPrintable(reference.standardError));
+    for (const QString& name : std::as_const(names))
+        QCOMPARE(ov::test::contents(out.filePath(name)), ov::test::contents(withThreads.filePath(name)));
+}
+
 void tst_DeepFilter::threadsFromTheEnvironment_data()
 {
     QTest::addColumn<QByteArray>("value"); // of OV_DEEP_FILTER_THREADS; empty: not set
@@ -1992,7 +2232,8 @@ const struct
     {"units", "parsing usageErrorsExitWithTwo measuresWindowLevels quietestStretch attenuationLimitSetsTheFloor "
               "failuresExitWithOneAndAMessage namesStayFileNamesInTheirFolders keepsRateAndChannelsAndCreatesTheFolder "
               "refusesToWriteOverItsInput needsNoOtherProgram resamplesWithoutDelay writesOnlyFiniteSamples "
-              "memoryDoesNotGrowWithTheChannels threadsFromTheEnvironment cutsAFileIntoPieces "
+              "memoryDoesNotGrowWithTheChannels aHeaderClaimingOneHertzHoldsNoMoreThanTheFile "
+              "networkCopiesFollowTheFreeAddressSpace threadsFromTheEnvironment cutsAFileIntoPieces "
               "theDenseLayersComputeWhatTheModuleDoes theNetworksLicencesLieBesideIt"},
     {"files", "refusesHeadersItCannotHold keepsFormatLengthAndAlignment silentAndVeryShortInputs"},
     {"speech", "measuresTheFloorOfTheInput removesNoiseInPausesAndKeepsTheWords keepsTheSpeechUnderEveryNoise "
@@ -2001,7 +2242,7 @@ const struct
     {"clean", "leavesCleanSpeechUntouched outputIsAlignedWithTheInput stereoChannelsStayApart "
               "theNetworkRunsAndIsDeterministic"},
     {"silences", "digitalSilenceChangesNothingAfterIt"},
-    {"sidebyside", "sideBySideStaysTheOneThreadResult"},
+    {"sidebyside", "sideBySideStaysTheOneThreadResult neverAbortsUnderLimits"},
 };
 
 } // namespace

@@ -224,12 +224,12 @@ QString fileNameOf(const QString& path)
 
 int measureWindowSamples(int sampleRate)
 {
-    return std::max(1, sampleRate / 20);
+    return std::max(kShortestWindowSamples, sampleRate / 20);
 }
 
 int measureShortWindowSamples(int sampleRate)
 {
-    return std::max(1, sampleRate / 50);
+    return std::max(kShortestWindowSamples, sampleRate / 50);
 }
 
 LevelMeter::LevelMeter(int channels, int windowSamples, int shortWindowSamples)
@@ -697,15 +697,31 @@ bool analyse(const QString& input, const Work& work, bool withNetwork, Analysis*
                      &analysis->soundInWindow, &pieces[size_t(p)]);
     });
 
+    // The pieces' levels are taken over, not copied: where a rate of a few hertz gives a
+    // window every few samples, they would be held twice.
     WindowLevels levels;
+    const auto takeOver = [&pieces](QList<double> WindowLevels::*list, QList<double>* all) {
+        if (pieces.size() == 1) {
+            all->swap(pieces.front().levels.*list);
+            return;
+        }
+        qsizetype total = 0;
+        for (const AnalysedPiece& piece : pieces)
+            total += (piece.levels.*list).size();
+        all->reserve(total);
+        for (AnalysedPiece& piece : pieces) {
+            all->append(piece.levels.*list);
+            piece.levels.*list = QList<double>();
+        }
+    };
+    takeOver(&WindowLevels::levelsDb, &levels.levelsDb);
+    takeOver(&WindowLevels::shortLevelsDb, &levels.shortLevelsDb);
     bool networkFailed = false;
     for (const AnalysedPiece& piece : pieces) {
         if (!piece.error.isEmpty()) {
             *error = piece.error;
             return false;
         }
-        levels.levelsDb.append(piece.levels.levelsDb);
-        levels.shortLevelsDb.append(piece.levels.shortLevelsDb);
         levels.sampleCount += piece.levels.sampleCount;
         analysis->absurd.add(piece.absurd);
         for (int c = 0; c < channels; ++c)

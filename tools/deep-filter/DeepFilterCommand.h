@@ -57,8 +57,12 @@ QString fileNameOf(const QString& path);
 // The level of each 50 ms window (dB, over all channels; digital silence counts as
 // kSilenceDb) and the file's length in samples per channel. The level of each 20 ms window
 // too, which sees how deep the sound falls between words (where it is not measured, the
-// 50 ms windows stand in).
+// 50 ms windows stand in). A window is never shorter than kShortestWindowSamples, the
+// shortest hop of the denoiser's frames (below 800 Hz, where 20 ms is less): the levels
+// and what is worked out from them take some tens of bytes a window, and windows of one
+// sample (a header claiming 1 Hz) held some tens of times the file's size.
 constexpr double kSilenceDb = -120.0;
+constexpr int kShortestWindowSamples = 16;
 struct WindowLevels
 {
     QList<double> levelsDb;

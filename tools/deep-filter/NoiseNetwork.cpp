@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -74,22 +76,36 @@ constexpr u32 kBandEdgesAddress = 1024;
 // One frame in and one out, in the module's memory.
 constexpr u32 kBufferBytes = 2 * NoiseNetwork::kFrameSamples * sizeof(float);
 
-// Runs `call` on the module; false when the module trapped. Nothing with a destructor lives
-// in this frame: the trap jumps back over what the module had on its stack.
+// Runs `call` on the module; the trap it raised (WASM_RT_TRAP_NONE: none). Nothing with a
+// destructor lives in this frame: the trap jumps back over what the module had on its stack.
 template<typename Call>
-bool trapsCaught(Call&& call)
+wasm_rt_trap_t trapOf(Call&& call)
 {
     sigjmp_buf target;
     sigjmp_buf* const outer = trapTarget;
     trapTarget = &target;
     // Signals are left alone (the module installs no handler), so the mask need not be saved.
-    if (sigsetjmp(target, 0) != 0) {
+    const int trap = sigsetjmp(target, 0);
+    if (trap != 0) {
         trapTarget = outer;
-        return false;
+        return wasm_rt_trap_t(trap);
     }
     call();
     trapTarget = outer;
-    return true;
+    return WASM_RT_TRAP_NONE;
+}
+
+// The bytes of address space the process holds now, or -1 when that cannot be read.
+qint64 addressSpaceInUse()
+{
+    std::FILE* statm = std::fopen("/proc/self/statm", "re");
+    if (!statm)
+        return -1;
+    unsigned long long pages = 0;
+    const bool read = std::fscanf(statm, "%llu", &pages) == 1;
+    std::fclose(statm);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    return read && pageSize > 0 ? qint64(pages) * pageSize : -1;
 }
 
 } // namespace
@@ -99,7 +115,9 @@ int NoiseNetwork::instancesAllowed()
     struct rlimit limit {};
     if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
         return std::numeric_limits<int>::max();
-    return int(std::min<rlim_t>(limit.rlim_cur / rlim_t(kAddressSpace), rlim_t(std::numeric_limits<int>::max())));
+    const qint64 allowed = qint64(std::min<rlim_t>(limit.rlim_cur, rlim_t(std::numeric_limits<qint64>::max())));
+    const qint64 free = std::max<qint64>(allowed - std::max<qint64>(addressSpaceInUse(), 0), 0);
+    return int(std::min<qint64>(free / kAddressSpace, std::numeric_limits<int>::max()));
 }
 
 struct NoiseNetwork::Instance
@@ -125,10 +143,6 @@ NoiseNetwork::~NoiseNetwork() = default;
 
 bool NoiseNetwork::start(int channels, QString* error)
 {
-    if (instancesAllowed() < 1) {
-        *error = QStringLiteral("the address space limit leaves the network no room");
-        return false;
-    }
     static std::once_flag runtimeReady;
     std::call_once(runtimeReady, [] {
         wasm_rt_init();
@@ -138,11 +152,13 @@ bool NoiseNetwork::start(int channels, QString* error)
     Instance& s = *fresh;
     s.host.module = &s.module;
     // A trap the module raises itself (unreachable code, a bad division, a copy out of its
-    // memory) lands here; an access outside its memory ends the program, as a fault in any
-    // of its code would.
-    const bool started = trapsCaught([&s, channels] {
+    // memory) lands here, and so does a memory the address space has no room for (an
+    // exhaustion trap from the runtime); an access outside its memory ends the program, as a
+    // fault in any of its code would. What the instantiation made before a trap is freed
+    // with the instance.
+    s.instantiated = true;
+    const wasm_rt_trap_t trap = trapOf([&s, channels] {
         Z_rnnoise_instantiate(&s.module, &s.host);
-        s.instantiated = true;
         Z_rnnoiseZ_d(&s.module); // the module's constructors
         s.buffer = Z_rnnoiseZ_e(&s.module, kBufferBytes);
         for (int c = 0; c < channels && s.buffer != 0; ++c) {
@@ -154,7 +170,11 @@ bool NoiseNetwork::start(int channels, QString* error)
             s.states.push_back(state);
         }
     });
-    if (!started) {
+    if (trap == WASM_RT_TRAP_EXHAUSTION) {
+        *error = QStringLiteral("the address space limit leaves the network no room");
+        return false;
+    }
+    if (trap != WASM_RT_TRAP_NONE) {
         *error = QStringLiteral("the network failed to start");
         return false;
     }
@@ -188,7 +208,8 @@ bool NoiseNetwork::process(int channel, const float* samples, float* bandGains, 
         in[i] = samples[i] * 32768.0f;
     const u32 state = s.states[size_t(channel)];
     float voice = 0.0f;
-    if (!trapsCaught([&s, state, &voice] { voice = Z_rnnoiseZ_j(&s.module, state, s.buffer + kBufferBytes / 2, s.buffer); })) {
+    if (trapOf([&s, state, &voice] { voice = Z_rnnoiseZ_j(&s.module, state, s.buffer + kBufferBytes / 2, s.buffer); })
+        != WASM_RT_TRAP_NONE) {
         s.failed = true;
         return false;
     }

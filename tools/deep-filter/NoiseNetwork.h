@@ -32,9 +32,12 @@ public:
     // with the frame before it: centred kDelaySamples before the end of the frame just given.
     static constexpr int kDelaySamples = 2 * kFrameSamples;
 
-    // How many instances the process may hold at once: each reserves kAddressSpace bytes of
-    // address space (not of memory) for its memory's guard pages, which a limit on the
-    // address space (ulimit -v) may not leave; 0 when not even one fits.
+    // How many more instances the process may hold at once: each reserves 8 GiB of address
+    // space (not of memory) for its memory's guard pages, which a limit on the address space
+    // (ulimit -v) may not leave, and gives all of it back when it ends. kAddressSpace is
+    // counted for each: its reservation, and room for the stack, the allocator's arena and
+    // the buffers of the thread that runs it. Counted from what the limit leaves beside the
+    // address space the process holds now; 0 when not even one fits.
     static constexpr qint64 kAddressSpace = qint64(9) << 30;
     static int instancesAllowed();
 
@@ -44,7 +47,8 @@ public:
     NoiseNetwork& operator=(const NoiseNetwork&) = delete;
 
     // Readies one network state per channel; false with *error when the network cannot run
-    // here (then deep-filter works without it).
+    // here (then deep-filter works without it), the address space having no room for its
+    // memory among the reasons.
     bool start(int channels, QString* error);
     // Runs one frame of `channel`: kFrameSamples samples in -1..1 at 48 kHz. Writes the
     // frame's band gains (0..1) and the network's probability that a voice is there; false

@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <exception>
 
 #include <sched.h>
 
@@ -23,8 +24,15 @@ int threadCount()
 
 Team::Team(int size)
 {
-    for (int member = 1; member < size; ++member)
-        helpers.emplace_back([this, member] { serve(member); });
+    // A thread the system will not give (a limit on threads or on the address space their
+    // stacks take) makes the team smaller: its members share the channels among fewer, and
+    // each channel's result does not depend on who works on it.
+    try {
+        helpers.reserve(size_t(std::max(size - 1, 0)));
+        for (int member = 1; member < size; ++member)
+            helpers.emplace_back([this, member] { serve(member); });
+    } catch (...) {
+    }
 }
 
 Team::~Team()
@@ -51,10 +59,21 @@ void Team::run(const std::function<void(int member)>& work)
         ++round;
     }
     changed.notify_all();
-    work(0);
+    std::exception_ptr own;
+    try {
+        work(0);
+    } catch (...) {
+        own = std::current_exception();
+    }
     std::unique_lock<std::mutex> guard(lock);
     changed.wait(guard, [this] { return busy == 0; });
     task = nullptr;
+    // The first failure goes on to the caller, once no member works on the task any more.
+    const std::exception_ptr failure = own ? own : helperFailure;
+    helperFailure = nullptr;
+    guard.unlock();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void Team::serve(int member)
@@ -70,9 +89,16 @@ void Team::serve(int member)
             seen = round;
             work = task;
         }
-        (*work)(member);
+        std::exception_ptr failure;
+        try {
+            (*work)(member);
+        } catch (...) {
+            failure = std::current_exception();
+        }
         {
             const std::lock_guard<std::mutex> guard(lock);
+            if (failure && !helperFailure)
+                helperFailure = failure;
             --busy;
         }
         changed.notify_all();
@@ -92,12 +118,33 @@ void runSideBySide(int count, const std::function<void(int job)>& job)
             job(0);
         return;
     }
+    std::vector<std::exception_ptr> failures(static_cast<size_t>(count));
+    const auto guarded = [&job, &failures](int i) {
+        try {
+            job(i);
+        } catch (...) {
+            failures[size_t(i)] = std::current_exception();
+        }
+    };
+    // Jobs from `alone` on got no thread of their own (a limit on threads or on the address
+    // space their stacks take): they run on this thread after its own, one after another.
     std::vector<std::thread> threads;
-    for (int i = 1; i < count; ++i)
-        threads.emplace_back(job, i);
-    job(0);
+    int alone = 1;
+    try {
+        threads.reserve(size_t(count) - 1);
+        for (; alone < count; ++alone)
+            threads.emplace_back(guarded, alone);
+    } catch (...) {
+    }
+    guarded(0);
+    for (int i = alone; i < count; ++i)
+        guarded(i);
     for (std::thread& thread : threads)
         thread.join();
+    for (const std::exception_ptr& failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
 }
 
 Sharing shareThreads(int channels, int threads)

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -19,7 +20,9 @@ constexpr int kMostThreads = 256;
 int threadCount();
 
 // Threads that work on one piece together: run() gives each member (the calling thread is
-// member 0) the same task and returns when every member has done it.
+// member 0) the same task and returns when every member has done it; an exception a member's
+// task throws comes out of run() then. A team may have fewer members than asked for, where
+// the system gives fewer threads (size() says how many).
 class Team
 {
 public:
@@ -44,9 +47,12 @@ private:
     quint64 round = 0;
     int busy = 0;
     bool stopping = false;
+    std::exception_ptr helperFailure;
 };
 
-// Runs job(0) to job(count - 1), each on a thread of its own, and returns when all are done.
+// Runs job(0) to job(count - 1), each on a thread of its own, and returns when all are done;
+// then an exception a job threw comes out. A job the system gives no thread for runs on the
+// calling thread after job(0).
 void runSideBySide(int count, const std::function<void(int job)>& job);
 
 // How many pieces a file is cut into and how many threads each piece's team has, for

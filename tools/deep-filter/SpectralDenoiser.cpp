@@ -9,6 +9,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <new>
 
 namespace ov::deepfilter {
 
@@ -288,8 +289,18 @@ SpectralDenoiser::SpectralDenoiser(const DenoiserSettings& settings, const std::
         const std::lock_guard<std::mutex> planning(plannerLock());
         s.timeBuffer = fftw_alloc_real(size_t(s.length));
         s.spectrum = fftw_alloc_complex(size_t(s.bins));
-        s.forward = fftw_plan_dft_r2c_1d(s.length, s.timeBuffer, s.spectrum, FFTW_ESTIMATE);
-        s.inverse = fftw_plan_dft_c2r_1d(s.length, s.spectrum, s.timeBuffer, FFTW_ESTIMATE);
+        if (s.timeBuffer && s.spectrum) {
+            s.forward = fftw_plan_dft_r2c_1d(s.length, s.timeBuffer, s.spectrum, FFTW_ESTIMATE);
+            s.inverse = fftw_plan_dft_c2r_1d(s.length, s.spectrum, s.timeBuffer, FFTW_ESTIMATE);
+        }
+        // Out of memory (the destructor does not run when the constructor throws).
+        if (!s.forward || !s.inverse) {
+            fftw_destroy_plan(s.forward);
+            fftw_destroy_plan(s.inverse);
+            fftw_free(s.timeBuffer);
+            fftw_free(s.spectrum);
+            throw std::bad_alloc();
+        }
     }
 
     const size_t bins = size_t(s.bins);
@@ -734,7 +745,14 @@ LearnedNoise::LearnedNoise(int sampleRate)
     spectrum = transformed;
     {
         const std::lock_guard<std::mutex> planning(plannerLock());
-        plan = fftw_plan_dft_r2c_1d(length, buffer, transformed, FFTW_ESTIMATE);
+        if (buffer && transformed)
+            plan = fftw_plan_dft_r2c_1d(length, buffer, transformed, FFTW_ESTIMATE);
+        // Out of memory (the destructor does not run when the constructor throws).
+        if (!plan) {
+            fftw_free(buffer);
+            fftw_free(transformed);
+            throw std::bad_alloc();
+        }
     }
     sum.assign(bins, 0.0);
     chunk.assign(bins, 0.0);

@@ -15,13 +15,67 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
+#include <exception>
+#include <new>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ov::deepfilter;
 
 namespace {
+
+// The last resort when a library gives up and calls abort(): FFTW does when it cannot
+// allocate while planning, and so does an exception nothing could catch. The partial output
+// of the file being denoised is removed and the program ends as on any failure, with status 1
+// and a line of its own. The handler only reads what was made before it was armed, and calls
+// only what is safe in a signal handler.
+std::atomic<bool> lastResortArmed{false};
+QByteArray lastResortPartial; // encoded path; empty: no partial output yet
+QByteArray lastResortLine;
+
+extern "C" void endAfterAbort(int)
+{
+    static const char stopped[] = "deep-filter: error: stopped by a library it uses (out of memory, most likely)\n";
+    if (lastResortArmed.load()) {
+        if (!lastResortPartial.isEmpty())
+            ::unlink(lastResortPartial.constData());
+        [[maybe_unused]] const ssize_t written =
+            ::write(STDERR_FILENO, lastResortLine.constData(), size_t(lastResortLine.size()));
+    } else {
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, stopped, sizeof(stopped) - 1);
+    }
+    ::_exit(kExitFailure);
+}
+
+// Arms the last resort for one input file while it lives.
+class LastResort
+{
+public:
+    explicit LastResort(const QString& given)
+    {
+        lastResortPartial.clear();
+        lastResortLine = QStringLiteral("deep-filter: error: denoising '%1' failed: stopped by a library it uses (out "
+                                        "of memory, most likely)\n")
+                             .arg(given)
+                             .toLocal8Bit();
+        lastResortArmed = true;
+    }
+    ~LastResort() { lastResortArmed = false; }
+    LastResort(const LastResort&) = delete;
+    LastResort& operator=(const LastResort&) = delete;
+
+    // The partial output to remove (empty: none any more).
+    void setPartial(const QString& path)
+    {
+        lastResortArmed = false;
+        lastResortPartial = QFile::encodeName(path);
+        lastResortArmed = true;
+    }
+};
 
 void say(const QString& text)
 {
@@ -68,6 +122,7 @@ QString describe(const Plan& plan, const Analysis& analysis, int sampleRate)
 
 int enhance(const Options& options, const Work& work, const QString& outputDir, const QString& given)
 {
+    LastResort lastResort(given);
     const QString input = absolutePath(given);
     if (!QFileInfo(input).isFile())
         return fail(QStringLiteral("input file '%1' does not exist").arg(given));
@@ -109,12 +164,14 @@ int enhance(const Options& options, const Work& work, const QString& outputDir, 
     if (!partial.open())
         return fail(QStringLiteral("cannot write into '%1': %2").arg(outputDir, partial.errorString()));
     partial.close();
+    lastResort.setPartial(partial.fileName());
     if (!denoiseFile(input, partial.fileName(), plan, analysis, work, &error))
         return fail(QStringLiteral("denoising '%1' failed: %2").arg(given, error));
     if (std::rename(QFile::encodeName(partial.fileName()).constData(),
                     QFile::encodeName(output).constData()) != 0) {
         return fail(QStringLiteral("cannot write '%1'").arg(output));
     }
+    lastResort.setPartial(QString());
     partial.setAutoRemove(false);
     if (options.verbosity > 0)
         say(QStringLiteral("%1: written to %2").arg(given, output));
@@ -125,6 +182,16 @@ int enhance(const Options& options, const Work& work, const QString& outputDir, 
 
 int main(int argc, char** argv)
 {
+    struct sigaction onAbort {};
+    onAbort.sa_handler = endAfterAbort;
+    sigemptyset(&onAbort.sa_mask);
+    onAbort.sa_flags = SA_RESETHAND;
+    ::sigaction(SIGABRT, &onAbort, nullptr);
+    // A limit on the size of a file (ulimit -f) then fails the write that passes it, which
+    // ends the file as any write that fails, instead of killing the program over its
+    // partial output.
+    ::signal(SIGXFSZ, SIG_IGN);
+
     QCoreApplication app(argc, argv);
     const ParseResult parsed = parseArguments(app.arguments().mid(1));
     if (!parsed.error.isEmpty()) {
@@ -146,7 +213,18 @@ int main(int argc, char** argv)
     work.scratchFolder = outputDir;
     int status = kExitSuccess;
     for (const QString& input : options.inputs) {
-        if (enhance(options, work, outputDir, input) != kExitSuccess)
+        // What the system refuses on the way (memory, most likely) ends this file with a
+        // message, its partial output taken away as the stack unwinds; the next file is tried.
+        int result = kExitFailure;
+        try {
+            result = enhance(options, work, outputDir, input);
+        } catch (const std::bad_alloc&) {
+            result = fail(QStringLiteral("denoising '%1' failed: out of memory").arg(input));
+        } catch (const std::exception& exception) {
+            result = fail(QStringLiteral("denoising '%1' failed: %2")
+                              .arg(input, QString::fromLocal8Bit(exception.what()).simplified()));
+        }
+        if (result != kExitSuccess)
             status = kExitFailure;
     }
     return status;
