@@ -247,7 +247,7 @@ FailureText FailureText::explain(const QString& message, const QStringList& path
 {
     const QString trimmed = message.trimmed();
     if (trimmed.isEmpty())
-        return {QObject::tr("FFmpeg could not finish the job."), QString()};
+        return {FfmpegErrors::couldNotFinish(), QString()};
     // Our own sentence about a program that could not be started names the system's reason
     // itself ("execve: No such file or directory").
     const QString notStarted = prefixOf(FfmpegProcess::tr("Unable to start FFmpeg: %1"));
@@ -261,7 +261,7 @@ FailureText FailureText::explain(const QString& message, const QStringList& path
         return {QObject::tr(cause->plain), details};
     if (!childs)
         return {trimmed, QString()};
-    return {QObject::tr("FFmpeg could not finish the job."), details};
+    return {FfmpegErrors::couldNotFinish(), details};
 }
 
 FailureText FailureText::explainProbe(const QString& message, const QStringList& paths)

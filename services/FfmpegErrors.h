@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcess>
 #include <QString>
 
 namespace ov {
@@ -25,6 +26,31 @@ bool reportsWriteFailure(const QByteArray& standardError, const QString& outputP
 // and 0x0E to 0x1F become "?", and every other byte (a tab, a line feed, a carriage return
 // among them) stays as it is.
 QByteArray loggedSpelling(const QByteArray& path);
+
+// The sentences that say how an ffmpeg run ended badly, in the user's language where a
+// translation is loaded (the vocal worker loads none: English there). One home for the main
+// program's ffmpeg runs and the vocal worker's, so both say the same.
+// "FFmpeg was stopped by a signal (SIGKILL)."; the signal's number where it has no name.
+QString stoppedBySignal(int signalNumber);
+// "FFmpeg could not finish the job.": a run that ended with an error of ffmpeg's own.
+QString couldNotFinish();
+
+// How the vocal worker tells of an ffmpeg run that failed, in the one text of its error line:
+// a first line in English that says how ffmpeg ended (one of the sentences above), then what
+// ffmpeg wrote on its standard error (`log` without blank lines around it; nothing when it
+// wrote nothing). The separation engine's words go out as they are, so the main program can
+// tell the two apart. `exitCode` is QProcess's: the signal's number for a crash.
+QString workerReport(QProcess::ExitStatus status, int exitCode, const QString& log);
+
+// A text of the worker's read back: whether it tells of an ffmpeg run, which signal ended it
+// (0: ffmpeg ended with an error of its own), and what ffmpeg wrote.
+struct WorkerReport
+{
+    bool ffmpeg = false;
+    int signalNumber = 0;
+    QString log;
+};
+WorkerReport readWorkerReport(const QString& text);
 
 } // namespace FfmpegErrors
 } // namespace ov

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace ov {
 
@@ -225,11 +224,7 @@ QString FfmpegProcess::failureMessage(int exitCode) const
 QString FfmpegProcess::signalMessage(int signalNumber)
 {
     // QProcess reports the signal's number as the exit code of a crashed child.
-    const char* abbreviation = signalNumber > 0 ? sigabbrev_np(signalNumber) : nullptr;
-    const QString name = abbreviation
-        ? QStringLiteral("SIG") + QString::fromLatin1(abbreviation)
-        : QString::number(signalNumber);
-    return tr("FFmpeg was stopped by a signal (%1).").arg(name);
+    return FfmpegErrors::stoppedBySignal(signalNumber);
 }
 
 QString FfmpegProcess::emptyOutputMessage() const

@@ -17,8 +17,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -163,6 +165,35 @@ void OutputRun::holdPath(const QString& path)
 bool OutputRun::landsOnInput(const QString& output) const
 {
     return OutputFiles::landsOnAny(output, m_inputs);
+}
+
+QString OutputRun::writeProblem(const QString& finalPath, bool overwrite)
+{
+    // The result would be made in full, and then could not take the folder's place.
+    if (overwrite && isFolder(finalPath))
+        return QObject::tr("Unable to replace %1.").arg(finalPath);
+    // What the child meets when it opens its output: a new file in the folder. Named as a
+    // run's partial file, so that one a crash left right here is cleaned up as those are.
+    const OutputFiles::HiddenSibling probe = OutputFiles::claimHiddenSibling(finalPath, QStringLiteral("partial"));
+    if (probe.path.isEmpty())
+        return QString();
+    const QByteArray name = QFile::encodeName(probe.path);
+    const int file = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int error = errno;
+    if (file >= 0) {
+        ::close(file);
+        ::unlink(name.constData());
+    }
+    if (probe.claim)
+        probe.claim->release();
+    return file >= 0 ? QString() : openFailure(finalPath, error);
+}
+
+QString OutputRun::openFailure(const QString& path, int error)
+{
+    const char* words = ::strerrordesc_np(error);
+    const QString reason = words ? QString::fromLatin1(words) : QStringLiteral("Error number %1").arg(error);
+    return FailureText::asLog(QStringLiteral("%1: %2").arg(path, reason));
 }
 
 void OutputRun::begin(const QString& title, const QString& source)

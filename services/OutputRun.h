@@ -68,6 +68,18 @@ public:
     void holdPath(const QString& path);
     // Whether `output` is the same file as one of the planned inputs.
     bool landsOnInput(const QString& output) const;
+    // Empty when a file can be written at `finalPath` now; else why not, in the words the run
+    // would fail with once it came to write it, so that explain() says it as the other tools
+    // say it: a folder that takes no new file as ffmpeg says it when it cannot open its output
+    // ("<path>: Read-only file system", "<path>: Permission denied", as a log), and, with
+    // `overwrite` on, a folder under the name as a result that cannot take its place ("Unable
+    // to replace <path>."). Without overwrite a taken name is never written (reserve() passes
+    // it by; the vocal worker refuses it before it starts). For the tools whose work runs long
+    // before their output is opened: they ask first, and fail before any work.
+    static QString writeProblem(const QString& finalPath, bool overwrite);
+    // `path` could not be opened for writing, for the C library's `error`: as ffmpeg says it,
+    // in the library's own English words whatever the locale (ffmpeg sets none), as a log.
+    static QString openFailure(const QString& path, int error);
 
     // --- The task ---
 

@@ -356,7 +356,10 @@ void WorkerServer::processFinished(int exitCode, QProcess::ExitStatus status)
         || (ffmpegRun
             && ov::FfmpegErrors::reportsWriteFailure(standardError,
                                                      arguments.isEmpty() ? QString() : arguments.last()))) {
-        fail(QString::fromLocal8Bit(standardError).trimmed());
+        const QString said = QString::fromLocal8Bit(standardError);
+        // ffmpeg's end is said as the main program says its own ffmpeg's, its words after
+        // that line; the engine's words go as they are.
+        fail(ffmpegRun ? ov::FfmpegErrors::workerReport(status, exitCode, said) : said.trimmed());
         return;
     }
     if (stage != SeparatingChunk) {

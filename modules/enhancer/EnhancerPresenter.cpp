@@ -325,6 +325,12 @@ void EnhancerPresenter::startNext()
         finishCurrent(false, tr("The output file would replace the source file."));
         return;
     }
+    // Known now, not after preparing, filtering and encoding: a folder that takes no file, a
+    // folder under the name.
+    if (const QString problem = OutputRun::writeProblem(output, job.overwrite); !problem.isEmpty()) {
+        failCurrent(problem);
+        return;
+    }
     currentOutput = output;
     currentEngine.clear();
     job.outputPath = run.open(output);

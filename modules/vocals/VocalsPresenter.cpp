@@ -1,5 +1,6 @@
 #include "VocalsPresenter.h"
 
+#include "FfmpegErrors.h"
 #include "FfprobeService.h"
 #include "FileUtils.h"
 #include "RunOwner.h"
@@ -135,7 +136,7 @@ QString VocalsPresenter::stageText(const QString& stage)
     return stage;
 }
 
-FailureText VocalsPresenter::failureText(const QString& message)
+FailureText VocalsPresenter::failureText(const QString& message, const QStringList& paths)
 {
     const QString trimmed = message.trimmed();
     const QString lower = message.toLower();
@@ -188,6 +189,14 @@ FailureText VocalsPresenter::failureText(const QString& message)
             return {translated.arg(match.captured(1), match.captured(2)), QString()};
         }
     }
+    // The worker's ffmpeg, said as the other tools say their own ffmpeg's end: stopped by a
+    // signal, or the cause its words name ("FFmpeg could not finish the job." where they name
+    // none), its words behind them.
+    if (const FfmpegErrors::WorkerReport report = FfmpegErrors::readWorkerReport(message); report.ffmpeg) {
+        if (report.signalNumber > 0)
+            return {FfmpegErrors::stoppedBySignal(report.signalNumber), FailureText::withoutAddresses(report.log)};
+        return FailureText::explain(FailureText::asLog(report.log), paths);
+    }
     for (const char* marker :
          {"bad allocation", "bad_alloc", "failed to allocate memory", "not enough memory"}) {
         if (lower.contains(QLatin1String(marker))) {
@@ -204,10 +213,10 @@ FailureText VocalsPresenter::failureText(const QString& message)
                        "|name is too long"),
         QRegularExpression::CaseInsensitiveOption);
     if (fileCause.match(message).hasMatch())
-        return FailureText::explain(trimmed);
-    // A child of the worker (ffmpeg, the engine) was stopped by a signal: ffmpeg says
-    // "Exiting normally, received signal 15.", a program's own words "killed by signal 9".
-    // Not a fault of the song, and no reason to restart anything.
+        return FailureText::explain(trimmed, paths);
+    // The engine, or the worker itself, was stopped by a signal ("The separation was stopped
+    // by signal 15.", a program's own words "killed by signal 9"). Not a fault of the song,
+    // and no reason to restart anything.
     static const QRegularExpression stopped(
         QStringLiteral("\\b(received|by|with|on) signal\\b|\\bsignal \\d+|\\bsystem signals\\b"
                        "|\\bSIG(KILL|TERM|INT|HUP|SEGV|ABRT|BUS|PIPE)\\b"),
@@ -221,19 +230,20 @@ FailureText VocalsPresenter::failureText(const QString& message)
     if (trimmed == VocalWorkerClient::notStartedText())
         return {trimmed, QString()};
     // explain() keeps a line it takes for a sentence of ours as it is; the worker's own
-    // sentences are the ones above, so such a line is what one of its children said.
-    const FailureText explained = FailureText::explain(trimmed);
+    // sentences are the ones above, so such a line is what one of its children said. The
+    // worker says so of its ffmpeg (above): what is left is the engine's.
+    const FailureText explained = FailureText::explain(trimmed, paths);
     if (trimmed.isEmpty() || lower.contains(QLatin1String("offlinesourceseparationconfig"))
         || lower.contains(QLatin1String("onnxruntime::")) || message.size() > 600
-        || explained.text == trimmed) {
-        // What the engine or another child of the worker said that names no cause the user
-        // can act on: never shown as the text itself, not even one short line.
+        || explained.text == trimmed || explained.text == FfmpegErrors::couldNotFinish()) {
+        // What the engine said that names no cause the user can act on: never shown as the
+        // text itself, not even one short line, and never blamed on ffmpeg.
         return {QObject::tr("The vocal separation engine could not process this audio file. "
                             "Please restart Orvelle or try another file."),
                 FailureText::withoutAddresses(trimmed)};
     }
-    // Any other cause ffmpeg names in plain words; a log of ffmpeg's as such, never its raw
-    // text.
+    // Any other cause named in the C library's or ffmpeg's words, in plain words; never the
+    // raw text.
     return explained;
 }
 
@@ -380,6 +390,15 @@ void VocalsPresenter::startFullRun()
             const QString message = tr("The output file would replace the source file.");
             run.refuse(tr("Separate vocals"), loaded.path, message);
             services.prompts->warn(tr("Vocal separation failed"), message);
+            return;
+        }
+    }
+    // Known now, not after the whole song is separated: a folder that takes no file, a folder
+    // under a stem's name.
+    for (const QString& output : outputs) {
+        if (const QString problem = OutputRun::writeProblem(output, job.overwrite); !problem.isEmpty()) {
+            run.refuse(tr("Separate vocals"), loaded.path, problem);
+            services.prompts->warnFailure(tr("Vocal separation failed"), run.explain(problem));
             return;
         }
     }
@@ -558,7 +577,7 @@ void VocalsPresenter::onOutputRejected(const QString& path, const QString& messa
 // failures, but a killed or crashed worker cannot.
 void VocalsPresenter::failFullRun(const QString& message)
 {
-    failFullRun(failureText(message));
+    failFullRun(failureText(message, QStringList{job.media.path} + plannedOutputs(job)));
 }
 
 void VocalsPresenter::failFullRun(const FailureText& failure)

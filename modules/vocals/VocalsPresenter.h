@@ -57,8 +57,9 @@ public:
     // The worker speaks English only: its stage texts become the user's language here.
     static QString stageText(const QString& stage);
     // What the user is told of a worker's failure `message`: plain words, and the worker's
-    // own text as details when the words replace it.
-    static ov::FailureText failureText(const QString& message);
+    // own text as details when the words replace it. `paths`: the job's files, as
+    // FailureText::explain takes them.
+    static ov::FailureText failureText(const QString& message, const QStringList& paths = {});
 
 private:
     void open();

@@ -24,6 +24,8 @@ private slots:
     void fullFileSystemWhateverTheOutputIsNamed();
     void inputNeverPassesForAWriteFailure_data();
     void inputNeverPassesForAWriteFailure();
+    void workerReportReadsBack_data();
+    void workerReportReadsBack();
 
 private:
     ov::test::TestMedia media;
@@ -195,6 +197,51 @@ void tst_FfmpegErrors::inputNeverPassesForAWriteFailure()
              ended.standardError.constData());
     QVERIFY2(!FfmpegErrors::reportsWriteFailure(ended.standardError, output), ended.standardError.constData());
     QVERIFY(QFileInfo(output).size() > 0);
+}
+
+void tst_FfmpegErrors::workerReportReadsBack_data()
+{
+    QTest::addColumn<int>("status"); // QProcess::ExitStatus
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("logReadBack");
+    QTest::newRow("killed") << int(QProcess::CrashExit) << 9 << QStringLiteral("\n  Stream #0:0: Audio\nsize= 1kB\n\n")
+                            << QStringLiteral("FFmpeg was stopped by a signal (SIGKILL).\n  Stream #0:0: Audio\nsize= 1kB")
+                            << QStringLiteral("  Stream #0:0: Audio\nsize= 1kB");
+    QTest::newRow("terminated, nothing said") << int(QProcess::CrashExit) << 15 << QString()
+                                              << QStringLiteral("FFmpeg was stopped by a signal (SIGTERM).") << QString();
+    QTest::newRow("failed") << int(QProcess::NormalExit) << 1 << QStringLiteral("Conversion failed!\n")
+                            << QStringLiteral("FFmpeg could not finish the job.\nConversion failed!")
+                            << QStringLiteral("Conversion failed!");
+    // ffmpeg 5.1 ends well after a full disk: a failure all the same.
+    QTest::newRow("ended well, output cut") << int(QProcess::NormalExit) << 0
+                                            << QStringLiteral("Error writing trailer of /o/a.mp3: No space left on device")
+                                            << QStringLiteral("FFmpeg could not finish the job.\n"
+                                                              "Error writing trailer of /o/a.mp3: No space left on device")
+                                            << QStringLiteral("Error writing trailer of /o/a.mp3: No space left on device");
+}
+
+// The vocal worker's text of a failed ffmpeg run, as the main program reads it back.
+void tst_FfmpegErrors::workerReportReadsBack()
+{
+    QFETCH(int, status);
+    QFETCH(int, exitCode);
+    QFETCH(QString, log);
+    QFETCH(QString, report);
+    QFETCH(QString, logReadBack);
+    const QString text = ov::FfmpegErrors::workerReport(QProcess::ExitStatus(status), exitCode, log);
+    QCOMPARE(text, report);
+    const ov::FfmpegErrors::WorkerReport read = ov::FfmpegErrors::readWorkerReport(text);
+    QVERIFY(read.ffmpeg);
+    QCOMPARE(read.signalNumber, status == QProcess::CrashExit ? exitCode : 0);
+    QCOMPARE(read.log, logReadBack);
+
+    // Words of another program (the engine's) are not ffmpeg's, even where they begin alike.
+    for (const QString& other : {QStringLiteral("line one\n\"quoted\" line two"),
+                                 QStringLiteral("FFmpeg could not finish the job. Or so."),
+                                 QStringLiteral("FFmpeg was stopped by a signal (SIGKILL) twice."), QString()})
+        QVERIFY2(!ov::FfmpegErrors::readWorkerReport(other).ffmpeg, qPrintable(other));
 }
 
 QTEST_GUILESS_MAIN(tst_FfmpegErrors)

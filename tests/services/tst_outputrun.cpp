@@ -4,6 +4,7 @@
 #include "EndingOwner.h"
 #include "FfprobeService.h"
 #include "ProcessWarnings.h"
+#include "ReadOnlyFolder.h"
 #include "RunOwner.h"
 #include "TaskManager.h"
 #include "TestFiles.h"
@@ -19,6 +20,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -80,6 +82,10 @@ private slots:
     void planRefusesFolders();
     void reservedNamesStayDistinct();
     void outputOnAnInputIsFound();
+    void writeProblemIsFoundFirst_data();
+    void writeProblemIsFoundFirst();
+    void openFailureSaysWhatFfmpegWould_data();
+    void openFailureSaysWhatFfmpegWould();
     void verifyAcceptsOnlyReadableAudio_data();
     void verifyAcceptsOnlyReadableAudio();
     void ownFfmpegsAccountIsTheCheck_data();
@@ -323,6 +329,85 @@ void tst_OutputRun::outputOnAnInputIsFound()
     QVERIFY(run->landsOnInput(QDir(linkedFolder).filePath(QStringLiteral("source.wav"))));
     QVERIFY(run->landsOnInput(folder + QStringLiteral("/./source.wav")));
     QVERIFY(!run->landsOnInput(path(QStringLiteral("other.wav"))));
+}
+
+void tst_OutputRun::writeProblemIsFoundFirst_data()
+{
+    QTest::addColumn<QString>("atName"); // "", "file" or "folder": what is at the output's name
+    QTest::addColumn<bool>("readOnly");  // the folder's permission bits refuse writing
+    QTest::addColumn<bool>("overwrite");
+    QTest::addColumn<QString>("cause");  // what the user reads; empty: the output can be written
+    QTest::newRow("free name") << QString() << false << false << QString();
+    QTest::newRow("a file to replace") << QStringLiteral("file") << false << true << QString();
+    // The run would make its result in full, and then could not put it in the folder's place.
+    QTest::newRow("a folder in the way") << QStringLiteral("folder") << false << true
+                                         << QStringLiteral("Unable to replace %1.");
+    // Without overwrite a taken name is passed by: nothing is written there.
+    QTest::newRow("a folder beside a free name") << QStringLiteral("folder") << false << false << QString();
+    QTest::newRow("read-only folder") << QString() << true << false
+                                      << QStringLiteral("A file or folder could not be opened: permission denied.");
+    QTest::newRow("read-only folder, a file to replace")
+        << QStringLiteral("file") << true << true
+        << QStringLiteral("A file or folder could not be opened: permission denied.");
+}
+
+// What the run would meet when it opens its output, found before any work, and said as the
+// run would say it then; the look leaves nothing behind.
+void tst_OutputRun::writeProblemIsFoundFirst()
+{
+    QFETCH(QString, atName);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, overwrite);
+    QFETCH(QString, cause);
+    const QString output = path(QStringLiteral("song.mp3"));
+    if (atName == QLatin1String("file"))
+        QVERIFY(writeFile(output, "the user's file"));
+    else if (atName == QLatin1String("folder"))
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("song.mp3")));
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    std::unique_ptr<ov::test::ReadOnlyFolder> locked;
+    if (readOnly) {
+        locked = std::make_unique<ov::test::ReadOnlyFolder>(folder);
+        QVERIFY(locked->isReady());
+    }
+
+    const QString problem = OutputRun::writeProblem(output, overwrite);
+    locked.reset();
+    QCOMPARE(problem.isEmpty(), cause.isEmpty());
+    if (!cause.isEmpty()) {
+        const ov::FailureText told = run->explain(problem);
+        QCOMPARE(told.text, cause.contains(QLatin1String("%1")) ? cause.arg(output) : cause);
+        // ffmpeg's words, where they are the cause, stay behind the plain ones.
+        if (readOnly)
+            QCOMPARE(told.details, output + QStringLiteral(": Permission denied"));
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
+
+void tst_OutputRun::openFailureSaysWhatFfmpegWould_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("words"); // the C library's, as ffmpeg prints them
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("read-only file system") << EROFS << "Read-only file system"
+                                           << "The output folder is on a disk that cannot be written to.";
+    QTest::newRow("permission bits") << EACCES << "Permission denied"
+                                     << "A file or folder could not be opened: permission denied.";
+    QTest::newRow("full disk") << ENOSPC << "No space left on device" << "The disk is full.";
+    QTest::newRow("quota") << EDQUOT << "Disk quota exceeded" << "The disk is full.";
+}
+
+// In ffmpeg's words, so the user reads what the other tools say when their ffmpeg cannot open
+// its output; English whatever the locale, as ffmpeg's are.
+void tst_OutputRun::openFailureSaysWhatFfmpegWould()
+{
+    QFETCH(int, error);
+    QFETCH(QString, words);
+    QFETCH(QString, cause);
+    const QString output = QStringLiteral("/music/out/Live: Part 2.mp3");
+    const QString said = OutputRun::openFailure(output, error);
+    QCOMPARE(said, output + QStringLiteral(": ") + words + QLatin1Char('\n'));
+    QCOMPARE(ov::FailureText::explain(said, {output}).text, cause);
 }
 
 void tst_OutputRun::verifyAcceptsOnlyReadableAudio_data()

@@ -52,6 +52,7 @@ enum class Breakage {
     EncodeEndsAtTimeZero,
     EncodeWritesNoFile,
     EncodeFillsTheDisk,
+    EncodeKilled,
     FinalNameTooLong,
     NameTakenMeanwhile,
     FolderTakesNameMeanwhile,
@@ -147,12 +148,17 @@ void tst_WorkerFailures::failure_data()
          "The vocal-separation model failed.", true, {}},
         {"ffmpeg cannot start", Breakage::FfmpegCannotStart, "~Unable to start", true, {}},
         {"source unreadable", Breakage::SourceUnreadable, "~song.mp3", true, {}},
-        {"instrumental encode fails", Breakage::InstrumentalEncodeFails, "encoder exploded", true,
-         {}},
+        // ffmpeg's end is said in the main program's words for it, ffmpeg's own after them;
+        // the engine's go as they are (above).
+        {"instrumental encode fails", Breakage::InstrumentalEncodeFails,
+         "FFmpeg could not finish the job.\nencoder exploded", true, {}},
         {"existing output kept when a later encode fails", Breakage::EncodeFailsAfterAnExistingStem,
-         "encoder exploded", true, {"Song_vocals.mp3"}},
+         "FFmpeg could not finish the job.\nencoder exploded", true, {"Song_vocals.mp3"}},
         {"existing output kept when its encode fails", Breakage::EncodeOfAnExistingStemFails,
-         "encoder exploded", true, {"Song_instrumental.mp3"}},
+         "FFmpeg could not finish the job.\nencoder exploded", true, {"Song_instrumental.mp3"}},
+        // What ffmpeg wrote keeps its indent: it tells a listing's line from a message.
+        {"encode killed by a signal", Breakage::EncodeKilled,
+         "FFmpeg was stopped by a signal (SIGKILL).\n  halfway there", true, {}},
         {"output exists", Breakage::OutputExists, "~The output file already exists: ", false,
          {"Song_instrumental.mp3"}},
         {"base name climbs out", Breakage::BaseNameClimbsOut,
@@ -361,6 +367,10 @@ void tst_WorkerFailures::failure()
         QVERIFY(fakeVocalsEncode("head -c 4096 /dev/zero > \"$last\";"
                                  " printf 'out_time_us=2000000\\nprogress=end\\n';"
                                  " echo \"Error writing trailer of $last: No space left on device\" >&2;"));
+        break;
+    case Breakage::EncodeKilled:
+        QVERIFY(fakeVocalsEncode("head -c 4096 /dev/zero > \"$last\"; echo '  halfway there' >&2;"
+                                 " kill -KILL $$;"));
         break;
     case Breakage::FinalNameTooLong:
         // "_instrumental.mp3" takes the name past 255 bytes.

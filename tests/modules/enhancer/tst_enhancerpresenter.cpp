@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -802,8 +803,11 @@ void tst_EnhancerPresenter::failedRowsSayWhy_data()
     QTest::newRow("not audio") << "text file" << "The file is not an audio file, or it is damaged."
                                << "Invalid data found when processing input";
     QTest::newRow("no audio stream") << "video" << "The file holds no audio track." << "";
+    // Found before any step, in the words the other tools use when their ffmpeg meets it.
     QTest::newRow("read-only output folder")
         << "read-only folder" << "A file or folder could not be opened: permission denied." << "Permission denied";
+    QTest::newRow("folder under the output's name, overwrite on")
+        << "folder in the way" << "Unable to replace %1." << "";
     QTest::newRow("input deleted after it was probed")
         << "deleted before" << "A file or folder that the job needs no longer exists." << "No such file or directory";
     QTest::newRow("input deleted while deep-filter works")
@@ -823,6 +827,8 @@ void tst_EnhancerPresenter::failedRowsSayWhy()
     QTemporaryDir sources;
     QString input = sources.filePath(QStringLiteral("voice.wav"));
     QVERIFY(QFile::copy(tone, input));
+    const QString output = QDir(f.output.path()).filePath(QStringLiteral("voice_enhanced.mp3"));
+    const bool beforeAnyStep = fault == QLatin1String("read-only folder") || fault == QLatin1String("folder in the way");
     std::unique_ptr<ov::test::ReadOnlyFolder> readOnly;
     if (fault == QLatin1String("text file")) {
         QVERIFY(writeFile(input, "not media\n"));
@@ -831,22 +837,35 @@ void tst_EnhancerPresenter::failedRowsSayWhy()
     } else if (fault == QLatin1String("read-only folder")) {
         readOnly = std::make_unique<ov::test::ReadOnlyFolder>(f.output.path());
         QVERIFY(readOnly->isReady());
+    } else if (fault == QLatin1String("folder in the way")) {
+        f.services.settings->setOverwriteExisting(true);
+        QVERIFY(QDir().mkdir(output));
     } else if (fault == QLatin1String("deleted during")) {
         QVERIFY(FakeDeepFilter::installRunning(QStringLiteral("rm -f '%1'").arg(input)));
     }
     QVERIFY(f.add({input}));
     if (fault == QLatin1String("deleted before"))
         QVERIFY(QFile::remove(input));
+    const QProcess& child = f.presenter->enhancerWorker()->childProcess();
+    QSignalSpy started(&child, &QProcess::started);
+    QSignalSpy steps(f.presenter->enhancerWorker(), &EnhancerWorker::progressChanged);
     if (f.item(input).info.valid) {
         f.choose(QStringLiteral("MP3"), false, false);
         QVERIFY(f.enhance());
-        if (fault != QLatin1String("deleted before")) // the encoding step failed: at 85 %
+        if (beforeAnyStep) {
+            // Not after preparing, denoising and encoding: no step began.
+            QCOMPARE(started.count(), 0);
+            QCOMPARE(steps.count(), 0);
+            QCOMPARE(f.item(input).progress, 0.0);
+            QCOMPARE(f.task().status, TaskStatus::Failed);
+        } else if (fault != QLatin1String("deleted before")) { // the encoding step failed: at 85 %
             QCOMPARE(f.item(input).progress, 0.85);
+        }
     }
     const EnhancerQueueItem item = f.item(input);
     QCOMPARE(item.status, QStringLiteral("Failed"));
     if (reason.contains(QLatin1String("%1")))
-        reason = reason.arg(input);
+        reason = reason.arg(output);
     QLabel* detail = f.detailLabel(input);
     QVERIFY(detail);
     QCOMPARE(detail->text(), reason);
@@ -859,7 +878,8 @@ void tst_EnhancerPresenter::failedRowsSayWhy()
     QVERIFY2(statusTip.contains(details), qPrintable(statusTip));
     QVERIFY2(!statusTip.contains(QStringLiteral(" @ 0x")), qPrintable(statusTip));
     QVERIFY(f.warnings().isEmpty());
-    QCOMPARE(entriesOf(f.output.path()), QStringList());
+    QCOMPARE(entriesOf(f.output.path()),
+             fault == QLatin1String("folder in the way") ? QStringList{QFileInfo(output).fileName()} : QStringList());
 
     // The preview of the failed file says it too.
     f.presenter->selectPath(input);

@@ -1,5 +1,7 @@
+#include "FfmpegProcess.h"
 #include "FfprobeService.h"
 #include "ProcessTree.h"
+#include "ReadOnlyFolder.h"
 #include "ProcessWarnings.h"
 #include "TestFiles.h"
 #include "TestMedia.h"
@@ -108,6 +110,9 @@ private slots:
     void failureText_data();
     void failureText();
     void workersSentencesAreTranslated();
+    void workersFfmpegEnd_data();
+    void workersFfmpegEnd();
+    void workersFfmpegEndIsTranslated();
 
     void previewThenFullRun();
     void loadDuringPreviewPreviewsOnlyTheNewFile();
@@ -132,6 +137,10 @@ private slots:
     void refusedBeforeStarting_data();
     void refusedBeforeStarting();
     void outputOnTheSourceNeverRuns();
+    void unwritableOutputStartsNoWorker_data();
+    void unwritableOutputStartsNoWorker();
+    void ffmpegsEndIsSaidAsTheOtherToolsSayIt_data();
+    void ffmpegsEndIsSaidAsTheOtherToolsSayIt();
 
 private:
     // A stand-in for the worker: a shell script that reads the request line, keeps it in
@@ -510,9 +519,11 @@ void tst_VocalsPresenter::failureText_data()
         << QStringLiteral("Input #0, wav, from '/tmp/w/mixture.wav':\n  Duration: 00:00:30.00\n"
                           "/out/song_vocals.mp3: Read-only file system")
         << QStringLiteral("The output folder is on a disk that cannot be written to.") << true;
-    QTest::newRow("unknown ffmpeg log")
-        << QStringLiteral("[libmp3lame @ 0x5639c59c7880] something odd\nConversion failed!")
-        << QStringLiteral("FFmpeg could not finish the job.") << true;
+    // The worker says which failures are its ffmpeg's (workersFfmpegEnd): a log it does not
+    // is the engine's, and never blamed on ffmpeg.
+    QTest::newRow("unknown log of the engine's")
+        << QStringLiteral("[engine @ 0x5639c59c7880] something odd\nSeparation failed!")
+        << engine << true;
     // The worker's own sentences stand as they are (they are translated: see below).
     QTest::newRow("worker: nothing decoded") << QStringLiteral("The source file holds no audio that can be decoded.")
                                              << QStringLiteral("The source file holds no audio that can be decoded.")
@@ -560,6 +571,82 @@ void tst_VocalsPresenter::workersSentencesAreTranslated()
              QStringLiteral("[de] The output file already exists: /out/a b_vocals.mp3"));
     QCOMPARE(VocalsPresenter::failureText(QStringLiteral("Unable to start /usr/bin/ffmpeg: execve: No such file or directory")).text,
              QStringLiteral("[de] Unable to start /usr/bin/ffmpeg: execve: No such file or directory"));
+}
+
+void tst_VocalsPresenter::workersFfmpegEnd_data()
+{
+    QTest::addColumn<QString>("message"); // the worker's error text
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("details");
+    const QString log = QStringLiteral("Input #0, wav, from '/tmp/w/mixture.wav':\n  Duration: 00:00:30.00\n");
+    QTest::newRow("killed")
+        << QStringLiteral("FFmpeg was stopped by a signal (SIGKILL).\n") + log + QStringLiteral("size=  512kB time=00:00:03.00")
+        << QStringLiteral("FFmpeg was stopped by a signal (SIGKILL).")
+        << log + QStringLiteral("size=  512kB time=00:00:03.00");
+    QTest::newRow("killed before it wrote a word")
+        << QStringLiteral("FFmpeg was stopped by a signal (SIGKILL).") << QStringLiteral("FFmpeg was stopped by a signal (SIGKILL).")
+        << QString();
+    QTest::newRow("a signal without a name")
+        << QStringLiteral("FFmpeg was stopped by a signal (40).") << QStringLiteral("FFmpeg was stopped by a signal (40).")
+        << QString();
+    QTest::newRow("failed, naming no cause")
+        << QStringLiteral("FFmpeg could not finish the job.\n[libmp3lame @ 0x5639c59c7880] something odd\nConversion failed!")
+        << QStringLiteral("FFmpeg could not finish the job.")
+        << QStringLiteral("[libmp3lame] something odd\nConversion failed!");
+    // One line of ffmpeg's is its words, not a sentence to show.
+    QTest::newRow("failed with one line")
+        << QStringLiteral("FFmpeg could not finish the job.\nsimulated failure") << QStringLiteral("FFmpeg could not finish the job.")
+        << QStringLiteral("simulated failure");
+    QTest::newRow("failed without a word")
+        << QStringLiteral("FFmpeg could not finish the job.") << QStringLiteral("FFmpeg could not finish the job.") << QString();
+    // The cause its words name, as the other tools say it; a file's name is never a cause.
+    QTest::newRow("failed on a read-only folder")
+        << QStringLiteral("FFmpeg could not finish the job.\n") + log
+               + QStringLiteral("/out/Permission denied_vocals.mp3: Read-only file system")
+        << QStringLiteral("The output folder is on a disk that cannot be written to.")
+        << log + QStringLiteral("/out/Permission denied_vocals.mp3: Read-only file system");
+    QTest::newRow("failed on a full disk")
+        << QStringLiteral("FFmpeg could not finish the job.\nError writing trailer of /out/a_vocals.mp3: No space left on device")
+        << QStringLiteral("The disk is full.")
+        << QStringLiteral("Error writing trailer of /out/a_vocals.mp3: No space left on device");
+    QTest::newRow("memory")
+        << QStringLiteral("FFmpeg could not finish the job.\n[aac @ 0x55] Error initializing the encoder: Cannot allocate memory")
+        << QStringLiteral("There is not enough memory.")
+        << QStringLiteral("[aac] Error initializing the encoder: Cannot allocate memory");
+}
+
+// What the worker says of its ffmpeg reads as what the other tools say of theirs, with
+// ffmpeg's words behind it.
+void tst_VocalsPresenter::workersFfmpegEnd()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+    QFETCH(QString, details);
+    const ov::FailureText failure = VocalsPresenter::failureText(message, {QStringLiteral("/out/Permission denied_vocals.mp3")});
+    QCOMPARE(failure.text, text);
+    QCOMPARE(failure.details, details);
+}
+
+// The user's language, in the very words the other tools use.
+void tst_VocalsPresenter::workersFfmpegEndIsTranslated()
+{
+    class Marking : public QTranslator
+    {
+    public:
+        QString translate(const char*, const char* sourceText, const char*, int) const override
+        {
+            return QStringLiteral("[de] ") + QLatin1String(sourceText);
+        }
+        bool isEmpty() const override { return false; }
+    } translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const QString stopped = VocalsPresenter::failureText(QStringLiteral("FFmpeg was stopped by a signal (SIGKILL).\nx")).text;
+    QCOMPARE(stopped, ov::FfmpegProcess::signalMessage(SIGKILL));
+    QCOMPARE(stopped, QStringLiteral("[de] FFmpeg was stopped by a signal (SIGKILL)."));
+    const QString failed = VocalsPresenter::failureText(QStringLiteral("FFmpeg could not finish the job.\nx\ny")).text;
+    QCOMPARE(failed, ov::FailureText::explain(QStringLiteral("x\ny\n")).text);
+    QCOMPARE(failed, QStringLiteral("[de] FFmpeg could not finish the job."));
 }
 
 void tst_VocalsPresenter::previewThenFullRun()
@@ -924,9 +1011,11 @@ void tst_VocalsPresenter::filesTheRunDidNotWriteStay_data()
     QTest::newRow("a file takes a free name meanwhile")
         << QStringLiteral("taken") << QByteArray()
         << QStringLiteral("Another file took the name %1/song_instrumental.mp3 while the job ran.");
-    QTest::newRow("replacing without hard links, a folder in the way")
+    // (A folder there before the run is refused before the worker starts:
+    // unwritableOutputStartsNoWorker.)
+    QTest::newRow("replacing without hard links, a folder takes a name meanwhile")
         << QStringLiteral("folder") << QByteArray("link")
-        << QStringLiteral("Unable to replace %1/song_instrumental.mp3.");
+        << QStringLiteral("Another file took the name %1/song_instrumental.mp3 while the job ran.");
     QTest::newRow("the earlier file can be neither linked nor copied")
         << QStringLiteral("unkeepable") << QByteArray("link,copy")
         << QStringLiteral("Unable to keep the earlier %1/song_vocals.mp3 while it is replaced.");
@@ -950,14 +1039,16 @@ void tst_VocalsPresenter::filesTheRunDidNotWriteStay()
     const QDir out(outputFolder());
     const QString vocals = out.filePath(QStringLiteral("song_vocals.mp3"));
     const QString instrumental = out.filePath(QStringLiteral("song_instrumental.mp3"));
-    // Another program writes the instrumental stem's name as the worker's ffmpeg starts to
-    // encode that stem.
+    // Another program writes the instrumental stem's name (a file, or a folder) as the
+    // worker's ffmpeg starts to encode that stem.
     QTemporaryDir tools;
     const QString wrapper = tools.filePath(QStringLiteral("ffmpeg"));
+    const QString take = caseName == QLatin1String("folder") ? QStringLiteral("mkdir '%1'").arg(instrumental)
+                                                              : QStringLiteral("printf 'someone else' > '%1'").arg(instrumental);
     QVERIFY(writeFile(wrapper, QStringLiteral("#!/bin/sh\nfor last; do :; done\n"
-                                              "case \"$last\" in '%1'/*_instrumental*) [ -e '%2' ] || printf 'someone else' > '%2' ;; esac\n"
-                                              "exec '%3' \"$@\"\n")
-                                   .arg(outputFolder(), instrumental, ov::test::TestMedia::ffmpegProgram())
+                                              "case \"$last\" in '%1'/*_instrumental*) [ -e '%2' ] || %3 ;; esac\n"
+                                              "exec '%4' \"$@\"\n")
+                                   .arg(outputFolder(), instrumental, take, ov::test::TestMedia::ffmpegProgram())
                                    .toUtf8()));
     QFile(wrapper).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const PathGuard path(tools.path());
@@ -965,7 +1056,6 @@ void tst_VocalsPresenter::filesTheRunDidNotWriteStay()
     if (caseName != QLatin1String("taken")) {
         services->settings->setOverwriteExisting(true);
         QVERIFY(writeFile(vocals, "the earlier vocals"));
-        QVERIFY(out.mkdir(QStringLiteral("song_instrumental.mp3")));
         left = QStringList{QStringLiteral("song_vocals.mp3")};
     }
 
@@ -982,7 +1072,7 @@ void tst_VocalsPresenter::filesTheRunDidNotWriteStay()
         QCOMPARE(contents(instrumental), QByteArray("someone else"));
     } else {
         QCOMPARE(contents(vocals), QByteArray("the earlier vocals"));
-        QVERIFY(QFileInfo(instrumental).isDir());
+        QCOMPARE(QFileInfo(instrumental).isDir(), caseName == QLatin1String("folder"));
     }
     if (caseName == QLatin1String("unkeepable"))
         QCOMPARE(progress.count(), 0); // refused before the worker started
@@ -1153,6 +1243,98 @@ void tst_VocalsPresenter::outputOnTheSourceNeverRuns()
     QCOMPARE(lastTask().status, TaskStatus::Failed);
     QVERIFY(!presenter->workerClient()->isActive());
     QCOMPARE(contents(source), contents(song));
+}
+
+void tst_VocalsPresenter::unwritableOutputStartsNoWorker_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("text");    // what the box and the task say
+    QTest::addColumn<QString>("details"); // part of what sits behind it
+    QTest::newRow("read-only folder") << QStringLiteral("read-only folder")
+                                      << QStringLiteral("A file or folder could not be opened: permission denied.")
+                                      << QStringLiteral("_vocals.mp3: Permission denied");
+    QTest::newRow("folder under a stem's name, overwrite on")
+        << QStringLiteral("folder in the way") << QStringLiteral("Unable to replace %1.") << QString();
+}
+
+// Said before the song is separated, as the other tools say it when their ffmpeg meets it: no
+// worker starts.
+void tst_VocalsPresenter::unwritableOutputStartsNoWorker()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, text);
+    QFETCH(QString, details);
+    loadAndWaitForPreview(song);
+    const QString worker = standIn(QStringLiteral("never.sh"), QStringLiteral("commit; completed"));
+    presenter->workerClient()->setWorkerProgram(worker);
+    QVERIFY(QDir().mkpath(outputFolder()));
+    const QString stem = QDir(outputFolder()).filePath(QStringLiteral("song_instrumental.mp3"));
+    std::unique_ptr<ov::test::ReadOnlyFolder> readOnly;
+    if (fault == QLatin1String("read-only folder")) {
+        readOnly = std::make_unique<ov::test::ReadOnlyFolder>(outputFolder());
+        QVERIFY(readOnly->isReady());
+    } else {
+        services->settings->setOverwriteExisting(true);
+        QVERIFY(QDir().mkdir(stem));
+        text = text.arg(stem);
+    }
+
+    emit page->startRequested();
+    QCOMPARE(lastTask().status, TaskStatus::Failed);
+    QCOMPARE(lastTask().progress, 0.0);
+    QCOMPARE(lastTask().message, text);
+    QCOMPARE(services->prompts->warnings.size(), 1);
+    QCOMPARE(services->prompts->warnings.first().title, QStringLiteral("Vocal separation failed"));
+    QCOMPARE(services->prompts->warnings.first().text, text);
+    QVERIFY2(services->prompts->warnings.first().details.contains(details),
+             qPrintable(services->prompts->warnings.first().details));
+    QVERIFY(requestsOf(worker).isEmpty());
+    QVERIFY(!presenter->workerClient()->isActive());
+    QVERIFY(!presenter->isSeparating());
+    QVERIFY(!page->findChild<QDialog*>()->isVisible());
+    QCOMPARE(QDir(outputFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             readOnly ? QStringList() : QStringList{QFileInfo(stem).fileName()});
+}
+
+void tst_VocalsPresenter::ffmpegsEndIsSaidAsTheOtherToolsSayIt_data()
+{
+    QTest::addColumn<QString>("prepare"); // what the worker's ffmpeg does as it prepares the song
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("details"); // part of what sits behind it
+    QTest::newRow("killed in the middle")
+        << QStringLiteral("printf 'out_time_us=500000\\nprogress=continue\\n'; echo 'Press [q] to stop' >&2; kill -KILL $$")
+        << QStringLiteral("FFmpeg was stopped by a signal (SIGKILL).") << QStringLiteral("Press [q] to stop");
+    QTest::newRow("fails")
+        << QStringLiteral("echo '[libmp3lame @ 0x5639c59c7880] something odd' >&2; echo 'Conversion failed!' >&2; exit 1")
+        << QStringLiteral("FFmpeg could not finish the job.") << QStringLiteral("[libmp3lame] something odd\nConversion failed!");
+}
+
+// The real worker, its ffmpeg a stand-in where it prepares the song.
+void tst_VocalsPresenter::ffmpegsEndIsSaidAsTheOtherToolsSayIt()
+{
+    QFETCH(QString, prepare);
+    QFETCH(QString, text);
+    QFETCH(QString, details);
+    QTemporaryDir tools;
+    const QString wrapper = tools.filePath(QStringLiteral("ffmpeg"));
+    QVERIFY(writeFile(wrapper, QStringLiteral("#!/bin/sh\nfor last; do :; done\n"
+                                              "case \"$last\" in */mixture.wav) %1 ;; esac\n"
+                                              "exec '%2' \"$@\"\n")
+                                   .arg(prepare, ov::test::TestMedia::ffmpegProgram())
+                                   .toUtf8()));
+    QFile(wrapper).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const PathGuard path(tools.path());
+    loadAndWaitForPreview(song);
+    useRealWorker();
+
+    emit page->startRequested();
+    QVERIFY(waitForTask(TaskStatus::Failed));
+    QCOMPARE(lastTask().message, text);
+    QCOMPARE(services->prompts->warnings.size(), 1);
+    QCOMPARE(services->prompts->warnings.first().text, text);
+    QVERIFY2(services->prompts->warnings.first().details.contains(details),
+             qPrintable(services->prompts->warnings.first().details));
+    QCOMPARE(outputEntries(), QStringList());
 }
 
 QTEST_MAIN(tst_VocalsPresenter)
