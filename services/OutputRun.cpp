@@ -1,6 +1,7 @@
 #include "OutputRun.h"
 
 #include "ChildProcess.h"
+#include "DisplayText.h"
 #include "FailureText.h"
 #include "FfmpegLocator.h"
 #include "FfprobeService.h"
@@ -109,7 +110,7 @@ QString OutputRun::nameError(const QString& typedName, const QString& folder, co
         return tr("Enter a file name.");
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
         || name == QLatin1String(".") || name == QLatin1String("..")) {
-        return tr("The file name must not name a folder: %1").arg(typedName);
+        return tr("The file name must not name a folder: %1").arg(DisplayText::isolated(typedName));
     }
     // A NUL would cut the name short on its way to the system; other control characters
     // (a pasted line break, a tab) make names nobody can type again.
@@ -216,7 +217,8 @@ bool OutputRun::watch(const QString& finalPath, QString* error)
         output.keptClaim = keeping.claim;
         kept = !output.keptPath.isEmpty();
         if (!kept && error)
-            *error = tr("Unable to keep the earlier %1 while it is replaced.").arg(finalPath);
+            *error = tr("Unable to keep the earlier %1 while it is replaced.")
+                         .arg(DisplayText::isolated(finalPath));
     }
     m_outputs.insert(finalPath, output);
     return kept;

@@ -1,5 +1,6 @@
 #include "OutputRun.h"
 
+#include "DisplayText.h"
 #include "FfmpegLocator.h"
 #include "EndingOwner.h"
 #include "FfprobeService.h"
@@ -831,7 +832,8 @@ void tst_OutputRun::earlierFileKeptWithoutHardLinks()
     QString error;
     QCOMPARE(run->watch(existing, &error), kept);
     if (!kept) {
-        QCOMPARE(error, QStringLiteral("Unable to keep the earlier %1 while it is replaced.").arg(existing));
+        QCOMPARE(error, QStringLiteral("Unable to keep the earlier %1 while it is replaced.")
+                            .arg(ov::DisplayText::isolated(existing)));
         run->fail(error);
         QCOMPARE(entries(folder), QStringList{QStringLiteral("song_vocals.wav")});
         QCOMPARE(contents(existing), QByteArray("the user's earlier file"));

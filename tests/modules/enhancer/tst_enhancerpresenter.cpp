@@ -1,3 +1,4 @@
+#include "DisplayText.h"
 #include "EnhancerPage.h"
 #include "EnhancerPresenter.h"
 #include "EnhancerWorker.h"
@@ -757,7 +758,8 @@ void tst_EnhancerPresenter::invalidFolderStartsNothing()
     QCOMPARE(f.services.prompts->warnings.size(), 1);
     QCOMPARE(f.services.prompts->warnings.first().title, QStringLiteral("Invalid output folder"));
     QCOMPARE(f.services.prompts->warnings.first().text,
-             QStringLiteral("Unable to create output folder: relative/folder"));
+             QStringLiteral("Unable to create output folder: %1")
+                 .arg(DisplayText::isolated(QStringLiteral("relative/folder"))));
     QVERIFY(f.latestTaskId.isEmpty());
     QVERIFY(!f.presenter->isRunning());
     QCOMPARE(f.item(tone).status, QStringLiteral("Ready"));
