@@ -1,5 +1,6 @@
 #include "FileUtils.h"
 
+#include "DisplayText.h"
 #include "MediaInfo.h"
 #include "OutputFiles.h"
 #include "OutputFormats.h"
@@ -236,7 +237,7 @@ bool ensureDirectory(const QString& path, QString* error)
     // folder is a mistake of the caller, so it fails like any folder that cannot be made.
     const bool created = !path.isEmpty() && QDir().mkpath(path);
     if (!created && error)
-        *error = QObject::tr("Unable to create output folder: %1").arg(path);
+        *error = QObject::tr("Unable to create output folder: %1").arg(DisplayText::isolated(path));
     return created;
 }
 

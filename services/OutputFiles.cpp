@@ -1,5 +1,6 @@
 #include "OutputFiles.h"
 
+#include "DisplayText.h"
 #include "RunOwner.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,7 @@ bool prepareFolder(const QString& typed, QString* folder, QString* error)
     const QString trimmed = typed.trimmed();
     const auto refuse = [&] {
         if (error)
-            *error = QObject::tr("Unable to create output folder: %1").arg(trimmed);
+            *error = QObject::tr("Unable to create output folder: %1").arg(DisplayText::isolated(trimmed));
         return false;
     };
     if (trimmed.isEmpty() || !QDir::isAbsolutePath(trimmed))
@@ -365,9 +366,10 @@ bool OutputTarget::commit(QString* error)
         return true;
     }
     if (error) {
-        *error = errno == EEXIST
-            ? QObject::tr("Another file took the name %1 while the job ran.").arg(m_finalPath)
-            : QObject::tr("Unable to replace %1.").arg(m_finalPath);
+        const bool taken = errno == EEXIST;
+        const QString shown = DisplayText::isolated(m_finalPath);
+        *error = taken ? QObject::tr("Another file took the name %1 while the job ran.").arg(shown)
+                       : QObject::tr("Unable to replace %1.").arg(shown);
     }
     QFile::remove(m_writePath);
     endClaim();

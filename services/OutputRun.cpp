@@ -1,6 +1,7 @@
 #include "OutputRun.h"
 
 #include "ChildProcess.h"
+#include "DisplayText.h"
 #include "FailureText.h"
 #include "FfmpegLocator.h"
 #include "FfprobeService.h"
@@ -111,7 +112,7 @@ QString OutputRun::nameError(const QString& typedName, const QString& folder, co
         return tr("Enter a file name.");
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
         || name == QLatin1String(".") || name == QLatin1String("..")) {
-        return tr("The file name must not name a folder: %1").arg(typedName);
+        return tr("The file name must not name a folder: %1").arg(DisplayText::isolated(typedName));
     }
     // A NUL would cut the name short on its way to the system; other control characters
     // (a pasted line break, a tab) make names nobody can type again.
@@ -171,7 +172,7 @@ QString OutputRun::writeProblem(const QString& finalPath, bool overwrite)
 {
     // The result would be made in full, and then could not take the folder's place.
     if (overwrite && isFolder(finalPath))
-        return QObject::tr("Unable to replace %1.").arg(finalPath);
+        return QObject::tr("Unable to replace %1.").arg(DisplayText::isolated(finalPath));
     // What the child meets when it opens its output: a new file in the folder. Named as a
     // run's partial file, so that one a crash left right here is cleaned up as those are.
     const OutputFiles::HiddenSibling probe = OutputFiles::claimHiddenSibling(finalPath, QStringLiteral("partial"));
@@ -247,7 +248,8 @@ bool OutputRun::watch(const QString& finalPath, QString* error)
         output.keptClaim = keeping.claim;
         kept = !output.keptPath.isEmpty();
         if (!kept && error)
-            *error = tr("Unable to keep the earlier %1 while it is replaced.").arg(finalPath);
+            *error = tr("Unable to keep the earlier %1 while it is replaced.")
+                         .arg(DisplayText::isolated(finalPath));
     }
     m_outputs.insert(finalPath, output);
     return kept;

@@ -3,6 +3,7 @@
 #include "CompressorLimits.h"
 #include "CompressorPage.h"
 #include "CompressorWorker.h"
+#include "DisplayText.h"
 #include "FailureText.h"
 #include "FfprobeService.h"
 #include "FileUtils.h"
@@ -328,8 +329,8 @@ void CompressorPresenter::onOutputAccepted(const QString& outputPath, const Medi
     markDone(item);
     const bool told = !options.keepOriginals && removeOriginal(item, output.durationMs, note);
     if (!note.isEmpty() && !told) {
-        shortNotes.append(queue.size() > 1 ? tr("%1: %2").arg(QFileInfo(item.path).fileName(), note)
-                                           : note);
+        const QString name = DisplayText::isolated(QFileInfo(item.path).fileName());
+        shortNotes.append(queue.size() > 1 ? tr("%1: %2").arg(name, note) : note);
     }
     continueBatch();
 }
@@ -349,15 +350,15 @@ bool CompressorPresenter::removeOriginal(CompressorItem& item, qint64 outputDura
     // a source that decodes only in part keeps its original.
     if (!durationsAgree(item.info.durationMs, outputDurationMs)) {
         if (outputDurationMs > 0 && outputDurationMs < item.info.durationMs) {
-            keptAsShorter.append(note.isEmpty() ? source.fileName()
-                                                : tr("%1: %2").arg(source.fileName(), note));
+            const QString name = DisplayText::isolated(source.fileName());
+            keptAsShorter.append(note.isEmpty() ? name : tr("%1: %2").arg(name, note));
             return true;
         }
-        notRemoved.append(source.fileName());
+        notRemoved.append(DisplayText::isolated(source.fileName()));
         return false;
     }
     if (run.landsOnInput(item.outputPath) || !QFile::remove(source.absoluteFilePath())) {
-        notRemoved.append(source.fileName());
+        notRemoved.append(DisplayText::isolated(source.fileName()));
         return false;
     }
     // Its source is gone, so the item can never be queued again.
@@ -487,9 +488,11 @@ void CompressorPresenter::showEndWarnings()
     QStringList details;
     for (const Failure& failure : std::as_const(failures)) {
         const FailureText text = FailureText::explain(failure.message);
-        lines.append(tr("%1: %2").arg(failure.fileName, text.text));
+        // Each line reads in the interface's direction, and the name in its own.
+        const QString name = DisplayText::isolated(failure.fileName);
+        lines.append(tr("%1: %2").arg(name, text.text));
         if (!text.details.isEmpty())
-            details.append(tr("%1: %2").arg(failure.fileName, text.details));
+            details.append(tr("%1: %2").arg(name, text.details));
     }
     services.prompts->warn(tr("Some files could not be compressed"), lines.join(QLatin1Char('\n')),
                            details.join(QStringLiteral("\n\n")));

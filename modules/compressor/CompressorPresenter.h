@@ -94,6 +94,7 @@ private:
     // Cancel was asked for; it also ends a batch whose current output was still being
     // checked when it came.
     bool cancelling = false;
+    // Lines for the user (names isolated for display, never paths to use):
     QStringList notRemoved;     // file names of originals that could not be deleted
     QStringList keptAsShorter;  // file names of originals kept, each with its output's note
     QStringList shortNotes;     // notes of the other outputs shorter than their source

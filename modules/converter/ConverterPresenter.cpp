@@ -2,6 +2,7 @@
 
 #include "ConverterPage.h"
 #include "ConverterWorker.h"
+#include "DisplayText.h"
 #include "FailureText.h"
 #include "FfprobeService.h"
 #include "FileUtils.h"
@@ -422,7 +423,7 @@ void ConverterPresenter::failItem(int index, const QString& message)
 {
     ConverterItem& item = items[index];
     item.status = kFailed;
-    failures.append(tr("%1: %2").arg(fileNameOf(item.path), message));
+    failures.append(tr("%1: %2").arg(DisplayText::isolated(fileNameOf(item.path)), message));
     page->updateProgress(item.path, item.progress, kFailed);
     const FailureText failure = run.explain(message);
     page->setItemFailure(item.path, failure.text, failure.details);
@@ -440,7 +441,7 @@ void ConverterPresenter::startWorker(int index)
 
     if (item.outputPath.trimmed().isEmpty()) {
         item.status = kFailed;
-        failures.append(tr("%1: missing output path").arg(fileNameOf(item.path)));
+        failures.append(tr("%1: missing output path").arg(DisplayText::isolated(fileNameOf(item.path))));
         page->updateProgress(item.path, 0.0, kFailed);
         return;
     }

@@ -1,5 +1,6 @@
 #include "ConverterProtectedFilesDialog.h"
 
+#include "DisplayText.h"
 #include "UiUtils.h"
 
 #include <QHBoxLayout>
@@ -84,7 +85,7 @@ QString ConverterProtectedFilesDialog::fileListText(const QStringList& names)
 {
     QString text;
     for (int i = 0; i < names.size() && i < kListedNames; ++i)
-        text += QStringLiteral("\u2022 ") + names.at(i) + QLatin1Char('\n');
+        text += QStringLiteral("\u2022 ") + DisplayText::isolated(names.at(i)) + QLatin1Char('\n');
     if (names.size() > kListedNames)
         text += tr("... and %1 more").arg(names.size() - kListedNames);
     return text.trimmed();

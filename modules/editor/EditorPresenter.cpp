@@ -1,6 +1,7 @@
 #include "EditorPresenter.h"
 
 #include "DiscardQuestion.h"
+#include "DisplayText.h"
 #include "EditRanges.h"
 #include "EditorCommandBuilder.h"
 #include "EditorPage.h"
@@ -366,8 +367,8 @@ void EditorPresenter::onOutputAccepted(const QString& finalPath, const MediaInfo
     if (!run.isActive() || finalPath != currentJob.outputPath)
         return;
     if (!note.isEmpty()) {
-        shortNotes.append(queue.size() > 1 ? QStringLiteral("%1: %2").arg(QFileInfo(finalPath).fileName(), note)
-                                           : note);
+        const QString name = DisplayText::isolated(QFileInfo(finalPath).fileName());
+        shortNotes.append(queue.size() > 1 ? QStringLiteral("%1: %2").arg(name, note) : note);
     }
     if (queueIndex + 1 < queue.size()) {
         ++queueIndex;

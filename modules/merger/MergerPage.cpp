@@ -69,9 +69,13 @@ const QString kPauseIcon = QStringLiteral(":/icons/preview_pause.svg");
 const char kTableStyle[] =
     "QTableWidget { background:#FFFFFF; border:1px solid #E1E8F2; border-radius:12px; }"
     "QTableWidget::item { background:transparent; border:none; padding:0; }"
-    "QHeaderView { background:#F7F9FC; border:none; }"
+    // The headings' font is the header's own, so that what measures them (their size hints,
+    // the header's eliding) measures the words as drawn. Their padding is the cells' margin:
+    // "Duration" and "Preview" are wider than what stands below them, and every pixel more
+    // they took would come off the file names.
+    "QHeaderView { background:#F7F9FC; border:none; font-size:13px; font-weight:600; }"
     "QHeaderView::section { background:#F7F9FC; color:#52617D; border:none; "
-    "border-bottom:1px solid #E1E8F2; padding:0 10px; font-size:13px; font-weight:600; }"
+    "border-bottom:1px solid #E1E8F2; padding:0 6px; }"
     // The row buttons' looks live here rather than on each button: parsing one style sheet
     // per button made a list of hundreds of files slow to build.
     "QPushButton#PreviewButton { background:transparent; border:none; padding:0; border-radius:18px; }"

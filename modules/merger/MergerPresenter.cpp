@@ -1,5 +1,6 @@
 #include "MergerPresenter.h"
 
+#include "DisplayText.h"
 #include "FailureText.h"
 #include "FfprobeService.h"
 #include "FileUtils.h"
@@ -178,11 +179,10 @@ void MergerPresenter::reportRefusals(int request)
     QStringList details;
     for (const Refusal& refusal : added.refused) {
         //: A refused file's name, then why it was not added.
-        lines.append(tr("%1: %2").arg(QFileInfo(refusal.path).fileName(), refusal.reason));
-        details.append(refusal.details.isEmpty()
-                           ? QDir::toNativeSeparators(refusal.path)
-                           : QDir::toNativeSeparators(refusal.path) + QLatin1Char('\n')
-                                 + refusal.details);
+        lines.append(
+            tr("%1: %2").arg(DisplayText::isolated(QFileInfo(refusal.path).fileName()), refusal.reason));
+        const QString path = DisplayText::isolated(QDir::toNativeSeparators(refusal.path));
+        details.append(refusal.details.isEmpty() ? path : path + QLatin1Char('\n') + refusal.details);
     }
     services.prompts->warn(one ? tr("Unsupported audio file") : tr("Unsupported audio files"),
                            lines.join(QLatin1Char('\n')), details.join(QStringLiteral("\n\n")));

@@ -1,5 +1,6 @@
 #include "VocalsPresenter.h"
 
+#include "DisplayText.h"
 #include "FfmpegErrors.h"
 #include "FfprobeService.h"
 #include "FileUtils.h"
@@ -141,17 +142,19 @@ FailureText VocalsPresenter::failureText(const QString& message, const QStringLi
     const QString trimmed = message.trimmed();
     const QString lower = message.toLower();
     // The worker says what became of an output name as the main program does of its own
-    // outputs: the same words, in the user's language.
+    // outputs: the same words, in the user's language. The names and paths it puts in its
+    // sentences are set apart for display only here, once its words are read.
     static const QRegularExpression taken(
         QStringLiteral("^Another file took the name (.+) while the job ran\\.$"));
     if (const QRegularExpressionMatch match = taken.match(trimmed); match.hasMatch()) {
         return {QObject::tr("Another file took the name %1 while the job ran.")
-                    .arg(match.captured(1)),
+                    .arg(DisplayText::isolated(match.captured(1))),
                 QString()};
     }
     static const QRegularExpression unreplaceable(QStringLiteral("^Unable to replace (.+)\\.$"));
     if (const QRegularExpressionMatch match = unreplaceable.match(trimmed); match.hasMatch())
-        return {QObject::tr("Unable to replace %1.").arg(match.captured(1)), QString()};
+        return {QObject::tr("Unable to replace %1.").arg(DisplayText::isolated(match.captured(1))),
+                QString()};
     // The worker's own sentences: plain already, in English; here in the user's language.
     static const char* const workerSentences[] = {
         QT_TR_NOOP("Unable to create a temporary directory for model processing."),
@@ -184,8 +187,10 @@ FailureText VocalsPresenter::failureText(const QString& message, const QStringLi
         case 0:
             return {translated, QString()};
         case 1:
-            return {translated.arg(match.captured(1)), QString()};
+            return {translated.arg(DisplayText::isolated(match.captured(1))), QString()};
         default:
+            // A program that could not be started, and the system's reason: the split between
+            // them is not known for sure, and the program is ours, not a file of the user's.
             return {translated.arg(match.captured(1), match.captured(2)), QString()};
         }
     }
@@ -545,7 +550,8 @@ void VocalsPresenter::onOutputAccepted(const QString& path, const QString& note)
     if (!unverified.removeOne(path))
         return;
     if (!note.isEmpty())
-        shortNotes.append(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), note));
+        shortNotes.append(
+            QStringLiteral("%1: %2").arg(DisplayText::isolated(QFileInfo(path).fileName()), note));
     if (!unverified.isEmpty())
         return;
     const QString notes = shortNotes.join(QLatin1Char('\n'));
@@ -570,7 +576,8 @@ void VocalsPresenter::onOutputRejected(const QString& path, const QString& messa
         return;
     forgetFullRun();
     // The run's own words about the output: plain already.
-    failFullRun(FailureText{QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), message), QString()});
+    const QString name = DisplayText::isolated(QFileInfo(path).fileName());
+    failFullRun(FailureText{QStringLiteral("%1: %2").arg(name, message), QString()});
 }
 
 // After a failure the run removes what it wrote: the worker cleans up after its own

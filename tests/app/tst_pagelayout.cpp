@@ -335,8 +335,14 @@ RowList tableRows(QTableWidget* table)
     for (int column = 0; column < table->columnCount(); ++column) {
         if (table->isColumnHidden(column) || column == list.nameColumn)
             continue;
+        // A heading needs its words and a little air on either side, not all the padding its
+        // section is given: a centred heading over a narrow button wider than its words takes
+        // the names' room.
+        constexpr int kHeadingAirPx = 8;
         const QTableWidgetItem* heading = table->horizontalHeaderItem(column);
-        int need = heading && !heading->text().isEmpty() ? header->sectionSizeHint(column) : 0;
+        int need = heading && !heading->text().isEmpty()
+                       ? header->fontMetrics().horizontalAdvance(heading->text()) + 2 * kHeadingAirPx
+                       : 0;
         for (int row = 0; row < table->rowCount(); ++row) {
             if (QWidget* cell = table->cellWidget(row, column))
                 need = std::max(need, cellNeed(cell));
@@ -503,7 +509,11 @@ void fillRows(MainWindow& window)
     converter->setItemFailure(QStringLiteral("/tmp/zero.wav"), empty.text, empty.details);
 
     QList<MergerItem> merged;
-    for (const QString& path : {longName, germanName, QStringLiteral("/tmp/noise.wav"), QStringLiteral("/tmp/song.flac")})
+    // Names a few pixels longer than the room a wide Duration or Preview heading leaves them
+    // at 900 x 600.
+    for (const QString& path : {longName, germanName, QStringLiteral("/tmp/noise.wav"), QStringLiteral("/tmp/song.flac"),
+                                QStringLiteral("/tmp/Interview part 2.wav"),
+                                QStringLiteral("/tmp/01 Morning Walk (Live).wav")})
         merged.append({path, streamInfo(path, 2, 44100, 192000, 145493, 215000)});
     window.findChild<MergerPage*>()->setItems(merged);
 }

@@ -1,3 +1,4 @@
+#include "DisplayText.h"
 #include "PageHeader.h"
 #include "PathSelector.h"
 #include "SettingsModule.h"
@@ -254,12 +255,11 @@ void tst_settingspage::unusableFolderSavesNothing_data()
     QTest::newRow("blank") << QStringLiteral(" \t ") << QStringLiteral("Choose a default output folder.");
     // Relative to whatever folder the program was started from, and a leading dash would
     // reach ffmpeg as an option.
-    QTest::newRow("relative") << QStringLiteral("-out")
-                              << QStringLiteral("Unable to create output folder: -out");
-    QTest::newRow("relative, trimmed") << QStringLiteral(" music ")
-                                       << QStringLiteral("Unable to create output folder: music");
-    QTest::newRow("cannot be created")
-        << underFile << QStringLiteral("Unable to create output folder: ") + underFile;
+    const QString unable = QStringLiteral("Unable to create output folder: %1");
+    QTest::newRow("relative") << QStringLiteral("-out") << unable.arg(DisplayText::isolated(QStringLiteral("-out")));
+    QTest::newRow("relative, trimmed")
+        << QStringLiteral(" music ") << unable.arg(DisplayText::isolated(QStringLiteral("music")));
+    QTest::newRow("cannot be created") << underFile << unable.arg(DisplayText::isolated(underFile));
 }
 
 void tst_settingspage::unusableFolderSavesNothing()

@@ -1,4 +1,5 @@
 #include "AppLanguage.h"
+#include "DisplayText.h"
 #include "TranslationLoader.h"
 
 #include <QtTest>
@@ -43,6 +44,7 @@ private slots:
     void qtButtonsSpeakEveryLanguage();
     void qtSearchOrder_data();
     void qtSearchOrder();
+    void namesInSentencesFollowTheLanguage();
 };
 
 void tst_translationloader::everyLanguageIsCompiledIn()
@@ -219,6 +221,25 @@ void tst_translationloader::qtSearchOrder()
     const QString folder = expected == QLatin1String("qt") ? qtFolder.path() : programFolder.path();
     QCOMPARE(QDir::cleanPath(translator.filePath()),
              QDir::cleanPath(QDir(folder).filePath(QStringLiteral("qtbase_de.qm"))));
+}
+
+// A file's name in a sentence is led by the mark of the interface's direction, which each
+// translation decides: right to left in Arabic only, as the whole interface turns.
+void tst_translationloader::namesInSentencesFollowTheLanguage()
+{
+    const QStringList languages = AppLanguage::supportedLanguages();
+    for (const QString& code : languages) {
+        QTranslator translator;
+        QVERIFY2(TranslationLoader::load(translator, QString(), code), qPrintable(code));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const bool rightToLeft = DisplayText::rightToLeft();
+        const Qt::LayoutDirection interface = QGuiApplication::layoutDirection();
+        const QChar mark = DisplayText::isolated(QStringLiteral("a.wav")).at(0);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(rightToLeft == (code == QLatin1String("ar")), qPrintable(code));
+        QVERIFY2(rightToLeft == (interface == Qt::RightToLeft), qPrintable(code));
+        QCOMPARE(mark, QChar(rightToLeft ? u'\u200F' : u'\u200E'));
+    }
 }
 
 QTEST_MAIN(tst_translationloader)

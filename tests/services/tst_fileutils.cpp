@@ -1,4 +1,5 @@
 #include "FileUtils.h"
+#include "DisplayText.h"
 #include "MediaInfo.h"
 #include "OutputRun.h"
 
@@ -549,7 +550,7 @@ void tst_fileutils::ensureDirectory()
         QVERIFY(QFileInfo(fullPath).isDir());
         QCOMPARE(error, QStringLiteral("untouched"));
     } else {
-        QCOMPARE(error, QStringLiteral("Unable to create output folder: %1").arg(fullPath));
+        QCOMPARE(error, QStringLiteral("Unable to create output folder: %1").arg(DisplayText::isolated(fullPath)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "OutputFiles.h"
 
+#include "DisplayText.h"
 #include "EndingOwner.h"
 #include "HiddenNameCases.h"
 #include "LockHolder.h"
@@ -303,7 +304,7 @@ void tst_OutputFiles::prepareFolder()
         QVERIFY(error.isEmpty());
     } else {
         QCOMPARE(folder, QStringLiteral("untouched"));
-        QCOMPARE(error, QStringLiteral("Unable to create output folder: %1").arg(expected));
+        QCOMPARE(error, QStringLiteral("Unable to create output folder: %1").arg(DisplayText::isolated(expected)));
         // A relative folder is not created below the working directory either.
         if (!typed.trimmed().isEmpty() && !QDir::isAbsolutePath(typed.trimmed()))
             QVERIFY(!QFileInfo::exists(typed.trimmed()));

@@ -1,5 +1,6 @@
 #include "OutputRun.h"
 
+#include "DisplayText.h"
 #include "FfmpegLocator.h"
 #include "EndingOwner.h"
 #include "FfprobeService.h"
@@ -376,7 +377,7 @@ void tst_OutputRun::writeProblemIsFoundFirst()
     QCOMPARE(problem.isEmpty(), cause.isEmpty());
     if (!cause.isEmpty()) {
         const ov::FailureText told = run->explain(problem);
-        QCOMPARE(told.text, cause.contains(QLatin1String("%1")) ? cause.arg(output) : cause);
+        QCOMPARE(told.text, cause.contains(QLatin1String("%1")) ? cause.arg(ov::DisplayText::isolated(output)) : cause);
         // ffmpeg's words, where they are the cause, stay behind the plain ones.
         if (readOnly)
             QCOMPARE(told.details, output + QStringLiteral(": Permission denied"));
@@ -916,7 +917,8 @@ void tst_OutputRun::earlierFileKeptWithoutHardLinks()
     QString error;
     QCOMPARE(run->watch(existing, &error), kept);
     if (!kept) {
-        QCOMPARE(error, QStringLiteral("Unable to keep the earlier %1 while it is replaced.").arg(existing));
+        QCOMPARE(error, QStringLiteral("Unable to keep the earlier %1 while it is replaced.")
+                            .arg(ov::DisplayText::isolated(existing)));
         run->fail(error);
         QCOMPARE(entries(folder), QStringList{QStringLiteral("song_vocals.wav")});
         QCOMPARE(contents(existing), QByteArray("the user's earlier file"));

@@ -2,6 +2,7 @@
 #include "CompressorPage.h"
 #include "CompressorPresenter.h"
 #include "CompressorWorker.h"
+#include "DisplayText.h"
 #include "FakeFfmpegOnPath.h"
 #include "FfmpegProcess.h"
 #include "OutputProbe.h"
@@ -22,6 +23,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -33,6 +35,12 @@
 using namespace ov;
 
 namespace {
+
+// A file's name as the boxes' lines show it: in its own direction.
+QString shownName(const QString& name)
+{
+    return DisplayText::isolated(name);
+}
 
 bool isFinal(TaskStatus status)
 {
@@ -224,6 +232,8 @@ private slots:
     void emptySourceFails_data();
     void emptySourceFails();
     void outputFolderRemovedMidJob();
+    void failureLinesKeepTheirOrder_data();
+    void failureLinesKeepTheirOrder();
     void unfinishedRunsLeaveNothing_data();
     void unfinishedRunsLeaveNothing();
     void secondStartDuringABatchStartsNothing();
@@ -545,7 +555,8 @@ void tst_CompressorPresenter::originalThatCannotBeRemoved()
     QCOMPARE(f.warnings.size(), 1);
     QCOMPARE(f.warnings.at(0).title, QStringLiteral("Original files were kept"));
     QCOMPARE(f.warnings.at(0).text,
-             QStringLiteral("Compression succeeded, but these original files could not be removed:\nstuck.wav"));
+             QStringLiteral("Compression succeeded, but these original files could not be removed:\n")
+                 + shownName(QStringLiteral("stuck.wav")));
 }
 
 void tst_CompressorPresenter::failureAndKeptOriginalTogether()
@@ -572,7 +583,7 @@ void tst_CompressorPresenter::failureAndKeptOriginalTogether()
     QCOMPARE(f.warnings.size(), 2);
     QCOMPARE(f.warnings.at(0).title, QStringLiteral("Original files were kept"));
     QCOMPARE(f.warnings.at(1).title, QStringLiteral("Some files could not be compressed"));
-    QVERIFY(f.warnings.at(1).text.startsWith(QStringLiteral("broken.wav: ")));
+    QVERIFY(f.warnings.at(1).text.startsWith(shownName(QStringLiteral("broken.wav")) + QStringLiteral(": ")));
     QCOMPARE(f.openedFolders, QStringList{f.output.path()});
 }
 
@@ -602,7 +613,7 @@ void tst_CompressorPresenter::outputOnSourceIsRefused()
     QCOMPARE(f.task().message, QStringLiteral("1 file(s) failed"));
     QCOMPARE(f.warnings.size(), 1);
     QCOMPARE(f.warnings.at(0).text,
-             QStringLiteral("linked.wav: The output file would replace the source file."));
+             shownName(QStringLiteral("linked.wav")) + QStringLiteral(": The output file would replace the source file."));
 }
 
 void tst_CompressorPresenter::failureKeepsFileThatWasThere()
@@ -758,7 +769,7 @@ void tst_CompressorPresenter::outputNeverLandsOnAnotherSource()
     QVERIFY(!before.isEmpty());
     QCOMPARE(f.warnings.size(), 1);
     QCOMPARE(f.warnings.at(0).text,
-             QStringLiteral("x.mp3: The output file would replace the source file."));
+             shownName(QStringLiteral("x.mp3")) + QStringLiteral(": The output file would replace the source file."));
 }
 
 void tst_CompressorPresenter::hardLinkedOutputIsTheSource()
@@ -777,7 +788,7 @@ void tst_CompressorPresenter::hardLinkedOutputIsTheSource()
     QVERIFY(QFileInfo::exists(source));
     QCOMPARE(QFileInfo(source).size(), size);
     QCOMPARE(f.warnings.at(0).text,
-             QStringLiteral("hard.wav: The output file would replace the source file."));
+             shownName(QStringLiteral("hard.wav")) + QStringLiteral(": The output file would replace the source file."));
 }
 
 void tst_CompressorPresenter::partialDecodeKeepsOriginal()
@@ -817,7 +828,8 @@ void tst_CompressorPresenter::partialDecodeKeepsOriginal()
     // The kept file is named with the note every tool gives a short output.
     QVERIFY2(f.warnings.at(0).text.startsWith(
                  QStringLiteral("The output is shorter than the source, so part of the source could not "
-                                "be read. These original files were kept:\ncut.mp3: ")),
+                                "be read. These original files were kept:\n")
+                 + shownName(QStringLiteral("cut.mp3")) + QStringLiteral(": ")),
              qPrintable(f.warnings.at(0).text));
     QVERIFY2(f.warnings.at(0).text.contains(QStringLiteral(" s of ")), qPrintable(f.warnings.at(0).text));
     QVERIFY2(f.warnings.at(0).text.endsWith(QStringLiteral(" s: the source could be read only in part")),
@@ -867,7 +879,8 @@ void tst_CompressorPresenter::shortOutputIsNoted()
     } else {
         QCOMPARE(f.task().message, QStringLiteral("1 original file(s) kept: the output is shorter than the source"));
         QCOMPARE(f.warnings.at(0).title, QStringLiteral("Original files were kept"));
-        QVERIFY2(f.warnings.at(0).text.endsWith(QStringLiteral("\ndamaged.mp3: ") + note),
+        QVERIFY2(f.warnings.at(0).text.endsWith(QLatin1Char('\n') + shownName(QStringLiteral("damaged.mp3"))
+                                                + QStringLiteral(": ") + note),
                  qPrintable(f.warnings.at(0).text));
     }
 }
@@ -942,7 +955,60 @@ void tst_CompressorPresenter::outputFolderRemovedMidJob()
     QCOMPARE(f.task().message, QStringLiteral("1 file(s) failed"));
     QCOMPARE(f.warnings.size(), 1);
     QCOMPARE(f.warnings.at(0).title, QStringLiteral("Some files could not be compressed"));
-    QCOMPARE(f.warnings.at(0).text, QStringLiteral("song.wav: No output file was produced."));
+    QCOMPARE(f.warnings.at(0).text,
+             shownName(QStringLiteral("song.wav")) + QStringLiteral(": No output file was produced."));
+}
+
+void tst_CompressorPresenter::failureLinesKeepTheirOrder_data()
+{
+    QTest::addColumn<bool>("arabic"); // the interface speaks Arabic, else English
+    QTest::newRow("English") << false;
+    QTest::newRow("Arabic") << true;
+}
+
+// Each line of the failure box reads in order: an Arabic name in an English line and a Latin
+// one in an Arabic line are isolated (U+2068 ... U+2069), led by the mark of the line's own
+// direction, since the box takes each line's direction from its first letter.
+void tst_CompressorPresenter::failureLinesKeepTheirOrder()
+{
+    QFETCH(bool, arabic);
+    // Speaks as the Arabic translation does where the box needs it.
+    class ArabicWords : public QTranslator
+    {
+    public:
+        QString translate(const char* context, const char* sourceText, const char*, int) const override
+        {
+            const QLatin1String source(sourceText);
+            if (QLatin1String(context) == QLatin1String("QGuiApplication")
+                && source == QLatin1String("QT_LAYOUT_DIRECTION"))
+                return QStringLiteral("RTL");
+            if (source == QLatin1String("FFmpeg was stopped by a signal (%1)."))
+                return QStringLiteral("أُوقف FFmpeg بإشارة (%1).");
+            return {};
+        }
+        bool isEmpty() const override { return false; }
+    } translator;
+    if (arabic)
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+    Fixture f;
+    const QStringList names{QStringLiteral("التسجيلات القديمة.wav"), QStringLiteral("Interview part 2.wav")};
+    QVERIFY(f.add({copyOf(QStringLiteral("small.wav"), names.at(0)),
+                   copyOf(QStringLiteral("small.wav"), names.at(1))}));
+    test::FakeFfmpegOnPath fake(QStringLiteral(FAKE_FFMPEG), "--crash");
+    QVERIFY(fake.isReady());
+    QVERIFY(f.compress());
+
+    QCOMPARE(f.warnings.size(), 1);
+    const QString cause = arabic ? QStringLiteral("أُوقف FFmpeg بإشارة (SIGABRT).")
+                                 : QStringLiteral("FFmpeg was stopped by a signal (SIGABRT).");
+    const QString mark = arabic ? QStringLiteral("\u200F") : QStringLiteral("\u200E");
+    QStringList lines;
+    for (const CompressorItem& item : f.presenter->itemList())
+        lines.append(mark + QStringLiteral("\u2068") + QFileInfo(item.path).fileName()
+                     + QStringLiteral("\u2069: ") + cause);
+    QCOMPARE(f.warnings.at(0).text.split(QLatin1Char('\n')), lines);
 }
 
 void tst_CompressorPresenter::unfinishedRunsLeaveNothing_data()
@@ -1100,7 +1166,7 @@ void tst_CompressorPresenter::invalidOutputFolder()
 
     QCOMPARE(f.warnings.size(), 1);
     QCOMPARE(f.warnings.at(0).title, QStringLiteral("Invalid output folder"));
-    QCOMPARE(f.warnings.at(0).text, QStringLiteral("Unable to create output folder: ") + shown);
+    QCOMPARE(f.warnings.at(0).text, QStringLiteral("Unable to create output folder: ") + shownName(shown));
     QVERIFY(f.services.taskManager->snapshots().isEmpty());
     QCOMPARE(f.item(source).status, QStringLiteral("Ready"));
     QVERIFY(!QFileInfo::exists(QStringLiteral("relative")));

@@ -1,6 +1,7 @@
 #include "ConverterPage.h"
 #include "ConverterProtectedFilesDialog.h"
 #include "DetailsLine.h"
+#include "DisplayText.h"
 #include "ElidedLabel.h"
 #include "DialogAnswer.h"
 #include "FileDropArea.h"
@@ -509,7 +510,10 @@ void tst_ConverterPage::protectedFilesDialog()
     QCOMPARE(page->showProtectedFilesDialog(names), removes);
     QCOMPARE(reply.shownCount, 1);
     QCOMPARE(reply.title, QStringLiteral("Protected audio is not supported"));
-    QVERIFY(reply.labelTexts.contains(QStringLiteral("\u2022 a.wma\n\u2022 b.m4a\n\u2022 c.mp3")));
+    // Each name keeps its own direction beside its bullet.
+    QVERIFY(reply.labelTexts.contains(QStringLiteral("\u2022 %1\n\u2022 %2\n\u2022 %3")
+                                          .arg(DisplayText::isolated(names.at(0)), DisplayText::isolated(names.at(1)),
+                                               DisplayText::isolated(names.at(2)))));
     QVERIFY(reply.labelTexts.contains(
         QStringLiteral("3 DRM-protected file(s) cannot be converted. Please use unprotected "
                        "audio files obtained from an authorized source.")));
@@ -521,7 +525,7 @@ void tst_ConverterPage::protectedFileListText_data()
     QTest::addColumn<QString>("lastLine");
     QTest::addColumn<int>("listed");
 
-    QTest::newRow("eight") << 8 << QString::fromUtf8("\u2022 f8.mp3") << 8;
+    QTest::newRow("eight") << 8 << QStringLiteral("\u2022 ") + DisplayText::isolated(QStringLiteral("f8.mp3")) << 8;
     QTest::newRow("nine") << 9 << "... and 1 more" << 8;
     QTest::newRow("twenty") << 20 << "... and 12 more" << 8;
 }

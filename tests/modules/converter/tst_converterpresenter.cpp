@@ -2,6 +2,7 @@
 #include "ConverterPresenter.h"
 #include "ConverterWorker.h"
 #include "DialogAnswer.h"
+#include "DisplayText.h"
 #include "FakeFfmpegOnPath.h"
 #include "FfmpegProcess.h"
 #include "ProcessWarnings.h"
@@ -460,9 +461,10 @@ void tst_ConverterPresenter::batchWithFailures()
 
     const QStringList failures = m_presenter->batchFailures();
     QCOMPARE(failures.size(), 2);
-    QVERIFY(failures.filter(QStringLiteral("empty.wav: ")).value(0).contains(
-        QLatin1String("Output file is empty, nothing was encoded")));
-    QCOMPARE(failures.filter(QStringLiteral("gone.flac: ")).size(), 1);
+    QVERIFY(failures.filter(DisplayText::isolated(QStringLiteral("empty.wav")) + QStringLiteral(": "))
+                .value(0)
+                .contains(QLatin1String("Output file is empty, nothing was encoded")));
+    QCOMPARE(failures.filter(DisplayText::isolated(QStringLiteral("gone.flac")) + QStringLiteral(": ")).size(), 1);
     QVERIFY(!messageLabel()->isHidden());
 
     // Task: created Queued, then Running with rising progress, then Failed.
@@ -878,7 +880,8 @@ void tst_ConverterPresenter::outputFolderRemovedMidJob()
     OV_TRY_VERIFY(!m_presenter->isRunning(), 20000);
     QCOMPARE(itemNamed(QStringLiteral("vanish.wav")).status, QStringLiteral("Failed"));
     QCOMPARE(m_presenter->batchFailures(),
-             QStringList{QStringLiteral("vanish.wav: No output file was produced.")});
+             QStringList{DisplayText::isolated(QStringLiteral("vanish.wav"))
+                         + QStringLiteral(": No output file was produced.")});
     QCOMPARE(messageLabel()->text(), QStringLiteral("Conversion error: No output file was produced."));
     QCOMPARE(m_taskLog.last().status, TaskStatus::Failed);
     QCOMPARE(m_taskLog.last().message, QStringLiteral("1 file(s) failed"));

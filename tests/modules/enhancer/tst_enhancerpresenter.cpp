@@ -1,3 +1,4 @@
+#include "DisplayText.h"
 #include "EnhancerPage.h"
 #include "EnhancerPresenter.h"
 #include "EnhancerWorker.h"
@@ -758,7 +759,8 @@ void tst_EnhancerPresenter::invalidFolderStartsNothing()
     QCOMPARE(f.services.prompts->warnings.size(), 1);
     QCOMPARE(f.services.prompts->warnings.first().title, QStringLiteral("Invalid output folder"));
     QCOMPARE(f.services.prompts->warnings.first().text,
-             QStringLiteral("Unable to create output folder: relative/folder"));
+             QStringLiteral("Unable to create output folder: %1")
+                 .arg(DisplayText::isolated(QStringLiteral("relative/folder"))));
     QVERIFY(f.latestTaskId.isEmpty());
     QVERIFY(!f.presenter->isRunning());
     QCOMPARE(f.item(tone).status, QStringLiteral("Ready"));
@@ -865,7 +867,7 @@ void tst_EnhancerPresenter::failedRowsSayWhy()
     const EnhancerQueueItem item = f.item(input);
     QCOMPARE(item.status, QStringLiteral("Failed"));
     if (reason.contains(QLatin1String("%1")))
-        reason = reason.arg(output);
+        reason = reason.arg(DisplayText::isolated(output));
     QLabel* detail = f.detailLabel(input);
     QVERIFY(detail);
     QCOMPARE(detail->text(), reason);

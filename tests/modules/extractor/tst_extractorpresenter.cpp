@@ -1,4 +1,5 @@
 #include "ExtractorPage.h"
+#include "DisplayText.h"
 #include "ProcessWarnings.h"
 #include "ScriptedFfmpegOnPath.h"
 #include "ExtractorPresenter.h"
@@ -603,7 +604,8 @@ void tst_ExtractorPresenter::invalidOutputFolderIsRefused()
 
     QCOMPARE(warnings().size(), 1);
     QCOMPARE(warnings().first().title, QStringLiteral("Invalid output folder"));
-    QCOMPARE(warnings().first().text, QStringLiteral("Unable to create output folder: %1").arg(folder.trimmed()));
+    QCOMPARE(warnings().first().text,
+             QStringLiteral("Unable to create output folder: %1").arg(ov::DisplayText::isolated(folder.trimmed())));
     QCOMPARE(services->taskManager->snapshots().size(), 0);
     QVERIFY(!presenter->isExtracting());
     QVERIFY(!QDir(QStringLiteral("music")).exists());

@@ -1,3 +1,4 @@
+#include "DisplayText.h"
 #include "FakeFfmpegOnPath.h"
 #include "FfmpegProcess.h"
 #include "MediaPlayerService.h"
@@ -33,6 +34,12 @@ using namespace ov;
 using Warning = ov::test::RecordingPrompts::Warning;
 
 namespace {
+
+// A refused file's line in the box: its name in its own direction, then why.
+QString refusalLine(const QString& fileName, const QString& reason)
+{
+    return DisplayText::isolated(fileName) + QStringLiteral(": ") + reason;
+}
 
 bool isFinal(TaskStatus status)
 {
@@ -386,7 +393,7 @@ QString tst_MergerPresenter::outcomeOf(const Fixture& f, const QString& fileName
     for (qsizetype i = boxesBefore; i < f.warnings().size(); ++i) {
         const QStringList lines = f.warnings().at(i).text.split(QLatin1Char('\n'));
         for (const QString& line : lines) {
-            if (line.startsWith(fileName + QLatin1Char(':')))
+            if (line.startsWith(DisplayText::isolated(fileName) + QLatin1Char(':')))
                 return line;
         }
     }
@@ -448,17 +455,18 @@ void tst_MergerPresenter::badFilesChosenTogetherGiveOneBox()
     // Each refused file in the order chosen, with its reason in plain words.
     QCOMPARE(box.text.split(QLatin1Char('\n')),
              (QStringList{"These files were not added:", "",
-                          "notes.mp3: The file is not an audio file, or it is damaged.",
-                          "empty.wav: The file is empty.",
-                          "silent-video.mp4: The file holds no audio track.",
-                          "missing.mp3: The file does not exist.",
-                          "a folder.mp3: This is a folder. \"Add Folder\" adds the audio files in it."}));
+                          refusalLine("notes.mp3", "The file is not an audio file, or it is damaged."),
+                          refusalLine("empty.wav", "The file is empty."),
+                          refusalLine("silent-video.mp4", "The file holds no audio track."),
+                          refusalLine("missing.mp3", "The file does not exist."),
+                          refusalLine("a folder.mp3", "This is a folder. \"Add Folder\" adds the audio files in it.")}));
     // ffprobe's own words, and where each file was, go behind the details button.
     const QStringList blocks = box.details.split(QStringLiteral("\n\n"));
     QCOMPARE(blocks.size(), 5);
-    QVERIFY2(blocks.at(0).startsWith(textAsMp3 + QStringLiteral("\n")) && blocks.at(0).size() > textAsMp3.size() + 10,
+    const QString textAsMp3Line = DisplayText::isolated(textAsMp3) + QStringLiteral("\n");
+    QVERIFY2(blocks.at(0).startsWith(textAsMp3Line) && blocks.at(0).size() > textAsMp3Line.size() + 10,
              qPrintable(blocks.at(0)));
-    QCOMPARE(blocks.at(2), silentVideo + QStringLiteral("\nNo supported audio stream was found."));
+    QCOMPARE(blocks.at(2), DisplayText::isolated(silentVideo) + QStringLiteral("\nNo supported audio stream was found."));
     for (const QString& path : {empty, silentVideo, missing, folder})
         QVERIFY2(box.details.contains(path), qPrintable(path));
 
@@ -467,9 +475,10 @@ void tst_MergerPresenter::badFilesChosenTogetherGiveOneBox()
     QCOMPARE(f.warnings().size(), 2);
     QCOMPARE(f.warnings().last().title, QStringLiteral("Unsupported audio file"));
     QCOMPARE(f.warnings().last().text,
-             QStringLiteral("This file was not added:\n\nsilent-video.mp4: The file holds no audio track."));
+             QStringLiteral("This file was not added:\n\n")
+                 + refusalLine(QStringLiteral("silent-video.mp4"), QStringLiteral("The file holds no audio track.")));
     QCOMPARE(f.warnings().last().details,
-             silentVideo + QStringLiteral("\nNo supported audio stream was found."));
+             DisplayText::isolated(silentVideo) + QStringLiteral("\nNo supported audio stream was found."));
 
     // Good files alone give no box.
     QVERIFY(f.choose({mixed.at(2)}));
@@ -497,9 +506,11 @@ void tst_MergerPresenter::sameFileSameOutcomeAloneOrInCompany()
     const QHash<QString, QString> expected{
         {QStringLiteral("two-tracks.mkv"), chosen ? QStringLiteral("added") : notTaken},
         {QStringLiteral("silent-video.mp4"),
-         chosen ? QStringLiteral("silent-video.mp4: The file holds no audio track.") : notTaken},
+         chosen ? refusalLine(QStringLiteral("silent-video.mp4"), QStringLiteral("The file holds no audio track."))
+                : notTaken},
         {QStringLiteral("Track 9.mp3"), QStringLiteral("added")},
-        {QStringLiteral("broken.ogg"), QStringLiteral("broken.ogg: The file is not an audio file, or it is damaged.")},
+        {QStringLiteral("broken.ogg"),
+         refusalLine(QStringLiteral("broken.ogg"), QStringLiteral("The file is not an audio file, or it is damaged."))},
     };
     const QList<QStringList> namings{{twoTracks}, {silentVideo}, {mixed.at(0), twoTracks, broken, silentVideo}};
     for (const QStringList& named : namings) {
@@ -543,8 +554,10 @@ void tst_MergerPresenter::dropAndFolderTakeAudioNames_data()
     // hidden or below it.
     QTest::newRow("dropped") << QStringLiteral("drop")
                              << QStringList{".hidden.mp3", "B.WAV", "a.mp3", "c.Flac", "d.wma", "e.aiff"}
-                             << QStringLiteral("This file was not added:\n\nsub: This is a folder. "
-                                               "\"Add Folder\" adds the audio files in it.");
+                             << QStringLiteral("This file was not added:\n\n")
+                                    + refusalLine(QStringLiteral("sub"),
+                                                  QStringLiteral("This is a folder. \"Add Folder\" adds the audio "
+                                                                 "files in it."));
     QTest::newRow("in a folder") << QStringLiteral("folder") << QStringList{"B.WAV", "a.mp3", "c.Flac"}
                                  << QString();
 }
@@ -639,7 +652,8 @@ void tst_MergerPresenter::answersAfterClearChangeNothing()
     QCOMPARE(f.page->table()->rowCount(), 0);
     // The refusal is still told, although its file is gone.
     QCOMPARE(f.warnings().size(), 1);
-    QVERIFY(f.warnings().first().text.contains(QStringLiteral("slow corrupt.mp3: ")));
+    QVERIFY(f.warnings().first().text.contains(DisplayText::isolated(QStringLiteral("slow corrupt.mp3"))
+                                               + QStringLiteral(": ")));
 }
 
 void tst_MergerPresenter::dragSwitchesToManual()
@@ -795,7 +809,7 @@ void tst_MergerPresenter::typedNameStaysInTheFolder()
     }
     QCOMPARE(f.warnings().first().title, QStringLiteral("Invalid file name"));
     QCOMPARE(f.warnings().first().text,
-             QStringLiteral("The file name must not name a folder: %1").arg(name.trimmed()));
+             QStringLiteral("The file name must not name a folder: %1").arg(DisplayText::isolated(name.trimmed())));
     QVERIFY(f.services.taskManager->snapshots().isEmpty());
     QVERIFY(!f.page->isRunning());
     QCOMPARE(f.outputEntries(), QStringList());
@@ -1090,7 +1104,8 @@ void tst_MergerPresenter::invalidOutputFolder()
     f.button(QStringLiteral("Merge"))->click();
     OV_TRY_COMPARE(f.warnings().size(), 1, 5000);
     QCOMPARE(f.warnings().first().title, QStringLiteral("Invalid output folder"));
-    QCOMPARE(f.warnings().first().text, QStringLiteral("Unable to create output folder: %1").arg(folder.trimmed()));
+    QCOMPARE(f.warnings().first().text,
+             QStringLiteral("Unable to create output folder: %1").arg(DisplayText::isolated(folder.trimmed())));
     QVERIFY(f.services.taskManager->snapshots().isEmpty());
     QVERIFY(!f.page->isRunning());
     QVERIFY(!QFileInfo::exists(QStringLiteral("relative")));

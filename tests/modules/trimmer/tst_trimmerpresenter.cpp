@@ -1,3 +1,4 @@
+#include "DisplayText.h"
 #include "FfprobeService.h"
 #include "ProcessWarnings.h"
 #include "TestFiles.h"
@@ -450,7 +451,7 @@ void tst_TrimmerPresenter::invalidOutputFolderIsRefused()
     QCOMPARE(services->prompts->warnings.size(), 1);
     QCOMPARE(services->prompts->warnings.first().title, QStringLiteral("Invalid output folder"));
     QCOMPARE(services->prompts->warnings.first().text,
-             QStringLiteral("Unable to create output folder: %1").arg(folder.trimmed()));
+             QStringLiteral("Unable to create output folder: %1").arg(ov::DisplayText::isolated(folder.trimmed())));
     QVERIFY(services->taskManager->snapshots().isEmpty());
     QVERIFY(!presenter->isTrimming());
     QVERIFY(!QDir(QStringLiteral("relative")).exists());

@@ -1,3 +1,4 @@
+#include "DisplayText.h"
 #include "FfmpegProcess.h"
 #include "FfprobeService.h"
 #include "ProcessTree.h"
@@ -442,12 +443,13 @@ void tst_VocalsPresenter::takenNameIsTranslated()
         bool isEmpty() const override { return false; }
     } marking;
     QCoreApplication::installTranslator(&marking);
+    const QString shown = ov::DisplayText::isolated(QStringLiteral("/out/a_vocals.mp3"));
     QCOMPARE(VocalsPresenter::failureText(
                  QStringLiteral("Another file took the name /out/a_vocals.mp3 while the job ran."))
                  .text,
-             QStringLiteral("[Another file took the name /out/a_vocals.mp3 while the job ran.]"));
+             QStringLiteral("[Another file took the name %1 while the job ran.]").arg(shown));
     QCOMPARE(VocalsPresenter::failureText(QStringLiteral("Unable to replace /out/a_vocals.mp3.")).text,
-             QStringLiteral("[Unable to replace /out/a_vocals.mp3.]"));
+             QStringLiteral("[Unable to replace %1.]").arg(shown));
     QCoreApplication::removeTranslator(&marking);
 }
 
@@ -496,7 +498,9 @@ void tst_VocalsPresenter::failureText_data()
         << QStringLiteral("The file name is too long.") << true;
     QTest::newRow("worker: name too long")
         << QStringLiteral("The output file name is too long: song_instrumental.mp3")
-        << QStringLiteral("The output file name is too long: song_instrumental.mp3") << false;
+        << QStringLiteral("The output file name is too long: %1")
+               .arg(ov::DisplayText::isolated(QStringLiteral("song_instrumental.mp3")))
+        << false;
     QTest::newRow("ffmpeg stopped, long log")
         << log + QStringLiteral("size=     512kB time=00:00:31.00 bitrate= 135.3kbits/s\n"
                                 "Exiting normally, received signal 15.")
@@ -508,9 +512,13 @@ void tst_VocalsPresenter::failureText_data()
     // "signal 9" too).
     QTest::newRow("name taken")
         << QStringLiteral("Another file took the name /out/signal 9_vocals.mp3 while the job ran.")
-        << QStringLiteral("Another file took the name /out/signal 9_vocals.mp3 while the job ran.") << false;
+        << QStringLiteral("Another file took the name %1 while the job ran.")
+               .arg(ov::DisplayText::isolated(QStringLiteral("/out/signal 9_vocals.mp3")))
+        << false;
     QTest::newRow("not replaceable") << QStringLiteral("Unable to replace /out/song_instrumental.mp3.\n")
-                                     << QStringLiteral("Unable to replace /out/song_instrumental.mp3.") << false;
+                                     << QStringLiteral("Unable to replace %1.")
+                                            .arg(ov::DisplayText::isolated(QStringLiteral("/out/song_instrumental.mp3")))
+                                     << false;
     QTest::newRow("a song called Signal")
         << QStringLiteral("/music/Signal Fire.mp3: Invalid data found when processing input")
         << QStringLiteral("The source file is damaged or holds no audio that can be read.") << true;
@@ -568,7 +576,8 @@ void tst_VocalsPresenter::workersSentencesAreTranslated()
     QCOMPARE(VocalsPresenter::failureText(QStringLiteral("The encoded vocals track is missing or empty.")).text,
              QStringLiteral("[de] The encoded vocals track is missing or empty."));
     QCOMPARE(VocalsPresenter::failureText(QStringLiteral("The output file already exists: /out/a b_vocals.mp3")).text,
-             QStringLiteral("[de] The output file already exists: /out/a b_vocals.mp3"));
+             QStringLiteral("[de] The output file already exists: %1")
+                 .arg(ov::DisplayText::isolated(QStringLiteral("/out/a b_vocals.mp3"))));
     QCOMPARE(VocalsPresenter::failureText(QStringLiteral("Unable to start /usr/bin/ffmpeg: execve: No such file or directory")).text,
              QStringLiteral("[de] Unable to start /usr/bin/ffmpeg: execve: No such file or directory"));
 }
@@ -1007,18 +1016,19 @@ void tst_VocalsPresenter::filesTheRunDidNotWriteStay_data()
 {
     QTest::addColumn<QString>("caseName");
     QTest::addColumn<QByteArray>("keepFails"); // ways of keeping an earlier file that fail
-    QTest::addColumn<QString>("message");      // %1: the output folder
+    QTest::addColumn<QString>("message");      // %1: the output file
+    QTest::addColumn<QString>("named");        // that file's name
     QTest::newRow("a file takes a free name meanwhile")
         << QStringLiteral("taken") << QByteArray()
-        << QStringLiteral("Another file took the name %1/song_instrumental.mp3 while the job ran.");
+        << QStringLiteral("Another file took the name %1 while the job ran.") << QStringLiteral("song_instrumental.mp3");
     // (A folder there before the run is refused before the worker starts:
     // unwritableOutputStartsNoWorker.)
     QTest::newRow("replacing without hard links, a folder takes a name meanwhile")
         << QStringLiteral("folder") << QByteArray("link")
-        << QStringLiteral("Another file took the name %1/song_instrumental.mp3 while the job ran.");
+        << QStringLiteral("Another file took the name %1 while the job ran.") << QStringLiteral("song_instrumental.mp3");
     QTest::newRow("the earlier file can be neither linked nor copied")
         << QStringLiteral("unkeepable") << QByteArray("link,copy")
-        << QStringLiteral("Unable to keep the earlier %1/song_vocals.mp3 while it is replaced.");
+        << QStringLiteral("Unable to keep the earlier %1 while it is replaced.") << QStringLiteral("song_vocals.mp3");
 }
 
 // The real worker, where another program takes a stem's name while the job runs, or the
@@ -1029,6 +1039,7 @@ void tst_VocalsPresenter::filesTheRunDidNotWriteStay()
     QFETCH(QString, caseName);
     QFETCH(QByteArray, keepFails);
     QFETCH(QString, message);
+    QFETCH(QString, named);
     struct Unset
     {
         ~Unset() { qunsetenv("ORVELLE_TEST_KEEP_FAILS"); }
@@ -1066,7 +1077,7 @@ void tst_VocalsPresenter::filesTheRunDidNotWriteStay()
     QVERIFY(waitForTask(TaskStatus::Failed, 60000));
     QCOMPARE(services->prompts->warnings.size(), 1);
     QCOMPARE(services->prompts->warnings.first().title, QStringLiteral("Vocal separation failed"));
-    QCOMPARE(services->prompts->warnings.first().text, message.arg(outputFolder()));
+    QCOMPARE(services->prompts->warnings.first().text, message.arg(ov::DisplayText::isolated(out.filePath(named))));
     QCOMPARE(outputEntries(), left);
     if (caseName == QLatin1String("taken")) {
         QCOMPARE(contents(instrumental), QByteArray("someone else"));
@@ -1276,7 +1287,7 @@ void tst_VocalsPresenter::unwritableOutputStartsNoWorker()
     } else {
         services->settings->setOverwriteExisting(true);
         QVERIFY(QDir().mkdir(stem));
-        text = text.arg(stem);
+        text = text.arg(ov::DisplayText::isolated(stem));
     }
 
     emit page->startRequested();

@@ -1,0 +1,158 @@
+#include "DisplayText.h"
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTranslator>
+#include <QtTest>
+
+using namespace ov;
+
+namespace {
+
+const QString kArabicName = QStringLiteral("التسجيلات القديمة.wav");
+const QString kLatinName = QStringLiteral("Interview part 2.wav");
+const QString kEnglishCause = QStringLiteral("The output folder is on a disk that cannot be written to.");
+const QString kArabicCause = QStringLiteral("مجلد الإخراج موجود على قرص لا تمكن الكتابة عليه.");
+// A sentence that begins with a number, which would join a Latin name before it.
+const QString kArabicNote = QStringLiteral("20.5 ث من 30.0 ث: تعذّرت قراءة المصدر إلا جزئيًا");
+
+// Answers as a right-to-left translation does the question Qt asks to lay the interface out.
+class RightToLeftTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (QLatin1String(context) == QLatin1String("QGuiApplication")
+            && QLatin1String(sourceText) == QLatin1String("QT_LAYOUT_DIRECTION"))
+            return QStringLiteral("RTL");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Where the characters [from, from + length) of a laid-out line are drawn, across.
+QRectF drawnAt(const QTextLayout& layout, int from, int length)
+{
+    QRectF area;
+    for (const QGlyphRun& run : layout.glyphRuns(from, length))
+        area |= run.boundingRect();
+    return area;
+}
+
+} // namespace
+
+class tst_DisplayText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void isolated_data();
+    void isolated();
+    void lineReadsInItsOrder_data();
+    void lineReadsInItsOrder();
+};
+
+void tst_DisplayText::isolated_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+
+    static const struct
+    {
+        const char* row;
+        bool rightToLeft;
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"Arabic name, English interface", false, "التسجيلات القديمة.wav", "\u200E\u2068التسجيلات القديمة.wav\u2069"},
+        {"Latin name, Arabic interface", true, "Interview part 2.wav", "\u200F\u2068Interview part 2.wav\u2069"},
+        {"a path", false, "/home/user/موسيقى/a.wav", "\u200E\u2068/home/user/موسيقى/a.wav\u2069"},
+        {"nothing", false, "", ""},
+        // Marks of the name's own that would end ours early, or outlast it, are made even.
+        {"a closing isolate with nothing open", false, "a\u2069b.wav", "\u200E\u2068ab.wav\u2069"},
+        {"an isolate left open", true, "\u2067a.wav", "\u200F\u2068\u2067a.wav\u2069\u2069"},
+        {"isolates that close", false, "\u2066a\u2069 \u2068b\u2069.wav",
+         "\u200E\u2068\u2066a\u2069 \u2068b\u2069.wav\u2069"},
+    };
+    for (const auto& c : cases) {
+        QTest::newRow(c.row) << c.rightToLeft << QString::fromUtf8(c.name) << QString::fromUtf8(c.shown);
+    }
+}
+
+void tst_DisplayText::isolated()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    RightToLeftTranslator translator;
+    if (rightToLeft)
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    QCOMPARE(DisplayText::rightToLeft(), rightToLeft);
+    QCOMPARE(DisplayText::isolated(name), shown);
+}
+
+void tst_DisplayText::lineReadsInItsOrder_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("Arabic name in an English line") << false << kArabicName << kEnglishCause;
+    QTest::newRow("Latin name in an English line") << false << kLatinName << kEnglishCause;
+    QTest::newRow("Latin name in an Arabic line") << true << kLatinName << kArabicCause;
+    QTest::newRow("Arabic name in an Arabic line") << true << kArabicName << kArabicCause;
+    QTest::newRow("Latin name before a number in an Arabic line") << true << kLatinName << kArabicNote;
+}
+
+// A line of a box that begins with a file's name reads as its sentence does: as a box lays
+// its lines out (each its own paragraph, in the direction of its first letter), the name
+// comes first where the sentence begins, whole, and the sentence after it.
+void tst_DisplayText::lineReadsInItsOrder()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(QString, name);
+    QFETCH(QString, cause);
+    RightToLeftTranslator translator;
+    if (rightToLeft)
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+    const QString shown = DisplayText::isolated(name);
+    const QString line = shown + QStringLiteral(": ") + cause;
+    QTextDocument document;
+    document.setPlainText(line);
+    const QTextBlock block = document.firstBlock();
+    QCOMPARE(block.textDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+
+    QTextLayout layout(line, QFont());
+    QTextOption option;
+    option.setTextDirection(block.textDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine laidOut = layout.createLine();
+    laidOut.setLineWidth(10000);
+    layout.endLayout();
+    const QRectF nameArea = drawnAt(layout, 0, int(shown.size()));
+    const QRectF causeArea = drawnAt(layout, int(shown.size()) + 2, int(cause.size()));
+    QVERIFY(!nameArea.isEmpty() && !causeArea.isEmpty());
+    if (rightToLeft)
+        QVERIFY2(nameArea.left() >= causeArea.right(), qPrintable(QStringLiteral("name %1..%2, sentence %3..%4")
+                                                                      .arg(nameArea.left())
+                                                                      .arg(nameArea.right())
+                                                                      .arg(causeArea.left())
+                                                                      .arg(causeArea.right())));
+    else
+        QVERIFY2(nameArea.right() <= causeArea.left(), qPrintable(QStringLiteral("name %1..%2, sentence %3..%4")
+                                                                      .arg(nameArea.left())
+                                                                      .arg(nameArea.right())
+                                                                      .arg(causeArea.left())
+                                                                      .arg(causeArea.right())));
+}
+
+QTEST_MAIN(tst_DisplayText)
+#include "tst_displaytext.moc"
