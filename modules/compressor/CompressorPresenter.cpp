@@ -277,6 +277,11 @@ void CompressorPresenter::beginNext()
         onFailed(tr("The output file would replace the source file."));
         return;
     }
+    // Known now, not after the whole encode: a folder that takes no new file, one under the name.
+    if (const QString problem = OutputRun::writeProblem(item.outputPath, options.overwrite); !problem.isEmpty()) {
+        onFailed(problem);
+        return;
+    }
     // With overwrite on, an existing file is replaced only by a finished, readable result.
     CompressorItem job = item;
     job.outputPath = run.open(item.outputPath);

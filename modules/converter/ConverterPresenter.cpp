@@ -450,6 +450,11 @@ void ConverterPresenter::startWorker(int index)
         failItem(index, message);
         return;
     }
+    // Known now, not after the whole conversion: a folder that takes no new file, one under the name.
+    if (const QString problem = OutputRun::writeProblem(item.outputPath, options.overwrite); !problem.isEmpty()) {
+        failItem(index, problem);
+        return;
+    }
 
     const QString path = item.path;
     outputs.insert(path, item.outputPath);

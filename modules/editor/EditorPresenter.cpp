@@ -313,6 +313,13 @@ void EditorPresenter::startExport()
             services.prompts->warn(tr("Export failed"), message);
             return;
         }
+        // Known now, not after the exports before it: a folder that takes no new file, one under a name.
+        if (const QString problem = OutputRun::writeProblem(job.outputPath, options.overwrite);
+            !problem.isEmpty()) {
+            run.refuse(tr("Export edited audio"), media.path, problem);
+            services.prompts->warnFailure(tr("Export failed"), run.explain(problem));
+            return;
+        }
     }
     queue = jobs;
     queueIndex = 0;

@@ -325,6 +325,12 @@ void ExtractorPresenter::start()
         services.prompts->warn(tr("Extraction failed"), message);
         return;
     }
+    // Known now, not after the whole extraction: a folder that takes no new file, one under the name.
+    if (const QString problem = OutputRun::writeProblem(job.outputPath, job.overwrite); !problem.isEmpty()) {
+        run.refuse(tr("Extract audio"), loadedInfo.path, problem);
+        services.prompts->warnFailure(tr("Extraction failed"), run.explain(problem));
+        return;
+    }
 
     run.begin(tr("Extract audio"), loadedInfo.path);
     // With overwrite on, an existing file is replaced only by a finished, readable result.

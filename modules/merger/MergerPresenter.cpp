@@ -361,6 +361,12 @@ void MergerPresenter::beginMerge()
         services.prompts->warn(tr("Merge failed"), message);
         return;
     }
+    // Known now, not after the whole merge: a folder that takes no new file, one under the name.
+    if (const QString problem = OutputRun::writeProblem(job.outputPath, job.overwrite); !problem.isEmpty()) {
+        run.refuse(kTaskTitle, QString(), problem);
+        services.prompts->warnFailure(tr("Merge failed"), run.explain(problem));
+        return;
+    }
 
     run.begin(kTaskTitle);
     page->setRunning(true);

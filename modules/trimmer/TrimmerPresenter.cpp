@@ -160,6 +160,12 @@ void TrimmerPresenter::start()
         services.prompts->warn(tr("Trim failed"), message);
         return;
     }
+    // Known now, not after the whole cut: a folder that takes no new file, one under the name.
+    if (const QString problem = OutputRun::writeProblem(job.outputPath, job.overwrite); !problem.isEmpty()) {
+        run.refuse(tr("Trim audio"), source.path, problem);
+        services.prompts->warnFailure(tr("Trim failed"), run.explain(problem));
+        return;
+    }
 
     run.begin(tr("Trim audio"), source.path);
     TrimmerJob written = job;

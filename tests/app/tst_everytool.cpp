@@ -32,6 +32,7 @@
 #include "MergerPresenter.h"
 #include "ProcessTree.h"
 #include "ProcessWarnings.h"
+#include "ReadOnlyFolder.h"
 #include "RunOwner.h"
 #include "TestFiles.h"
 #include "TestMedia.h"
@@ -798,6 +799,8 @@ private slots:
     void outputThatIsNotAudio();
     void typedNameNamingAFolder_data();
     void typedNameNamingAFolder();
+    void unwritableOutputFailsBeforeAnyWork_data();
+    void unwritableOutputFailsBeforeAnyWork();
     void writeErrorWithStatusZero_data();
     void writeErrorWithStatusZero();
     void shortOutputIsNoted_data();
@@ -1364,6 +1367,54 @@ void tst_EveryTool::typedNameNamingAFolder()
         QCOMPARE(each.status, TaskStatus::Failed);
     QCOMPARE(jobPids().size(), jobsBefore);
     QVERIFY(!QFileInfo::exists(out()));
+    const QMap<QString, QByteArray> after = filesBelow(work->path());
+    QVERIFY2(after == before, qPrintable(describe(after)));
+}
+
+void tst_EveryTool::unwritableOutputFailsBeforeAnyWork_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<bool>("inTheWay"); // a folder under every output's name, overwrite on
+    QTest::addColumn<QString>("cause"); // how the user is told, at least
+    for (int tool : kAllTools) {
+        QTest::addRow("%s: read-only folder", kToolNames[tool])
+            << tool << false << QStringLiteral("A file or folder could not be opened: permission denied.");
+        QTest::addRow("%s: a folder under the name", kToolNames[tool])
+            << tool << true << QStringLiteral("Unable to replace ");
+    }
+}
+
+// An output that cannot be written is known before the work: the job fails before any child
+// starts, where its ffmpeg (or the Enhancer's and the Vocals Extractor's long chains) would
+// fail only at its end, and nothing below the case's folder changes.
+void tst_EveryTool::unwritableOutputFailsBeforeAnyWork()
+{
+    QFETCH(int, tool);
+    QFETCH(bool, inTheWay);
+    QFETCH(QString, cause);
+    prepare(tool, QByteArray(), false);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(QDir().mkpath(out()));
+    std::unique_ptr<ov::test::ReadOnlyFolder> readOnly;
+    if (inTheWay) {
+        services->settings->setOverwriteExisting(true);
+        for (const QString& path : finalPaths())
+            QVERIFY(QDir().mkdir(path));
+    } else {
+        readOnly = std::make_unique<ov::test::ReadOnlyFolder>(out());
+        QVERIFY(readOnly->isReady());
+    }
+    const QMap<QString, QByteArray> before = filesBelow(work->path());
+
+    driver->start();
+    QVERIFY(waitForTaskEnd());
+    readOnly.reset();
+    verifyFailedAndTold();
+    QCOMPARE(jobPids().size(), 0);
+    const QStringList shown = driver->failuresShown();
+    for (const QString& text : shown)
+        QVERIFY2(text.contains(cause), qPrintable(shown.join(QLatin1Char('\n'))));
     const QMap<QString, QByteArray> after = filesBelow(work->path());
     QVERIFY2(after == before, qPrintable(describe(after)));
 }
