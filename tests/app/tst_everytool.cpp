@@ -1139,7 +1139,8 @@ QMap<QString, QByteArray> tst_EveryTool::prepare(int tool, const QByteArray& mod
 QList<qint64> tst_EveryTool::jobPids() const
 {
     QList<qint64> pids;
-    const QList<QByteArray> lines = contents(jobLog).split('\n');
+    QList<QByteArray> lines = contents(jobLog).split('\n');
+    lines.removeLast(); // after the last line feed: nothing, or a line still being appended
     for (const QByteArray& line : lines) {
         if (!line.trimmed().isEmpty())
             pids.append(line.trimmed().toLongLong());

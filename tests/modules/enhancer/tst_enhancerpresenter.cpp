@@ -478,11 +478,7 @@ void tst_EnhancerPresenter::encodesWithThePageOptions()
     QCOMPARE(arguments.at(arguments.indexOf(QStringLiteral("-ar")) + 1), sampleRate);
     QCOMPARE(arguments.contains(QStringLiteral("-af")), normalize);
     QCOMPARE(arguments.at(arguments.indexOf(QStringLiteral("-i"), 4) + 1), source);
-    const QStringList filtering = [] {
-        QFile log(FakeDeepFilter::argumentLog());
-        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                             : QStringList();
-    }();
+    const QStringList filtering = FakeDeepFilter::lastRun().arguments;
     QCOMPARE(filtering.contains(QStringLiteral("--pf")), strong);
     QCOMPARE(filtering.at(filtering.indexOf(QStringLiteral("--atten-lim-db")) + 1),
              strong ? QStringLiteral("100") : QStringLiteral("20"));

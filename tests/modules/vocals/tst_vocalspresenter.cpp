@@ -273,7 +273,8 @@ fail() { printf '{"type":"error","message":"%s"}\n' "$1"; }
 QList<QJsonObject> tst_VocalsPresenter::requestsOf(const QString& standInPath) const
 {
     QList<QJsonObject> requests;
-    const QList<QByteArray> lines = contents(standInPath + QStringLiteral(".requests")).split('\n');
+    QList<QByteArray> lines = contents(standInPath + QStringLiteral(".requests")).split('\n');
+    lines.removeLast(); // after the last line feed: nothing, or a line still being appended
     for (const QByteArray& line : lines) {
         if (!line.isEmpty())
             requests.append(QJsonDocument::fromJson(line).object());
