@@ -339,7 +339,7 @@ bool tst_EditorPresenter::waitForTaskEnd(TaskStatus* status)
         *status = latest.status;
         return !latest.id.isEmpty() && latest.status >= TaskStatus::Succeeded && !presenter->isExporting();
     };
-    return QTest::qWaitFor(ended, kWaitMs);
+    return ov::test::waitWhileMoving(ended, kWaitMs);
 }
 
 void tst_EditorPresenter::startExport(int range, const QString& format, const QString& name,

@@ -48,7 +48,7 @@ QString probeTag(const QString& path, const QString& entry)
     probe.start(TestMedia::ffprobeProgram(), {QStringLiteral("-v"), QStringLiteral("error"),
                                               QStringLiteral("-show_entries"), entry, QStringLiteral("-of"),
                                               QStringLiteral("default=nw=1:nk=1"), path});
-    probe.waitForFinished(30000);
+    ov::test::finishes(probe, 30000);
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
 }
 
@@ -61,7 +61,7 @@ QList<qint16> decodedSamples(const QString& path)
                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-map"),
                   QStringLiteral("0:a:0"), QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-ar"),
                   QStringLiteral("44100"), QStringLiteral("-f"), QStringLiteral("s16le"), QStringLiteral("pipe:1")});
-    decode.waitForFinished(60000);
+    ov::test::finishes(decode, 60000);
     const QByteArray bytes = decode.readAllStandardOutput();
     QList<qint16> samples(bytes.size() / 2);
     std::memcpy(samples.data(), bytes.constData(), size_t(samples.size()) * 2);
@@ -117,7 +117,7 @@ struct Fixture
     bool add(const QStringList& paths)
     {
         presenter->addPaths(paths);
-        return QTest::qWaitFor(
+        return ov::test::waitWhileMoving(
             [this] {
                 const auto& items = presenter->itemList();
                 return std::none_of(items.cbegin(), items.cend(), [](const EnhancerQueueItem& item) {
@@ -129,7 +129,7 @@ struct Fixture
 
     bool waitForTaskEnd(const QString& before)
     {
-        return QTest::qWaitFor([this, before] { return latestTaskId != before && isFinal(task().status); }, 60000);
+        return ov::test::waitWhileMoving([this, before] { return latestTaskId != before && isFinal(task().status); }, 60000);
     }
 
     QStringList warnings() const { return services.prompts->warningTexts(); }
@@ -676,7 +676,7 @@ void tst_EnhancerPresenter::unfinishedOutputsAreRemoved()
             QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(FakeEncoder::encoderPid())));
         }
     }
-    QVERIFY(QTest::qWaitFor([&] { return f.latestTaskId != taskBefore && isFinal(f.task().status); }, 30000));
+    QVERIFY(ov::test::waitWhileMoving([&] { return f.latestTaskId != taskBefore && isFinal(f.task().status); }, 30000));
     // ffmpeg was given a hidden sibling, never the final name.
     QVERIFY(FakeEncoder::encodedTo() != output);
 

@@ -54,7 +54,7 @@ struct WorkerLog
     }
 
     int terminalCount() const { return int(completed.count() + failed.count() + cancelled.count()); }
-    bool waitForEnd() { return QTest::qWaitFor([this] { return terminalCount() > 0; }, 30000); }
+    bool waitForEnd() { return ov::test::waitWhileMoving([this] { return terminalCount() > 0; }, 30000); }
     QString failure() const { return failed.isEmpty() ? QString() : failed.first().first().toString(); }
 
     QSignalSpy progress;
@@ -85,7 +85,7 @@ QString probeValue(const QString& path, const QString& entry)
     probe.start(TestMedia::ffprobeProgram(), {QStringLiteral("-v"), QStringLiteral("error"),
                                               QStringLiteral("-show_entries"), entry, QStringLiteral("-of"),
                                               QStringLiteral("default=nw=1:nk=1"), path});
-    probe.waitForFinished(30000);
+    ov::test::finishes(probe, 30000);
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
 }
 
@@ -451,7 +451,7 @@ void tst_EnhancerWorker::keepsTagsAndEncodesHighRatesAt48k()
                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
                  QStringLiteral("stream=sample_rate:format_tags=title,album_artist"), QStringLiteral("-of"),
                  QStringLiteral("default=nw=1"), out});
-    QVERIFY(probe.waitForFinished(30000));
+    QVERIFY(ov::test::finishes(probe, 30000));
     QStringList found = QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     found.sort();
     QCOMPARE(found, (QStringList{QStringLiteral("TAG:album_artist=Voices"), QStringLiteral("TAG:title=Talk"),

@@ -335,7 +335,7 @@ ov::TaskSnapshot tst_VocalsPresenter::lastTask() const
 
 bool tst_VocalsPresenter::waitForTask(TaskStatus status, int timeoutMs)
 {
-    return QTest::qWaitFor(
+    return ov::test::waitWhileMoving(
         [&] { return lastTask().status == status && !presenter->workerClient()->isActive(); },
         timeoutMs);
 }
