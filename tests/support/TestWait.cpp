@@ -57,6 +57,52 @@ QString seconds(qint64 ms)
     return QString::number(double(ms) / 1000.0, 'f', 1) + QStringLiteral(" s");
 }
 
+// What a wait watches: the processor time of the test's children and theirs, and, for a
+// wait on one process, its output (any line it prints).
+class Activity
+{
+public:
+    Activity() = default;
+    explicit Activity(QProcess* process)
+    {
+        const auto printed = [this] { m_printed = true; };
+        m_output = QObject::connect(process, &QProcess::readyReadStandardOutput, process, printed);
+        m_errors = QObject::connect(process, &QProcess::readyReadStandardError, process, printed);
+        m_signs = QStringLiteral("no output, no processor time in it or the test's other child processes");
+    }
+    ~Activity()
+    {
+        QObject::disconnect(m_output);
+        QObject::disconnect(m_errors);
+    }
+    Activity(const Activity&) = delete;
+    Activity& operator=(const Activity&) = delete;
+
+    // Whether anything moved since the last call. The first call takes the baseline.
+    bool moved()
+    {
+        // Processor time only grows; a child that ends hands its time on to the parent that
+        // reaps it, so the total can dip for a moment: only a new highest counts.
+        const qint64 ticks = childrenProcessorTicks();
+        const bool moved = m_started && (m_printed || ticks > m_mostTicks);
+        m_started = true;
+        m_printed = false;
+        m_mostTicks = std::max(m_mostTicks, ticks);
+        return moved;
+    }
+
+    // What would have counted as moving, for a failure message.
+    QString signs() const { return m_signs; }
+
+private:
+    QMetaObject::Connection m_output;
+    QMetaObject::Connection m_errors;
+    QString m_signs = QStringLiteral("no processor time in the test's child processes");
+    bool m_printed = false;
+    bool m_started = false;
+    qint64 m_mostTicks = -1;
+};
+
 // One wait's clock: when it started, when something last moved, and when it must give up.
 class WaitClock
 {
@@ -91,13 +137,12 @@ public:
     bool over() const { return idle() || atCeiling(); }
 
     // Why the wait gave up: how long it went and how long nothing moved.
-    QString why(const QString& awaited) const
+    QString why(const QString& awaited, const Activity& activity) const
     {
         const qint64 now = m_clock.elapsed();
         if (idle()) {
-            return QStringLiteral("%1 after %2: nothing moved (no output, no processor time in the test's "
-                                  "child processes) for the last %3")
-                .arg(awaited, seconds(now), seconds(now - m_lastMovedMs));
+            return QStringLiteral("%1 after %2: nothing moved (%3) for the last %4")
+                .arg(awaited, seconds(now), activity.signs(), seconds(now - m_lastMovedMs));
         }
         return QStringLiteral("%1 after %2, the ceiling shortly before the suite's time-out: its child "
                               "processes were still working (last moved %3 before)")
@@ -121,31 +166,6 @@ void tell(const QString& text, QString* why)
 }
 
 } // namespace
-
-Activity::Activity(QProcess* process)
-{
-    const auto printed = [this] { m_printed = true; };
-    m_output = QObject::connect(process, &QProcess::readyReadStandardOutput, process, printed);
-    m_errors = QObject::connect(process, &QProcess::readyReadStandardError, process, printed);
-}
-
-Activity::~Activity()
-{
-    QObject::disconnect(m_output);
-    QObject::disconnect(m_errors);
-}
-
-bool Activity::moved()
-{
-    // Processor time only grows; a child that ends hands its time on to the parent that
-    // reaps it, so the total can dip for a moment: only a new highest counts.
-    const qint64 ticks = childrenProcessorTicks();
-    bool moved = m_started && (m_printed || ticks > m_mostTicks);
-    m_started = true;
-    m_printed = false;
-    m_mostTicks = std::max(m_mostTicks, ticks);
-    return moved;
-}
 
 qint64 childrenProcessorTicks()
 {
@@ -188,23 +208,22 @@ qint64 suiteTimeLeftMs()
     return std::max<qint64>(0, timeoutMs - marginMs - runningMs);
 }
 
-bool waitWhileMoving(const std::function<bool()>& done, int idleMs, QString* why, Activity* activity)
+bool waitWhileMoving(const std::function<bool()>& done, int idleMs, QString* why)
 {
     WaitClock clock(idleMs);
-    Activity ownActivity;
-    Activity& watched = activity ? *activity : ownActivity;
+    Activity activity;
     // A wait that is over at once costs no look at the processes.
     if (QTest::qWaitFor(done, clock.nextSliceMs()))
         return true;
-    watched.moved();
+    activity.moved();
     while (!clock.over()) {
         if (QTest::qWaitFor(done, clock.nextSliceMs()))
             return true;
-        clock.look(watched);
+        clock.look(activity);
     }
     if (done())
         return true;
-    tell(clock.why(QStringLiteral("still false")), why);
+    tell(clock.why(QStringLiteral("still false"), activity), why);
     return false;
 }
 
@@ -228,7 +247,8 @@ bool finishes(QProcess& process, int idleMs, QString* why)
         }
         clock.look(activity);
     }
-    tell(clock.why(QStringLiteral("%1 (process %2) had not ended").arg(program).arg(process.processId())), why);
+    tell(clock.why(QStringLiteral("%1 (process %2) had not ended").arg(program).arg(process.processId()), activity),
+         why);
     return false;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMetaObject>
 #include <QString>
 #include <QtTest>
 
@@ -25,28 +24,6 @@ class QProcess;
 
 namespace ov::test {
 
-// What a wait watches besides the processor time of the test's children: the output of one
-// process (any line it prints counts).
-class Activity
-{
-public:
-    Activity() = default;
-    explicit Activity(QProcess* process);
-    ~Activity();
-    Activity(const Activity&) = delete;
-    Activity& operator=(const Activity&) = delete;
-
-    // Whether anything moved since the last call. The first call takes the baseline.
-    bool moved();
-
-private:
-    QMetaObject::Connection m_output;
-    QMetaObject::Connection m_errors;
-    bool m_printed = false;
-    bool m_started = false;
-    qint64 m_mostTicks = -1;
-};
-
 // The processor time, in clock ticks, that the children of this process and all of theirs
 // have used: the living ones' and that of the ended ones already reaped.
 qint64 childrenProcessorTicks();
@@ -57,8 +34,7 @@ qint64 suiteTimeLeftMs();
 // Turns the event loop until `done` holds and returns true; false once `done` stayed false
 // and nothing moved for `idleMs`, or at the ceiling. On failure `why` says for how long it
 // waited and how long nothing moved; without `why`, a warning says it.
-bool waitWhileMoving(const std::function<bool()>& done, int idleMs, QString* why = nullptr,
-                     Activity* activity = nullptr);
+bool waitWhileMoving(const std::function<bool()>& done, int idleMs, QString* why = nullptr);
 
 // Blocks until `process` ends (true when it ended), on the same terms; its output counts as
 // moving. On failure the process is left as it is, for the caller to kill, and `why` (or a
