@@ -10,8 +10,9 @@ endfunction()
 # ov_add_test(name SOURCES a.cpp ... LIBS lib ... [TIMEOUT seconds] [PROCESSORS n] [PARTS n [OWN_FOLDER]])
 # Registers a QtTest executable with CTest; it runs headless and linked to the test support library.
 # TIMEOUT leaves room for a machine loaded by other work, where a suite that runs children takes
-# several times as long as alone: its slowest run there stays under half of it, and each of its
-# waits fails well within it.
+# several times as long as alone: its slowest run there stays under half of it. The suite learns
+# it from OV_TEST_TIMEOUT, so that a wait whose children keep working gives up shortly before
+# it and says where it waited (tests/support/TestWait.h).
 # PROCESSORS tells CTest how many cores the suite keeps busy: one that encodes in child processes
 # while it runs takes two, a presenter suite (its own event loop, ffprobe, a waveform and an
 # encode at once) three, so a parallel run does not pile other suites on top of it.
@@ -48,5 +49,5 @@ function(ov_add_test name)
     set_tests_properties(${tests} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
         PROCESSORS ${T_PROCESSORS}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;OV_TEST_TIMEOUT=${T_TIMEOUT}")
 endfunction()

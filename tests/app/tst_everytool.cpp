@@ -269,7 +269,7 @@ public:
     {
         source = copyInto(in, fixtures.song);
         emit page->pathsDropped({source});
-        return QTest::qWaitFor(
+        return ov::test::waitWhileMoving(
             [this] {
                 return !presenter->isImporting() && presenter->itemList().size() == 1
                     && presenter->itemList().first().status == QLatin1String("Ready");
@@ -367,7 +367,7 @@ public:
     bool load(const Fixtures& fixtures, const QString& in) override
     {
         emit page->pathsDropped({copyInto(in, fixtures.song), copyInto(in, fixtures.second)});
-        return QTest::qWaitFor(
+        return ov::test::waitWhileMoving(
             [this] {
                 const QList<ov::MergerItem>& items = presenter->itemList();
                 return presenter->pendingProbeCount() == 0 && items.size() == 2
@@ -422,7 +422,7 @@ public:
         source = copyInto(in, fixtures.video);
         emit page->pathDropped(source);
         return presenter->isImporting()
-            && QTest::qWaitFor([this] { return !presenter->isImporting(); }, kWaitMs)
+            && ov::test::waitWhileMoving([this] { return !presenter->isImporting(); }, kWaitMs)
             && prompts.warnings.isEmpty();
     }
     void drop(const QString& path) override { emit page->pathDropped(path); }
@@ -466,7 +466,7 @@ public:
             return false;
         source = copyInto(in, fixtures.song);
         emit page->pathsDropped({source});
-        return QTest::qWaitFor(
+        return ov::test::waitWhileMoving(
             [this] {
                 return presenter->itemList().size() == 1
                     && presenter->itemList().first().status == QLatin1String("Ready")
@@ -559,7 +559,7 @@ public:
     {
         const QString source = copyInto(in, fixtures.song);
         emit page->pathDropped(source);
-        return QTest::qWaitFor([this, source] { return presenter->currentSource().path == source; },
+        return ov::test::waitWhileMoving([this, source] { return presenter->currentSource().path == source; },
                                kWaitMs);
     }
     void drop(const QString& path) override { emit page->pathDropped(path); }
@@ -605,7 +605,7 @@ public:
     bool load(const Fixtures& fixtures, const QString& in) override
     {
         emit page->pathDropped(copyInto(in, fixtures.song));
-        const bool shown = QTest::qWaitFor(
+        const bool shown = ov::test::waitWhileMoving(
             [this] { return page->isEditorShown() && presenter->loadedMedia().valid; }, kWaitMs);
         name = page->exportFileNameSetting();
         return shown;
@@ -645,7 +645,7 @@ public:
     {
         const QString source = copyInto(in, fixtures.song);
         emit page->pathsDropped({source});
-        return QTest::qWaitFor(
+        return ov::test::waitWhileMoving(
             [this, source] {
                 const QList<ov::EnhancerQueueItem>& items = presenter->itemList();
                 return items.size() == 1 && items.first().status == QLatin1String("Ready")
@@ -739,7 +739,7 @@ public:
         // A loaded song gets its preview at once; Separate waits for it to end.
         QSignalSpy previews(presenter->workerClient(), &ov::VocalWorkerClient::completed);
         emit page->pathDropped(copyInto(in, fixtures.song));
-        return QTest::qWaitFor(
+        return ov::test::waitWhileMoving(
             [&] {
                 return previews.size() == 1 && !presenter->isPreviewRunning()
                     && !presenter->workerClient()->isActive();
@@ -1142,7 +1142,8 @@ QMap<QString, QByteArray> tst_EveryTool::prepare(int tool, const QByteArray& mod
 QList<qint64> tst_EveryTool::jobPids() const
 {
     QList<qint64> pids;
-    const QList<QByteArray> lines = contents(jobLog).split('\n');
+    QList<QByteArray> lines = contents(jobLog).split('\n');
+    lines.removeLast(); // after the last line feed: nothing, or a line still being appended
     for (const QByteArray& line : lines) {
         if (!line.trimmed().isEmpty())
             pids.append(line.trimmed().toLongLong());
@@ -1171,7 +1172,7 @@ TaskSnapshot tst_EveryTool::task() const
 
 bool tst_EveryTool::waitForTaskEnd()
 {
-    return QTest::qWaitFor(
+    return ov::test::waitWhileMoving(
         [this] {
             const TaskStatus status = task().status;
             return status == TaskStatus::Succeeded || status == TaskStatus::Failed

@@ -143,7 +143,7 @@ void tst_QuitMidJob::signalDuringAJob()
     QVERIFY(!children.isEmpty());
 
     ::kill(pid_t(pid), signalNumber);
-    QVERIFY(driver.waitForFinished(30000));
+    QVERIFY(ov::test::finishes(driver, 30000));
     if (signalNumber == SIGKILL) {
         QCOMPARE(driver.exitStatus(), QProcess::CrashExit);
     } else {
@@ -217,7 +217,7 @@ void tst_QuitMidJob::nextRunCleansUpAfterAKill()
             QVERIFY2(!name.contains(QStringLiteral("-%1-").arg(pid)), qPrintable(name));
     }
     ::kill(pid_t(nextPid), SIGTERM);
-    QVERIFY(next.waitForFinished(30000));
+    QVERIFY(ov::test::finishes(next, 30000));
     QCOMPARE(next.exitStatus(), QProcess::NormalExit);
 
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), existing);

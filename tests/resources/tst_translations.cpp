@@ -1,6 +1,8 @@
 // Keeps the twelve translation files in step with the sources: every text the sources
 // translate is in every file, finished, and keeps what the pages read back from it
 // (placeholders, the format words, leading numbers, ASCII digits).
+#include "TestWait.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -151,7 +153,7 @@ void tst_Translations::initTestCase()
     arguments << QStringLiteral("-ts") << fresh;
     QProcess lupdate;
     lupdate.start(QStringLiteral(OV_LUPDATE), arguments);
-    QVERIFY(lupdate.waitForFinished(30000));
+    QVERIFY(ov::test::finishes(lupdate, 30000));
     QCOMPARE(lupdate.exitCode(), 0);
     QString error;
     QVERIFY2(readTs(fresh, &sourceMessages, &error), qPrintable(error));

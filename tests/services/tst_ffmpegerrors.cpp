@@ -1,6 +1,7 @@
 #include "FfmpegErrors.h"
 
 #include "TestMedia.h"
+#include "TestWait.h"
 #include "WriteFailureCases.h"
 
 #include <QDir>
@@ -45,7 +46,7 @@ Run run(const QString& program, const QStringList& arguments)
     QProcess process;
     process.start(program, arguments);
     Run result;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    if (!ov::test::finishes(process, 60000) || process.exitStatus() != QProcess::NormalExit)
         return result;
     result.status = process.exitCode();
     result.standardError = process.readAllStandardError();
@@ -90,7 +91,7 @@ void tst_FfmpegErrors::outputSpelledAsFfmpegPrintsIt()
     QProcess process;
     process.start(ffmpeg, {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-f"),
                            QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=d=0.1"), output});
-    QVERIFY(process.waitForFinished(30000));
+    QVERIFY(ov::test::finishes(process, 30000));
     const QByteArray standardError = process.readAllStandardError();
     QVERIFY2(standardError.contains("No such file or directory"), standardError.constData());
     QVERIFY2(FfmpegErrors::reportsWriteFailure(standardError, output), standardError.constData());

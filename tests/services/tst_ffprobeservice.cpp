@@ -55,7 +55,7 @@ public:
 
     bool waitFor(const QStringList& ids, int timeoutMs = 30000) const
     {
-        return QTest::qWaitFor(
+        return ov::test::waitWhileMoving(
             [&] {
                 for (const QString& id : ids) {
                     if (countFor(id) == 0)
@@ -172,7 +172,7 @@ QString directFfprobeError(const QString& path)
                   {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"),
                    QStringLiteral("json"), QStringLiteral("-show_format"),
                    QStringLiteral("-show_streams"), cleanedAbsolute(path)});
-    process.waitForFinished(30000);
+    ov::test::finishes(process, 30000);
     return QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
 }
 

@@ -33,7 +33,7 @@ struct GeneratorLog
     }
 
     int terminalCount() const { return int(generated.count() + failed.count() + noAudio.count()); }
-    bool waitForEnd() { return terminalCount() > 0 || QTest::qWaitFor([this] { return terminalCount() > 0; }, 20000); }
+    bool waitForEnd() { return terminalCount() > 0 || ov::test::waitWhileMoving([this] { return terminalCount() > 0; }, 20000); }
     WaveformData data() const { return generated.isEmpty() ? WaveformData() : generated.last().at(0).value<WaveformData>(); }
     QList<double> progressValues() const
     {
@@ -418,7 +418,7 @@ bool tst_WaveformGenerator::referencePeaks(const QString& path, qint64 durationM
                   QStringLiteral("-vn"), QStringLiteral("-ac"), QStringLiteral("1"),
                   QStringLiteral("-ar"), QStringLiteral("8000"), QStringLiteral("-f"),
                   QStringLiteral("s16le"), QStringLiteral("pipe:1")});
-    if (!decode.waitForFinished(20000) || decode.exitCode() != 0)
+    if (!ov::test::finishes(decode, 20000) || decode.exitCode() != 0)
         return false;
     const QByteArray pcm = decode.readAllStandardOutput();
 

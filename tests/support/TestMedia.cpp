@@ -1,5 +1,7 @@
 #include "TestMedia.h"
 
+#include "TestWait.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -73,7 +75,7 @@ bool TestMedia::runFfmpeg(const QStringList& arguments)
                                      QStringLiteral("-y")}
                          + arguments);
     process.start();
-    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit
+    if (!ov::test::finishes(process, 20000) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
         m_lastError = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
         if (m_lastError.isEmpty())
@@ -243,7 +245,7 @@ qint64 TestMedia::decodedMs(const QString& path)
                                    QStringLiteral("a:0"), QStringLiteral("-show_entries"),
                                    QStringLiteral("stream=sample_rate"), QStringLiteral("-of"),
                                    QStringLiteral("csv=p=0"), path});
-    if (!probe.waitForFinished(20000) || probe.exitCode() != 0)
+    if (!ov::test::finishes(probe, 20000) || probe.exitCode() != 0)
         return -1;
     const qint64 rate = probe.readAllStandardOutput().trimmed().toLongLong();
     QProcess decode;
@@ -252,7 +254,7 @@ qint64 TestMedia::decodedMs(const QString& path)
                                    QStringLiteral("0:a:0"), QStringLiteral("-ac"), QStringLiteral("1"),
                                    QStringLiteral("-f"), QStringLiteral("s16le"), QStringLiteral("-")});
     // A few seconds of mono samples: the process keeps them until it is read.
-    if (!decode.waitForFinished(20000) || decode.exitCode() != 0 || rate <= 0)
+    if (!ov::test::finishes(decode, 20000) || decode.exitCode() != 0 || rate <= 0)
         return -1;
     return decode.readAllStandardOutput().size() / 2 * 1000 / rate;
 }
@@ -265,7 +267,7 @@ double TestMedia::rmsLevelDb(const QString& path, double fromSeconds, double toS
                    QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-af"),
                    QStringLiteral("atrim=%1:%2,astats=measure_perchannel=none").arg(fromSeconds).arg(toSeconds),
                    QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
-    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+    if (!ov::test::finishes(process, 20000) || process.exitCode() != 0)
         return qQNaN();
     const QString text = QString::fromLocal8Bit(process.readAllStandardError());
     const qsizetype at = text.lastIndexOf(QLatin1String("RMS level dB:"));

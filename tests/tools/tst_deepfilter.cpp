@@ -6,6 +6,7 @@
 #include "SpectralDenoiser.h"
 #include "TestFiles.h"
 #include "TestMedia.h"
+#include "TestWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,8 +66,11 @@ Run runDeepFilter(const QStringList& arguments, const QString& workingFolder = Q
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(DEEP_FILTER_PROGRAM), arguments);
     Run run;
-    if (!process.waitForFinished(30000))
+    if (!ov::test::finishes(process, 30000, &run.standardError)) {
+        process.kill();
+        process.waitForFinished();
         return run;
+    }
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.standardError = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
@@ -92,7 +96,7 @@ std::vector<float> monoSamples(const QString& path)
                    QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-ac"), QStringLiteral("1"),
                    QStringLiteral("-f"), QStringLiteral("f32le"), QStringLiteral("-c:a"), QStringLiteral("pcm_f32le"),
                    QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+    if (!ov::test::finishes(process, 30000) || process.exitCode() != 0)
         return {};
     const QByteArray bytes = process.readAllStandardOutput();
     std::vector<float> samples(size_t(bytes.size()) / sizeof(float));
@@ -527,7 +531,7 @@ bool tst_DeepFilter::filterSideBySide(const QList<QPair<QString, QStringList>>& 
     bool ok = true;
     for (size_t i = 0; i < processes.size(); ++i) {
         QProcess& process = *processes[i];
-        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
+        if (!ov::test::finishes(process, 30000) || process.exitStatus() != QProcess::NormalExit
             || process.exitCode() != kExitSuccess) {
             *error = QStringLiteral("%1: exit %2: %3").arg(keys.at(qsizetype(i))).arg(process.exitCode())
                          .arg(QString::fromLocal8Bit(process.readAllStandardError()));
@@ -1271,7 +1275,7 @@ void tst_DeepFilter::keepsFormatLengthAndAlignment()
         ffmpeg.start(TestMedia::ffmpegProgram(), QStringList{QStringLiteral("-v"), QStringLiteral("error")} + conversion
                                                      + QStringList{QStringLiteral("-f"), QStringLiteral("wav"),
                                                                    QStringLiteral("pipe:1")});
-        QVERIFY(ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0);
+        QVERIFY(ov::test::finishes(ffmpeg, 30000) && ffmpeg.exitCode() == 0);
     } else {
         QVERIFY2(media.runFfmpeg(conversion + QStringList{QStringLiteral("-c:a"), codec, input}),
                  qPrintable(media.lastError()));
@@ -1361,7 +1365,7 @@ void tst_DeepFilter::stereoChannelsStayApart()
                   {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), written,
                    QStringLiteral("-af"), QStringLiteral("pan=mono|c0=c1"), QStringLiteral("-f"),
                    QStringLiteral("s16le"), QStringLiteral("-")});
-    QVERIFY(process.waitForFinished(30000) && process.exitCode() == 0);
+    QVERIFY(ov::test::finishes(process, 30000) && process.exitCode() == 0);
     const QByteArray right = process.readAllStandardOutput();
     QCOMPARE(right.size(), 11 * 48000 * 2);
     QCOMPARE(right.count('\0'), right.size());
@@ -1380,7 +1384,7 @@ void tst_DeepFilter::needsNoOtherProgram()
     process.setProcessEnvironment(environment);
     QTemporaryDir out;
     process.start(QStringLiteral(DEEP_FILTER_PROGRAM), kNatural + QStringList{QStringLiteral("-o"), out.path(), noisy()});
-    QVERIFY(process.waitForFinished(30000));
+    QVERIFY(ov::test::finishes(process, 30000));
     QCOMPARE(process.exitCode(), kExitSuccess);
     QVERIFY(QFileInfo::exists(QDir(out.path()).filePath(QStringLiteral("noisy.wav"))));
 }
@@ -2065,7 +2069,7 @@ void tst_DeepFilter::sideBySideStaysTheOneThreadResult()
         process->setProcessEnvironment(environment);
         process->start(QStringLiteral(DEEP_FILTER_PROGRAM), options + QStringList{QStringLiteral("-o"), folder, input});
     }
-    QVERIFY(alone.waitForFinished(60000) && sideBySide.waitForFinished(60000));
+    QVERIFY(ov::test::finishes(alone, 60000) && ov::test::finishes(sideBySide, 60000));
     QVERIFY2(alone.exitCode() == kExitSuccess && sideBySide.exitCode() == kExitSuccess,
              qPrintable(QString::fromLocal8Bit(alone.readAllStandardError() + sideBySide.readAllStandardError())));
     const QString name = QFileInfo(input).fileName();

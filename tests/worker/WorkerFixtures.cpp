@@ -1,6 +1,7 @@
 #include "WorkerFixtures.h"
 
 #include "TestMedia.h"
+#include "TestWait.h"
 
 #include <QProcess>
 
@@ -34,7 +35,7 @@ qint64 probeDurationMs(const QString& path)
                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
                  QStringLiteral("format=duration"), QStringLiteral("-of"),
                  QStringLiteral("default=nw=1:nk=1"), path});
-    if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
+    if (!ov::test::finishes(probe, 30000) || probe.exitCode() != 0)
         return -1;
     bool ok = false;
     const double seconds = probe.readAllStandardOutput().trimmed().toDouble(&ok);
@@ -51,7 +52,7 @@ QVector<float> decodeStereo(const QString& path, bool mono)
                        : QStringLiteral("pan=stereo|c0=c0|c1=c1"),
                   QStringLiteral("-ar"), QStringLiteral("44100"), QStringLiteral("-f"),
                   QStringLiteral("f32le"), QStringLiteral("-")});
-    if (!decode.waitForFinished(30000) || decode.exitCode() != 0)
+    if (!ov::test::finishes(decode, 30000) || decode.exitCode() != 0)
         return {};
     const QByteArray bytes = decode.readAllStandardOutput();
     QVector<float> samples(bytes.size() / int(sizeof(float)));

@@ -1,5 +1,7 @@
 #include "WorkerHarness.h"
 
+#include "TestWait.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +32,9 @@ WorkerRun runWorker(const QString& program, const QByteArray& input, bool closeI
     process.write(input);
     if (closeInput)
         process.closeWriteChannel();
-    run.finished = process.waitForFinished(40000);
+    // A worker on a loaded machine may take several times as long as alone: it fails when
+    // it stopped moving (no line, no processor time in it or its ffmpeg and engine).
+    run.finished = ov::test::finishes(process, kWorkerIdleMs, &run.waited);
     if (!run.finished) {
         process.kill();
         process.waitForFinished(5000);
@@ -53,7 +57,7 @@ WorkerRun runWorker(const QString& program, const QByteArray& input, bool closeI
 
 QByteArray WorkerRun::ending() const
 {
-    QByteArray text = "finished " + QByteArray(finished ? "yes" : "no") + ", exit code "
+    QByteArray text = "finished " + QByteArray(finished ? "yes" : "no (" + waited.toUtf8() + ")") + ", exit code "
                       + QByteArray::number(exitCode)
                       + (exitStatus == QProcess::CrashExit ? " (crashed)" : "") + "\n";
     for (qsizetype i = std::max<qsizetype>(0, rawLines.size() - 3); i < rawLines.size(); ++i)

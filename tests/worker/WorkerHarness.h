@@ -19,6 +19,7 @@ struct WorkerRun {
     QByteArray standardError;
     QList<QJsonObject> lines; // every standard output line that is a JSON object
     QStringList rawLines;
+    QString waited; // why the wait gave up on it, when it did not finish
 
     QJsonObject last() const { return lines.isEmpty() ? QJsonObject() : lines.last(); }
     QList<QJsonObject> ofType(const QString& type) const;
@@ -27,8 +28,12 @@ struct WorkerRun {
     QByteArray ending() const;
 };
 
+// How long a worker may show no sign of work (no line, no processor time in it or its
+// children) before a test gives up on it and kills it: well inside the suites' time-outs.
+inline constexpr int kWorkerIdleMs = 30000;
+
 // Runs `program` with `input` written to its standard input (kept open, as the client does,
-// unless `closeInput`) and waits for it to end.
+// unless `closeInput`) and waits for it to end while it works (see kWorkerIdleMs).
 WorkerRun runWorker(const QString& program, const QByteArray& input, bool closeInput = false,
                     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 WorkerRun runWorker(const QString& program, const QJsonObject& request);

@@ -1,5 +1,6 @@
 #include "ProcessWarnings.h"
 #include "TestMedia.h"
+#include "TestWait.h"
 #include "WorkerFixtures.h"
 #include "WorkerHarness.h"
 
@@ -33,7 +34,7 @@ StreamFacts probeStream(const QString& path)
                 {"-v", "error", "-select_streams", "a:0", "-count_packets", "-show_entries",
                  "stream=sample_rate,channels,duration_ts", "-of", "default=nw=1", path});
     StreamFacts facts;
-    if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
+    if (!ov::test::finishes(probe, 30000) || probe.exitCode() != 0)
         return facts;
     const QList<QByteArray> lines = probe.readAllStandardOutput().split('\n');
     for (const QByteArray& line : lines) {
@@ -110,8 +111,11 @@ EngineRun tst_SeparationEngine::runEngine(const QStringList& args)
     QProcess engine;
     engine.start(builtEngine(), args);
     EngineRun run;
-    if (!engine.waitForFinished(20000))
+    if (!ov::test::finishes(engine, 20000, &run.standardError)) {
+        engine.kill();
+        engine.waitForFinished();
         return run;
+    }
     run.exitCode = engine.exitCode();
     run.exitStatus = engine.exitStatus();
     run.standardError = QString::fromLocal8Bit(engine.readAllStandardError());

@@ -618,7 +618,7 @@ void tst_WorkerFailures::askedToEndLeavesNothing()
     }
     QVERIFY(!QDir(workRoot.path()).isEmpty());
     worker.terminate();
-    QVERIFY(worker.waitForFinished(10000));
+    QVERIFY(ov::test::finishes(worker, 10000));
     QCOMPARE(worker.exitStatus(), QProcess::NormalExit);
     QCOMPARE(worker.exitCode(), 3);
     const QList<QByteArray> lines = worker.readAllStandardOutput().trimmed().split('\n');

@@ -1,5 +1,6 @@
 #include "ProcessWarnings.h"
 #include "TestMedia.h"
+#include "TestWait.h"
 #include "WorkerCommands.h"
 #include "WorkerFixtures.h"
 #include "WorkerHarness.h"
@@ -94,7 +95,7 @@ bool tst_WorkerJoin::runJoins(const QList<JoinStep>& steps)
         ffmpeg.start(ov::test::TestMedia::ffmpegProgram(),
                      WorkerCommands::joiningArguments(step.inputs, step.output));
         ffmpeg.closeWriteChannel();
-        if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitStatus() != QProcess::NormalExit
+        if (!ov::test::finishes(ffmpeg, 30000) || ffmpeg.exitStatus() != QProcess::NormalExit
             || ffmpeg.exitCode() != 0) {
             qWarning("%s", ffmpeg.readAllStandardError().constData());
             return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestMedia.h"
+#include "TestWait.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,7 +24,7 @@ struct OutputProbe
                     {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
                      QStringLiteral("stream=codec_name,codec_type,channels,sample_rate,bit_rate"),
                      QStringLiteral("-of"), QStringLiteral("json"), path});
-        if (probe.waitForFinished(30000))
+        if (ov::test::finishes(probe, 30000))
             streams = QJsonDocument::fromJson(probe.readAllStandardOutput())
                           .object()
                           .value(QStringLiteral("streams"))

@@ -70,7 +70,7 @@ qint64 durationMs(const QString& path)
                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
                  QStringLiteral("format=duration"), QStringLiteral("-of"),
                  QStringLiteral("default=noprint_wrappers=1:nokey=1"), path});
-    if (!probe.waitForFinished(30000))
+    if (!ov::test::finishes(probe, 30000))
         return 0;
     return qRound64(QString::fromLatin1(probe.readAllStandardOutput()).trimmed().toDouble() * 1000);
 }
@@ -128,7 +128,7 @@ struct Fixture
     bool add(const QStringList& paths)
     {
         presenter->addPaths(paths);
-        return QTest::qWaitFor(
+        return ov::test::waitWhileMoving(
             [this] {
                 const QList<CompressorItem>& items = presenter->itemList();
                 return std::none_of(items.cbegin(), items.cend(), [](const CompressorItem& item) {
@@ -143,7 +143,7 @@ struct Fixture
     {
         const QString before = latestTaskId;
         button(QStringLiteral("Compress All"))->click();
-        return QTest::qWaitFor(
+        return ov::test::waitWhileMoving(
             [this, before] { return latestTaskId != before && isFinal(task().status); }, 45000);
     }
 
@@ -732,7 +732,7 @@ void tst_CompressorPresenter::listIsFrozenWhileRunning()
     emit f.page->clearRequested();
     QCOMPARE(f.presenter->itemList().size(), 2);
     QVERIFY(f.page->row(first));
-    QVERIFY(QTest::qWaitFor([&f] { return isFinal(f.task().status); }, 60000));
+    QVERIFY(ov::test::waitWhileMoving([&f] { return isFinal(f.task().status); }, 60000));
 
     // Accepted again once the batch is over.
     emit f.page->removePathsRequested({first});
@@ -947,7 +947,7 @@ void tst_CompressorPresenter::outputFolderRemovedMidJob()
     QCOMPARE(::write(writer, audio.constData(), size_t(audio.size())), ssize_t(audio.size()));
     ::close(writer);
 
-    QVERIFY(QTest::qWaitFor([&f] { return isFinal(f.task().status); }, 20000));
+    QVERIFY(ov::test::waitWhileMoving([&f] { return isFinal(f.task().status); }, 20000));
     QCOMPARE(f.item(source).status, QStringLiteral("Failed"));
     QVERIFY(QFileInfo::exists(source));
     QVERIFY(!QFileInfo::exists(folder));
@@ -1067,15 +1067,15 @@ void tst_CompressorPresenter::unfinishedRunsLeaveNothing()
 
     f.button(QStringLiteral("Compress All"))->click();
     if (stop.isEmpty()) {
-        QVERIFY(QTest::qWaitFor([&f] { return isFinal(f.task().status); }, 20000));
+        QVERIFY(ov::test::waitWhileMoving([&f] { return isFinal(f.task().status); }, 20000));
         QCOMPARE(f.item(source).status, QStringLiteral("Failed"));
     } else {
-        QVERIFY(QTest::qWaitFor([&] { return entries(f.output.path()).filter(QStringLiteral(".partial-")).size() == 1; },
+        QVERIFY(ov::test::waitWhileMoving([&] { return entries(f.output.path()).filter(QStringLiteral(".partial-")).size() == 1; },
                                 20000));
         QVERIFY(!f.presenter->currentTaskId().isEmpty());
         if (stop == QLatin1String("cancel")) {
             f.button(QStringLiteral("Cancel"))->click();
-            QVERIFY(QTest::qWaitFor([&f] { return isFinal(f.task().status); }, 20000));
+            QVERIFY(ov::test::waitWhileMoving([&f] { return isFinal(f.task().status); }, 20000));
         } else {
             // The application quits: the page goes first, then the module with its presenter.
             f.page.reset();
@@ -1112,7 +1112,7 @@ void tst_CompressorPresenter::secondStartDuringABatchStartsNothing()
     QCOMPARE(f.presenter->findChildren<FfmpegProcess*>().size(), 1);
 
     f.button(QStringLiteral("Cancel"))->click();
-    QVERIFY(QTest::qWaitFor([&f] { return isFinal(f.task().status); }, 20000));
+    QVERIFY(ov::test::waitWhileMoving([&f] { return isFinal(f.task().status); }, 20000));
     QCOMPARE(f.task().status, TaskStatus::Cancelled);
     QCOMPARE(entries(f.output.path()), QStringList());
 }

@@ -48,7 +48,7 @@ struct WorkerLog
     }
 
     int terminalCount() const { return completed.count() + failed.count() + cancelled.count(); }
-    bool waitForEnd() { return QTest::qWaitFor([this] { return terminalCount() > 0; }, 30000); }
+    bool waitForEnd() { return ov::test::waitWhileMoving([this] { return terminalCount() > 0; }, 30000); }
 
     QSignalSpy progress;
     QSignalSpy completed;
@@ -265,7 +265,7 @@ void tst_CompressorWorker::eachStartHasItsOwnProcess()
     QVERIFY(log.waitForEnd());
 
     worker.start(itemFor(sourceWav, media.filePath(QStringLiteral("second.mp3")), 2000), CompressorOptions());
-    QVERIFY(QTest::qWaitFor([&log] { return log.terminalCount() == 2; }, 30000));
+    QVERIFY(ov::test::waitWhileMoving([&log] { return log.terminalCount() == 2; }, 30000));
     QCOMPARE(log.completed.count(), 2);
     OV_TRY_VERIFY(first.isNull(), 5000);
     QCOMPARE(worker.findChildren<FfmpegProcess*>().size(), 1);

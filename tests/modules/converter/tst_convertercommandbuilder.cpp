@@ -2,6 +2,7 @@
 #include "ConverterItem.h"
 #include "ConverterOptions.h"
 #include "TestMedia.h"
+#include "TestWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +62,7 @@ ProbedOutput probeOutput(const QString& path)
                    QStringLiteral("a:0"), QStringLiteral("-show_entries"),
                    QStringLiteral("stream=codec_name,sample_rate,channels"),
                    QStringLiteral("-of"), QStringLiteral("json"), path});
-    ffprobe.waitForFinished(30000);
+    ov::test::finishes(ffprobe, 30000);
     const QJsonObject root = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
     ProbedOutput result;
     const QJsonArray streams = root.value(QStringLiteral("streams")).toArray();
@@ -84,7 +85,7 @@ qint64 decodedDurationMs(const QString& path)
                   QStringLiteral("-i"), path, QStringLiteral("-map"), QStringLiteral("0:a:0"),
                   QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-progress"),
                   QStringLiteral("pipe:1"), QStringLiteral("-nostats"), QStringLiteral("-")});
-    ffmpeg.waitForFinished(30000);
+    ov::test::finishes(ffmpeg, 30000);
     qint64 lastUs = -1;
     const QList<QByteArray> lines = ffmpeg.readAllStandardOutput().split('\n');
     for (const QByteArray& line : lines) {
@@ -237,7 +238,7 @@ bool tst_ConverterCommandBuilder::runFfmpeg(const QStringList& arguments, QStrin
     QProcess ffmpeg;
     ffmpeg.start(test::TestMedia::ffmpegProgram(), arguments);
     ffmpeg.closeWriteChannel();
-    if (!ffmpeg.waitForFinished(30000))
+    if (!ov::test::finishes(ffmpeg, 30000))
         return false;
     if (errorText)
         *errorText = QString::fromLocal8Bit(ffmpeg.readAllStandardError());

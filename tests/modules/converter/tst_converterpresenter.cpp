@@ -229,7 +229,7 @@ bool tst_ConverterPresenter::startAndWait()
         return false;
     if (m_taskLog.size() == before && !m_presenter->isRunning())
         return false; // refused: no task was made
-    return QTest::qWaitFor(
+    return ov::test::waitWhileMoving(
         [this, before] {
             return m_taskLog.size() > before && isTerminal(m_taskLog.last().status)
                    && !m_presenter->isRunning();

@@ -1,6 +1,7 @@
 #include "EditListText.h"
 #include "EditorCommandBuilder.h"
 #include "TestMedia.h"
+#include "TestWait.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -41,7 +42,7 @@ qint64 probedDurationMs(const QString& path)
                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-nostdin"),
                   QStringLiteral("-i"), path, QStringLiteral("-f"), QStringLiteral("null"),
                   QStringLiteral("-progress"), QStringLiteral("pipe:1"), QStringLiteral("-")});
-    if (!ffmpeg.waitForFinished(20000) || ffmpeg.exitCode() != 0)
+    if (!ov::test::finishes(ffmpeg, 20000) || ffmpeg.exitCode() != 0)
         return -1;
     const QList<QByteArray> lines = ffmpeg.readAllStandardOutput().split('\n');
     qint64 microseconds = -1;
@@ -300,7 +301,7 @@ void tst_EditorCommandBuilder::encodesWhatEncodersAccept()
     job.outputPath = outputDir.filePath(QStringLiteral("%1.%2").arg(QTest::currentDataTag(), format.toLower()));
     QProcess ffmpeg;
     ffmpeg.start(ov::test::TestMedia::ffmpegProgram(), EditorCommandBuilder::build(job));
-    QVERIFY(ffmpeg.waitForFinished(30000));
+    QVERIFY(ov::test::finishes(ffmpeg, 30000));
     QVERIFY2(ffmpeg.exitCode() == 0, ffmpeg.readAllStandardError().right(600).constData());
     const qint64 duration = probedDurationMs(job.outputPath);
     QVERIFY2(qAbs(duration - 1800) <= 30, qPrintable(QString::number(duration)));
@@ -335,7 +336,7 @@ void tst_EditorCommandBuilder::cutsOnTheProbeTimeline()
     job.outputPath = outputDir.filePath(QStringLiteral("late.wav"));
     QProcess ffmpeg;
     ffmpeg.start(ov::test::TestMedia::ffmpegProgram(), EditorCommandBuilder::build(job));
-    QVERIFY(ffmpeg.waitForFinished(30000));
+    QVERIFY(ov::test::finishes(ffmpeg, 30000));
     QCOMPARE(ffmpeg.exitCode(), 0);
     const qint64 duration = probedDurationMs(job.outputPath);
     QVERIFY2(qAbs(duration - 2000) <= 30, qPrintable(QString::number(duration)));
@@ -352,7 +353,7 @@ double maxVolumeDb(const QString& path, double startSeconds, double seconds)
                   QString::number(startSeconds), QStringLiteral("-t"), QString::number(seconds),
                   QStringLiteral("-i"), path, QStringLiteral("-af"), QStringLiteral("volumedetect"),
                   QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
-    ffmpeg.waitForFinished(20000);
+    ov::test::finishes(ffmpeg, 20000);
     const QString log = QString::fromLocal8Bit(ffmpeg.readAllStandardError());
     const qsizetype at = log.indexOf(QLatin1String("max_volume: "));
     if (at < 0)
@@ -387,7 +388,7 @@ void tst_EditorCommandBuilder::silenceIsDigitalAndVolumeIsApplied()
     job.outputPath = outputDir.filePath(QStringLiteral("levels.") + format.toLower());
     QProcess ffmpeg;
     ffmpeg.start(ov::test::TestMedia::ffmpegProgram(), EditorCommandBuilder::build(job));
-    QVERIFY(ffmpeg.waitForFinished(30000));
+    QVERIFY(ov::test::finishes(ffmpeg, 30000));
     QVERIFY2(ffmpeg.exitCode() == 0, ffmpeg.readAllStandardError().right(600).constData());
     QVERIFY(qAbs(probedDurationMs(job.outputPath) - 4000) <= 30);
     QVERIFY(maxVolumeDb(job.outputPath, 1.7, 0.6) <= -90.0);

@@ -123,11 +123,13 @@ bool processExists(qint64 pid)
 // A stand-in found first on PATH. EDITOR_FAKE="<mode> <match>" steers the run whose output
 // (the last argument) contains <match>; every other run is the real ffmpeg, or, with
 // EDITOR_OTHERS=copy, the fake ffmpeg writing a copy of EDITOR_FIXTURE as its output. A
-// steered run that is left waiting writes its process id to EDITOR_PIDFILE first. The
+// steered run that is left waiting writes its process id to EDITOR_PIDFILE first (whole,
+// renamed into place, so a reader never sees an empty or cut one). The
 // waveform's run (to a pipe) ends at once with a few silent samples: no case here looks at
 // the peaks, and each real run costs a start of ffmpeg. With EDITOR_WAVEFORM=real it is
 // the real one.
 const char* const kWrapper = R"(#!/bin/sh
+notePid() { echo $$ > "$EDITOR_PIDFILE.$$" && mv -f "$EDITOR_PIDFILE.$$" "$EDITOR_PIDFILE" 3>&-; }
 for a in "$@"; do last="$a"; done
 case "$last" in pipe:*)
   [ "$EDITOR_WAVEFORM" = real ] && exec "$REAL_FFMPEG" "$@"
@@ -140,16 +142,16 @@ case "$last" in
     case "$mode" in
       fail) echo "simulated failure" >&2; exit 1 ;;
       # Ends at the "q" that a cancel sends, or when killed.
-      hang) echo $$ > "$EDITOR_PIDFILE"; read -r line; exit 255 ;;
+      hang) notePid; read -r line; exit 255 ;;
       # Ends only when killed.
-      stubborn) echo $$ > "$EDITOR_PIDFILE"; exec sleep 30 ;;
+      stubborn) notePid; exec sleep 30 ;;
       # Waits until the case lets it go (or a kill), then finishes as a good run does.
-      held) echo $$ > "$EDITOR_PIDFILE"
+      held) notePid
             while [ ! -e "$EDITOR_PIDFILE.release" ]; do sleep 0.05; done
             exec "$FAKE_FFMPEG_PROGRAM" --write-output "$EDITOR_FIXTURE" "$@" ;;
       partial-fail) printf half > "$last"; echo "simulated failure" >&2; exit 1 ;;
       # Holds the half-written output open, as ffmpeg does, until it ends.
-      partial-hang) printf half > "$last"; exec 3>>"$last"; echo $$ > "$EDITOR_PIDFILE"; read -r line; exit 255 ;;
+      partial-hang) printf half > "$last"; exec 3>>"$last"; notePid; read -r line; exit 255 ;;
       partial-kill) printf half > "$last"; kill -9 $$ ;;
       # The output folder goes while the job runs; the run still ends well.
       vanish) folder=$(dirname "$last"); rm -rf "$folder"; exit 0 ;;
@@ -337,7 +339,7 @@ bool tst_EditorPresenter::waitForTaskEnd(TaskStatus* status)
         *status = latest.status;
         return !latest.id.isEmpty() && latest.status >= TaskStatus::Succeeded && !presenter->isExporting();
     };
-    return QTest::qWaitFor(ended, kWaitMs);
+    return ov::test::waitWhileMoving(ended, kWaitMs);
 }
 
 void tst_EditorPresenter::startExport(int range, const QString& format, const QString& name,

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 namespace ov::test {
 
@@ -27,10 +28,31 @@ public:
         return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tools/deep-filter"));
     }
 
-    // The file the scripts append their arguments to, one per line.
+    // The file where each run of a script notes its process id and then its arguments, one
+    // per line. A run writes it whole under a name of its own and renames it over the last
+    // run's, so a reader sees one run's log or another's, never a part of one.
     static QString argumentLog()
     {
         return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("deep-filter-arguments.txt"));
+    }
+
+    // What the last run that noted itself was given; a zero pid before any did.
+    struct Run
+    {
+        qint64 pid = 0;
+        QStringList arguments;
+    };
+    static Run lastRun()
+    {
+        QFile file(argumentLog());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        Run run;
+        if (!lines.isEmpty())
+            run.pid = lines.takeFirst().toLongLong();
+        run.arguments = lines;
+        return run;
     }
 
     // Copies, after running `command` (shell), so a test can change the world while
@@ -78,8 +100,8 @@ private:
     {
         const QString script = QStringLiteral(
             "#!/bin/sh\n"
-            "rm -f '%1'\n"
-            "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1'; done\n"
+            "{ echo $$; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '%1.$$'\n"
+            "mv -f '%1.$$' '%1'\n"
             "out=''; in=''\n"
             "while [ $# -gt 0 ]; do\n"
             "  case \"$1\" in\n"

@@ -14,10 +14,12 @@ namespace ov::test {
 // An ffmpeg beside the test (the locator looks in <test folder>/tools first) for the
 // enhancer's two steps, so a test decides what they do without the real ffmpeg's start-up
 // cost (about a second each on a loaded machine):
-// - the encoding step (the command line with "-map_metadata") notes its arguments and
-//   process id, then runs `encoding` (shell commands; "$last" is the output path, "$in"
-//   the first input) or, when that is empty, copies its first input to its output, as an
-//   encode that went well would leave a readable file;
+// - the encoding step (the command line with "-map_metadata") notes its arguments and then
+//   its process id, each file written whole under a name of its own and renamed into place
+//   (a reader never sees a part of one, and the arguments are there once the id is), then
+//   runs `encoding` (shell commands; "$last" is the output path, "$in" the first input) or,
+//   when that is empty, copies its first input to its output, as an encode that went well
+//   would leave a readable file;
 // - the preparing step (48 kHz working copy) copies the source as it is, or goes to the
 //   real ffmpeg;
 // - the waveform generator's calls go to the real ffmpeg, or fail at once where a test
@@ -50,8 +52,10 @@ public:
                            "done\n"
                            "case \" $* \" in\n"
                            "  *\" -map_metadata \"*)\n"
-                           "    echo $$ > '%1'\n"
-                           "    for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%2'\n"
+                           "    for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%2.$$'\n"
+                           "    mv -f '%2.$$' '%2'\n"
+                           "    echo $$ > '%1.$$'\n"
+                           "    mv -f '%1.$$' '%1'\n"
                            "    %3\n"
                            "    exit $?;;\n"
                            "  *\" -ar 48000 -c:a pcm_s16le \"*)\n"

@@ -50,7 +50,7 @@ QString probeTag(const QString& path, const QString& entry)
     probe.start(TestMedia::ffprobeProgram(), {QStringLiteral("-v"), QStringLiteral("error"),
                                               QStringLiteral("-show_entries"), entry, QStringLiteral("-of"),
                                               QStringLiteral("default=nw=1:nk=1"), path});
-    probe.waitForFinished(30000);
+    ov::test::finishes(probe, 30000);
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
 }
 
@@ -63,7 +63,7 @@ QList<qint16> decodedSamples(const QString& path)
                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-map"),
                   QStringLiteral("0:a:0"), QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-ar"),
                   QStringLiteral("44100"), QStringLiteral("-f"), QStringLiteral("s16le"), QStringLiteral("pipe:1")});
-    decode.waitForFinished(60000);
+    ov::test::finishes(decode, 60000);
     const QByteArray bytes = decode.readAllStandardOutput();
     QList<qint16> samples(bytes.size() / 2);
     std::memcpy(samples.data(), bytes.constData(), size_t(samples.size()) * 2);
@@ -119,7 +119,7 @@ struct Fixture
     bool add(const QStringList& paths)
     {
         presenter->addPaths(paths);
-        return QTest::qWaitFor(
+        return ov::test::waitWhileMoving(
             [this] {
                 const auto& items = presenter->itemList();
                 return std::none_of(items.cbegin(), items.cend(), [](const EnhancerQueueItem& item) {
@@ -131,7 +131,7 @@ struct Fixture
 
     bool waitForTaskEnd(const QString& before)
     {
-        return QTest::qWaitFor([this, before] { return latestTaskId != before && isFinal(task().status); }, 60000);
+        return ov::test::waitWhileMoving([this, before] { return latestTaskId != before && isFinal(task().status); }, 60000);
     }
 
     QStringList warnings() const { return services.prompts->warningTexts(); }
@@ -480,11 +480,7 @@ void tst_EnhancerPresenter::encodesWithThePageOptions()
     QCOMPARE(arguments.at(arguments.indexOf(QStringLiteral("-ar")) + 1), sampleRate);
     QCOMPARE(arguments.contains(QStringLiteral("-af")), normalize);
     QCOMPARE(arguments.at(arguments.indexOf(QStringLiteral("-i"), 4) + 1), source);
-    const QStringList filtering = [] {
-        QFile log(FakeDeepFilter::argumentLog());
-        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                             : QStringList();
-    }();
+    const QStringList filtering = FakeDeepFilter::lastRun().arguments;
     QCOMPARE(filtering.contains(QStringLiteral("--pf")), strong);
     QCOMPARE(filtering.at(filtering.indexOf(QStringLiteral("--atten-lim-db")) + 1),
              strong ? QStringLiteral("100") : QStringLiteral("20"));
@@ -682,7 +678,7 @@ void tst_EnhancerPresenter::unfinishedOutputsAreRemoved()
             QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(FakeEncoder::encoderPid())));
         }
     }
-    QVERIFY(QTest::qWaitFor([&] { return f.latestTaskId != taskBefore && isFinal(f.task().status); }, 30000));
+    QVERIFY(ov::test::waitWhileMoving([&] { return f.latestTaskId != taskBefore && isFinal(f.task().status); }, 30000));
     // ffmpeg was given a hidden sibling, never the final name.
     QVERIFY(FakeEncoder::encodedTo() != output);
 

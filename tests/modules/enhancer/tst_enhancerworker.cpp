@@ -54,7 +54,7 @@ struct WorkerLog
     }
 
     int terminalCount() const { return int(completed.count() + failed.count() + cancelled.count()); }
-    bool waitForEnd() { return QTest::qWaitFor([this] { return terminalCount() > 0; }, 30000); }
+    bool waitForEnd() { return ov::test::waitWhileMoving([this] { return terminalCount() > 0; }, 30000); }
     QString failure() const { return failed.isEmpty() ? QString() : failed.first().first().toString(); }
 
     QSignalSpy progress;
@@ -65,17 +65,18 @@ struct WorkerLog
 
 QStringList loggedArguments()
 {
-    QFile file(FakeDeepFilter::argumentLog());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return FakeDeepFilter::lastRun().arguments;
 }
 
-// The workspace of the last run: the folder two levels above the working copy.
+// The workspace of a run: the folder of the working copy, its last argument.
+QString workspaceOf(const QStringList& arguments)
+{
+    return arguments.isEmpty() ? QString() : QFileInfo(arguments.last()).absolutePath();
+}
+
 QString lastWorkspace()
 {
-    const QStringList arguments = loggedArguments();
-    return arguments.isEmpty() ? QString() : QFileInfo(arguments.last()).absolutePath();
+    return workspaceOf(loggedArguments());
 }
 
 QString probeValue(const QString& path, const QString& entry)
@@ -84,7 +85,7 @@ QString probeValue(const QString& path, const QString& entry)
     probe.start(TestMedia::ffprobeProgram(), {QStringLiteral("-v"), QStringLiteral("error"),
                                               QStringLiteral("-show_entries"), entry, QStringLiteral("-of"),
                                               QStringLiteral("default=nw=1:nk=1"), path});
-    probe.waitForFinished(30000);
+    ov::test::finishes(probe, 30000);
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
 }
 
@@ -388,8 +389,8 @@ void tst_EnhancerWorker::runsTheThreeStepsWithStagedProgress()
     QCOMPARE(arguments.size(), 6);
     QVERIFY(arguments.last().endsWith(QLatin1String("/input.wav")));
     QVERIFY(QDir::isAbsolutePath(arguments.last()));
-    QCOMPARE(arguments.at(4), lastWorkspace() + QStringLiteral("/filtered"));
-    QVERIFY(!QFileInfo::exists(lastWorkspace()));
+    QCOMPARE(arguments.at(4), workspaceOf(arguments) + QStringLiteral("/filtered"));
+    QVERIFY(!QFileInfo::exists(workspaceOf(arguments)));
 
     // Stage texts in order, progress never going back.
     QStringList stages;
@@ -450,7 +451,7 @@ void tst_EnhancerWorker::keepsTagsAndEncodesHighRatesAt48k()
                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
                  QStringLiteral("stream=sample_rate:format_tags=title,album_artist"), QStringLiteral("-of"),
                  QStringLiteral("default=nw=1"), out});
-    QVERIFY(probe.waitForFinished(30000));
+    QVERIFY(ov::test::finishes(probe, 30000));
     QStringList found = QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     found.sort();
     QCOMPARE(found, (QStringList{QStringLiteral("TAG:album_artist=Voices"), QStringLiteral("TAG:title=Talk"),
@@ -627,6 +628,7 @@ void tst_EnhancerWorker::cancel()
     const EnhancerJob job = jobFor(wav, 2000);
     worker.start(job);
     const QString stage = whileEncoding ? QStringLiteral("Encoding") : QStringLiteral("Loading");
+    QString workspace;
     OV_TRY_VERIFY(
         std::any_of(log.progress.cbegin(), log.progress.cend(),
                     [&stage](const QList<QVariant>& s) { return s.at(1).toString().startsWith(stage); }),
@@ -634,9 +636,19 @@ void tst_EnhancerWorker::cancel()
     if (whileEncoding)
         OV_TRY_VERIFY(QFileInfo::exists(job.outputPath), 5000);
     OV_TRY_COMPARE(worker.childProcess().state(), QProcess::Running, 5000);
-    // deep-filter has noted all six arguments: the last names the workspace.
-    OV_TRY_COMPARE(loggedArguments().size(), 6, 5000);
-    const QString workspace = lastWorkspace();
+    if (!whileEncoding) {
+        // The log of this run (an earlier case's may still be there), read once: its last
+        // argument names the workspace.
+        const qint64 pid = worker.childProcess().processId();
+        FakeDeepFilter::Run run;
+        OV_TRY_VERIFY((run = FakeDeepFilter::lastRun()).pid == pid, 5000);
+        QCOMPARE(run.arguments.size(), 6);
+        workspace = workspaceOf(run.arguments);
+    } else {
+        // deep-filter has ended, its log with it.
+        workspace = lastWorkspace();
+    }
+    QVERIFY2(QDir::isAbsolutePath(workspace) && QFileInfo::exists(workspace), qPrintable(workspace));
     worker.cancel();
     QVERIFY(log.waitForEnd());
     QTest::qWait(100);

@@ -1,5 +1,6 @@
 #include "ExtractorCommandBuilder.h"
 #include "TestMedia.h"
+#include "TestWait.h"
 
 #include <QDir>
 #include <QProcess>
@@ -31,7 +32,7 @@ QByteArray run(const QString& program, const QStringList& arguments, QString* er
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
+    if (!ov::test::finishes(process, 30000) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
         if (error)
             *error = QString::fromLocal8Bit(process.readAllStandardError());

@@ -44,7 +44,7 @@ qint64 decodedMs(const QString& path)
                    QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-ar"),
                    QStringLiteral("8000"), QStringLiteral("-f"), QStringLiteral("s16le"),
                    QStringLiteral("pipe:1")});
-    process.waitForFinished(30000);
+    ov::test::finishes(process, 30000);
     return process.readAllStandardOutput().size() / 16;
 }
 
@@ -55,7 +55,7 @@ QString probeStream(const QString& path)
                   {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
                    QStringLiteral("stream=codec_name,sample_rate,channels"), QStringLiteral("-of"),
                    QStringLiteral("compact=p=0:nk=1"), path});
-    process.waitForFinished(30000);
+    ov::test::finishes(process, 30000);
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
@@ -228,7 +228,7 @@ void tst_ExtractorPresenter::setFormat(const QString& format)
 
 bool tst_ExtractorPresenter::waitForTask(TaskStatus status)
 {
-    return QTest::qWaitFor([this, status] { return lastTask().status == status; }, 20000);
+    return ov::test::waitWhileMoving([this, status] { return lastTask().status == status; }, 20000);
 }
 
 ov::TaskSnapshot tst_ExtractorPresenter::lastTask() const

@@ -29,7 +29,7 @@ struct WorkerLog
     int terminalCount() const { return int(completed.count() + failed.count() + cancelled.count()); }
     bool waitForEnd()
     {
-        return terminalCount() > 0 || QTest::qWaitFor([this] { return terminalCount() > 0; }, 20000);
+        return terminalCount() > 0 || ov::test::waitWhileMoving([this] { return terminalCount() > 0; }, 20000);
     }
 
     QSignalSpy progress;

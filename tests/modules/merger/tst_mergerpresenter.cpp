@@ -66,7 +66,7 @@ struct Decoded
                      QStringLiteral("a:0"), QStringLiteral("-show_entries"),
                      QStringLiteral("stream=codec_name,channels,sample_rate:frame=nb_samples"),
                      QStringLiteral("-of"), QStringLiteral("json"), path});
-        if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
+        if (!ov::test::finishes(probe, 30000) || probe.exitCode() != 0)
             return;
         const QJsonObject root = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
         const QJsonObject stream = root.value(QStringLiteral("streams")).toArray().first().toObject();
@@ -150,7 +150,7 @@ struct Fixture
     // answers included (the page is refreshed one turn after them).
     bool settle()
     {
-        if (!QTest::qWaitFor([this] { return presenter->pendingProbeCount() == 0 && pageShowsList(); }, 30000))
+        if (!ov::test::waitWhileMoving([this] { return presenter->pendingProbeCount() == 0 && pageShowsList(); }, 30000))
             return false;
         // The last answers' sort runs on the next turn.
         QCoreApplication::processEvents();
@@ -193,7 +193,7 @@ struct Fixture
         const QString before = latestTaskId;
         statuses.clear();
         button(QStringLiteral("Merge"))->click();
-        return QTest::qWaitFor([this, before] { return latestTaskId != before && isFinal(task().status); }, 30000);
+        return ov::test::waitWhileMoving([this, before] { return latestTaskId != before && isFinal(task().status); }, 30000);
     }
 
     TaskSnapshot task() const
@@ -622,7 +622,7 @@ void tst_MergerPresenter::probeAnswersOutOfOrder()
     // Under Smart, a list with an unanswered file is in name order; the slow answer comes
     // last and turns it into track order.
     f.presenter->addPaths({slowFile, mixed.at(0), mixed.at(1), mixed.at(3)});
-    QVERIFY(QTest::qWaitFor([&] { return f.presenter->pendingProbeCount() <= 1; }, 20000));
+    QVERIFY(ov::test::waitWhileMoving([&] { return f.presenter->pendingProbeCount() <= 1; }, 20000));
     // On a very slow machine the late answer may already be in; the checks of the waiting
     // list then have nothing to look at.
     if (f.presenter->pendingProbeCount() == 1) {
@@ -633,7 +633,7 @@ void tst_MergerPresenter::probeAnswersOutOfOrder()
         QVERIFY(!f.page->isReady());
     }
 
-    QVERIFY(QTest::qWaitFor([&] { return f.presenter->pendingProbeCount() == 0; }, 20000));
+    QVERIFY(ov::test::waitWhileMoving([&] { return f.presenter->pendingProbeCount() == 0; }, 20000));
     OV_TRY_COMPARE(f.rowNames(), (QStringList{"a slow one.ogg", "Track 10.flac", "Track 9.mp3", "Track 2.opus"}), 5000);
     QCOMPARE(f.names(), f.rowNames());
     QVERIFY(f.page->isReady());
@@ -646,7 +646,7 @@ void tst_MergerPresenter::answersAfterClearChangeNothing()
     f.presenter->addPaths({slowFile, media.textFile(QStringLiteral("slow corrupt.mp3"))});
     f.button(QStringLiteral("Clear All"))->click();
     QVERIFY(f.presenter->itemList().isEmpty());
-    QVERIFY(QTest::qWaitFor([&] { return f.presenter->pendingProbeCount() == 0; }, 20000));
+    QVERIFY(ov::test::waitWhileMoving([&] { return f.presenter->pendingProbeCount() == 0; }, 20000));
     QTest::qWait(0);
     QVERIFY(f.presenter->itemList().isEmpty());
     QCOMPARE(f.page->table()->rowCount(), 0);

@@ -259,7 +259,7 @@ void tst_TrimmerCommandBuilder::oneMillisecondTrims()
                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
                  QStringLiteral("format=duration"), QStringLiteral("-of"),
                  QStringLiteral("default=nw=1:nk=1"), job.outputPath});
-    QVERIFY(probe.waitForFinished(20000));
+    QVERIFY(ov::test::finishes(probe, 20000));
     const double seconds = QString::fromLatin1(probe.readAllStandardOutput()).trimmed().toDouble();
     if (probeable)
         QVERIFY2(seconds > 0.0, qPrintable(QString::number(seconds)));

@@ -50,7 +50,7 @@ Probed probe(const QString& path)
                   {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
                    QStringLiteral("stream=codec_name,channels,sample_rate"),
                    QStringLiteral("-of"), QStringLiteral("json"), path});
-    process.waitForFinished(30000);
+    ov::test::finishes(process, 30000);
     const QJsonObject root = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
     const QJsonObject stream = root.value(QStringLiteral("streams")).toArray().first().toObject();
     Probed result;
@@ -70,7 +70,7 @@ qint64 decodedMs(const QString& path)
                    QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-ar"),
                    QStringLiteral("8000"), QStringLiteral("-f"), QStringLiteral("s16le"),
                    QStringLiteral("pipe:1")});
-    process.waitForFinished(30000);
+    ov::test::finishes(process, 30000);
     return process.readAllStandardOutput().size() / 16;
 }
 
@@ -223,7 +223,7 @@ void tst_TrimmerPresenter::choose(const char* boxName, const QVariant& data)
 
 bool tst_TrimmerPresenter::waitForTask(TaskStatus status)
 {
-    return QTest::qWaitFor([this, status] { return lastTask().status == status; }, 20000);
+    return ov::test::waitWhileMoving([this, status] { return lastTask().status == status; }, 20000);
 }
 
 ov::TaskSnapshot tst_TrimmerPresenter::lastTask() const

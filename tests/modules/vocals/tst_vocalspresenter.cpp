@@ -283,7 +283,8 @@ fail() { printf '{"type":"error","message":"%s"}\n' "$1"; }
 QList<QJsonObject> tst_VocalsPresenter::requestsOf(const QString& standInPath) const
 {
     QList<QJsonObject> requests;
-    const QList<QByteArray> lines = contents(standInPath + QStringLiteral(".requests")).split('\n');
+    QList<QByteArray> lines = contents(standInPath + QStringLiteral(".requests")).split('\n');
+    lines.removeLast(); // after the last line feed: nothing, or a line still being appended
     for (const QByteArray& line : lines) {
         if (!line.isEmpty())
             requests.append(QJsonDocument::fromJson(line).object());
@@ -344,7 +345,7 @@ ov::TaskSnapshot tst_VocalsPresenter::lastTask() const
 
 bool tst_VocalsPresenter::waitForTask(TaskStatus status, int timeoutMs)
 {
-    return QTest::qWaitFor(
+    return ov::test::waitWhileMoving(
         [&] { return lastTask().status == status && !presenter->workerClient()->isActive(); },
         timeoutMs);
 }
