@@ -104,6 +104,8 @@ void tst_application::initTestCase()
     QVERIFY(m_settingsDir.isValid());
     QVERIFY(test::isolateSettings(m_settingsDir));
     m_originalPath = qgetenv("PATH");
+    // Its windows make the player, and its cases set PATH and TMPDIR.
+    QVERIFY(test::startGStreamer());
     QVERIFY2(FfmpegLocator().isFfmpegAvailable() && FfmpegLocator().isFfprobeAvailable(),
              "ffmpeg and ffprobe are needed on PATH");
 }

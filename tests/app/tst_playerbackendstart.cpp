@@ -96,7 +96,8 @@ void tst_playerbackendstart::pagesAnswerBeforeThePlayerIsReady()
     const QString song = media.sine(QStringLiteral("song.wav"), 44100, 2, 4.0);
     QVERIFY2(!song.isEmpty(), qPrintable(media.lastError()));
 
-    test::TestServices services;
+    // The case sets no variable while GStreamer starts.
+    test::TestServices services(test::TestServices::GStreamer::NotAwaited);
     MediaPlayerService& player = *services.mediaPlayer;
     QSignalSpy ready(&player, &MediaPlayerService::ready);
     ModuleRegistry registry(services.bundle());

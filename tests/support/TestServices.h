@@ -4,6 +4,7 @@
 #include "FfmpegLocator.h"
 #include "FfprobeService.h"
 #include "MediaPlayerService.h"
+#include "PlayerBackendStart.h"
 #include "RecordingPrompts.h"
 #include "SettingsStore.h"
 #include "TaskManager.h"
@@ -19,18 +20,35 @@
 
 namespace ov::test {
 
+// Starts GStreamer, once per process, and waits until it is ready. Its start runs on a thread
+// of its own and reads the environment all along (getenv, in GLib and GStreamer); a suite
+// that sets a variable meanwhile (PATH, TMPDIR, a stand-in's mode) frees the memory that
+// thread reads, and the suite crashes at random. A suite that makes a player and changes its
+// environment calls this before it does.
+inline bool startGStreamer(int timeoutMs = 60000)
+{
+    PlayerBackendStart::begin();
+    return QTest::qWaitFor([] { return PlayerBackendStart::isReady(); }, timeoutMs);
+}
+
 // Real services, as the application creates them, for tests that build modules or windows;
 // the dialogs are a recording stand-in (`prompts`).
 class TestServices
 {
 public:
-    TestServices()
+    // Awaited: the constructor returns once GStreamer is ready (see startGStreamer()).
+    enum class GStreamer { Awaited, NotAwaited };
+
+    explicit TestServices(GStreamer gstreamer = GStreamer::Awaited)
         : locator(std::make_unique<FfmpegLocator>())
         , settings(std::make_unique<SettingsStore>())
         , taskManager(std::make_unique<TaskManager>())
         , mediaPlayer(std::make_unique<MediaPlayerService>())
         , ffprobe(std::make_unique<FfprobeService>(locator.get()))
     {
+        // The player above started GStreamer; the suite may set variables from here on.
+        if (gstreamer == GStreamer::Awaited)
+            startGStreamer();
     }
 
     AppServices bundle() const
