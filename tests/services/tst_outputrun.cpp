@@ -4,6 +4,7 @@
 #include "FfmpegLocator.h"
 #include "EndingOwner.h"
 #include "FfprobeService.h"
+#include "HiddenNameCases.h"
 #include "ProcessWarnings.h"
 #include "ReadOnlyFolder.h"
 #include "RunOwner.h"
@@ -85,6 +86,8 @@ private slots:
     void outputOnAnInputIsFound();
     void writeProblemIsFoundFirst_data();
     void writeProblemIsFoundFirst();
+    void writeProblemLeavesOddNamesAlone_data();
+    void writeProblemLeavesOddNamesAlone();
     void openFailureSaysWhatFfmpegWould_data();
     void openFailureSaysWhatFfmpegWould();
     void verifyAcceptsOnlyReadableAudio_data();
@@ -383,6 +386,34 @@ void tst_OutputRun::writeProblemIsFoundFirst()
             QCOMPARE(told.details, output + QStringLiteral(": Permission denied"));
     }
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
+
+void tst_OutputRun::writeProblemLeavesOddNamesAlone_data()
+{
+    QTest::addColumn<QString>("name");
+    QList<ov::test::NamedCase> cases = ov::test::outputNamesThatReadBack();
+    cases += ov::test::outputNamesAtTheLimit();
+    for (const ov::test::NamedCase& named : cases)
+        QTest::newRow(named.row) << named.name;
+}
+
+// The look makes and removes a file of its own beside the output: whatever the output's name,
+// it finds nothing in the way, and the user's file under that name and the folder stay as
+// they were.
+void tst_OutputRun::writeProblemLeavesOddNamesAlone()
+{
+    QFETCH(QString, name);
+    // Joined by hand: QDir takes a name that starts with a colon for a resource path.
+    const QString output = folder + QLatin1Char('/') + name;
+    QVERIFY(writeFile(output, "the user's file"));
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    for (const bool overwrite : {false, true})
+        QCOMPARE(OutputRun::writeProblem(output, overwrite), QString());
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    QFile kept(output);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArrayLiteral("the user's file"));
 }
 
 void tst_OutputRun::openFailureSaysWhatFfmpegWould_data()
