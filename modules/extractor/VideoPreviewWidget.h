@@ -23,6 +23,8 @@ class MediaPlayerService;
 // thumbnail's place on it, so the picture matches the position.
 class VideoPreviewWidget : public QWidget
 {
+    Q_OBJECT
+
 public:
     // The player is not owned and may be null (no video, the overlay stays up). The video
     // widget joins once the player is ready.
