@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -381,6 +382,8 @@ private slots:
     void theDenseLayersComputeWhatTheModuleDoes_data();
     void theDenseLayersComputeWhatTheModuleDoes();
     void theNetworksLicencesLieBesideIt();
+    void aStopLeavesNoPartialOutput_data();
+    void aStopLeavesNoPartialOutput();
     void constructorsThatThrowLeakNothing_data();
     void constructorsThatThrowLeakNothing();
 
@@ -2255,6 +2258,99 @@ void tst_DeepFilter::theNetworksLicencesLieBesideIt()
     QVERIFY(licence.contains("Apache License") && licence.contains("Version 2.0, January 2004"));
 }
 
+void tst_DeepFilter::aStopLeavesNoPartialOutput_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("secondOfTwo"); // stopped while it denoises the second of two files
+
+    static const struct
+    {
+        const char* name;
+        int signal;
+        bool secondOfTwo;
+    } cases[] = {
+        // Each left its hidden .deep-filter-XXXXXX.wav in the output folder.
+        {"SIGINT", SIGINT, false},
+        {"SIGTERM", SIGTERM, false},
+        {"SIGHUP", SIGHUP, false},
+        {"SIGINT, second of two files", SIGINT, true},
+        {"SIGTERM, second of two files", SIGTERM, true},
+        {"SIGHUP, second of two files", SIGHUP, true},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.name) << c.signal << c.secondOfTwo;
+}
+
+void tst_DeepFilter::aStopLeavesNoPartialOutput()
+{
+    // Ctrl-C, kill and a closed terminal take the partial output away, and the program ends
+    // by the signal; a file finished before the stop stays.
+    QFETCH(int, signal);
+    QFETCH(bool, secondOfTwo);
+    // White noise as 32-bit floats, made here: no ffmpeg to wait for.
+    const auto noise = [this](const QString& name, double seconds) {
+        const QString path = media.filePath(name);
+        if (QFileInfo::exists(path))
+            return path;
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> sample(-0.05, 0.05);
+        std::vector<double> samples(size_t(seconds * 48000));
+        for (double& value : samples)
+            value = sample(random);
+        return ov::test::writeFile(path, floatWav(samples, 48000, 1, 32)) ? path : QString();
+    };
+    // Three minutes: its second pass, which writes the partial output, takes a second and more
+    // on one thread.
+    const QString longer = noise(QStringLiteral("stopped-long.wav"), 180.0);
+    const QString shorter = noise(QStringLiteral("stopped-short.wav"), 1.0);
+    QVERIFY(!longer.isEmpty() && !shorter.isEmpty());
+    const QStringList inputs = secondOfTwo ? QStringList{shorter, longer} : QStringList{longer};
+    const QString finished = QFileInfo(shorter).fileName();
+
+    QTemporaryDir out;
+    const QDir folder(out.path());
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OV_DEEP_FILTER_THREADS"), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
+    process.setChildProcessModifier([] {
+        // No room for the network: the first pass is over soon, and the second, which writes
+        // the partial output, takes most of the run. The stop signals as a shell's foreground
+        // job gets them, whatever this test was started with.
+        const struct rlimit limit{rlim_t(4) << 30, rlim_t(4) << 30};
+        ::setrlimit(RLIMIT_AS, &limit);
+        for (const int stop : {SIGINT, SIGTERM, SIGHUP})
+            ::signal(stop, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    });
+    process.start(QStringLiteral(DEEP_FILTER_PROGRAM), kStrong + QStringList{QStringLiteral("-o"), out.path()} + inputs);
+    const auto partials = [&folder] {
+        return folder.entryList({QStringLiteral(".deep-filter-*")}, QDir::Files | QDir::Hidden);
+    };
+    // The long file's partial output is there from when its second pass begins.
+    OV_TRY_VERIFY(process.state() == QProcess::NotRunning
+                      || (!partials().isEmpty() && (!secondOfTwo || folder.exists(finished))),
+                  30000);
+    QVERIFY2(process.state() == QProcess::Running,
+             qPrintable(QStringLiteral("it ended before the stop: ") + QString::fromLocal8Bit(process.readAllStandardError())));
+    QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
+    QVERIFY(ov::test::finishes(process));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(process.exitCode(), signal);
+    const QStringList left = folder.entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(left.join(QLatin1Char(' ')), secondOfTwo ? finished : QString());
+    if (secondOfTwo) {
+        WavFormat before;
+        WavFormat after;
+        QString error;
+        QVERIFY2(readWavFormat(shorter, &before, &error), qPrintable(error));
+        QVERIFY2(readWavFormat(folder.filePath(finished), &after, &error), qPrintable(error));
+        QCOMPARE(after.frameCount, before.frameCount);
+    }
+}
+
 void tst_DeepFilter::constructorsThatThrowLeakNothing_data()
 {
     QTest::addColumn<bool>("denoiser"); // SpectralDenoiser, else LearnedNoise
@@ -2340,7 +2436,8 @@ const struct
               "refusesToWriteOverItsInput needsNoOtherProgram resamplesWithoutDelay writesOnlyFiniteSamples "
               "memoryDoesNotGrowWithTheChannels aHeaderClaimingOneHertzHoldsNoMoreThanTheFile "
               "networkCopiesFollowTheFreeAddressSpace threadsFromTheEnvironment cutsAFileIntoPieces "
-              "theDenseLayersComputeWhatTheModuleDoes theNetworksLicencesLieBesideIt constructorsThatThrowLeakNothing"},
+              "theDenseLayersComputeWhatTheModuleDoes theNetworksLicencesLieBesideIt constructorsThatThrowLeakNothing "
+              "aStopLeavesNoPartialOutput"},
     {"files", "refusesHeadersItCannotHold keepsFormatLengthAndAlignment silentAndVeryShortInputs"},
     {"speech", "measuresTheFloorOfTheInput removesNoiseInPausesAndKeepsTheWords keepsTheSpeechUnderEveryNoise "
                "noiseBetweenDigitalSilencesIsHeard removesAMusicBedFromThePauses strongKeepsTheSpeechAtLowSnr "
