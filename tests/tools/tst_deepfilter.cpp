@@ -24,16 +24,20 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <random>
 #include <tuple>
 #include <vector>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -44,6 +48,33 @@ extern "C" int ov_rnnoise_linear(uint8_t* memory, uint32_t stackPointer, uint32_
 
 using namespace ov::deepfilter;
 using ov::test::TestMedia;
+
+// Allocation failures on demand: on the thread that sets it, so many allocations go through
+// before one fails with std::bad_alloc (-1: none fails).
+thread_local long allocationsBeforeFailure = -1;
+
+void* operator new(std::size_t size)
+{
+    if (allocationsBeforeFailure == 0) {
+        allocationsBeforeFailure = -1;
+        throw std::bad_alloc();
+    }
+    if (allocationsBeforeFailure > 0)
+        --allocationsBeforeFailure;
+    if (void* memory = std::malloc(size > 0 ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
 
 namespace {
 
@@ -351,6 +382,10 @@ private slots:
     void theDenseLayersComputeWhatTheModuleDoes_data();
     void theDenseLayersComputeWhatTheModuleDoes();
     void theNetworksLicencesLieBesideIt();
+    void aStopLeavesNoPartialOutput_data();
+    void aStopLeavesNoPartialOutput();
+    void constructorsThatThrowLeakNothing_data();
+    void constructorsThatThrowLeakNothing();
 
 private:
     // Two sentences spoken one after the other without a pause between them, after 1.5 s of
@@ -2223,6 +2258,169 @@ void tst_DeepFilter::theNetworksLicencesLieBesideIt()
     QVERIFY(licence.contains("Apache License") && licence.contains("Version 2.0, January 2004"));
 }
 
+void tst_DeepFilter::aStopLeavesNoPartialOutput_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("secondOfTwo"); // stopped while it denoises the second of two files
+
+    static const struct
+    {
+        const char* name;
+        int signal;
+        bool secondOfTwo;
+    } cases[] = {
+        // Each left its hidden .deep-filter-XXXXXX.wav in the output folder.
+        {"SIGINT", SIGINT, false},
+        {"SIGTERM", SIGTERM, false},
+        {"SIGHUP", SIGHUP, false},
+        {"SIGINT, second of two files", SIGINT, true},
+        {"SIGTERM, second of two files", SIGTERM, true},
+        {"SIGHUP, second of two files", SIGHUP, true},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.name) << c.signal << c.secondOfTwo;
+}
+
+void tst_DeepFilter::aStopLeavesNoPartialOutput()
+{
+    // Ctrl-C, kill and a closed terminal take the partial output away, and the program ends
+    // by the signal; a file finished before the stop stays.
+    QFETCH(int, signal);
+    QFETCH(bool, secondOfTwo);
+    // White noise as 32-bit floats, made here: no ffmpeg to wait for.
+    const auto noise = [this](const QString& name, double seconds) {
+        const QString path = media.filePath(name);
+        if (QFileInfo::exists(path))
+            return path;
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> sample(-0.05, 0.05);
+        std::vector<double> samples(size_t(seconds * 48000));
+        for (double& value : samples)
+            value = sample(random);
+        return ov::test::writeFile(path, floatWav(samples, 48000, 1, 32)) ? path : QString();
+    };
+    // Three minutes: its second pass, which writes the partial output, takes a second and more
+    // on one thread.
+    const QString longer = noise(QStringLiteral("stopped-long.wav"), 180.0);
+    const QString shorter = noise(QStringLiteral("stopped-short.wav"), 1.0);
+    QVERIFY(!longer.isEmpty() && !shorter.isEmpty());
+    const QStringList inputs = secondOfTwo ? QStringList{shorter, longer} : QStringList{longer};
+    const QString finished = QFileInfo(shorter).fileName();
+
+    QTemporaryDir out;
+    const QDir folder(out.path());
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OV_DEEP_FILTER_THREADS"), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
+    process.setChildProcessModifier([] {
+        // No room for the network: the first pass is over soon, and the second, which writes
+        // the partial output, takes most of the run. The stop signals as a shell's foreground
+        // job gets them, whatever this test was started with.
+        const struct rlimit limit{rlim_t(4) << 30, rlim_t(4) << 30};
+        ::setrlimit(RLIMIT_AS, &limit);
+        for (const int stop : {SIGINT, SIGTERM, SIGHUP})
+            ::signal(stop, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    });
+    process.start(QStringLiteral(DEEP_FILTER_PROGRAM), kStrong + QStringList{QStringLiteral("-o"), out.path()} + inputs);
+    const auto partials = [&folder] {
+        return folder.entryList({QStringLiteral(".deep-filter-*")}, QDir::Files | QDir::Hidden);
+    };
+    // The long file's partial output is there from when its second pass begins.
+    OV_TRY_VERIFY(process.state() == QProcess::NotRunning
+                      || (!partials().isEmpty() && (!secondOfTwo || folder.exists(finished))),
+                  30000);
+    QVERIFY2(process.state() == QProcess::Running,
+             qPrintable(QStringLiteral("it ended before the stop: ") + QString::fromLocal8Bit(process.readAllStandardError())));
+    QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
+    QVERIFY(ov::test::finishes(process));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(process.exitCode(), signal);
+    const QStringList left = folder.entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(left.join(QLatin1Char(' ')), secondOfTwo ? finished : QString());
+    if (secondOfTwo) {
+        WavFormat before;
+        WavFormat after;
+        QString error;
+        QVERIFY2(readWavFormat(shorter, &before, &error), qPrintable(error));
+        QVERIFY2(readWavFormat(folder.filePath(finished), &after, &error), qPrintable(error));
+        QCOMPARE(after.frameCount, before.frameCount);
+    }
+}
+
+void tst_DeepFilter::constructorsThatThrowLeakNothing_data()
+{
+    QTest::addColumn<bool>("denoiser"); // SpectralDenoiser, else LearnedNoise
+    QTest::addColumn<int>("sampleRate");
+
+    QTest::newRow("spectral denoiser") << true << 48000;
+    QTest::newRow("spectral denoiser, 8 kHz") << true << 8000;
+    QTest::newRow("learned noise") << false << 48000;
+}
+
+void tst_DeepFilter::constructorsThatThrowLeakNothing()
+{
+    // Out of memory at each allocation a constructor makes in turn, those after FFTW's buffers
+    // and plans included: what FFTW made is given back (the destructor does not run when the
+    // constructor throws; every plan and buffer of a failed constructor stayed).
+    QFETCH(bool, denoiser);
+    QFETCH(int, sampleRate);
+    const std::vector<double> noise(size_t(SpectralDenoiser::frameLength(sampleRate) / 2 + 1), 1e-6);
+    DenoiserSettings settings;
+    settings.sampleRate = sampleRate;
+    const auto make = [&] {
+        if (denoiser)
+            SpectralDenoiser made(settings, noise);
+        else
+            LearnedNoise made(sampleRate);
+    };
+    const auto heldBytes = [] {
+        const struct mallinfo2 held = ::mallinfo2();
+        return qint64(held.uordblks + held.hblkhd);
+    };
+    const auto failingAt = [&make](long before) {
+        allocationsBeforeFailure = before;
+        bool threw = false;
+        try {
+            make();
+        } catch (const std::bad_alloc&) {
+            threw = true;
+        }
+        allocationsBeforeFailure = -1;
+        return threw;
+    };
+    // FFTW's planner keeps what it worked out for a length: once before anything is counted.
+    // The allocator keeps up to seven freed blocks of each size at hand for the thread, and
+    // counts them as held: they fill over the first few times a failure comes, and then stay.
+    // Counted after that, 20 failures that each kept FFTW's plans and buffers (9 KB and more)
+    // keep 180 KB and more; without a leak what is held moves by some tens of bytes.
+    constexpr int kWarmUps = 10;
+    constexpr int kRepeats = 20;
+    constexpr qint64 kSlackBytes = 4096;
+    make();
+    int failures = 0;
+    for (long before = 0; failingAt(before); ++before) {
+        for (int repeat = 0; repeat < kWarmUps; ++repeat)
+            QVERIFY(failingAt(before));
+        const qint64 heldBefore = heldBytes();
+        for (int repeat = 0; repeat < kRepeats; ++repeat)
+            QVERIFY(failingAt(before));
+        const qint64 kept = heldBytes() - heldBefore;
+        ++failures;
+        QVERIFY2(kept < kSlackBytes, qPrintable(QStringLiteral("allocation %1 failed %2 times: %3 bytes kept")
+                                                    .arg(before)
+                                                    .arg(kRepeats)
+                                                    .arg(kept)));
+    }
+    // Every allocation failed in turn, up to the first construction that went through; none
+    // did where another allocator stands in for this file's operator new (valgrind's, a
+    // sanitiser's), and nothing was tried then.
+    QVERIFY2(failures > 3, qPrintable(QString::number(failures)));
+}
+
 // The suite runs in parts side by side, one CTest test each (tests/tools/CMakeLists.txt):
 // `tst_deepfilter --part <name>` runs one part, without it every function runs. Each
 // function belongs to exactly one part; one that does not fails the suite at once.
@@ -2238,7 +2436,8 @@ const struct
               "refusesToWriteOverItsInput needsNoOtherProgram resamplesWithoutDelay writesOnlyFiniteSamples "
               "memoryDoesNotGrowWithTheChannels aHeaderClaimingOneHertzHoldsNoMoreThanTheFile "
               "networkCopiesFollowTheFreeAddressSpace threadsFromTheEnvironment cutsAFileIntoPieces "
-              "theDenseLayersComputeWhatTheModuleDoes theNetworksLicencesLieBesideIt"},
+              "theDenseLayersComputeWhatTheModuleDoes theNetworksLicencesLieBesideIt constructorsThatThrowLeakNothing "
+              "aStopLeavesNoPartialOutput"},
     {"files", "refusesHeadersItCannotHold keepsFormatLengthAndAlignment silentAndVeryShortInputs"},
     {"speech", "measuresTheFloorOfTheInput removesNoiseInPausesAndKeepsTheWords keepsTheSpeechUnderEveryNoise "
                "noiseBetweenDigitalSilencesIsHeard removesAMusicBedFromThePauses strongKeepsTheSpeechAtLowSnr "

@@ -16,8 +16,9 @@
 
 namespace {
 
-// Where a trap inside the module returns to: the call into it on this thread.
+// Where a trap inside the module returns to: the call into it on this thread; and the trap.
 thread_local sigjmp_buf* trapTarget = nullptr;
+thread_local wasm_rt_trap_t trapRaised = WASM_RT_TRAP_NONE;
 
 } // namespace
 
@@ -30,7 +31,8 @@ extern "C" {
 {
     if (!trapTarget)
         std::abort();
-    siglongjmp(*trapTarget, int(code));
+    trapRaised = code;
+    siglongjmp(*trapTarget, 1);
 }
 
 } // extern "C"
@@ -85,10 +87,11 @@ wasm_rt_trap_t trapOf(Call&& call)
     sigjmp_buf* const outer = trapTarget;
     trapTarget = &target;
     // Signals are left alone (the module installs no handler), so the mask need not be saved.
-    const int trap = sigsetjmp(target, 0);
-    if (trap != 0) {
+    // The language allows sigsetjmp only as a whole condition (or compared with a constant),
+    // so the trap comes back through trapRaised rather than as its value.
+    if (sigsetjmp(target, 0) != 0) {
         trapTarget = outer;
-        return wasm_rt_trap_t(trap);
+        return trapRaised;
     }
     call();
     trapTarget = outer;

@@ -169,6 +169,62 @@ void smoothAcross(const std::vector<double>& values, int half, std::vector<doubl
 
 } // namespace
 
+// FFTW's buffers and plans, made and destroyed under plannerLock(). Their holder gives them
+// back when it ends, so a constructor that throws after making one (out of memory on the way)
+// leaks none of it: the destructor of what it was making does not run then, but its members'
+// destructors do.
+class FftwTransform
+{
+public:
+    // A real transform of `length` samples into length / 2 + 1 bins, and its inverse where
+    // asked; std::bad_alloc when FFTW cannot make them.
+    FftwTransform(int length, bool withInverse);
+    ~FftwTransform();
+    FftwTransform(const FftwTransform&) = delete;
+    FftwTransform& operator=(const FftwTransform&) = delete;
+
+    double* time = nullptr;
+    fftw_complex* spectrum = nullptr;
+    fftw_plan forward = nullptr;
+    fftw_plan inverse = nullptr; // null unless asked for
+
+private:
+    void release();
+};
+
+FftwTransform::FftwTransform(int length, bool withInverse)
+{
+    const std::lock_guard<std::mutex> planning(plannerLock());
+    time = fftw_alloc_real(size_t(length));
+    spectrum = fftw_alloc_complex(size_t(length / 2 + 1));
+    if (time && spectrum) {
+        forward = fftw_plan_dft_r2c_1d(length, time, spectrum, FFTW_ESTIMATE);
+        if (withInverse)
+            inverse = fftw_plan_dft_c2r_1d(length, spectrum, time, FFTW_ESTIMATE);
+    }
+    // Out of memory (this destructor does not run when this constructor throws).
+    if (!forward || (withInverse && !inverse)) {
+        release();
+        throw std::bad_alloc();
+    }
+}
+
+FftwTransform::~FftwTransform()
+{
+    const std::lock_guard<std::mutex> planning(plannerLock());
+    release();
+}
+
+void FftwTransform::release()
+{
+    if (forward)
+        fftw_destroy_plan(forward);
+    if (inverse)
+        fftw_destroy_plan(inverse);
+    fftw_free(time);
+    fftw_free(spectrum);
+}
+
 struct SpectralDenoiser::State
 {
     // A frame waiting for its look-ahead: its spectrum (real and imaginary parts, bin after
@@ -197,10 +253,8 @@ struct SpectralDenoiser::State
     long long emitted = 0; // output samples handed out
     long long dropped = 0; // leading output samples still to drop (with delay compensation)
 
-    double* timeBuffer = nullptr;
-    fftw_complex* spectrum = nullptr;
-    fftw_plan forward = nullptr;
-    fftw_plan inverse = nullptr;
+    // The frame's transform: its samples, spectrum and plans.
+    std::optional<FftwTransform> fft;
 
     // Per bin.
     std::vector<double> noise;        // noise power estimate
@@ -285,23 +339,7 @@ SpectralDenoiser::SpectralDenoiser(const DenoiserSettings& settings, const std::
     s.sum.assign(size_t(s.length), 0.0);
     s.dropped = settings.compensateDelay ? latencySamples(settings.sampleRate) : 0;
 
-    {
-        const std::lock_guard<std::mutex> planning(plannerLock());
-        s.timeBuffer = fftw_alloc_real(size_t(s.length));
-        s.spectrum = fftw_alloc_complex(size_t(s.bins));
-        if (s.timeBuffer && s.spectrum) {
-            s.forward = fftw_plan_dft_r2c_1d(s.length, s.timeBuffer, s.spectrum, FFTW_ESTIMATE);
-            s.inverse = fftw_plan_dft_c2r_1d(s.length, s.spectrum, s.timeBuffer, FFTW_ESTIMATE);
-        }
-        // Out of memory (the destructor does not run when the constructor throws).
-        if (!s.forward || !s.inverse) {
-            fftw_destroy_plan(s.forward);
-            fftw_destroy_plan(s.inverse);
-            fftw_free(s.timeBuffer);
-            fftw_free(s.spectrum);
-            throw std::bad_alloc();
-        }
-    }
+    s.fft.emplace(s.length, true);
 
     const size_t bins = size_t(s.bins);
     s.noise = noisePower;
@@ -351,15 +389,7 @@ SpectralDenoiser::SpectralDenoiser(const DenoiserSettings& settings, const std::
     }
 }
 
-SpectralDenoiser::~SpectralDenoiser()
-{
-    State& s = *state;
-    const std::lock_guard<std::mutex> planning(plannerLock());
-    fftw_destroy_plan(s.forward);
-    fftw_destroy_plan(s.inverse);
-    fftw_free(s.timeBuffer);
-    fftw_free(s.spectrum);
-}
+SpectralDenoiser::~SpectralDenoiser() = default;
 
 long long SpectralDenoiser::historyStart(long long frame, int sampleRate)
 {
@@ -442,13 +472,15 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
 {
     State& s = *state;
     const size_t bins = size_t(s.bins);
+    double* const time = s.fft->time;
+    fftw_complex* const spectrum = s.fft->spectrum;
     for (int i = 0; i < s.length; ++i)
-        s.timeBuffer[i] = s.frame[size_t(i)] * s.window[size_t(i)];
-    fftw_execute(s.forward);
+        time[i] = s.frame[size_t(i)] * s.window[size_t(i)];
+    fftw_execute(s.fft->forward);
 
     s.power.resize(bins);
     for (size_t k = 0; k < bins; ++k)
-        s.power[k] = s.spectrum[k][0] * s.spectrum[k][0] + s.spectrum[k][1] * s.spectrum[k][1];
+        s.power[k] = spectrum[k][0] * spectrum[k][0] + spectrum[k][1] * spectrum[k][1];
 
     const double floor = std::max(s.settings.gainFloor, 1e-12);
     const double logFloor = std::log(floor);
@@ -485,8 +517,8 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
         s.soundBegun = true;
     frame.spectrum.resize(2 * bins);
     for (size_t k = 0; k < bins; ++k) {
-        frame.spectrum[2 * k] = s.spectrum[k][0];
-        frame.spectrum[2 * k + 1] = s.spectrum[k][1];
+        frame.spectrum[2 * k] = spectrum[k][0];
+        frame.spectrum[2 * k + 1] = spectrum[k][1];
     }
     double presence = 0.0;
     if (frame.silent) {
@@ -538,8 +570,8 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
             logGain = held + (1.0 - trust) * std::min(0.0, networkLog - held);
         }
         const double g = std::max(std::exp(speech * logGain + (1.0 - speech) * logFloor), floor);
-        s.spectrum[k][0] = oldest.spectrum[2 * k] * g;
-        s.spectrum[k][1] = oldest.spectrum[2 * k + 1] * g;
+        spectrum[k][0] = oldest.spectrum[2 * k] * g;
+        spectrum[k][1] = oldest.spectrum[2 * k + 1] * g;
         residual += (k == 0 || k + 1 == bins ? 1.0 : 2.0) * s.noise[k] * g * g;
     }
     ++s.framesDone;
@@ -553,11 +585,11 @@ void SpectralDenoiser::processFrame(std::vector<double>* output)
     if (int(s.framePresences.size()) > s.aheadFrames + s.hangoverFrames)
         s.framePresences.erase(s.framePresences.begin());
 
-    fftw_execute(s.inverse);
+    fftw_execute(s.fft->inverse);
     // sqrt-Hann twice at a quarter-frame hop adds up to 2; the inverse transform scales by length.
     const double scale = 1.0 / (2.0 * s.length);
     for (int i = 0; i < s.length; ++i)
-        s.sum[size_t(i)] += s.timeBuffer[i] * s.window[size_t(i)] * scale;
+        s.sum[size_t(i)] += time[i] * s.window[size_t(i)] * scale;
 
     // The first `hop` samples of the sum are complete.
     if (s.settings.postFilter) {
@@ -740,32 +772,13 @@ LearnedNoise::LearnedNoise(int sampleRate)
 {
     chunkFrames = std::max(1, int(std::lround(kChunkSeconds * sampleRate / hop)));
     const size_t bins = size_t(length / 2 + 1);
-    buffer = fftw_alloc_real(size_t(length));
-    fftw_complex* transformed = fftw_alloc_complex(bins);
-    spectrum = transformed;
-    {
-        const std::lock_guard<std::mutex> planning(plannerLock());
-        if (buffer && transformed)
-            plan = fftw_plan_dft_r2c_1d(length, buffer, transformed, FFTW_ESTIMATE);
-        // Out of memory (the destructor does not run when the constructor throws).
-        if (!plan) {
-            fftw_free(buffer);
-            fftw_free(transformed);
-            throw std::bad_alloc();
-        }
-    }
+    fft = std::make_unique<FftwTransform>(length, false);
     sum.assign(bins, 0.0);
     chunk.assign(bins, 0.0);
     loudestChunk.assign(bins, 0.0);
 }
 
-LearnedNoise::~LearnedNoise()
-{
-    const std::lock_guard<std::mutex> planning(plannerLock());
-    fftw_destroy_plan(static_cast<fftw_plan>(plan));
-    fftw_free(buffer);
-    fftw_free(spectrum);
-}
+LearnedNoise::~LearnedNoise() = default;
 
 void LearnedNoise::add(const double* samples, size_t count)
 {
@@ -790,11 +803,11 @@ void LearnedNoise::endPiece()
 
 void LearnedNoise::takeFrame(const double* samples, size_t count)
 {
-    const auto* transformed = static_cast<const fftw_complex*>(spectrum);
+    const fftw_complex* transformed = fft->spectrum;
     const size_t bins = sum.size();
     for (int i = 0; i < length; ++i)
-        buffer[i] = (size_t(i) < count ? samples[i] : 0.0) * window[size_t(i)];
-    fftw_execute(static_cast<fftw_plan>(plan));
+        fft->time[i] = (size_t(i) < count ? samples[i] : 0.0) * window[size_t(i)];
+    fftw_execute(fft->forward);
     for (size_t k = 0; k < bins; ++k) {
         const double power = transformed[k][0] * transformed[k][0] + transformed[k][1] * transformed[k][1];
         sum[k] += power;

@@ -33,6 +33,8 @@
 // - frames of digital silence leave every estimate as it was.
 namespace ov::deepfilter {
 
+class FftwTransform;
+
 struct DenoiserSettings
 {
     int sampleRate = 48000;
@@ -150,9 +152,7 @@ private:
     int hop;
     int chunkFrames; // frames in a quarter second
     std::vector<double> window;
-    double* buffer = nullptr;
-    void* spectrum = nullptr;
-    void* plan = nullptr;
+    std::unique_ptr<FftwTransform> fft;
     std::vector<double> sum;
     std::vector<double> chunk;
     std::vector<double> loudestChunk;

@@ -16,11 +16,15 @@
 #include <QTemporaryFile>
 
 #include <atomic>
+#include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <new>
 
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,21 +32,102 @@ using namespace ov::deepfilter;
 
 namespace {
 
+// The hidden partial output of the file being denoised, for the signal handlers below: its
+// encoded path, copied in before `partialKnown` says it is there and read only by them. Only
+// the main thread changes it, with the stop signals held back (StopsHeldBack), so the handler
+// for a stop, which runs on the main thread, never sees it half written.
+char partialPath[PATH_MAX];
+std::atomic<bool> partialKnown{false};
+pthread_t mainThread;
+
+// The signals that ask a program to stop: Ctrl-C, kill's default, a terminal that closed.
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+sigset_t stopSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int stop : kStopSignals)
+        sigaddset(&set, stop);
+    return set;
+}
+
+// Holds back the stop signals on this thread while it lives: a stop that comes meanwhile
+// waits and is handled when it ends. Other threads hand a stop on to the main thread (see
+// endAfterStop), so on the main thread this holds back every stop of the process.
+class StopsHeldBack
+{
+public:
+    StopsHeldBack()
+    {
+        const sigset_t stops = stopSignals();
+        ::pthread_sigmask(SIG_BLOCK, &stops, &before);
+    }
+    ~StopsHeldBack() { ::pthread_sigmask(SIG_SETMASK, &before, nullptr); }
+    StopsHeldBack(const StopsHeldBack&) = delete;
+    StopsHeldBack& operator=(const StopsHeldBack&) = delete;
+
+private:
+    sigset_t before;
+};
+
+// SIGINT, SIGTERM and SIGHUP: the partial output is removed and the program ends by the same
+// signal, as it would without the handler (a shell shows 128 + its number). A file already
+// moved to its own name stays: the move and the forgetting of the path happen with the stop
+// signals held back. Only what is safe in a signal handler is called.
+extern "C" void endAfterStop(int signal)
+{
+    const int savedErrno = errno;
+    // A stop that lands on a helper thread waits for the main thread, which may be holding
+    // stops back while it moves the output into place.
+    if (!::pthread_equal(::pthread_self(), mainThread)) {
+        ::pthread_kill(mainThread, signal);
+        errno = savedErrno;
+        return;
+    }
+    if (partialKnown.load())
+        ::unlink(partialPath);
+    ::signal(signal, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(signal);
+    ::_exit(128 + signal); // not reached: the signal ends the program
+}
+
+// Handles the stop signals, from before any thread is made. A stop signal that was ignored
+// when the program started (nohup, a background job of a shell without job control) stays
+// ignored.
+void handleStops()
+{
+    mainThread = ::pthread_self();
+    struct sigaction onStop {};
+    onStop.sa_handler = endAfterStop;
+    // One stop at a time; a helper thread's calls go on after it handed a stop on.
+    onStop.sa_mask = stopSignals();
+    onStop.sa_flags = SA_RESTART;
+    for (const int stop : kStopSignals) {
+        struct sigaction before {};
+        if (::sigaction(stop, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
+            ::sigaction(stop, &onStop, nullptr);
+    }
+}
+
 // The last resort when a library gives up and calls abort(): FFTW does when it cannot
 // allocate while planning, and so does an exception nothing could catch. The partial output
 // of the file being denoised is removed and the program ends as on any failure, with status 1
 // and a line of its own. The handler only reads what was made before it was armed, and calls
 // only what is safe in a signal handler.
 std::atomic<bool> lastResortArmed{false};
-QByteArray lastResortPartial; // encoded path; empty: no partial output yet
 QByteArray lastResortLine;
 
 extern "C" void endAfterAbort(int)
 {
     static const char stopped[] = "deep-filter: error: stopped by a library it uses (out of memory, most likely)\n";
+    if (partialKnown.load())
+        ::unlink(partialPath);
     if (lastResortArmed.load()) {
-        if (!lastResortPartial.isEmpty())
-            ::unlink(lastResortPartial.constData());
         [[maybe_unused]] const ssize_t written =
             ::write(STDERR_FILENO, lastResortLine.constData(), size_t(lastResortLine.size()));
     } else {
@@ -57,7 +142,6 @@ class LastResort
 public:
     explicit LastResort(const QString& given)
     {
-        lastResortPartial.clear();
         lastResortLine = QStringLiteral("deep-filter: error: denoising '%1' failed: stopped by a library it uses (out "
                                         "of memory, most likely)\n")
                              .arg(given)
@@ -67,14 +151,70 @@ public:
     ~LastResort() { lastResortArmed = false; }
     LastResort(const LastResort&) = delete;
     LastResort& operator=(const LastResort&) = delete;
+};
 
-    // The partial output to remove (empty: none any more).
-    void setPartial(const QString& path)
+// The hidden file a denoised file is written to, beside its output, and moved over the
+// output only when complete. The signal handlers know its path for exactly as long as it is
+// there under its hidden name: it is made, moved and removed with the stop signals held
+// back, so a stop finds either the partial output, which it removes, or the finished file,
+// which it leaves.
+class PartialOutput
+{
+public:
+    explicit PartialOutput(const QString& outputDir)
+        : file(pathIn(outputDir, QStringLiteral(".deep-filter-XXXXXX.wav")))
     {
-        lastResortArmed = false;
-        lastResortPartial = QFile::encodeName(path);
-        lastResortArmed = true;
     }
+    ~PartialOutput()
+    {
+        const StopsHeldBack held;
+        partialKnown = false;
+        if (made && !moved)
+            file.remove();
+        // Removed once: a name that is free again may be another's by now.
+        file.setAutoRemove(false);
+    }
+    PartialOutput(const PartialOutput&) = delete;
+    PartialOutput& operator=(const PartialOutput&) = delete;
+
+    // Makes the file; false with *error when it cannot.
+    bool make(QString* error)
+    {
+        const StopsHeldBack held;
+        const QByteArray path = QFile::encodeName(file.fileTemplate());
+        // The kernel takes no longer path: a file that cannot be named cannot be made.
+        if (path.size() >= qsizetype(sizeof(partialPath))) {
+            *error = QString::fromLocal8Bit(std::strerror(ENAMETOOLONG));
+            return false;
+        }
+        if (!file.open()) {
+            *error = file.errorString();
+            return false;
+        }
+        file.close();
+        made = true;
+        const QByteArray name = QFile::encodeName(file.fileName());
+        std::memcpy(partialPath, name.constData(), size_t(name.size()) + 1);
+        partialKnown = true;
+        return true;
+    }
+    QString path() const { return file.fileName(); }
+
+    // Moves the file to `output`; false when it cannot.
+    bool moveTo(const QString& output)
+    {
+        const StopsHeldBack held;
+        if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(output).constData()) != 0)
+            return false;
+        partialKnown = false;
+        moved = true;
+        return true;
+    }
+
+private:
+    QTemporaryFile file;
+    bool made = false;
+    bool moved = false;
 };
 
 void say(const QString& text)
@@ -159,20 +299,13 @@ int enhance(const Options& options, const Work& work, const QString& outputDir, 
     if (options.verbosity > 0)
         say(QStringLiteral("%1: %2").arg(given, describe(plan, analysis, format.sampleRate)));
 
-    // Written beside the output and moved over it only when complete.
-    QTemporaryFile partial(pathIn(outputDir, QStringLiteral(".deep-filter-XXXXXX.wav")));
-    if (!partial.open())
-        return fail(QStringLiteral("cannot write into '%1': %2").arg(outputDir, partial.errorString()));
-    partial.close();
-    lastResort.setPartial(partial.fileName());
-    if (!denoiseFile(input, partial.fileName(), plan, analysis, work, &error))
+    PartialOutput partial(outputDir);
+    if (!partial.make(&error))
+        return fail(QStringLiteral("cannot write into '%1': %2").arg(outputDir, error));
+    if (!denoiseFile(input, partial.path(), plan, analysis, work, &error))
         return fail(QStringLiteral("denoising '%1' failed: %2").arg(given, error));
-    if (std::rename(QFile::encodeName(partial.fileName()).constData(),
-                    QFile::encodeName(output).constData()) != 0) {
+    if (!partial.moveTo(output))
         return fail(QStringLiteral("cannot write '%1'").arg(output));
-    }
-    lastResort.setPartial(QString());
-    partial.setAutoRemove(false);
     if (options.verbosity > 0)
         say(QStringLiteral("%1: written to %2").arg(given, output));
     return kExitSuccess;
@@ -182,6 +315,7 @@ int enhance(const Options& options, const Work& work, const QString& outputDir, 
 
 int main(int argc, char** argv)
 {
+    handleStops();
     struct sigaction onAbort {};
     onAbort.sa_handler = endAfterAbort;
     sigemptyset(&onAbort.sa_mask);
