@@ -200,9 +200,9 @@ QString OutputRun::writeProblem(const QString& finalPath, bool overwrite)
     }
     ::close(file);
     // A folder that takes files but refuses their removal (an append-only folder, some
-    // network shares) would keep the run's partial and lock files whatever it did: its job
-    // would fail only at its end, when its result cannot be moved into place, and leave them
-    // all. Found now, before any work.
+    // network shares) would keep the run's partial and lock files whatever it did, and where
+    // it refuses renames too, its job would fail only at its end, when its result cannot be
+    // moved into place. Found now, before any work.
     const auto refusesRemovals = [&finalPath] {
         return tr("The output folder %1 does not allow files to be removed: the job could not "
                   "clean up after itself.")
