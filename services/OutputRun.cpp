@@ -69,6 +69,18 @@ bool isPlainFile(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+// Whether the lock file of the hidden file at `hiddenPath` is on disk.
+bool lockFileStays(const QString& hiddenPath)
+{
+    const QFileInfo hidden(hiddenPath);
+    OutputFiles::HiddenName name;
+    if (!OutputFiles::parseHiddenName(hidden.fileName(), &name))
+        return false;
+    struct stat status {};
+    const QString lockFile = OutputFiles::pathIn(hidden.path(), RunOwner::lockFileName(name.owner, name.token));
+    return ::lstat(QFile::encodeName(lockFile).constData(), &status) == 0;
+}
+
 // A second name for the file at `path`, hidden beside it, so that the file survives when
 // another program moves its result over `path`: a hard link, else a copy. An empty path
 // when neither can be made.
@@ -180,14 +192,35 @@ QString OutputRun::writeProblem(const QString& finalPath, bool overwrite)
         return QString();
     const QByteArray name = QFile::encodeName(probe.path);
     const int file = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    const int error = errno;
-    if (file >= 0) {
-        ::close(file);
-        ::unlink(name.constData());
+    if (file < 0) {
+        const int error = errno;
+        if (probe.claim)
+            probe.claim->release();
+        return openFailure(finalPath, error);
     }
-    if (probe.claim)
-        probe.claim->release();
-    return file >= 0 ? QString() : openFailure(finalPath, error);
+    ::close(file);
+    // A folder that takes files but refuses their removal (an append-only folder, some
+    // network shares) would keep the run's partial and lock files whatever it did, and where
+    // it refuses renames too, its job would fail only at its end, when its result cannot be
+    // moved into place. Found now, before any work.
+    const auto refusesRemovals = [&finalPath] {
+        return tr("The output folder %1 does not allow files to be removed: the job could not "
+                  "clean up after itself.")
+            .arg(DisplayText::isolated(QFileInfo(finalPath).path()));
+    };
+    if (::unlink(name.constData()) != 0 && errno != ENOENT) {
+        // The probe stays: its lock file stays with it and says whose it is, so that a later
+        // cleanup takes it for a leftover once the folder allows removals again.
+        if (probe.claim)
+            probe.claim->abandon();
+        return refusesRemovals();
+    }
+    if (!probe.claim)
+        return QString();
+    probe.claim->release();
+    // The lock file is the check's too. One that stays claims nothing any more: cleanup takes
+    // it for a leftover.
+    return lockFileStays(probe.path) ? refusesRemovals() : QString();
 }
 
 QString OutputRun::openFailure(const QString& path, int error)

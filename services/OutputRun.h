@@ -74,8 +74,13 @@ public:
     // ("<path>: Read-only file system", "<path>: Permission denied", as a log), and, with
     // `overwrite` on, a folder under the name as a result that cannot take its place ("Unable
     // to replace <path>."). Without overwrite a taken name is never written (reserve() passes
-    // it by; the vocal worker refuses it before it starts). For the tools whose work runs long
-    // before their output is opened: they ask first, and fail before any work.
+    // it by; the vocal worker refuses it before it starts). A folder that takes the new file
+    // but will not let it be removed again (append-only, some network shares) is a problem
+    // too, said in a sentence of ours: a run there could not clean up after itself (nor, where
+    // renames are refused too, put its result in place). The file the look made stays then,
+    // with a lock file that no longer holds its lock, so that a later cleanup takes both for
+    // leftovers. For the tools whose work runs long before their output is opened: they ask
+    // first, and fail before any work.
     static QString writeProblem(const QString& finalPath, bool overwrite);
     // `path` could not be opened for writing, for the C library's `error`: as ffmpeg says it,
     // in the library's own English words whatever the locale (ffmpeg sets none), as a log.

@@ -7,6 +7,7 @@
 // thumbnail runs end at once with a few silent samples (no picture), and the Enhancer's
 // working copy is a plain copy.
 // ffprobe is real, its answers kept per file content.
+#include "AppendOnlyFolder.h"
 #include "CompressorFileRow.h"
 #include "CompressorModule.h"
 #include "CompressorPage.h"
@@ -15,6 +16,7 @@
 #include "ConverterPage.h"
 #include "ConverterPresenter.h"
 #include "DetailsLine.h"
+#include "DisplayText.h"
 #include "EditorModule.h"
 #include "EditorPage.h"
 #include "EditorPresenter.h"
@@ -30,6 +32,7 @@
 #include "MergerModule.h"
 #include "MergerPage.h"
 #include "MergerPresenter.h"
+#include "OutputFiles.h"
 #include "ProcessTree.h"
 #include "ProcessWarnings.h"
 #include "ReadOnlyFolder.h"
@@ -1375,38 +1378,56 @@ void tst_EveryTool::typedNameNamingAFolder()
 void tst_EveryTool::unwritableOutputFailsBeforeAnyWork_data()
 {
     QTest::addColumn<int>("tool");
-    QTest::addColumn<bool>("inTheWay"); // a folder under every output's name, overwrite on
-    QTest::addColumn<QString>("cause"); // how the user is told, at least
+    // "read-only": the folder's permission bits refuse writing; "in the way": a folder under
+    // every output's name, overwrite on; "append-only": the folder takes new files but lets
+    // none be removed or renamed.
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("cause"); // how the user is told, at least ("%1": the output folder)
     for (int tool : kAllTools) {
         QTest::addRow("%s: read-only folder", kToolNames[tool])
-            << tool << false << QStringLiteral("A file or folder could not be opened: permission denied.");
+            << tool << QStringLiteral("read-only")
+            << QStringLiteral("A file or folder could not be opened: permission denied.");
         QTest::addRow("%s: a folder under the name", kToolNames[tool])
-            << tool << true << QStringLiteral("Unable to replace ");
+            << tool << QStringLiteral("in the way") << QStringLiteral("Unable to replace ");
+        QTest::addRow("%s: append-only folder", kToolNames[tool])
+            << tool << QStringLiteral("append-only")
+            << QStringLiteral("The output folder %1 does not allow files to be removed: the job could not "
+                              "clean up after itself.");
     }
 }
 
 // An output that cannot be written is known before the work: the job fails before any child
 // starts, where its ffmpeg (or the Enhancer's and the Vocals Extractor's long chains) would
-// fail only at its end, and nothing below the case's folder changes.
+// fail only at its end, and nothing below the case's folder changes. In a folder that keeps
+// every file it takes, the look's own file cannot go: only it stays, with its lock file, and
+// the next run's cleanup takes both once the folder lets files go again.
 void tst_EveryTool::unwritableOutputFailsBeforeAnyWork()
 {
     QFETCH(int, tool);
-    QFETCH(bool, inTheWay);
+    QFETCH(QString, obstacle);
     QFETCH(QString, cause);
     prepare(tool, QByteArray(), false);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(QDir().mkpath(out()));
-    std::unique_ptr<ov::test::ReadOnlyFolder> readOnly;
-    if (inTheWay) {
+    if (cause.contains(QLatin1String("%1")))
+        cause = cause.arg(ov::DisplayText::isolated(out()));
+    if (obstacle == QLatin1String("in the way")) {
         services->settings->setOverwriteExisting(true);
         for (const QString& path : finalPaths())
             QVERIFY(QDir().mkdir(path));
-    } else {
-        readOnly = std::make_unique<ov::test::ReadOnlyFolder>(out());
-        QVERIFY(readOnly->isReady());
     }
     const QMap<QString, QByteArray> before = filesBelow(work->path());
+    std::unique_ptr<ov::test::ReadOnlyFolder> readOnly;
+    std::unique_ptr<ov::test::AppendOnlyFolder> appendOnly;
+    if (obstacle == QLatin1String("read-only")) {
+        readOnly = std::make_unique<ov::test::ReadOnlyFolder>(out());
+        QVERIFY(readOnly->isReady());
+    } else if (obstacle == QLatin1String("append-only")) {
+        appendOnly = std::make_unique<ov::test::AppendOnlyFolder>(out());
+        if (!appendOnly->isReady())
+            QSKIP(qPrintable(appendOnly->whyNot()));
+    }
 
     driver->start();
     QVERIFY(waitForTaskEnd());
@@ -1416,7 +1437,34 @@ void tst_EveryTool::unwritableOutputFailsBeforeAnyWork()
     const QStringList shown = driver->failuresShown();
     for (const QString& text : shown)
         QVERIFY2(text.contains(cause), qPrintable(shown.join(QLatin1Char('\n'))));
-    const QMap<QString, QByteArray> after = filesBelow(work->path());
+    // A job of one output says the cause in its task too; a batch counts its failures there.
+    if (appendOnly && tool != Converter && tool != Compressor && tool != Enhancer)
+        QCOMPARE(task().message, cause);
+    QMap<QString, QByteArray> after = filesBelow(work->path());
+    if (appendOnly) {
+        // Only what the look made, empty, and nothing that cleanup could not tell for a
+        // leftover: no claim of a run that seems alive, no file without its lock file.
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (before.contains(it.key()))
+                continue;
+            const QFileInfo file(QDir(work->path()).filePath(it.key()));
+            QCOMPARE(file.absolutePath(), out());
+            ov::OutputFiles::HiddenName hidden;
+            if (ov::RunOwner::parseLockFileName(file.fileName(), nullptr, nullptr)) {
+                QVERIFY2(ov::RunOwner::isLeftoverLockFile(file.filePath()), qPrintable(it.key()));
+            } else {
+                QVERIFY2(ov::OutputFiles::parseHiddenName(file.fileName(), &hidden)
+                             && hidden.kind == QLatin1String("partial"),
+                         qPrintable(describe(after)));
+                QVERIFY2(it.value().isEmpty(), qPrintable(describe(after)));
+                QVERIFY2(ov::RunOwner::isLeftoverHiddenFile(file.filePath(), hidden.owner, hidden.token),
+                         qPrintable(it.key()));
+            }
+        }
+        QVERIFY(appendOnly->lift());
+        ov::OutputFiles::removeLeftovers(out());
+        after = filesBelow(work->path());
+    }
     QVERIFY2(after == before, qPrintable(describe(after)));
 }
 

@@ -1,5 +1,6 @@
 #include "OutputRun.h"
 
+#include "AppendOnlyFolder.h"
 #include "DisplayText.h"
 #include "FfmpegLocator.h"
 #include "EndingOwner.h"
@@ -88,6 +89,8 @@ private slots:
     void writeProblemIsFoundFirst();
     void writeProblemLeavesOddNamesAlone_data();
     void writeProblemLeavesOddNamesAlone();
+    void folderThatKeepsItsFilesIsAWriteProblem_data();
+    void folderThatKeepsItsFilesIsAWriteProblem();
     void openFailureSaysWhatFfmpegWould_data();
     void openFailureSaysWhatFfmpegWould();
     void verifyAcceptsOnlyReadableAudio_data();
@@ -414,6 +417,63 @@ void tst_OutputRun::writeProblemLeavesOddNamesAlone()
     QFile kept(output);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArrayLiteral("the user's file"));
+}
+
+void tst_OutputRun::folderThatKeepsItsFilesIsAWriteProblem_data()
+{
+    QTest::addColumn<bool>("earlierFile"); // the user's file under the output's name
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("free name") << false << false;
+    QTest::newRow("a file to replace") << true << true;
+}
+
+// A folder that takes new files but refuses to let them go (append-only, some network
+// shares): a run there could not clean up after itself, so the look says so, in a sentence of
+// ours that names the folder. The file it made cannot go either: it stays with its lock file,
+// both of them a leftover that the next run's cleanup takes once the folder allows removals.
+void tst_OutputRun::folderThatKeepsItsFilesIsAWriteProblem()
+{
+    QFETCH(bool, earlierFile);
+    QFETCH(bool, overwrite);
+    const QString output = path(QStringLiteral("song.mp3"));
+    if (earlierFile)
+        QVERIFY(writeFile(output, "the user's file"));
+    const QStringList before = entries(folder);
+    ov::test::AppendOnlyFolder appendOnly(folder);
+    if (!appendOnly.isReady())
+        QSKIP(qPrintable(appendOnly.whyNot()));
+
+    const QString problem = OutputRun::writeProblem(output, overwrite);
+    const QString expected = QStringLiteral("The output folder %1 does not allow files to be removed: the "
+                                            "job could not clean up after itself.")
+                                 .arg(ov::DisplayText::isolated(folder));
+    QCOMPARE(problem, expected);
+    const ov::FailureText told = run->explain(problem);
+    QCOMPARE(told.text, expected);
+    QCOMPARE(told.details, QString());
+
+    QStringList added = entries(folder);
+    for (const QString& name : before)
+        added.removeOne(name);
+    QCOMPARE(added.size(), 2);
+    for (const QString& name : std::as_const(added)) {
+        ov::OutputFiles::HiddenName hidden;
+        if (ov::RunOwner::parseLockFileName(name, nullptr, nullptr)) {
+            QVERIFY2(ov::RunOwner::isLeftoverLockFile(path(name)), qPrintable(name));
+        } else {
+            QVERIFY2(ov::OutputFiles::parseHiddenName(name, &hidden), qPrintable(name));
+            QCOMPARE(hidden.kind, QStringLiteral("partial"));
+            QCOMPARE(hidden.owner, qint64(::getpid()));
+            QCOMPARE(QFileInfo(path(name)).size(), 0);
+            QVERIFY2(ov::RunOwner::isLeftoverHiddenFile(path(name), hidden.owner, hidden.token), qPrintable(name));
+        }
+    }
+    if (earlierFile)
+        QCOMPARE(contents(output), QByteArrayLiteral("the user's file"));
+
+    QVERIFY(appendOnly.lift());
+    ov::OutputFiles::removeLeftovers(folder);
+    QCOMPARE(entries(folder), before);
 }
 
 void tst_OutputRun::openFailureSaysWhatFfmpegWould_data()
