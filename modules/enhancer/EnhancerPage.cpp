@@ -1,8 +1,8 @@
 #include "EnhancerPage.h"
 
+#include "DisplayText.h"
 #include "EnhanceModeCard.h"
 #include "EnhanceWaveformWidget.h"
-#include "DisplayText.h"
 #include "ElidedLabel.h"
 #include "EncoderLimits.h"
 #include "FailureText.h"

@@ -1,6 +1,6 @@
 #include "VocalsPage.h"
-#include "DisplayText.h"
 
+#include "DisplayText.h"
 #include "ElidedLabel.h"
 #include "FileDropArea.h"
 #include "FileUtils.h"
