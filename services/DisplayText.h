@@ -4,9 +4,9 @@
 
 namespace ov {
 
-// Texts made only to be read. What these helpers return is never a path to open, an
-// argument of a child program, or a message that code reads back: the vocal worker's
-// messages to the main program carry none of it.
+// Texts made only to be read, and the way back from them to text a user may copy. What
+// isolated() returns is never a path to open, an argument of a child program, or a message
+// that code reads back: the vocal worker's messages to the main program carry none of it.
 namespace DisplayText {
 
 // `name` (a file's name or a path) ready to stand in a sentence or a line of a list: between
@@ -15,9 +15,21 @@ namespace DisplayText {
 // own direction and the words around it in theirs; and led by the mark of the interface's
 // direction (U+200E or U+200F), since Qt takes a line's direction from its first letter even
 // where that letter is inside an isolate, and a line that begins with the name must still read
-// in the direction of its sentence. Isolates that the name holds itself are balanced, so that
-// none of them reaches beyond the name. An empty name stays empty.
+// in the direction of its sentence. Isolates that the name holds itself and that would reach
+// beyond it (a closing one with nothing open, an opening one left open) are matched by
+// isolates of ours, counted in word joiners (U+2060) after the mark, so that copyable() gives
+// the name back exactly. An empty name stays empty.
+// Only for one-line sentences that a user reads (labels, rows, box texts): text a user can
+// select or copy carries the name as it is.
 QString isolated(const QString& name);
+
+// `sentence` as a user may copy it: each name that isolated() set in it is the name as it was
+// given again, without the marks and isolates that isolated() put around it. For a sentence
+// that is shown and copied both (a row's line and its tool tip); where the copied text is
+// built on its own, build it from the names themselves. Everything else in the sentence
+// stays as it is, so it is not for a log, which carries names as a child program wrote them:
+// a mark followed by an opening isolate there would read as one of ours.
+QString copyable(const QString& sentence);
 
 // Whether the interface's sentences read from right to left: what the installed translation
 // answers to Qt's "QT_LAYOUT_DIRECTION", which is also what turns the whole interface.

@@ -1,6 +1,8 @@
 #include "DetailsLine.h"
 
+#include "DisplayText.h"
 #include "ElidedLabel.h"
+#include "LogView.h"
 
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -39,7 +41,9 @@ DetailsLine::DetailsLine(QWidget* parent)
 void DetailsLine::setLine(const QString& text, const QString& details, const QString& title)
 {
     line->setText(text);
-    line->setToolTip(text);
+    // A tool tip that names a file names it as it is on disk: the line sets names apart for
+    // reading only.
+    line->setToolTip(DisplayText::copyable(text));
     moreText = details.trimmed();
     boxTitle = title;
     moreButton->setVisible(!moreText.isEmpty());
@@ -56,7 +60,7 @@ void DetailsLine::showDetails()
         return;
     QMessageBox box(QMessageBox::Warning, boxTitle.isEmpty() ? tr("Details") : boxTitle, line->text(),
                     QMessageBox::Ok, window());
-    box.setDetailedText(moreText);
+    LogView::setDetailedText(box, moreText);
     box.exec();
 }
 

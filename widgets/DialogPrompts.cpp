@@ -1,6 +1,7 @@
 #include "DialogPrompts.h"
 
 #include "FileUtils.h"
+#include "LogView.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -18,8 +19,7 @@ void DialogPrompts::warn(const QString& title, const QString& text, const QStrin
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, window());
     // What a child program said helps to report a fault, but it is not for the first read.
-    if (!details.trimmed().isEmpty())
-        box.setDetailedText(details.trimmed());
+    LogView::setDetailedText(box, details);
     box.exec();
 }
 

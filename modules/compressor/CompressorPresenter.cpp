@@ -493,11 +493,11 @@ void CompressorPresenter::showEndWarnings()
     QStringList details;
     for (const Failure& failure : std::as_const(failures)) {
         const FailureText text = FailureText::explain(failure.message);
-        // Each line reads in the interface's direction, and the name in its own.
-        const QString name = DisplayText::isolated(failure.fileName);
-        lines.append(tr("%1: %2").arg(name, text.text));
+        // Each line reads in the interface's direction, and the name in its own; the details
+        // are for copying, and name the file as it is on disk.
+        lines.append(tr("%1: %2").arg(DisplayText::isolated(failure.fileName), text.text));
         if (!text.details.isEmpty())
-            details.append(tr("%1: %2").arg(name, text.details));
+            details.append(tr("%1: %2").arg(failure.fileName, text.details));
     }
     services.prompts->warn(tr("Some files could not be compressed"), lines.join(QLatin1Char('\n')),
                            details.join(QStringLiteral("\n\n")));

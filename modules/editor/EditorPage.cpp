@@ -7,6 +7,7 @@
 #include "FailureText.h"
 #include "FileDropArea.h"
 #include "FileUtils.h"
+#include "LogView.h"
 #include "MediaPlayerService.h"
 #include "OutputFormats.h"
 #include "PathSelector.h"
@@ -1477,8 +1478,7 @@ void EditorPage::warn(const QString& title, const QString& text, const QString& 
     }
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
     // What ffmpeg said helps to report a fault, but it is not for the first read.
-    if (!details.trimmed().isEmpty())
-        box.setDetailedText(details.trimmed());
+    LogView::setDetailedText(box, details);
     box.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "EnhancerPage.h"
 
+#include "DisplayText.h"
 #include "EnhanceModeCard.h"
 #include "EnhanceWaveformWidget.h"
 #include "ElidedLabel.h"
@@ -105,9 +106,11 @@ FailureText failureOf(const EnhancerQueueItem& item)
 }
 
 // The plain words with the tools' own below them: the tool tip of a failed file's status.
+// A tool tip names a file as it is on disk, not set apart as the row's line sets it.
 QString failureToolTip(const FailureText& failure)
 {
-    return failure.details.isEmpty() ? failure.text : failure.text + QStringLiteral("\n\n") + failure.details;
+    const QString text = DisplayText::copyable(failure.text);
+    return failure.details.isEmpty() ? text : text + QStringLiteral("\n\n") + failure.details;
 }
 
 } // namespace
@@ -483,7 +486,7 @@ void EnhancerPage::upsertItem(const EnhancerQueueItem& item)
         // sits behind it.
         const FailureText failure = failureOf(item);
         detail = failure.text;
-        detailToolTip = failure.details.isEmpty() ? failure.text : failure.details;
+        detailToolTip = failure.details.isEmpty() ? DisplayText::copyable(failure.text) : failure.details;
     } else if (noted) {
         // Enhanced all the same, from what could be read of the source: say how much.
         detail = item.message;

@@ -181,7 +181,8 @@ void MergerPresenter::reportRefusals(int request)
         //: A refused file's name, then why it was not added.
         lines.append(
             tr("%1: %2").arg(DisplayText::isolated(QFileInfo(refusal.path).fileName()), refusal.reason));
-        const QString path = DisplayText::isolated(QDir::toNativeSeparators(refusal.path));
+        // The details are for copying: the path as it is on disk.
+        const QString path = QDir::toNativeSeparators(refusal.path);
         details.append(refusal.details.isEmpty() ? path : path + QLatin1Char('\n') + refusal.details);
     }
     services.prompts->warn(one ? tr("Unsupported audio file") : tr("Unsupported audio files"),

@@ -1,5 +1,6 @@
 #include "VocalsPage.h"
 
+#include "DisplayText.h"
 #include "ElidedLabel.h"
 #include "FileDropArea.h"
 #include "FileUtils.h"
@@ -484,7 +485,8 @@ void VocalsPage::setPreviewGenerating(bool generating, const QString& message)
     if (!message.isEmpty()) {
         for (TrackRow* row : {&vocalsRow, &instrumentalRow}) {
             setBadge(row->badge, tr("Unavailable"));
-            row->badge->setToolTip(message);
+            // A file it names stands as it is on disk.
+            row->badge->setToolTip(DisplayText::copyable(message));
         }
     }
     separateButton->setEnabled(loadedViewShown() && !running);

@@ -1,4 +1,5 @@
 #include "DetailsLine.h"
+#include "DisplayText.h"
 #include "ElidedLabel.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@ class tst_DetailsLine : public QObject
 private slots:
     void linkOnlyWhenThereIsMore_data();
     void linkOnlyWhenThereIsMore();
+    void toolTipNamesFilesAsOnDisk_data();
+    void toolTipNamesFilesAsOnDisk();
     void linkFollowsTheText();
     void linkOpensTheDetails();
 };
@@ -45,6 +48,29 @@ void tst_DetailsLine::linkOnlyWhenThereIsMore()
     QCOMPARE(line.label()->toolTip(), text);
     QCOMPARE(!line.detailsButton()->isHidden(), link);
     QCOMPARE(line.details(), details.trimmed());
+}
+
+void tst_DetailsLine::toolTipNamesFilesAsOnDisk_data()
+{
+    QTest::addColumn<QString>("sentence"); // %1: where a file's path stands
+    QTest::addColumn<QString>("path");
+    QTest::newRow("a path") << "Unable to replace %1." << "/tmp/out/Interview part 2.wav";
+    QTest::newRow("an Arabic name") << "Another file took the name %1 while the job ran."
+                                    << "/tmp/out/التسجيلات القديمة.wav";
+    QTest::newRow("a name with marks of its own") << "%1: done" << "\u200EIMG-0001\u2069.wav";
+}
+
+// The line sets a file's name apart for reading; its tool tip, where the whole line can be
+// read, names the file as it is on disk, so that what is taken from it finds the file.
+void tst_DetailsLine::toolTipNamesFilesAsOnDisk()
+{
+    QFETCH(QString, sentence);
+    QFETCH(QString, path);
+    DetailsLine line;
+    const QString shown = sentence.arg(DisplayText::isolated(path));
+    line.setLine(shown, QStringLiteral("ffmpeg's words"));
+    QCOMPARE(line.text(), shown);
+    QCOMPARE(line.label()->toolTip(), sentence.arg(path));
 }
 
 // A short text has its link right after it, not at the far end of a wide row; a long one is

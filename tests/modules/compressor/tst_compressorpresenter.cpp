@@ -7,6 +7,7 @@
 #include "FfmpegProcess.h"
 #include "OutputProbe.h"
 #include "ProcessWarnings.h"
+#include "ReadOnlyFolder.h"
 #include "TestFiles.h"
 #include "TestMedia.h"
 #include "TestServices.h"
@@ -234,6 +235,8 @@ private slots:
     void outputFolderRemovedMidJob();
     void failureLinesKeepTheirOrder_data();
     void failureLinesKeepTheirOrder();
+    void failureDetailsNameFilesAsOnDisk_data();
+    void failureDetailsNameFilesAsOnDisk();
     void unfinishedRunsLeaveNothing_data();
     void unfinishedRunsLeaveNothing();
     void secondStartDuringABatchStartsNothing();
@@ -1009,6 +1012,58 @@ void tst_CompressorPresenter::failureLinesKeepTheirOrder()
         lines.append(mark + QStringLiteral("\u2068") + QFileInfo(item.path).fileName()
                      + QStringLiteral("\u2069: ") + cause);
     QCOMPARE(f.warnings.at(0).text.split(QLatin1Char('\n')), lines);
+}
+
+void tst_CompressorPresenter::failureDetailsNameFilesAsOnDisk_data()
+{
+    failureLinesKeepTheirOrder_data();
+}
+
+// A batch into a folder that takes no new file: the box's lines set each name apart, in the
+// interface's direction; its details, which a user copies into a report or a terminal, name
+// each file and path as they are on disk, with no mark or isolate added.
+void tst_CompressorPresenter::failureDetailsNameFilesAsOnDisk()
+{
+    QFETCH(bool, arabic);
+    class ArabicLayout : public QTranslator
+    {
+    public:
+        QString translate(const char* context, const char* sourceText, const char*, int) const override
+        {
+            if (QLatin1String(context) == QLatin1String("QGuiApplication")
+                && QLatin1String(sourceText) == QLatin1String("QT_LAYOUT_DIRECTION"))
+                return QStringLiteral("RTL");
+            return {};
+        }
+        bool isEmpty() const override { return false; }
+    } translator;
+    if (arabic)
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+    Fixture f;
+    const QStringList names{QStringLiteral("التسجيلات القديمة.wav"), QStringLiteral("Interview part 2.wav")};
+    QVERIFY(f.add({copyOf(QStringLiteral("small.wav"), names.at(0)),
+                   copyOf(QStringLiteral("small.wav"), names.at(1))}));
+    test::ReadOnlyFolder readOnly(f.output.path());
+    QVERIFY(readOnly.isReady());
+    QVERIFY(f.compress());
+
+    QCOMPARE(f.warnings.size(), 1);
+    const test::RecordingPrompts::Warning box = f.warnings.at(0);
+    QCOMPARE(box.title, QStringLiteral("Some files could not be compressed"));
+    for (const QString& line : box.text.split(QLatin1Char('\n')))
+        QVERIFY2(line.startsWith(arabic ? QChar(0x200F) : QChar(0x200E)), qPrintable(line));
+    const QStringList blocks = box.details.split(QStringLiteral("\n\n"));
+    QCOMPARE(blocks.size(), names.size());
+    static const QRegularExpression marks(QStringLiteral("[\u200E\u200F\u2066-\u2069]"));
+    for (int i = 0; i < names.size(); ++i) {
+        const CompressorItem item = f.presenter->itemList().at(i);
+        const QString name = QFileInfo(item.path).fileName();
+        QVERIFY2(blocks.at(i).startsWith(name + QStringLiteral(": ")), qPrintable(blocks.at(i)));
+        QVERIFY2(blocks.at(i).contains(item.outputPath), qPrintable(blocks.at(i)));
+        QVERIFY2(!blocks.at(i).contains(marks), qPrintable(blocks.at(i)));
+    }
 }
 
 void tst_CompressorPresenter::unfinishedRunsLeaveNothing_data()

@@ -1,3 +1,4 @@
+#include "DisplayText.h"
 #include "EnhancerPage.h"
 #include "FileUtils.h"
 #include "MediaPlayerService.h"
@@ -61,6 +62,7 @@ private slots:
     void failedItemShowsRetryAndBadge();
     void failedRowSaysWhy_data();
     void failedRowSaysWhy();
+    void failureToolTipsNameFilesAsOnDisk();
     void removingTheLastRowReturnsToTheDropPage();
 };
 
@@ -269,6 +271,27 @@ void tst_EnhancerPage::failedRowSaysWhy()
     QCOMPARE(engine->text(), done.engine);
     QVERIFY(engine->toolTip().isEmpty());
     QVERIFY(!engine->styleSheet().contains(QLatin1String("#DC2626")));
+}
+
+// The row's line sets a file's name apart for reading; the tool tips, where the same words
+// can be read whole, name the file as it is on disk.
+void tst_EnhancerPage::failureToolTipsNameFilesAsOnDisk()
+{
+    const QString path = QStringLiteral("/m/out/التسجيلات القديمة.wav");
+    const QString sentence = QStringLiteral("Unable to replace %1.");
+    EnhancerPage page(nullptr);
+    EnhancerQueueItem failed = itemFor(QStringLiteral("/m/a.wav"), true, QStringLiteral("Failed"));
+    failed.message = sentence.arg(DisplayText::isolated(path));
+    page.upsertItem(failed);
+    page.showSelected(failed);
+    auto* detail = page.findChild<QLabel*>(QStringLiteral("DetailLabel"));
+    QVERIFY(detail);
+    QCOMPARE(detail->text(), failed.message);
+    for (const char* name : {"DetailLabel", "StatusLabel", "EngineLabel"}) {
+        auto* label = page.findChild<QLabel*>(QLatin1String(name));
+        QVERIFY2(label, name);
+        QCOMPARE(label->toolTip(), sentence.arg(path));
+    }
 }
 
 void tst_EnhancerPage::removingTheLastRowReturnsToTheDropPage()

@@ -460,15 +460,21 @@ void tst_MergerPresenter::badFilesChosenTogetherGiveOneBox()
                           refusalLine("silent-video.mp4", "The file holds no audio track."),
                           refusalLine("missing.mp3", "The file does not exist."),
                           refusalLine("a folder.mp3", "This is a folder. \"Add Folder\" adds the audio files in it.")}));
-    // ffprobe's own words, and where each file was, go behind the details button.
+    // ffprobe's own words, and where each file was, go behind the details button: each path
+    // as it is on disk, so that a path copied from there finds its file.
     const QStringList blocks = box.details.split(QStringLiteral("\n\n"));
     QCOMPARE(blocks.size(), 5);
-    const QString textAsMp3Line = DisplayText::isolated(textAsMp3) + QStringLiteral("\n");
+    const QString textAsMp3Line = textAsMp3 + QStringLiteral("\n");
     QVERIFY2(blocks.at(0).startsWith(textAsMp3Line) && blocks.at(0).size() > textAsMp3Line.size() + 10,
              qPrintable(blocks.at(0)));
-    QCOMPARE(blocks.at(2), DisplayText::isolated(silentVideo) + QStringLiteral("\nNo supported audio stream was found."));
-    for (const QString& path : {empty, silentVideo, missing, folder})
-        QVERIFY2(box.details.contains(path), qPrintable(path));
+    QCOMPARE(blocks.at(2), silentVideo + QStringLiteral("\nNo supported audio stream was found."));
+    for (const QString& path : {empty, silentVideo, missing, folder}) {
+        QVERIFY2(std::any_of(blocks.cbegin(), blocks.cend(),
+                             [&path](const QString& block) { return block.section(QLatin1Char('\n'), 0, 0) == path; }),
+                 qPrintable(path));
+    }
+    static const QRegularExpression marks(QStringLiteral("[\u200E\u200F\u2066-\u2069]"));
+    QVERIFY2(!box.details.contains(marks), qPrintable(box.details));
 
     // A single refused file says so in the singular.
     QVERIFY(f.choose({silentVideo}));
@@ -477,8 +483,7 @@ void tst_MergerPresenter::badFilesChosenTogetherGiveOneBox()
     QCOMPARE(f.warnings().last().text,
              QStringLiteral("This file was not added:\n\n")
                  + refusalLine(QStringLiteral("silent-video.mp4"), QStringLiteral("The file holds no audio track.")));
-    QCOMPARE(f.warnings().last().details,
-             DisplayText::isolated(silentVideo) + QStringLiteral("\nNo supported audio stream was found."));
+    QCOMPARE(f.warnings().last().details, silentVideo + QStringLiteral("\nNo supported audio stream was found."));
 
     // Good files alone give no box.
     QVERIFY(f.choose({mixed.at(2)}));

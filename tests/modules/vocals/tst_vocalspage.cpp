@@ -1,3 +1,4 @@
+#include "DisplayText.h"
 #include "MediaPlayerService.h"
 #include "TestMedia.h"
 #include "VocalsPage.h"
@@ -67,6 +68,7 @@ private slots:
     void optionsComeFromItemData();
     void losslessFormatsTakeNoQuality();
     void resultsWithOnlyVocals();
+    void unavailableNamesFilesAsOnDisk();
     void runningOpensTheDialogAndEscapeCancels();
     void progressDialogLeavesTheWindowFree();
     void dropOfTwoFilesLoadsTheFirst();
@@ -246,6 +248,19 @@ void tst_VocalsPage::resultsWithOnlyVocals()
     page.setPreviewGenerating(false, QStringLiteral("engine said no"));
     QCOMPARE(stemBadges.at(0)->text(), QStringLiteral("Unavailable"));
     QCOMPARE(stemBadges.at(1)->toolTip(), QStringLiteral("engine said no"));
+}
+
+// Why the preview is unavailable is told only in the badges' tool tips: a file it names
+// stands there as it is on disk.
+void tst_VocalsPage::unavailableNamesFilesAsOnDisk()
+{
+    VocalsPage page(nullptr);
+    page.showLoaded(songInfo(tone));
+    const QString path = QStringLiteral("/m/cache/التسجيلات.wav");
+    const QString sentence = QStringLiteral("Unable to replace %1.");
+    page.setPreviewGenerating(false, sentence.arg(ov::DisplayText::isolated(path)));
+    for (QLabel* badge : badges(page))
+        QCOMPARE(badge->toolTip(), sentence.arg(path));
 }
 
 void tst_VocalsPage::runningOpensTheDialogAndEscapeCancels()
