@@ -10,6 +10,7 @@
 #include "MediaPlayerService.h"
 #include "PageHeader.h"
 #include "PathSelector.h"
+#include "PlaybackUnavailableNote.h"
 #include "UiUtils.h"
 
 #include <QButtonGroup>
@@ -310,6 +311,7 @@ void EnhancerPage::buildQueuePanel(QWidget* panel)
     enhancedRow->addWidget(engineLabel);
     enhancedLayout->addLayout(enhancedRow);
     layout->addWidget(enhancedCard);
+    layout->addWidget(new PlaybackUnavailableNote(player));
     layout->addStretch();
 }
 
