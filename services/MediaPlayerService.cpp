@@ -1,5 +1,6 @@
 #include "MediaPlayerService.h"
 
+#include "DisplayText.h"
 #include "PlayerBackendStart.h"
 #include "PlayerFileSource.h"
 
@@ -10,6 +11,7 @@
 #include <QUrl>
 #include <QWaitCondition>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <thread>
@@ -158,6 +160,43 @@ MediaPlayerService::MediaPlayerService(QObject* parent)
     openLimit.setInterval(kOpenLimitMs);
     connect(&openLimit, &QTimer::timeout, this, &MediaPlayerService::onOpeningTooLong);
     PlayerBackendStart::whenReady(this, [this] { createBackend(); });
+    PlayerBackendStart::whenStateChanged(this, [this] { onStartStateChanged(); });
+    // GStreamer may have failed before this player was made.
+    onStartStateChanged();
+}
+
+void MediaPlayerService::onStartStateChanged()
+{
+    QString reason;
+    switch (PlayerBackendStart::state()) {
+    case PlayerBackendStart::State::Starting:
+    case PlayerBackendStart::State::Ready:
+        break;
+    case PlayerBackendStart::State::TimedOut:
+        reason = tr("GStreamer did not start in time.");
+        break;
+    case PlayerBackendStart::State::Failed: {
+        const QString failure = PlayerBackendStart::failure();
+        reason = failure.isEmpty() ? tr("GStreamer could not start.")
+                                   : tr("GStreamer could not start (%1).").arg(DisplayText::isolated(failure));
+        break;
+    }
+    }
+    const QString message = reason.isEmpty() ? QString() : tr("Playback is not available: %1").arg(reason);
+    if (message == unavailable)
+        return;
+    unavailable = message;
+    if (!unavailable.isEmpty() && !player) {
+        // What waited for the backend would wait without end: it goes, and a play or a seek
+        // among it is told why nothing plays.
+        const bool told = std::any_of(waitingCalls.cbegin(), waitingCalls.cend(), [](const WaitingCall& call) {
+            return call.kind == CallKind::Play || call.kind == CallKind::Seek;
+        });
+        waitingCalls.clear();
+        if (told)
+            emit errorOccurred(unavailable);
+    }
+    emit unavailableMessageChanged(unavailable);
 }
 
 // Made on this thread once GStreamer is ready (made so off it): what the pages asked for
@@ -330,6 +369,11 @@ bool MediaPlayerService::isReady() const
     return player != nullptr;
 }
 
+QString MediaPlayerService::unavailableMessage() const
+{
+    return unavailable;
+}
+
 bool MediaPlayerService::backendHoldsWanted() const
 {
     return player && backendPath == wantedPath;
@@ -337,6 +381,12 @@ bool MediaPlayerService::backendHoldsWanted() const
 
 void MediaPlayerService::request(WaitingCall call)
 {
+    if (!player && !unavailable.isEmpty()) {
+        // Nothing plays, so a pause or a stop is done already.
+        if (call.kind == CallKind::Play || call.kind == CallKind::Seek)
+            emit errorOccurred(unavailable);
+        return;
+    }
     waitingCalls.append(call);
     handOver();
 }

@@ -40,6 +40,11 @@ struct PlayerFile;
 // thread (PlayerBackendStart.h): on a first start that takes a second and more. The service
 // is there at once all the same, and what is asked of it meanwhile (loads, play, seeks, the
 // video output, the volume) waits for the backend as it would wait for a source that opens.
+// Where GStreamer could not start, or has not within its limit, nothing waits any more: plays
+// and seeks are dropped with errorOccurred(unavailableMessage()), pauses and stops have nothing
+// to do, and pages show unavailableMessage(). A start that finishes late makes the backend
+// then: the last load opens, and what was dropped stays dropped (a play a minute late would
+// startle more than help).
 class MediaPlayerService : public QObject
 {
     Q_OBJECT
@@ -73,6 +78,9 @@ public:
     // Whether the backend is there; until it is, the player plays nothing and what is asked
     // of it waits.
     bool isReady() const;
+    // Why the player cannot play, in a sentence for the page ("Playback is not available: ..."),
+    // while GStreamer could not start or has not started in time; empty otherwise.
+    QString unavailableMessage() const;
 
 signals:
     void positionChanged(qint64 positionMs);
@@ -89,6 +97,8 @@ signals:
     void seekableChanged(bool seekable);
     // Emitted once, when the backend is there (isReady()).
     void ready();
+    // unavailableMessage() changed; empty again where GStreamer became ready late.
+    void unavailableMessageChanged(const QString& message);
 
 private:
     enum class CallKind { Play, Pause, Stop, Seek };
@@ -101,6 +111,7 @@ private:
     };
 
     void createBackend();
+    void onStartStateChanged();
     // Whether the backend holds the source last loaded (and its signals speak of it).
     bool backendHoldsWanted() const;
     void request(WaitingCall call);
@@ -128,6 +139,7 @@ private:
     QObject* wantedVideoOutput() const;
 
     std::unique_ptr<QMediaPlayer> player; // null until GStreamer is ready
+    QString unavailable; // unavailableMessage()
     std::unique_ptr<QAudioOutput> audioOutput;
     float volume = 0.75f;
     QString wantedPath;    // the path last given to load()

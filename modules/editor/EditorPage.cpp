@@ -11,6 +11,7 @@
 #include "MediaPlayerService.h"
 #include "OutputFormats.h"
 #include "PathSelector.h"
+#include "PlaybackUnavailableNote.h"
 #include "TimeField.h"
 #include "UiUtils.h"
 
@@ -559,6 +560,7 @@ void EditorPage::buildLayout()
          stopButton, jumpEndButton, nullptr, positionLabel, slash, totalLabel},
         {amplitudeUpButton, amplitudeDownButton, maximizeButton, nullptr, positionLabel, slash, totalLabel},
         {nullptr, jumpStartButton, playButton, stopButton, jumpEndButton, nullptr}));
+    canvasLayout->addWidget(new PlaybackUnavailableNote(player));
     canvasLayout->addWidget(separator("background:#EEF2F8;"));
 
     QLabel* selectionCaption = styledLabel(tr("Sel:"), "font-size:12px;color:#94A3B8;");

@@ -11,6 +11,7 @@
 #include "MediaPlayerService.h"
 #include "PageHeader.h"
 #include "PathSelector.h"
+#include "PlaybackUnavailableNote.h"
 #include "UiUtils.h"
 
 #include <QButtonGroup>
@@ -313,6 +314,7 @@ void EnhancerPage::buildQueuePanel(QWidget* panel)
     enhancedRow->addWidget(engineLabel);
     enhancedLayout->addLayout(enhancedRow);
     layout->addWidget(enhancedCard);
+    layout->addWidget(new PlaybackUnavailableNote(player));
     layout->addStretch();
 }
 

@@ -7,6 +7,7 @@
 #include "OptionCombos.h"
 #include "PageHeader.h"
 #include "PathSelector.h"
+#include "PlaybackUnavailableNote.h"
 #include "RangeTimeEdit.h"
 #include "TimeField.h"
 #include "UiUtils.h"
@@ -435,6 +436,7 @@ QWidget* ExtractorPage::buildFileCard()
                                       tr("Maximize window"));
     controlsLayout->addWidget(windowButton);
     layout->addWidget(controls);
+    layout->addWidget(new PlaybackUnavailableNote(player));
 
     volumeMenu = new QMenu(this);
     volumeMenu->setStyleSheet(

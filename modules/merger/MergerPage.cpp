@@ -6,6 +6,7 @@
 #include "OptionCombos.h"
 #include "PageHeader.h"
 #include "PathSelector.h"
+#include "PlaybackUnavailableNote.h"
 #include "UiUtils.h"
 
 #include <QComboBox>
@@ -435,6 +436,9 @@ MergerPage::MergerPage(QWidget* parent)
     summaryLabel->setStyleSheet(QStringLiteral("padding:10px 16px 6px; font-size:13px;"));
     summaryLabel->hide();
     left->addWidget(summaryLabel);
+    playbackNote = new PlaybackUnavailableNote(nullptr);
+    playbackNote->setContentsMargins(16, 6, 16, 0);
+    left->addWidget(playbackNote);
     left->addSpacing(60);
 
     constexpr int kCardSidePx = 22;
@@ -773,6 +777,11 @@ void MergerPage::setPlayingPath(const QString& path)
         button->setToolTip(playing ? kStopTip : kPlayTip);
         button->setAccessibleName(playing ? kStopTip : kPlayTip);
     }
+}
+
+void MergerPage::setPlaybackUnavailable(const QString& message)
+{
+    playbackNote->setMessage(message);
 }
 
 void MergerPage::setRunning(bool value)

@@ -21,6 +21,7 @@ namespace ov {
 
 class FileDropArea;
 class PathSelector;
+class PlaybackUnavailableNote;
 
 // The view of the Audio Merger: a drop area while the list is empty, else the merge list
 // (one card per file with a drag handle, name, duration, preview and remove buttons), a
@@ -38,6 +39,8 @@ public:
     // The row whose path equals `path` exactly shows "Stop preview"; every other row "Play
     // preview". An empty path means nothing plays.
     void setPlayingPath(const QString& path);
+    // Why nothing plays (the shared player's unavailableMessage()); empty while it can.
+    void setPlaybackUnavailable(const QString& message);
     // While running, the list and the settings are locked and drops refused; adding and
     // clearing stay possible.
     void setRunning(bool running);
@@ -86,6 +89,7 @@ private:
     FileDropArea* dropArea = nullptr;
     QTableWidget* list = nullptr; // a ReorderTable
     QLabel* summaryLabel = nullptr;
+    PlaybackUnavailableNote* playbackNote = nullptr;
     QComboBox* orderCombo = nullptr;
     QComboBox* formatCombo = nullptr;
     QComboBox* qualityCombo = nullptr;

@@ -57,6 +57,9 @@ MergerPresenter::MergerPresenter(MergerPage* page, AppServices services, QObject
             &MergerPresenter::onPlayingChanged);
     if (services.mediaPlayer->isPlaying())
         page->setPlayingPath(services.mediaPlayer->currentPath());
+    connect(services.mediaPlayer, &MediaPlayerService::unavailableMessageChanged, page,
+            &MergerPage::setPlaybackUnavailable);
+    page->setPlaybackUnavailable(services.mediaPlayer->unavailableMessage());
     connect(services.ffprobe, &FfprobeService::probeFinished, this, &MergerPresenter::onProbeFinished);
     connect(services.ffprobe, &FfprobeService::probeFailed, this, &MergerPresenter::onProbeFailed);
     connect(page, &MergerPage::startRequested, this,

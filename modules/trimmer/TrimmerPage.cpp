@@ -6,6 +6,7 @@
 #include "OptionCombos.h"
 #include "PageHeader.h"
 #include "PathSelector.h"
+#include "PlaybackUnavailableNote.h"
 #include "RangeTimeEdit.h"
 #include "TimeField.h"
 #include "UiUtils.h"
@@ -318,6 +319,7 @@ QWidget* TrimmerPage::buildLoadedView()
     transportGrid->setColumnStretch(5, 1);
     transportGrid->addWidget(zoomBox, 0, 6);
     preview->addLayout(transportGrid);
+    preview->addWidget(new PlaybackUnavailableNote(player));
     layout->addWidget(previewCard, 1);
 
     // The range card.

@@ -8,6 +8,7 @@
 #include "OptionCombos.h"
 #include "PageHeader.h"
 #include "PathSelector.h"
+#include "PlaybackUnavailableNote.h"
 #include "UiUtils.h"
 #include "VocalsWidgets.h"
 
@@ -207,6 +208,7 @@ QWidget* VocalsPage::buildLoadedView()
     layout->addWidget(buildTrackCard(tr("Instrumental"),
                                      QStringLiteral(":/icons/compress_file_music.svg"),
                                      QColor(QStringLiteral("#A855F7")), &instrumentalRow));
+    layout->addWidget(new PlaybackUnavailableNote(player));
     layout->addStretch(1);
     return view;
 }

@@ -20,15 +20,38 @@
 
 namespace ov::test {
 
-// Starts GStreamer, once per process, and waits until it is ready. Its start runs on a thread
-// of its own and reads the environment all along (getenv, in GLib and GStreamer); a suite
-// that sets a variable meanwhile (PATH, TMPDIR, a stand-in's mode) frees the memory that
-// thread reads, and the suite crashes at random. A suite that makes a player and changes its
-// environment calls this before it does.
+// Starts GStreamer, once per process, and waits until its start has ended: ready, or failed
+// (a start that is only late goes on being waited for). Its start runs on a thread of its own
+// and reads the environment all along (getenv, in GLib and GStreamer); a suite that sets a
+// variable meanwhile (PATH, TMPDIR, a stand-in's mode) frees the memory that thread reads, and
+// the suite crashes at random. A suite that makes a player and changes its environment calls
+// this, or requireGStreamer(), before it does. Whether GStreamer is ready.
 inline bool startGStreamer(int timeoutMs = 60000)
 {
     PlayerBackendStart::begin();
-    return QTest::qWaitFor([] { return PlayerBackendStart::isReady(); }, timeoutMs);
+    // Its answer is read from the start itself, which may have failed before the wait ran out.
+    (void)QTest::qWaitFor(
+        [] {
+            const PlayerBackendStart::State state = PlayerBackendStart::state();
+            return state == PlayerBackendStart::State::Ready || state == PlayerBackendStart::State::Failed;
+        },
+        timeoutMs);
+    return PlayerBackendStart::isReady();
+}
+
+// startGStreamer(), and the suite ends at once, with the reason, where GStreamer is not ready:
+// none of its players could play, and a start that still runs would race its variables.
+inline void requireGStreamer(int timeoutMs = 60000)
+{
+    if (startGStreamer(timeoutMs))
+        return;
+    const QString failure = PlayerBackendStart::failure();
+    const QString why = PlayerBackendStart::state() == PlayerBackendStart::State::Failed
+                            ? QStringLiteral("it failed: ") + (failure.isEmpty() ? QStringLiteral("no reason given") : failure)
+                            : QStringLiteral("it has not finished within %1 s").arg(timeoutMs / 1000);
+    qFatal("GStreamer has not started (%s). The suite cannot go on: its player cannot play, and "
+           "GStreamer's start may still read the environment that the suite sets.",
+           qPrintable(why));
 }
 
 // Real services, as the application creates them, for tests that build modules or windows;
@@ -36,7 +59,8 @@ inline bool startGStreamer(int timeoutMs = 60000)
 class TestServices
 {
 public:
-    // Awaited: the constructor returns once GStreamer is ready (see startGStreamer()).
+    // Awaited: the constructor returns once GStreamer is ready, and ends the suite where it
+    // cannot be (see requireGStreamer()).
     enum class GStreamer { Awaited, NotAwaited };
 
     explicit TestServices(GStreamer gstreamer = GStreamer::Awaited)
@@ -48,7 +72,7 @@ public:
     {
         // The player above started GStreamer; the suite may set variables from here on.
         if (gstreamer == GStreamer::Awaited)
-            startGStreamer();
+            requireGStreamer();
     }
 
     AppServices bundle() const
