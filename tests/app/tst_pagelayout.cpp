@@ -1077,7 +1077,7 @@ void tst_PageLayout::mainActionsInViewAtFirstSize()
     if (loaded)
         fill(window);
 
-    const auto tr = [](const char* context, const char* text) {
+    const auto translated = [](const char* context, const char* text) {
         return QCoreApplication::translate(context, text);
     };
     // The texts a main button may show, as its page words it for the files it holds.
@@ -1086,15 +1086,16 @@ void tst_PageLayout::mainActionsInViewAtFirstSize()
         const char* id;
         QStringList texts;
     } actions[] = {
-        {"converter", {tr("ov::ConverterPage", "Convert All")}},
-        {"merger", {QStringLiteral("Merge")}},
-        {"extractor", {tr("ov::ExtractorPage", "Extract Audio")}},
-        {"compressor", {tr("ov::CompressorPage", "Compress All")}},
-        {"trimmer", {tr("ov::TrimmerPage", "Trim Audio")}},
-        {"editor", {tr("ov::EditorPage", "Export Audio")}},
+        {"converter", {translated("ov::ConverterPage", "Convert All")}},
+        {"merger", {QStringLiteral("Merge"), translated("ov::MergerPage", "Merge")}},
+        {"extractor", {translated("ov::ExtractorPage", "Extract Audio")}},
+        {"compressor", {translated("ov::CompressorPage", "Compress All")}},
+        {"trimmer", {translated("ov::TrimmerPage", "Trim Audio")}},
+        {"editor", {translated("ov::EditorPage", "Export Audio")}},
         {"voice_enhancer",
-         {tr("ov::EnhancerPage", "Enhance All"), tr("ov::EnhancerPage", "Enhance All (%1)").arg(2)}},
-        {"vocals_extractor", {tr("ov::VocalsPage", "Separate Vocals")}},
+         {translated("ov::EnhancerPage", "Enhance All"),
+          translated("ov::EnhancerPage", "Enhance All (%1)").arg(2)}},
+        {"vocals_extractor", {translated("ov::VocalsPage", "Separate Vocals")}},
     };
     // Where a button ends in the part of its page that scrolls, against that part's height.
     const auto where = [](QWidget* button, QWidget* page) {
