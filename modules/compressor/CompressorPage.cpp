@@ -147,7 +147,9 @@ CompressorPage::CompressorPage(QWidget* parent)
 
     QWidget* content = UiUtils::scrollingContent(this);
     auto* outer = new QHBoxLayout(content);
-    outer->setContentsMargins(32, 24, 30, 10);
+    // Short margins above and below: in the longest languages the settings card, Compress All
+    // at its foot, just fits the window's first size.
+    outer->setContentsMargins(32, 16, 30, 6);
     outer->setSpacing(24);
     outer->addWidget(buildListColumn(), 1);
 

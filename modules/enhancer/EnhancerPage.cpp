@@ -125,8 +125,10 @@ EnhancerPage::EnhancerPage(MediaPlayerService* player, QWidget* parent)
     QWidget* body = UiUtils::scrollingContent(this);
 
     auto* layout = new QVBoxLayout(body);
-    layout->setContentsMargins(14, 20, 22, 20);
-    layout->setSpacing(16);
+    // Tight enough that the queue with its previews, and the settings card with "Enhance All"
+    // at its foot, fit the window's first size in every language.
+    layout->setContentsMargins(14, 14, 22, 12);
+    layout->setSpacing(12);
     layout->addWidget(new PageHeader(
         tr("AI Voice Enhancer"),
         tr("Reduce background noise and improve clarity for voice recordings, interviews, and podcasts."), this));
@@ -190,7 +192,7 @@ EnhancerPage::EnhancerPage(MediaPlayerService* player, QWidget* parent)
     });
     stack->addWidget(queuePanel);
     left->addWidget(stack, 1);
-    left->addSpacing(44);
+    left->addSpacing(30);
     content->addLayout(left, 1);
     content->addWidget(buildSettingsCard());
     layout->addLayout(content, 1);

@@ -208,6 +208,9 @@ ExtractorPage::ExtractorPage(MediaPlayerService* player, QWidget* parent)
     stack->addWidget(buildLoadingCard());
     stack->addWidget(buildLoadedView());
     stack->setCurrentIndex(0);
+    // The loaded view is the tallest page: while the drop area shows, it would make the empty
+    // page scroll at the window's first size and hide "Extract Audio" below the fold.
+    UiUtils::fitStackToCurrentPage(stack);
     leftColumn->addWidget(stack, 1);
 
     bottomSpacer = new QWidget;

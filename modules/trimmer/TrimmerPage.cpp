@@ -44,6 +44,10 @@ constexpr int kSettingsCardWidth = 270;
 constexpr int kAmplitudeMinimum = 65;
 constexpr int kAmplitudeMaximum = 200;
 constexpr int kCompactBelowPx = 600;
+// The settings' captions sit close to their own boxes and further from the row above, so the
+// card stays short enough that "Trim Audio" is in view at the window's first size.
+constexpr int kCaptionGapPx = 4;
+constexpr int kSettingsRowGapPx = 12;
 
 const QString kTimelineStyle = QStringLiteral("font-size:12px;color:#64748B;");
 const QString kCompactTimelineStyle = QStringLiteral("font-size:10px;color:#64748B;");
@@ -395,23 +399,29 @@ QWidget* TrimmerPage::buildSettingsCard()
     fileNameEdit = new QLineEdit(tr("Trimmed Audio"));
     fileNameEdit->setObjectName(QStringLiteral("TrimmerFileNameEdit"));
 
-    auto* form = new QFormLayout;
-    form->setVerticalSpacing(13);
-    // Captions above their boxes, as on the other tools: every choice shows whole in every
-    // language (a caption beside its box leaves too little room for "Same as Source").
-    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    form->addRow(tr("Output Format"), formatBox);
-    form->addRow(tr("Quality"), qualityBox);
-    form->addRow(tr("Sample Rate"), sampleRateBox);
-    form->addRow(tr("Channels"), channelsBox);
-    form->addRow(tr("File Name"), fileNameEdit);
-    layout->addLayout(form);
-
-    layout->addWidget(new QLabel(tr("Output Folder")));
     folderSelector = new PathSelector;
     folderSelector->setObjectName(QStringLiteral("TrimmerFolderSelector"));
     folderSelector->setBrowseButtonWidth(36);
-    layout->addWidget(folderSelector);
+
+    auto* form = new QFormLayout;
+    form->setVerticalSpacing(kCaptionGapPx);
+    // Captions above their boxes, as on the other tools: every choice shows whole in every
+    // language (a caption beside its box leaves too little room for "Same as Source").
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    const auto addRow = [form](const QString& text, QWidget* field) {
+        auto* caption = new QLabel(text);
+        caption->setBuddy(field);
+        if (form->rowCount() > 0)
+            caption->setContentsMargins(0, kSettingsRowGapPx - kCaptionGapPx, 0, 0);
+        form->addRow(caption, field);
+    };
+    addRow(tr("Output Format"), formatBox);
+    addRow(tr("Quality"), qualityBox);
+    addRow(tr("Sample Rate"), sampleRateBox);
+    addRow(tr("Channels"), channelsBox);
+    addRow(tr("File Name"), fileNameEdit);
+    addRow(tr("Output Folder"), folderSelector);
+    layout->addLayout(form);
     layout->addStretch();
 
     progressBar = new QProgressBar;

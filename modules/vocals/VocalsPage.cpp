@@ -66,8 +66,10 @@ VocalsPage::VocalsPage(MediaPlayerService* player, QWidget* parent)
     , player(player)
 {
     auto* root = new QVBoxLayout(UiUtils::scrollingContent(this));
-    root->setContentsMargins(14, 20, 22, 20);
-    root->setSpacing(14);
+    // Tight enough that the settings card, "Separate Vocals" at its foot, fits the window's
+    // first size in every language.
+    root->setContentsMargins(14, 14, 22, 12);
+    root->setSpacing(12);
 
     header = new PageHeader(tr("Vocals Extractor"),
                             tr("Separate vocals and instrumental tracks from any song or audio file."),
@@ -97,6 +99,8 @@ VocalsPage::VocalsPage(MediaPlayerService* player, QWidget* parent)
     stack->addWidget(dropArea);
     loadedView = buildLoadedView();
     stack->addWidget(loadedView);
+    // The hidden loaded view must not make the empty page taller than the window's first size.
+    UiUtils::fitStackToCurrentPage(stack);
     left->addWidget(stack, 1);
     spacer = new QWidget(this);
     spacer->setFixedHeight(60);
@@ -259,8 +263,8 @@ QWidget* VocalsPage::buildSettingsCard()
     QFrame* card = UiUtils::card(this, "SettingsCard");
     card->setFixedWidth(270);
     auto* layout = new QVBoxLayout(card);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(10);
+    layout->setContentsMargins(20, 12, 20, 12);
+    layout->setSpacing(8);
 
     auto* title = new QLabel(tr("Output Settings"), card);
     title->setStyleSheet(QStringLiteral("font-size:16px;font-weight:750;color:#0F172A;"));
@@ -311,9 +315,10 @@ QWidget* VocalsPage::buildSettingsCard()
         {tr("File Naming"), namingEdit},
     };
     for (const auto& [text, field] : rows) {
+        if (form->count() > 0)
+            form->addSpacing(5);
         form->addWidget(caption(text, card));
         form->addWidget(field);
-        form->addSpacing(5);
     }
     layout->addLayout(form);
 

@@ -8,6 +8,7 @@
 #include "EnhancerPage.h"
 #include "ExtractorPage.h"
 #include "FailureText.h"
+#include "FileDropArea.h"
 #include "HomePage.h"
 #include "MainWindow.h"
 #include "MergerPage.h"
@@ -589,6 +590,8 @@ private slots:
     void rowTextsUseTheRoom();
     void startButtonsInViewAtNormalSize_data();
     void startButtonsInViewAtNormalSize();
+    void mainActionsInViewAtFirstSize_data();
+    void mainActionsInViewAtFirstSize();
     void protectedFilesDialogFits_data();
     void protectedFilesDialogFits();
     void toolbarButtonsShareOneHeight();
@@ -1046,6 +1049,102 @@ void tst_PageLayout::startButtonsInViewAtNormalSize()
                  qPrintable(QStringLiteral("%1: %2 is not whole in view").arg(QLatin1String(entry.id),
                                                                              entry.button)));
     }
+}
+
+void tst_PageLayout::mainActionsInViewAtFirstSize_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("loaded");
+    for (const char* language : allLanguages) {
+        for (bool loaded : {false, true})
+            QTest::addRow("%s %s", language, loaded ? "loaded" : "empty")
+                << QString::fromLatin1(language) << loaded;
+    }
+}
+
+// At the window's first size, in every language, each tool's button that starts its job and
+// its drop area's button are whole in view without scrolling, before and after a file is
+// added. A fault says where the button ends against the height its page shows.
+void tst_PageLayout::mainActionsInViewAtFirstSize()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, loaded);
+    useLanguage(language);
+    ShownWindow shown(QSize(1200, 800));
+    MainWindow& window = shown.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), QSize(1200, 800));
+    if (loaded)
+        fill(window);
+
+    const auto translated = [](const char* context, const char* text) {
+        return QCoreApplication::translate(context, text);
+    };
+    // The texts a main button may show, as its page words it for the files it holds.
+    const struct
+    {
+        const char* id;
+        QStringList texts;
+    } actions[] = {
+        {"converter", {translated("ov::ConverterPage", "Convert All")}},
+        {"merger", {QStringLiteral("Merge"), translated("ov::MergerPage", "Merge")}},
+        {"extractor", {translated("ov::ExtractorPage", "Extract Audio")}},
+        {"compressor", {translated("ov::CompressorPage", "Compress All")}},
+        {"trimmer", {translated("ov::TrimmerPage", "Trim Audio")}},
+        {"editor", {translated("ov::EditorPage", "Export Audio")}},
+        {"voice_enhancer",
+         {translated("ov::EnhancerPage", "Enhance All"),
+          translated("ov::EnhancerPage", "Enhance All (%1)").arg(2)}},
+        {"vocals_extractor", {translated("ov::VocalsPage", "Separate Vocals")}},
+    };
+    // Where a button ends in the part of its page that scrolls, against that part's height.
+    const auto where = [](QWidget* button, QWidget* page) {
+        QWidget* shownPart = page;
+        for (QWidget* each = button->parentWidget(); each && each != page; each = each->parentWidget()) {
+            if (isScrollViewport(each))
+                shownPart = each;
+        }
+        return QStringLiteral("ends at %1 of %2 px shown")
+            .arg(button->mapTo(shownPart, QPoint(0, button->height())).y())
+            .arg(shownPart->height());
+    };
+
+    QStringList faults;
+    auto* stack = qobject_cast<QStackedWidget*>(window.findChild<HomePage*>()->parentWidget());
+    for (const auto& action : actions) {
+        const QString id = QLatin1String(action.id);
+        window.openModule(id);
+        QCoreApplication::processEvents();
+        QWidget* page = stack->currentWidget();
+        QVERIFY(page);
+        QList<QPushButton*> found;
+        for (QPushButton* button : page->findChildren<QPushButton*>()) {
+            if (action.texts.contains(button->text()))
+                found.append(button);
+        }
+        QVERIFY2(found.size() == 1, qPrintable(QStringLiteral("%1: %2 buttons \"%3\"")
+                                                   .arg(id)
+                                                   .arg(found.size())
+                                                   .arg(action.texts.join(u"\" or \""))));
+        QPushButton* start = found.first();
+        if (!wholeInView(start))
+            faults.append(QStringLiteral("%1: \"%2\" %3").arg(id, start->text(), where(start, page)));
+
+        int dropButtons = 0;
+        for (FileDropArea* area : page->findChildren<FileDropArea*>()) {
+            if (!area->isVisible())
+                continue;
+            const QList<QPushButton*> buttons = area->findChildren<QPushButton*>();
+            QCOMPARE(buttons.size(), 1);
+            ++dropButtons;
+            if (!wholeInView(buttons.first()))
+                faults.append(QStringLiteral("%1: drop area's \"%2\" %3")
+                                  .arg(id, buttons.first()->text(), where(buttons.first(), page)));
+        }
+        if (!loaded && dropButtons == 0)
+            faults.append(QStringLiteral("%1: no drop area shown while empty").arg(id));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n")));
 }
 
 void tst_PageLayout::protectedFilesDialogFits_data()
