@@ -1888,6 +1888,22 @@ The application will restart now.</source>
         <source>The file could not be opened: %1</source>
         <translation>تعذر فتح الملف: %1</translation>
     </message>
+    <message>
+        <source>GStreamer did not start in time.</source>
+        <translation>لم يبدأ GStreamer في الوقت المحدد.</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start.</source>
+        <translation>تعذّر بدء GStreamer.</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start (%1).</source>
+        <translation>تعذّر بدء GStreamer (%1).</translation>
+    </message>
+    <message>
+        <source>Playback is not available: %1</source>
+        <translation>التشغيل غير متاح: %1</translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>
@@ -2002,6 +2018,10 @@ The application will restart now.</source>
     <message>
         <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
         <translation>اسم الملف طويل جدًا: سيشغل اسم ملف الإخراج %1 بايت، ومجلد الإخراج يقبل %2 بايت على الأكثر.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
+        <translation>لا يسمح مجلد الإخراج %1 بحذف الملفات: لن تتمكن المهمة من التنظيف بعد انتهائها.</translation>
     </message>
 </context>
 <context>

@@ -1888,6 +1888,22 @@ Die Anwendung wird jetzt neu gestartet.</translation>
         <source>The file could not be opened: %1</source>
         <translation>Die Datei ließ sich nicht öffnen: %1</translation>
     </message>
+    <message>
+        <source>GStreamer did not start in time.</source>
+        <translation>GStreamer ist nicht rechtzeitig gestartet.</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start.</source>
+        <translation>GStreamer konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start (%1).</source>
+        <translation>GStreamer konnte nicht gestartet werden (%1).</translation>
+    </message>
+    <message>
+        <source>Playback is not available: %1</source>
+        <translation>Wiedergabe nicht verfügbar: %1</translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>
@@ -2002,6 +2018,10 @@ Die Anwendung wird jetzt neu gestartet.</translation>
     <message>
         <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
         <translation>Der Dateiname ist zu lang: Der Name der Ausgabedatei würde %1 Bytes belegen, der Ausgabeordner erlaubt höchstens %2.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
+        <translation>Der Ausgabeordner %1 erlaubt das Entfernen von Dateien nicht: Der Auftrag könnte danach nicht aufräumen.</translation>
     </message>
 </context>
 <context>

@@ -1881,6 +1881,22 @@ The application will restart now.</source>
         <source>The file could not be opened: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>GStreamer did not start in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GStreamer could not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GStreamer could not start (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback is not available: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>
@@ -1994,6 +2010,10 @@ The application will restart now.</source>
     </message>
     <message>
         <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1888,6 +1888,22 @@ La aplicación se reiniciará ahora.</translation>
         <source>The file could not be opened: %1</source>
         <translation>No se pudo abrir el archivo: %1</translation>
     </message>
+    <message>
+        <source>GStreamer did not start in time.</source>
+        <translation>GStreamer no se inició a tiempo.</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start.</source>
+        <translation>No se pudo iniciar GStreamer.</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start (%1).</source>
+        <translation>No se pudo iniciar GStreamer (%1).</translation>
+    </message>
+    <message>
+        <source>Playback is not available: %1</source>
+        <translation>La reproducción no está disponible: %1</translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>
@@ -2002,6 +2018,10 @@ La aplicación se reiniciará ahora.</translation>
     <message>
         <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
         <translation>El nombre del archivo es demasiado largo: el nombre del archivo de salida ocuparía %1 bytes y la carpeta de salida admite como máximo %2.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
+        <translation>La carpeta de salida %1 no permite eliminar archivos: la tarea no podría limpiar lo que deja.</translation>
     </message>
 </context>
 <context>

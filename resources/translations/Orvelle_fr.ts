@@ -1888,6 +1888,22 @@ L’application va maintenant redémarrer.</translation>
         <source>The file could not be opened: %1</source>
         <translation>Le fichier n’a pas pu être ouvert : %1</translation>
     </message>
+    <message>
+        <source>GStreamer did not start in time.</source>
+        <translation>GStreamer n’a pas démarré à temps.</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start.</source>
+        <translation>Impossible de démarrer GStreamer.</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start (%1).</source>
+        <translation>Impossible de démarrer GStreamer (%1).</translation>
+    </message>
+    <message>
+        <source>Playback is not available: %1</source>
+        <translation>La lecture n’est pas disponible&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>
@@ -2002,6 +2018,10 @@ L’application va maintenant redémarrer.</translation>
     <message>
         <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
         <translation>Le nom du fichier est trop long : le nom du fichier de sortie occuperait %1 octets, et le dossier de sortie en accepte au plus %2.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
+        <translation>Le dossier de sortie %1 n’autorise pas la suppression de fichiers&#xa0;: la tâche ne pourrait pas nettoyer derrière elle.</translation>
     </message>
 </context>
 <context>

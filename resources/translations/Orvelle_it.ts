@@ -1888,6 +1888,22 @@ L&apos;applicazione verrà riavviata ora.</translation>
         <source>The file could not be opened: %1</source>
         <translation>Impossibile aprire il file: %1</translation>
     </message>
+    <message>
+        <source>GStreamer did not start in time.</source>
+        <translation>GStreamer non si è avviato in tempo.</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start.</source>
+        <translation>Impossibile avviare GStreamer.</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start (%1).</source>
+        <translation>Impossibile avviare GStreamer (%1).</translation>
+    </message>
+    <message>
+        <source>Playback is not available: %1</source>
+        <translation>La riproduzione non è disponibile: %1</translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>
@@ -2002,6 +2018,10 @@ L&apos;applicazione verrà riavviata ora.</translation>
     <message>
         <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
         <translation>Il nome del file è troppo lungo: il nome del file di output occuperebbe %1 byte e la cartella di output ne accetta al massimo %2.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
+        <translation>La cartella di destinazione %1 non consente di rimuovere i file: il lavoro non potrebbe ripulire dopo di sé.</translation>
     </message>
 </context>
 <context>

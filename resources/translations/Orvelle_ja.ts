@@ -1888,6 +1888,22 @@ The application will restart now.</source>
         <source>The file could not be opened: %1</source>
         <translation>ファイルを開けませんでした: %1</translation>
     </message>
+    <message>
+        <source>GStreamer did not start in time.</source>
+        <translation>GStreamer が時間内に起動しませんでした。</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start.</source>
+        <translation>GStreamer を起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start (%1).</source>
+        <translation>GStreamer を起動できませんでした (%1)。</translation>
+    </message>
+    <message>
+        <source>Playback is not available: %1</source>
+        <translation>再生できません: %1</translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>
@@ -2002,6 +2018,10 @@ The application will restart now.</source>
     <message>
         <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
         <translation>ファイル名が長すぎます: 出力ファイルの名前は %1 バイトになりますが、出力フォルダーで使えるのは最大 %2 バイトです。</translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
+        <translation>出力フォルダー %1 ではファイルを削除できません: ジョブの後片付けができません。</translation>
     </message>
 </context>
 <context>

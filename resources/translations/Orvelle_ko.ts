@@ -1888,6 +1888,22 @@ The application will restart now.</source>
         <source>The file could not be opened: %1</source>
         <translation>파일을 열 수 없습니다: %1</translation>
     </message>
+    <message>
+        <source>GStreamer did not start in time.</source>
+        <translation>GStreamer가 제때 시작되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start.</source>
+        <translation>GStreamer를 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start (%1).</source>
+        <translation>GStreamer를 시작할 수 없습니다 (%1).</translation>
+    </message>
+    <message>
+        <source>Playback is not available: %1</source>
+        <translation>재생할 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>
@@ -2002,6 +2018,10 @@ The application will restart now.</source>
     <message>
         <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
         <translation>파일 이름이 너무 깁니다: 출력 파일 이름은 %1바이트가 되지만 출력 폴더는 최대 %2바이트까지만 허용합니다.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
+        <translation>출력 폴더 %1에서는 파일을 삭제할 수 없습니다: 작업 후 정리를 할 수 없습니다.</translation>
     </message>
 </context>
 <context>

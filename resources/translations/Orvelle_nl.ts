@@ -1888,6 +1888,22 @@ De app wordt nu opnieuw gestart.</translation>
         <source>The file could not be opened: %1</source>
         <translation>Het bestand kon niet worden geopend: %1</translation>
     </message>
+    <message>
+        <source>GStreamer did not start in time.</source>
+        <translation>GStreamer is niet op tijd gestart.</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start.</source>
+        <translation>GStreamer kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start (%1).</source>
+        <translation>GStreamer kon niet worden gestart (%1).</translation>
+    </message>
+    <message>
+        <source>Playback is not available: %1</source>
+        <translation>Afspelen is niet beschikbaar: %1</translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>
@@ -2002,6 +2018,10 @@ De app wordt nu opnieuw gestart.</translation>
     <message>
         <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
         <translation>De bestandsnaam is te lang: de naam van het uitvoerbestand zou %1 bytes beslaan, en de uitvoermap staat hoogstens %2 toe.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
+        <translation>De uitvoermap %1 staat het verwijderen van bestanden niet toe: de taak zou niet achter zichzelf kunnen opruimen.</translation>
     </message>
 </context>
 <context>

@@ -1888,6 +1888,22 @@ O programa vai ser reiniciado agora.</translation>
         <source>The file could not be opened: %1</source>
         <translation>Não foi possível abrir o arquivo: %1</translation>
     </message>
+    <message>
+        <source>GStreamer did not start in time.</source>
+        <translation>O GStreamer não iniciou a tempo.</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start.</source>
+        <translation>Não foi possível iniciar o GStreamer.</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start (%1).</source>
+        <translation>Não foi possível iniciar o GStreamer (%1).</translation>
+    </message>
+    <message>
+        <source>Playback is not available: %1</source>
+        <translation>A reprodução não está disponível: %1</translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>
@@ -2002,6 +2018,10 @@ O programa vai ser reiniciado agora.</translation>
     <message>
         <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
         <translation>O nome do arquivo é longo demais: o nome do arquivo de saída ocuparia %1 bytes, e a pasta de saída aceita no máximo %2.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
+        <translation>A pasta de destino %1 não permite remover ficheiros: a tarefa não poderia limpar o que deixa.</translation>
     </message>
 </context>
 <context>

@@ -1888,6 +1888,22 @@ Uygulama şimdi yeniden başlatılacak.</translation>
         <source>The file could not be opened: %1</source>
         <translation>Dosya açılamadı: %1</translation>
     </message>
+    <message>
+        <source>GStreamer did not start in time.</source>
+        <translation>GStreamer zamanında başlamadı.</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start.</source>
+        <translation>GStreamer başlatılamadı.</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start (%1).</source>
+        <translation>GStreamer başlatılamadı (%1).</translation>
+    </message>
+    <message>
+        <source>Playback is not available: %1</source>
+        <translation>Oynatma kullanılamıyor: %1</translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>
@@ -2002,6 +2018,10 @@ Uygulama şimdi yeniden başlatılacak.</translation>
     <message>
         <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
         <translation>Dosya adı çok uzun: çıktı dosyasının adı %1 bayt tutar, çıktı klasörü ise en fazla %2 bayta izin verir.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
+        <translation>Çıktı klasörü %1 dosyaların silinmesine izin vermiyor: iş ardından temizlik yapamaz.</translation>
     </message>
 </context>
 <context>

@@ -1888,6 +1888,22 @@ The application will restart now.</source>
         <source>The file could not be opened: %1</source>
         <translation>無法開啟檔案：%1</translation>
     </message>
+    <message>
+        <source>GStreamer did not start in time.</source>
+        <translation>GStreamer 未能及時啟動。</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start.</source>
+        <translation>無法啟動 GStreamer。</translation>
+    </message>
+    <message>
+        <source>GStreamer could not start (%1).</source>
+        <translation>無法啟動 GStreamer (%1)。</translation>
+    </message>
+    <message>
+        <source>Playback is not available: %1</source>
+        <translation>無法播放：%1</translation>
+    </message>
 </context>
 <context>
     <name>ov::MergerPresenter</name>
@@ -2002,6 +2018,10 @@ The application will restart now.</source>
     <message>
         <source>The file name is too long: the output file&apos;s name would take %1 bytes, and the output folder takes at most %2.</source>
         <translation>檔案名稱過長：輸出檔案的名稱會佔用 %1 個位元組，而輸出資料夾最多只接受 %2 個位元組。</translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
+        <translation>輸出資料夾 %1 不允許刪除檔案：工作無法在結束後清理。</translation>
     </message>
 </context>
 <context>
