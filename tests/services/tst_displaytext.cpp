@@ -1,4 +1,5 @@
 #include "DisplayText.h"
+#include "RightToLeftTranslator.h"
 
 #include <QFont>
 #include <QGlyphRun>
@@ -10,6 +11,7 @@
 #include <QtTest>
 
 using namespace ov;
+using ov::test::RightToLeftTranslator;
 
 namespace {
 
@@ -19,20 +21,6 @@ const QString kEnglishCause = QStringLiteral("The output folder is on a disk tha
 const QString kArabicCause = QStringLiteral("مجلد الإخراج موجود على قرص لا تمكن الكتابة عليه.");
 // A sentence that begins with a number, which would join a Latin name before it.
 const QString kArabicNote = QStringLiteral("20.5 ث من 30.0 ث: تعذّرت قراءة المصدر إلا جزئيًا");
-
-// Answers as a right-to-left translation does the question Qt asks to lay the interface out.
-class RightToLeftTranslator : public QTranslator
-{
-public:
-    QString translate(const char* context, const char* sourceText, const char*, int) const override
-    {
-        if (QLatin1String(context) == QLatin1String("QGuiApplication")
-            && QLatin1String(sourceText) == QLatin1String("QT_LAYOUT_DIRECTION"))
-            return QStringLiteral("RTL");
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // Where the characters [from, from + length) of a laid-out line are drawn, across.
 QRectF drawnAt(const QTextLayout& layout, int from, int length)

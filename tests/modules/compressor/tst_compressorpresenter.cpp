@@ -8,6 +8,7 @@
 #include "OutputProbe.h"
 #include "ProcessWarnings.h"
 #include "ReadOnlyFolder.h"
+#include "RightToLeftTranslator.h"
 #include "TestFiles.h"
 #include "TestMedia.h"
 #include "TestServices.h"
@@ -976,21 +977,8 @@ void tst_CompressorPresenter::failureLinesKeepTheirOrder()
 {
     QFETCH(bool, arabic);
     // Speaks as the Arabic translation does where the box needs it.
-    class ArabicWords : public QTranslator
-    {
-    public:
-        QString translate(const char* context, const char* sourceText, const char*, int) const override
-        {
-            const QLatin1String source(sourceText);
-            if (QLatin1String(context) == QLatin1String("QGuiApplication")
-                && source == QLatin1String("QT_LAYOUT_DIRECTION"))
-                return QStringLiteral("RTL");
-            if (source == QLatin1String("FFmpeg was stopped by a signal (%1)."))
-                return QStringLiteral("أُوقف FFmpeg بإشارة (%1).");
-            return {};
-        }
-        bool isEmpty() const override { return false; }
-    } translator;
+    test::RightToLeftTranslator translator(
+        {{QStringLiteral("FFmpeg was stopped by a signal (%1)."), QStringLiteral("أُوقف FFmpeg بإشارة (%1).")}});
     if (arabic)
         QVERIFY(QCoreApplication::installTranslator(&translator));
     const auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
@@ -1025,18 +1013,7 @@ void tst_CompressorPresenter::failureDetailsNameFilesAsOnDisk_data()
 void tst_CompressorPresenter::failureDetailsNameFilesAsOnDisk()
 {
     QFETCH(bool, arabic);
-    class ArabicLayout : public QTranslator
-    {
-    public:
-        QString translate(const char* context, const char* sourceText, const char*, int) const override
-        {
-            if (QLatin1String(context) == QLatin1String("QGuiApplication")
-                && QLatin1String(sourceText) == QLatin1String("QT_LAYOUT_DIRECTION"))
-                return QStringLiteral("RTL");
-            return {};
-        }
-        bool isEmpty() const override { return false; }
-    } translator;
+    test::RightToLeftTranslator translator;
     if (arabic)
         QVERIFY(QCoreApplication::installTranslator(&translator));
     const auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
