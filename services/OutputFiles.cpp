@@ -28,14 +28,20 @@ bool statPath(const QString& path, struct stat* result)
     return ::stat(QFile::encodeName(path).constData(), result) == 0;
 }
 
+// `path` (absolute and clean) with its folder's canonical form, or the path itself where the
+// folder has none (it does not exist).
+QString spelledIn(const QFileInfo& info, const QString& canonicalFolder)
+{
+    if (canonicalFolder.isEmpty())
+        return info.absoluteFilePath();
+    return pathIn(canonicalFolder, info.fileName());
+}
+
 // Where a path that may not exist yet would be: its folder's canonical form plus its name.
 QString resolvedSpelling(const QString& path)
 {
     const QFileInfo info(absoluteClean(path));
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    if (folder.isEmpty())
-        return info.absoluteFilePath();
-    return pathIn(folder, info.fileName());
+    return spelledIn(info, QFileInfo(info.absolutePath()).canonicalFilePath());
 }
 
 } // namespace
@@ -95,6 +101,48 @@ bool landsOnAny(const QString& output, const QStringList& inputs)
 {
     for (const QString& input : inputs) {
         if (isSameFile(output, input))
+            return true;
+    }
+    return false;
+}
+
+void SameFileSet::clear()
+{
+    m_spellings.clear();
+    m_existing.clear();
+    m_canonicalFolders.clear();
+}
+
+void SameFileSet::add(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(absoluteClean(path));
+    // The files of a batch mostly share a few folders: each is resolved once.
+    const QString folder = info.absolutePath();
+    auto canonical = m_canonicalFolders.constFind(folder);
+    if (canonical == m_canonicalFolders.cend())
+        canonical = m_canonicalFolders.insert(folder, QFileInfo(folder).canonicalFilePath());
+    m_spellings.insert(spelledIn(info, *canonical));
+    struct stat status {};
+    if (statPath(path, &status))
+        m_existing.insert({quint64(status.st_dev), quint64(status.st_ino)}, path);
+}
+
+bool SameFileSet::holdsSameFileAs(const QString& output) const
+{
+    if (output.isEmpty())
+        return false;
+    // One name in one folder is one file, whether or not either of the two is there.
+    if (m_spellings.contains(resolvedSpelling(output)))
+        return true;
+    // Else only a file that is there can be another's: the same device and inode, now.
+    struct stat status {};
+    if (!statPath(output, &status))
+        return false;
+    const Identity identity{quint64(status.st_dev), quint64(status.st_ino)};
+    for (auto it = m_existing.constFind(identity); it != m_existing.cend() && it.key() == identity; ++it) {
+        if (isSameFile(output, it.value()))
             return true;
     }
     return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +45,38 @@ bool isTaken(const QString& path);
 bool isSameFile(const QString& first, const QString& second);
 // The output would land on any of these inputs.
 bool landsOnAny(const QString& output, const QStringList& inputs);
+
+// Files resolved once, so that many outputs can be checked against all of them at the cost
+// of one: whether an output is the same file as any of them, in isSameFile's meaning, with
+// each file's device, inode and resolved spelling as they were when it was added and the
+// output's as they are when it is asked about. A match by device and inode is asked of the
+// disk again before it counts: a file removed since then may have left its inode to a new
+// one.
+class SameFileSet
+{
+public:
+    void clear();
+    // An empty path is no file and is left out.
+    void add(const QString& path);
+    bool holdsSameFileAs(const QString& output) const;
+
+private:
+    struct Identity
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+
+        bool operator==(const Identity& other) const { return device == other.device && inode == other.inode; }
+        friend size_t qHash(const Identity& identity, size_t seed = 0)
+        {
+            return qHashMulti(seed, identity.device, identity.inode);
+        }
+    };
+
+    QSet<QString> m_spellings; // every file's folder's canonical path plus its name
+    QMultiHash<Identity, QString> m_existing; // the files that were there, by device and inode
+    QHash<QString, QString> m_canonicalFolders; // each folder resolved once, by its clean path
+};
 
 // What is at a path: the entry itself (a symbolic link is not followed), by device and
 // inode, so a file that another one took the place of is told apart whatever its name.

@@ -153,12 +153,16 @@ bool OutputRun::plan(const QString& typedFolder, const QStringList& inputs, QStr
 {
     m_folder.clear();
     m_inputs.clear();
+    m_inputFiles.clear();
     m_reserved.clear();
     if (!OutputFiles::prepareFolder(typedFolder, &m_folder, error))
         return false;
     OutputFiles::removeLeftovers(m_folder);
-    for (const QString& input : inputs)
+    for (const QString& input : inputs) {
         m_inputs.append(OutputFiles::absoluteClean(input));
+        // Resolved once for the run: a batch asks about each of its outputs in turn.
+        m_inputFiles.add(m_inputs.constLast());
+    }
     return true;
 }
 
@@ -177,7 +181,7 @@ void OutputRun::holdPath(const QString& path)
 
 bool OutputRun::landsOnInput(const QString& output) const
 {
-    return OutputFiles::landsOnAny(output, m_inputs);
+    return m_inputFiles.holdsSameFileAs(output);
 }
 
 QString OutputRun::writeProblem(const QString& finalPath, bool overwrite)

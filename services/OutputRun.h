@@ -66,7 +66,8 @@ public:
     QString reserve(const QString& baseName, const QString& format, bool overwrite);
     // Counts `path` as handed out, so reserve() never gives it (or a case variant of it).
     void holdPath(const QString& path);
-    // Whether `output` is the same file as one of the planned inputs.
+    // Whether `output` is the same file as one of the planned inputs, each as it was when the
+    // run was planned (OutputFiles::SameFileSet).
     bool landsOnInput(const QString& output) const;
     // Empty when a file can be written at `finalPath` now; else why not, in the words the run
     // would fail with once it came to write it, so that explain() says it as the other tools
@@ -203,6 +204,7 @@ private:
     QString m_toolId;
     QString m_folder;
     QStringList m_inputs;
+    OutputFiles::SameFileSet m_inputFiles; // m_inputs, resolved
     QSet<QString> m_reserved;
     QString m_taskId;
     bool m_active = false;

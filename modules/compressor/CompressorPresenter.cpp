@@ -255,6 +255,7 @@ void CompressorPresenter::beginCompression(int count)
     currentIndex = -1;
     queuePosition = -1;
     cancelling = false;
+    ++batchSerial;
     run.begin(tr("Compress %1 files").arg(queue.size()));
     page->setRunning(true);
     beginNext();
@@ -300,10 +301,21 @@ void CompressorPresenter::onCancelRequested()
 
 void CompressorPresenter::continueBatch()
 {
-    if (cancelling)
+    if (cancelling) {
         finish(true);
-    else
-        beginNext();
+        return;
+    }
+    // The next item starts from the event loop: a batch whose items are refused one after
+    // another (a read-only folder) never holds the window, nor grows the stack, for all of
+    // them, and the worker has returned from its handlers when the next one starts.
+    QTimer::singleShot(0, this, [this, serial = batchSerial] {
+        if (serial != batchSerial || currentIndex < 0)
+            return; // that batch has ended meanwhile
+        if (cancelling)
+            finish(true);
+        else
+            beginNext();
+    });
 }
 
 void CompressorPresenter::onProgress(double fraction)
@@ -429,6 +441,7 @@ void CompressorPresenter::finish(bool cancelled)
     queuePosition = -1;
     queue.clear();
     cancelling = false;
+    ++batchSerial;
     page->setRunning(false);
 
     // What happened to the originals comes first: the user asked for them to go.

@@ -91,6 +91,9 @@ private:
     int currentIndex = -1; // 0 or more while a batch runs
     QStringList queue;
     int queuePosition = -1;
+    // Counts batches and their ends, so that a next item due from the event loop never
+    // starts in another batch than its own.
+    quint64 batchSerial = 0;
     // Cancel was asked for; it also ends a batch whose current output was still being
     // checked when it came.
     bool cancelling = false;

@@ -410,13 +410,47 @@ void ConverterPresenter::beginBatch(int count)
     page->setRunning(true);
     page->setOverallProgress(0.0);
     run.begin(tr("Convert %1 audio files").arg(batchCount));
-    for (int i = 0; i < items.size(); ++i) {
-        if (items.at(i).status == kQueued)
-            startWorker(i);
+    unstarted.clear();
+    for (const ConverterItem& item : std::as_const(items)) {
+        if (item.status == kQueued)
+            unstarted.append(item.path);
     }
+    nextStart = 0;
+    ++batchSerial;
+    startNextQueued(batchSerial);
+}
+
+void ConverterPresenter::startNextQueued(quint64 serial)
+{
+    if (!running || serial != batchSerial || nextStart >= unstarted.size())
+        return;
+    const QString path = unstarted.at(nextStart++);
+    const int index = itemIndexForPath(path);
+    if (index >= 0 && items.at(index).status == kQueued) {
+        if (cancelling) {
+            // Cancelled before its turn to start: it ends as a started one does.
+            items[index].status = kCancelled;
+            page->updateProgress(path, items.at(index).progress, kCancelled);
+        } else {
+            startWorker(index);
+        }
+    }
+    // One item per turn of the event loop: a batch whose items are refused one after another
+    // (a read-only folder) never holds the window for all of them.
+    if (nextStart < unstarted.size()) {
+        QTimer::singleShot(0, this, [this, serial] { startNextQueued(serial); });
+        return;
+    }
+    unstarted.clear();
+    nextStart = 0;
     updateBatchProgress();
     if (workers.isEmpty())
-        finishBatch(false);
+        finishBatch(cancelling);
+}
+
+bool ConverterPresenter::startsPending() const
+{
+    return nextStart < unstarted.size();
 }
 
 void ConverterPresenter::failItem(int index, const QString& message)
@@ -571,7 +605,7 @@ void ConverterPresenter::finishWorker(const QString& path)
     if (ConverterWorker* worker = workers.take(path))
         worker->deleteLater(); // still inside its own signal
     updateBatchProgress();
-    if (running && workers.isEmpty())
+    if (running && workers.isEmpty() && !startsPending())
         finishBatch(cancelling);
 }
 
@@ -597,6 +631,9 @@ void ConverterPresenter::finishBatch(bool cancelled)
     if (!running)
         return;
     running = false;
+    unstarted.clear();
+    nextStart = 0;
+    ++batchSerial;
     page->setRunning(false);
 
     // What is not "Done" by now is removed by the run's ending; what was there before stays.
@@ -628,7 +665,8 @@ void ConverterPresenter::onCancelRequested()
     const QList<ConverterWorker*> current = workers.values();
     for (ConverterWorker* worker : current)
         worker->cancel();
-    if (workers.isEmpty())
+    // Items still to start end when their turn comes, then the batch.
+    if (workers.isEmpty() && !startsPending())
         finishBatch(true);
 }
 

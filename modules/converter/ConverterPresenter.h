@@ -46,6 +46,10 @@ public:
     void requestStart();
     void beginBatch(int count);
     void startWorker(int index);
+    // Starts the next queued item of batch `serial`, then the others from the event loop.
+    void startNextQueued(quint64 serial);
+    // Queued items of the running batch have yet to start.
+    bool startsPending() const;
     void updateBatchProgress();
     void finishWorker(const QString& path);
     void finishBatch(bool cancelled);
@@ -96,6 +100,12 @@ private:
     QStringList failures;
     bool running = false;
     bool cancelling = false;
+    // The queued items of the running batch in the order they start, and the next to start.
+    QStringList unstarted;
+    qsizetype nextStart = 0;
+    // Counts batches and their ends, so that a start due from the event loop never happens
+    // in another batch than its own.
+    quint64 batchSerial = 0;
     // The output each started item writes, by item path; and the item of each output whose
     // check is pending, by output path. An item's worker is released once its output has
     // been judged.

@@ -274,6 +274,7 @@ void EnhancerPresenter::beginBatch(const QStringList& paths)
     verifying = false;
     running = true;
     cancelRequested = false;
+    ++batchSerial;
     for (const QString& path : batchPaths) {
         EnhancerQueueItem* item = itemFor(path);
         item->status = kQueued;
@@ -439,8 +440,12 @@ void EnhancerPresenter::finishCurrent(bool success, const QString& message)
     ++finishedCount;
     currentPath.clear();
     currentOutput.clear();
-    // From the event loop: the worker has returned from its handlers when the next starts.
-    QTimer::singleShot(0, this, &EnhancerPresenter::startNext);
+    // From the event loop: the worker has returned from its handlers when the next starts,
+    // and a batch whose files are refused one after another never holds the window.
+    QTimer::singleShot(0, this, [this, serial = batchSerial] {
+        if (serial == batchSerial)
+            startNext();
+    });
 }
 
 void EnhancerPresenter::onCancelRequested()
@@ -513,6 +518,7 @@ void EnhancerPresenter::finishBatch()
     }
     running = false;
     verifying = false;
+    ++batchSerial;
     page->setRunning(false);
     if (!selectedPath.isEmpty())
         selectPath(selectedPath);

@@ -94,6 +94,9 @@ private:
     int finishedCount = 0;
     bool running = false;
     bool cancelRequested = false;
+    // Counts batches and their ends, so that a next file due from the event loop never
+    // starts in another batch than its own.
+    quint64 batchSerial = 0;
     // Last, so it goes first: at the program's end it stops the worker, then removes what
     // the batch left unfinished and ends the task as cancelled.
     OutputRun run;

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <utility>
+
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -97,6 +99,7 @@ private slots:
     void absoluteClean();
     void sameFile_data();
     void sameFile();
+    void sameFileSetAsksTheDiskAgain();
     void landsOnAny();
     void isTaken();
     void prepareFolder_data();
@@ -187,7 +190,8 @@ void tst_OutputFiles::sameFile_data()
     QTest::addColumn<bool>("same");
 
     // Layout made in sameFile(): src/a.wav, src/b.wav, src/hard.wav (hard link to a.wav),
-    // src/soft.wav (symbolic link to a.wav), linked -> src (a linked folder), out/ (empty).
+    // src/soft.wav (symbolic link to a.wav), linked -> src (a linked folder), out/ (empty),
+    // src/other.wav (no row's file).
     static const struct
     {
         const char* name;
@@ -228,12 +232,53 @@ void tst_OutputFiles::sameFile()
              0);
     QVERIFY(QFile::link(path(QStringLiteral("src/a.wav")), path(QStringLiteral("src/soft.wav"))));
     QVERIFY(QFile::link(path(QStringLiteral("src")), path(QStringLiteral("linked"))));
+    QVERIFY(writeFile(path(QStringLiteral("src/other.wav")), "o"));
 
     const auto full = [this](const QString& relative) {
         return relative.isEmpty() ? QString() : m_dir->path() + QLatin1Char('/') + relative;
     };
     QCOMPARE(OutputFiles::isSameFile(full(first), full(second)), same);
     QCOMPARE(OutputFiles::isSameFile(full(second), full(first)), same);
+    // A set resolved once says the same of each, either way round, among other files.
+    for (const auto& [member, asked] : {std::pair(first, second), std::pair(second, first)}) {
+        OutputFiles::SameFileSet set;
+        set.add(full(QStringLiteral("src/other.wav")));
+        set.add(full(member));
+        set.add(full(QStringLiteral("nowhere/other.wav")));
+        QCOMPARE(set.holdsSameFileAs(full(asked)), same);
+    }
+}
+
+// The set keeps what its files were when they were added, but a file found by its device
+// and inode alone is asked of the disk again: one that is gone (its inode free for a new
+// file) or moved away is no longer there.
+void tst_OutputFiles::sameFileSetAsksTheDiskAgain()
+{
+    QVERIFY(writeFile(path(QStringLiteral("a.wav")), "a"));
+    QVERIFY(writeFile(path(QStringLiteral("b.wav")), "b"));
+    OutputFiles::SameFileSet set;
+    set.add(path(QStringLiteral("a.wav")));
+    set.add(path(QStringLiteral("b.wav")));
+    set.add(path(QStringLiteral("later.wav"))); // not there yet
+    QVERIFY(set.holdsSameFileAs(path(QStringLiteral("a.wav"))));
+
+    // a.wav's file now lives under another name only: a new output there is not a source.
+    QVERIFY(QFile::rename(path(QStringLiteral("a.wav")), path(QStringLiteral("moved.wav"))));
+    QVERIFY(!set.holdsSameFileAs(path(QStringLiteral("moved.wav"))));
+    QVERIFY(!OutputFiles::isSameFile(path(QStringLiteral("moved.wav")), path(QStringLiteral("a.wav"))));
+    // Its name still is: an output there would take the place the source was read from.
+    QVERIFY(set.holdsSameFileAs(path(QStringLiteral("a.wav"))));
+    // A second name of a file that is still there is found by its inode.
+    QCOMPARE(::link(QFile::encodeName(path(QStringLiteral("b.wav"))).constData(),
+                    QFile::encodeName(path(QStringLiteral("hard.wav"))).constData()),
+             0);
+    QVERIFY(set.holdsSameFileAs(path(QStringLiteral("hard.wav"))));
+    // A name that had no file when it was added is one by its name, once there as before.
+    QVERIFY(set.holdsSameFileAs(path(QStringLiteral("later.wav"))));
+    QVERIFY(writeFile(path(QStringLiteral("later.wav")), "l"));
+    QVERIFY(set.holdsSameFileAs(path(QStringLiteral("./later.wav"))));
+    QVERIFY(!set.holdsSameFileAs(QString()));
+    QVERIFY(!OutputFiles::SameFileSet().holdsSameFileAs(path(QStringLiteral("b.wav"))));
 }
 
 void tst_OutputFiles::landsOnAny()

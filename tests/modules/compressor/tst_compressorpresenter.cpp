@@ -3,8 +3,11 @@
 #include "CompressorPresenter.h"
 #include "CompressorWorker.h"
 #include "DisplayText.h"
+#include "EventLoopTurns.h"
+#include "FailureText.h"
 #include "FakeFfmpegOnPath.h"
 #include "FfmpegProcess.h"
+#include "FixedProbeOnPath.h"
 #include "OutputProbe.h"
 #include "ProcessWarnings.h"
 #include "ReadOnlyFolder.h"
@@ -241,6 +244,8 @@ private slots:
     void unfinishedRunsLeaveNothing_data();
     void unfinishedRunsLeaveNothing();
     void secondStartDuringABatchStartsNothing();
+    void refusalsTakeOneTurnEach_data();
+    void refusalsTakeOneTurnEach();
     void choosersGoThroughPrompts();
     void invalidOutputFolder_data();
     void invalidOutputFolder();
@@ -1147,6 +1152,104 @@ void tst_CompressorPresenter::secondStartDuringABatchStartsNothing()
     QVERIFY(ov::test::waitWhileMoving([&f] { return isFinal(f.task().status); }, 20000));
     QCOMPARE(f.task().status, TaskStatus::Cancelled);
     QCOMPARE(entries(f.output.path()), QStringList());
+}
+
+void tst_CompressorPresenter::refusalsTakeOneTurnEach_data()
+{
+    QTest::addColumn<QString>("cause");  // "read-only folder", or "links to the sources"
+    QTest::addColumn<QString>("ending"); // after the third refusal: "" (none), "cancel" or "quit"
+
+    QTest::newRow("read-only output folder") << "read-only folder" << "";
+    QTest::newRow("every output name a link to its source") << "links to the sources" << "";
+    QTest::newRow("cancelled between two refusals") << "read-only folder" << "cancel";
+    QTest::newRow("program quits between two refusals") << "read-only folder" << "quit";
+}
+
+// A batch whose every item is refused before its child starts takes one turn of the event
+// loop per item, as a batch whose items run does: the window is never held for all of them
+// (nor the stack grown by each), and a cancel or the program's end between two refusals ends
+// the batch as it would end a running one.
+void tst_CompressorPresenter::refusalsTakeOneTurnEach()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, ending);
+    // Every row of the page is shown again for each item it changes: a small batch here. The
+    // figures for 2000 items come from bench_refusals.
+    constexpr int kCount = 60;
+    test::FixedProbeOnPath probe;
+    QVERIFY(probe.isReady());
+    Fixture f;
+    QTemporaryDir sources;
+    const QStringList paths = test::FixedProbeOnPath::emptyFiles(sources.path(), kCount);
+    QCOMPARE(paths.size(), kCount);
+    QVERIFY(f.add(paths));
+    std::unique_ptr<test::ReadOnlyFolder> readOnly;
+    QString because;
+    if (cause == QLatin1String("read-only folder")) {
+        readOnly = std::make_unique<test::ReadOnlyFolder>(f.output.path());
+        QVERIFY(readOnly->isReady());
+        because = QStringLiteral("A file or folder could not be opened: permission denied.");
+    } else {
+        for (const QString& path : paths) {
+            const QString name = QFileInfo(path).completeBaseName() + QStringLiteral("_compressed.mp3");
+            QVERIFY(QFile::link(path, f.outputFile(name)));
+        }
+        f.box(QStringLiteral("Overwrite if exists"))->click();
+        because = QStringLiteral("The output file would replace the source file.");
+    }
+
+    int failed = 0;
+    const auto countFailed = [&f, &failed] {
+        if (f.presenter) {
+            const QList<CompressorItem>& items = f.presenter->itemList();
+            failed = int(std::count_if(items.cbegin(), items.cend(), [](const CompressorItem& item) {
+                return item.status == QLatin1String("Failed");
+            }));
+        }
+        return failed;
+    };
+    test::EventLoopTurns turns(countFailed);
+    QTimer endEarly;
+    endEarly.setInterval(0);
+    connect(&endEarly, &QTimer::timeout, &endEarly, [&] {
+        if (countFailed() < 3)
+            return;
+        endEarly.stop();
+        if (ending == QLatin1String("cancel"))
+            f.button(QStringLiteral("Cancel"))->click();
+        else
+            f.presenter.reset();
+    });
+    if (!ending.isEmpty())
+        endEarly.start();
+    QVERIFY(f.compress());
+
+    QCOMPARE(turns.mostPerTurn(), 1);
+    QVERIFY2(turns.longestGapMs() < 250, qPrintable(QString::number(turns.longestGapMs())));
+    if (ending.isEmpty()) {
+        QCOMPARE(countFailed(), kCount);
+        for (const CompressorItem& item : f.presenter->itemList())
+            QCOMPARE(FailureText::explain(item.failure).text, because);
+        QCOMPARE(f.task().status, TaskStatus::Failed);
+        QCOMPARE(f.task().message, QStringLiteral("%1 file(s) failed").arg(kCount));
+        QCOMPARE(f.warnings.size(), 1);
+        QCOMPARE(int(f.warnings.at(0).text.count(QLatin1Char('\n'))), kCount - 1);
+    } else {
+        QCOMPARE(f.task().status, TaskStatus::Cancelled);
+        QVERIFY2(countFailed() >= 3 && failed < kCount, qPrintable(QString::number(failed)));
+    }
+    if (ending == QLatin1String("cancel")) {
+        // The items not reached may go again.
+        for (const CompressorItem& item : f.presenter->itemList()) {
+            QVERIFY(item.status == QLatin1String("Failed") || item.status == QLatin1String("Ready"));
+            QCOMPARE(item.outputPath.isEmpty(), item.status == QLatin1String("Ready"));
+        }
+        QVERIFY(f.button(QStringLiteral("Compress All"))->isEnabled());
+    }
+    // Nothing was written, and the sources are as they were.
+    QCOMPARE(entries(f.output.path()).size(), cause == QLatin1String("read-only folder") ? 0 : kCount);
+    for (const QString& path : paths)
+        QCOMPARE(QFileInfo(path).size(), 0);
 }
 
 void tst_CompressorPresenter::choosersGoThroughPrompts()

@@ -3,9 +3,12 @@
 #include "ConverterWorker.h"
 #include "DialogAnswer.h"
 #include "DisplayText.h"
+#include "EventLoopTurns.h"
 #include "FakeFfmpegOnPath.h"
 #include "FfmpegProcess.h"
+#include "FixedProbeOnPath.h"
 #include "ProcessWarnings.h"
+#include "ReadOnlyFolder.h"
 #include "TestFiles.h"
 #include "TestMedia.h"
 #include "TestServices.h"
@@ -102,6 +105,8 @@ private slots:
     void unfinishedRunsLeaveNothing_data();
     void unfinishedRunsLeaveNothing();
     void secondStartDuringABatchStartsNothing();
+    void refusalsTakeOneTurnEach_data();
+    void refusalsTakeOneTurnEach();
 
 private:
     QString copyFixture(const QString& fixture, const QString& relativePath) const;
@@ -984,6 +989,98 @@ void tst_ConverterPresenter::secondStartDuringABatchStartsNothing()
     pageButton(QStringLiteral("Cancel"))->click();
     OV_TRY_VERIFY(!m_presenter->isRunning(), 20000);
     QCOMPARE(m_taskLog.last().status, TaskStatus::Cancelled);
+}
+
+void tst_ConverterPresenter::refusalsTakeOneTurnEach_data()
+{
+    QTest::addColumn<QString>("cause");  // "read-only folder", or "sources" (the output folder)
+    QTest::addColumn<QString>("ending"); // after the third refusal: "" (none), "cancel" or "quit"
+
+    QTest::newRow("read-only output folder") << "read-only folder" << "";
+    QTest::newRow("every output on its source") << "sources" << "";
+    QTest::newRow("cancelled between two refusals") << "read-only folder" << "cancel";
+    QTest::newRow("program quits between two refusals") << "read-only folder" << "quit";
+}
+
+// The queued items start one per turn of the event loop: a batch whose every item is refused
+// before its child starts never holds the window for all of them, and a cancel or the
+// program's end before the last has started ends the batch as it ends a running one.
+void tst_ConverterPresenter::refusalsTakeOneTurnEach()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, ending);
+    // The figures for 2000 items come from bench_refusals.
+    constexpr int kCount = 100;
+    test::FixedProbeOnPath probe;
+    QVERIFY(probe.isReady());
+    const QString sources = QDir(m_work->path()).filePath(QStringLiteral("sources"));
+    QVERIFY(QDir().mkpath(sources));
+    const QStringList paths = test::FixedProbeOnPath::emptyFiles(sources, kCount);
+    QCOMPARE(paths.size(), kCount);
+    addAndWait(paths);
+    std::unique_ptr<test::ReadOnlyFolder> readOnly;
+    QString because;
+    if (cause == QLatin1String("read-only folder")) {
+        QVERIFY(QDir().mkpath(outputFolder()));
+        readOnly = std::make_unique<test::ReadOnlyFolder>(outputFolder());
+        QVERIFY(readOnly->isReady());
+        because = QStringLiteral("A file or folder could not be opened: permission denied.");
+    } else {
+        m_services->settings->setOverwriteExisting(true);
+        m_page->setDefaultOutputFolder(sources);
+        because = QStringLiteral("The output file would replace the source file.");
+    }
+
+    QList<ConverterItem> items;
+    const auto count = [this, &items](const QString& status) {
+        if (m_presenter)
+            items = m_presenter->itemList();
+        return int(std::count_if(items.cbegin(), items.cend(),
+                                 [&status](const ConverterItem& item) { return item.status == status; }));
+    };
+    test::EventLoopTurns turns([&count] { return count(QStringLiteral("Failed")); });
+    QTimer endEarly;
+    endEarly.setInterval(0);
+    connect(&endEarly, &QTimer::timeout, &endEarly, [&] {
+        if (count(QStringLiteral("Failed")) < 3)
+            return;
+        endEarly.stop();
+        if (ending == QLatin1String("cancel"))
+            pageButton(QStringLiteral("Cancel"))->click();
+        else
+            m_presenter.reset();
+    });
+    if (!ending.isEmpty())
+        endEarly.start();
+    const qsizetype before = m_taskLog.size();
+    pageButton(QStringLiteral("Convert All"))->click();
+    OV_TRY_VERIFY(m_taskLog.size() > before && isTerminal(m_taskLog.last().status)
+                      && (!m_presenter || !m_presenter->isRunning()),
+                  30000);
+
+    QCOMPARE(turns.mostPerTurn(), 1);
+    QVERIFY2(turns.longestGapMs() < 250, qPrintable(QString::number(turns.longestGapMs())));
+    const int failed = count(QStringLiteral("Failed"));
+    if (ending.isEmpty()) {
+        QCOMPARE(failed, kCount);
+        QCOMPARE(m_presenter->batchFailures().size(), kCount);
+        QCOMPARE(messageLabel()->text(), QStringLiteral("Conversion error: ") + because);
+        QCOMPARE(m_taskLog.last().status, TaskStatus::Failed);
+        QCOMPARE(m_taskLog.last().message, QStringLiteral("%1 file(s) failed").arg(kCount));
+    } else {
+        QCOMPARE(m_taskLog.last().status, TaskStatus::Cancelled);
+        QVERIFY2(failed >= 3 && failed < kCount, qPrintable(QString::number(failed)));
+    }
+    if (ending == QLatin1String("cancel")) {
+        // The items not reached end as cancelled ones, and may go again.
+        QCOMPARE(count(QStringLiteral("Cancelled")), kCount - failed);
+        QCOMPARE(rowStatus(paths.last()), QStringLiteral("Cancelled"));
+        QVERIFY(pageButton(QStringLiteral("Convert All"))->isEnabled());
+    }
+    QCOMPARE(QDir(cause == QLatin1String("sources") ? sources : outputFolder()).count(),
+             uint(cause == QLatin1String("sources") ? kCount + 2 : 2));
+    for (const QString& path : paths)
+        QCOMPARE(QFileInfo(path).size(), 0);
 }
 
 QTEST_MAIN(tst_ConverterPresenter)

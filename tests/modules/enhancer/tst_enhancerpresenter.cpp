@@ -4,9 +4,12 @@
 #include "EnhancerWorker.h"
 #include "FileUtils.h"
 #include "EnhanceWaveformWidget.h"
+#include "EventLoopTurns.h"
+#include "FailureText.h"
 #include "FakeDeepFilter.h"
 #include "FakeEncoder.h"
 #include "FakeProbe.h"
+#include "FixedProbeOnPath.h"
 #include "ProcessWarnings.h"
 #include "ReadOnlyFolder.h"
 #include "TestFiles.h"
@@ -247,6 +250,8 @@ private slots:
     void failedRowsSayWhy();
     void selectingAFailedRowClearsThePreview();
     void removingTheSelectedSelectsTheFirstValid();
+    void refusalsTakeOneTurnEach_data();
+    void refusalsTakeOneTurnEach();
 
 private:
     // The two ffmpeg steps as the test wants them.
@@ -929,6 +934,118 @@ void tst_EnhancerPresenter::removingTheSelectedSelectsTheFirstValid()
     emit f.page->removePathsRequested({other});
     QCOMPARE(f.presenter->selected(), tone);
     QCOMPARE(f.presenter->itemList().size(), 3);
+}
+
+void tst_EnhancerPresenter::refusalsTakeOneTurnEach_data()
+{
+    QTest::addColumn<QString>("cause");  // "read-only folder", or "links to the sources"
+    // After the third refusal: "" (none), "cancel", "quit", or "restart" (a cancel and a new
+    // start at once: the next file due from the first batch must not start in the second).
+    QTest::addColumn<QString>("ending");
+
+    QTest::newRow("read-only output folder") << "read-only folder" << "";
+    QTest::newRow("every output name a link to its source") << "links to the sources" << "";
+    QTest::newRow("cancelled between two refusals") << "read-only folder" << "cancel";
+    QTest::newRow("program quits between two refusals") << "read-only folder" << "quit";
+    QTest::newRow("started again right after a cancel") << "read-only folder" << "restart";
+}
+
+// A batch whose every file is refused before any step takes one turn of the event loop per
+// file: the window is never held for all of them, and a cancel or the program's end between
+// two refusals ends the batch as it would end a running one.
+void tst_EnhancerPresenter::refusalsTakeOneTurnEach()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, ending);
+    // The figures for 2000 files come from bench_refusals.
+    constexpr int kCount = 100;
+    // The suite's stand-in beside the test would come first and hand empty files to the real
+    // ffprobe.
+    ffprobe.reset();
+    const auto restore = qScopeGuard([this] { ffprobe = std::make_unique<FakeProbe>(tone); });
+    test::FixedProbeOnPath probe;
+    QVERIFY(probe.isReady());
+    Fixture f;
+    QTemporaryDir sources;
+    const QStringList paths = test::FixedProbeOnPath::emptyFiles(sources.path(), kCount);
+    QCOMPARE(paths.size(), kCount);
+    QVERIFY(f.add(paths));
+    f.choose(QStringLiteral("MP3"), false, false);
+    std::unique_ptr<test::ReadOnlyFolder> readOnly;
+    QString because;
+    if (cause == QLatin1String("read-only folder")) {
+        readOnly = std::make_unique<test::ReadOnlyFolder>(f.output.path());
+        QVERIFY(readOnly->isReady());
+        because = QStringLiteral("A file or folder could not be opened: permission denied.");
+    } else {
+        for (const QString& path : paths) {
+            const QString name = QFileInfo(path).completeBaseName() + QStringLiteral("_enhanced.mp3");
+            QVERIFY(QFile::link(path, QDir(f.output.path()).filePath(name)));
+        }
+        f.services.settings->setOverwriteExisting(true);
+        because = QStringLiteral("The output file would replace the source file.");
+    }
+
+    QList<EnhancerQueueItem> items;
+    const auto count = [&f, &items](const QString& status) {
+        if (f.presenter)
+            items = f.presenter->itemList();
+        return int(std::count_if(items.cbegin(), items.cend(),
+                                 [&status](const EnhancerQueueItem& item) { return item.status == status; }));
+    };
+    test::EventLoopTurns turns([&count] { return count(QStringLiteral("Failed")); });
+    QTimer endEarly;
+    endEarly.setInterval(0);
+    connect(&endEarly, &QTimer::timeout, &endEarly, [&] {
+        if (count(QStringLiteral("Failed")) < 3)
+            return;
+        endEarly.stop();
+        if (ending == QLatin1String("quit")) {
+            f.presenter.reset();
+            return;
+        }
+        emit f.page->cancelRequested();
+        if (ending == QLatin1String("restart"))
+            emit f.page->startRequested();
+    });
+    if (!ending.isEmpty())
+        endEarly.start();
+    // From the event loop, as the page's button would ask: the watch sees each file's turn.
+    const QString before = f.latestTaskId;
+    QTimer::singleShot(0, f.page.get(), [&f] { emit f.page->startRequested(); });
+    QVERIFY(f.waitForTaskEnd(before));
+    if (ending == QLatin1String("restart")) {
+        // The first batch ended as cancelled; the second refuses every file.
+        QVERIFY(ov::test::waitWhileMoving(
+            [&f] { return f.services.taskManager->snapshots().size() == 2 && isFinal(f.task().status); }, 60000));
+        const QList<TaskSnapshot> tasks = f.services.taskManager->snapshots();
+        QCOMPARE(std::count_if(tasks.cbegin(), tasks.cend(),
+                               [](const TaskSnapshot& task) { return task.status == TaskStatus::Cancelled; }),
+                 1);
+        ending.clear();
+    }
+
+    QCOMPARE(turns.mostPerTurn(), 1);
+    QVERIFY2(turns.longestGapMs() < 250, qPrintable(QString::number(turns.longestGapMs())));
+    const int failed = count(QStringLiteral("Failed"));
+    if (ending.isEmpty()) {
+        QCOMPARE(failed, kCount);
+        for (const EnhancerQueueItem& item : std::as_const(items))
+            QCOMPARE(FailureText::explain(item.message).text, because);
+        QCOMPARE(f.task().status, TaskStatus::Failed);
+        QCOMPARE(f.task().message, QStringLiteral("Completed with %1 failed file(s)").arg(kCount));
+    } else {
+        QCOMPARE(f.task().status, TaskStatus::Cancelled);
+        QVERIFY2(failed >= 3 && failed < kCount, qPrintable(QString::number(failed)));
+    }
+    if (ending == QLatin1String("cancel")) {
+        QCOMPARE(f.task().message, QStringLiteral("Batch cancelled"));
+        QCOMPARE(count(QStringLiteral("Cancelled")), kCount - failed);
+        QCOMPARE(f.item(paths.last()).message, QStringLiteral("Batch cancelled"));
+    }
+    QCOMPARE(entriesOf(f.output.path()).size(), cause == QLatin1String("read-only folder") ? 0 : kCount);
+    for (const QString& path : paths)
+        QCOMPARE(QFileInfo(path).size(), 0);
 }
 
 QTEST_MAIN(tst_EnhancerPresenter)
