@@ -524,13 +524,16 @@ CompressorFileRow* CompressorPage::row(const QString& path) const
 
 void CompressorPage::upsertItem(const CompressorItem& item)
 {
-    items.insert(item.path, item);
-    if (CompressorFileRow* existing = rows.value(item.path)) {
-        existing->setItem(item);
+    // Only this item's estimate can have changed: the others' depend on the options alone,
+    // and refreshing every row on each call made a long list slow to fill and to run.
+    CompressorItem& entry = *items.insert(item.path, item);
+    applyCompressionEstimate(entry, options());
+    if (CompressorFileRow* existing = rows.value(entry.path)) {
+        existing->setItem(entry);
     } else {
-        const QString path = item.path;
+        const QString path = entry.path;
         auto* newRow = new CompressorFileRow(
-            item, [this] { refreshSelectionState(); },
+            entry, [this] { refreshSelectionState(); },
             [this](const QString& rowPath) { emit removePathsRequested({rowPath}); });
         newRow->setControlsEnabled(!running);
         rows.insert(path, newRow);
@@ -540,7 +543,6 @@ void CompressorPage::upsertItem(const CompressorItem& item)
         newRow->setColumnWidths(columnWidths);
     }
     contentStack->setCurrentIndex(1);
-    updateCompressionEstimates(false);
     refreshSelectionState();
 }
 

@@ -10,8 +10,8 @@
 // 3. the longest gap between two turns from the first refusal to the last, which leaves out
 //    the batch's start (every row marked queued) and its end; goal: under 250 ms. The most
 //    items refused within one turn is printed with it.
-// The Compressor's page shows every row again for each item it changes, so that a batch
-// costs the square of its items: it takes at most 200 here (2,000 would take hours).
+// The pages' own work at a batch's start (every row marked queued, each mark looking at the
+// whole selection) is in the first two figures and not in the third.
 // The files are empty, and a stand-in ffprobe on the search path answers for each with one
 // fixed report: 2,000 real probes would take longer than the batches they feed. The import
 // is not timed.
@@ -296,7 +296,7 @@ int main(int argc, char** argv)
         int mostItems;
     } tools[] = {
         {"converter", refuseInConverter, count},
-        {"compressor", refuseInCompressor, std::min(count, 200)},
+        {"compressor", refuseInCompressor, count},
         {"enhancer", refuseInEnhancer, count},
     };
     bool met = true;
