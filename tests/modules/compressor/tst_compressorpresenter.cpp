@@ -1173,8 +1173,7 @@ void tst_CompressorPresenter::refusalsTakeOneTurnEach()
 {
     QFETCH(QString, cause);
     QFETCH(QString, ending);
-    // Every row of the page is shown again for each item it changes: a small batch here. The
-    // figures for 2000 items come from bench_refusals.
+    // A small batch shows it; the figures for 2000 items come from bench_refusals.
     constexpr int kCount = 60;
     test::FixedProbeOnPath probe;
     QVERIFY(probe.isReady());
