@@ -35,13 +35,7 @@ int defaultAudioBitrateKbps(const QString& format)
 
 bool isReserved(const QString& candidate, const QSet<QString>& reserved)
 {
-    // A linear, case-insensitive scan on purpose: two names that differ only in letter case
-    // must collide, which a hash lookup would miss.
-    for (const QString& entry : reserved) {
-        if (candidate.compare(entry, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return reserved.contains(reservationKey(candidate));
 }
 
 bool existsOnDisk(const QString& path)
@@ -125,6 +119,14 @@ QString uniqueOutputPath(const QString& folder, const QString& baseName,
             return numbered;
     }
     return candidate;
+}
+
+QString reservationKey(const QString& path)
+{
+    // Folded as a case-insensitive comparison folds: two names that differ only in letter
+    // case must collide, and a batch of thousands looks each one up at once instead of
+    // comparing it with every name handed out.
+    return path.toCaseFolded();
 }
 
 QString outputBaseName(const QString& sourcePath)

@@ -22,13 +22,15 @@ QString codecForFormat(const QString& format);
 // Creates the folder (failures are not reported here: callers run ensureDirectory first)
 // and returns "<folder>/<baseName>.<ext>" when overwrite is on or nothing exists there,
 // else the first free "<baseName> (N).<ext>" for N = 2..9999, else the plain name again.
-// Paths in the reserved set (compared ignoring case) count as taken, so a batch can hand
+// Paths whose reservationKey is in the reserved set count as taken, so a batch can hand
 // out distinct names before any file is written.
 QString uniqueOutputPath(const QString& folder, const QString& baseName,
                          const QString& format, bool overwrite);
 QString uniqueOutputPath(const QString& folder, const QString& baseName,
                          const QString& format, bool overwrite,
                          const QSet<QString>& reserved);
+// What a reserved set holds for `path`: two names that differ only in letter case are one.
+QString reservationKey(const QString& path);
 
 // The name of the file at `sourcePath` without its last extension, as the start of an output
 // name made from it. A control character in it (an escape, a tab, a line break, also the

@@ -170,13 +170,13 @@ QString OutputRun::reserve(const QString& baseName, const QString& format, bool 
 {
     const QString path =
         FileUtils::uniqueOutputPath(m_folder, baseName, format, overwrite, m_reserved);
-    m_reserved.insert(path);
+    m_reserved.insert(FileUtils::reservationKey(path));
     return path;
 }
 
 void OutputRun::holdPath(const QString& path)
 {
-    m_reserved.insert(path);
+    m_reserved.insert(FileUtils::reservationKey(path));
 }
 
 bool OutputRun::landsOnInput(const QString& output) const

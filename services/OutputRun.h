@@ -205,7 +205,7 @@ private:
     QString m_folder;
     QStringList m_inputs;
     OutputFiles::SameFileSet m_inputFiles; // m_inputs, resolved
-    QSet<QString> m_reserved;
+    QSet<QString> m_reserved; // FileUtils::reservationKey of each name handed out or held
     QString m_taskId;
     bool m_active = false;
     double m_progress = 0.0; // the last one reported; a failed or cancelled task keeps it

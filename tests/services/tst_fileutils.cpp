@@ -189,7 +189,7 @@ void tst_fileutils::uniqueOutputPath()
         QVERIFY2(makeEntry(dir, name), qPrintable(name));
     QSet<QString> reservedPaths;
     for (const QString& name : std::as_const(reserved))
-        reservedPaths.insert(dir.filePath(name));
+        reservedPaths.insert(FileUtils::reservationKey(dir.filePath(name)));
 
     QCOMPARE(FileUtils::uniqueOutputPath(temp.path(), baseName, format, overwrite, reservedPaths),
              dir.filePath(expected));
