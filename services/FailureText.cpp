@@ -207,17 +207,32 @@ bool isChildsText(const QString& message)
 
 // `text` with each of `paths` as ffmpeg prints it put as "<file>": the words of a name are
 // nobody's cause.
-QString withoutPaths(const QString& text, QStringList paths)
+// `path` as ffmpeg prints it.
+QString loggedSpelling(const QString& path)
 {
-    // A path that holds another goes first.
-    std::sort(paths.begin(), paths.end(),
-              [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    QString cleaned = text;
-    for (const QString& path : std::as_const(paths)) {
-        if (!path.isEmpty())
-            cleaned.replace(QFile::decodeName(FfmpegErrors::loggedSpelling(QFile::encodeName(path))),
-                            QStringLiteral("<file>"));
+    // Only control characters are spelled otherwise: a path without them, nearly every one,
+    // is its own spelling and needs no round trip through its bytes.
+    const bool plain = std::all_of(path.cbegin(), path.cend(), [](QChar c) { return c.unicode() >= 0x20; });
+    return plain ? path : QFile::decodeName(FfmpegErrors::loggedSpelling(QFile::encodeName(path)));
+}
+
+QString withoutPaths(const QString& text, const QStringList& paths)
+{
+    // Only the paths the text names are replaced: a run of thousands of files names one or
+    // two of them in a message.
+    QStringList named;
+    for (const QString& path : paths) {
+        if (path.isEmpty() || path.size() > text.size())
+            continue;
+        const QString spelled = loggedSpelling(path);
+        if (text.contains(spelled))
+            named.append(spelled);
     }
+    // A path that holds another goes first.
+    std::sort(named.begin(), named.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    QString cleaned = text;
+    for (const QString& path : std::as_const(named))
+        cleaned.replace(path, QStringLiteral("<file>"));
     return cleaned;
 }
 
