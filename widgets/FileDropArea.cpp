@@ -218,9 +218,7 @@ void FileDropArea::setDragActive(bool on)
 {
     // Drag moves arrive many times a second; re-polishing the frame for a style sheet it
     // already has would be wasted work.
-    const QString wanted = on ? highlightStyle() : normalStyle();
-    if (styleSheet() != wanted)
-        setStyleSheet(wanted);
+    UiUtils::setStyleSheet(this, on ? highlightStyle() : normalStyle());
 }
 
 } // namespace ov

@@ -210,6 +210,12 @@ QIcon resourceIcon(const QString& resourcePath)
     return QIcon(resourcePath);
 }
 
+void setStyleSheet(QWidget* widget, const QString& sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
 QString elideMiddle(const QString& text, int maximum)
 {
     if (text.size() <= maximum)

@@ -66,5 +66,9 @@ QIcon resourceIcon(const QString& resourcePath);
 // a maximum below 3 leaves only as many dots as fit.
 QString elideMiddle(const QString& text, int maximum);
 
+// Sets `sheet` unless the widget has it already: a sheet set again, even the same one, has
+// the widget polished anew, which a list updated row by row pays for thousands of times.
+void setStyleSheet(QWidget* widget, const QString& sheet);
+
 } // namespace UiUtils
 } // namespace ov
