@@ -5,6 +5,7 @@
 #include "ElidedLabel.h"
 #include "FailureText.h"
 #include "FileUtils.h"
+#include "UiUtils.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -270,7 +271,7 @@ QString CompressorFileRow::detailsText(const CompressorItem& item)
 
 void CompressorFileRow::setSavedStyle(const QString& style)
 {
-    savedLabel->setStyleSheet(QStringLiteral("QLabel#RowSaved{%1}").arg(style));
+    UiUtils::setStyleSheet(savedLabel, QStringLiteral("QLabel#RowSaved{%1}").arg(style));
 }
 
 void CompressorFileRow::setItem(const CompressorItem& item)
@@ -285,14 +286,13 @@ void CompressorFileRow::setItem(const CompressorItem& item)
     // the line's Details link.
     const FailureText failure = failureOf(item);
     detailsLine->setLine(detailsText(item), failure.details, source.fileName());
-    detailsLine->label()->setStyleSheet(QLatin1String(failure.text.isEmpty() ? kDetailsStyle : kFailureStyle));
+    UiUtils::setStyleSheet(detailsLine->label(), QLatin1String(failure.text.isEmpty() ? kDetailsStyle : kFailureStyle));
 
     const QString suffix = source.suffix().toUpper();
     const QString badge = suffix.isEmpty() ? tr("AUDIO") : suffix;
     formatBadge->setText(badge);
-    formatBadge->setStyleSheet(
-        QStringLiteral("font-size:11px;font-weight:700;border:none;border-radius:5px;%1")
-            .arg(badgeColours(badge)));
+    UiUtils::setStyleSheet(formatBadge, QStringLiteral("font-size:11px;font-weight:700;border:none;border-radius:5px;%1")
+                                            .arg(badgeColours(badge)));
 
     const qint64 original = sourceSize(item);
     originalLabel->setText(FileUtils::humanFileSize(original));

@@ -526,14 +526,20 @@ void CompressorPage::upsertItem(const CompressorItem& item)
 {
     // Only this item's estimate can have changed: the others' depend on the options alone,
     // and refreshing every row on each call made a long list slow to fill and to run.
+    CompressorFileRow* existing = rows.value(item.path);
+    const auto before = items.constFind(item.path);
+    if (existing && existing->isChecked() && before != items.cend())
+        countChosen(*before, -1);
     CompressorItem& entry = *items.insert(item.path, item);
     applyCompressionEstimate(entry, options());
-    if (CompressorFileRow* existing = rows.value(entry.path)) {
+    if (existing) {
         existing->setItem(entry);
+        if (existing->isChecked())
+            countChosen(entry, 1);
     } else {
         const QString path = entry.path;
         auto* newRow = new CompressorFileRow(
-            entry, [this] { refreshSelectionState(); },
+            entry, [this, path] { onRowToggled(path); },
             [this](const QString& rowPath) { emit removePathsRequested({rowPath}); });
         newRow->setControlsEnabled(!running);
         rows.insert(path, newRow);
@@ -541,6 +547,8 @@ void CompressorPage::upsertItem(const CompressorItem& item)
         if (columnWidths.isEmpty())
             measureColumns(newRow);
         newRow->setColumnWidths(columnWidths);
+        if (newRow->isChecked())
+            countChosen(entry, 1);
     }
     contentStack->setCurrentIndex(1);
     refreshSelectionState();
@@ -567,10 +575,45 @@ void CompressorPage::updateProgress(const QString& path, double progress, const 
     auto it = items.find(path);
     if (it == items.end())
         return;
+    CompressorFileRow* target = rows.value(path);
+    const bool chosen = target && target->isChecked();
+    if (chosen)
+        countChosen(*it, -1);
     it->progress = progress;
     it->status = status;
-    if (CompressorFileRow* target = rows.value(path))
+    if (chosen)
+        countChosen(*it, 1);
+    if (target)
         target->setItem(*it);
+}
+
+void CompressorPage::countChosen(const CompressorItem& entry, int sign)
+{
+    chosen.checked += sign;
+    if (entry.status == QLatin1String("Analyzing"))
+        chosen.analyzing += sign;
+    if (entry.info.valid)
+        chosen.valid += sign;
+}
+
+void CompressorPage::recountChosen()
+{
+    chosen = {};
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        const auto entry = items.constFind(it.key());
+        if (it.value()->isChecked() && entry != items.cend())
+            countChosen(*entry, 1);
+    }
+}
+
+void CompressorPage::onRowToggled(const QString& path)
+{
+    if (const CompressorFileRow* target = rows.value(path)) {
+        const auto entry = items.constFind(path);
+        if (entry != items.cend())
+            countChosen(*entry, target->isChecked() ? 1 : -1);
+    }
+    refreshSelectionState();
 }
 
 void CompressorPage::removeItems(const QList<QString>& paths)
@@ -583,6 +626,7 @@ void CompressorPage::removeItems(const QList<QString>& paths)
     if (rows.isEmpty())
         contentStack->setCurrentIndex(0);
     updateCompressionEstimates(false);
+    recountChosen();
     refreshSelectionState();
 }
 
@@ -599,7 +643,7 @@ void CompressorPage::setRunning(bool busy)
     cancelButton->setVisible(busy);
     addFilesButton->setEnabled(!busy);
     addFolderButton->setEnabled(!busy);
-    removeButton->setEnabled(!busy && !selectedPaths().isEmpty());
+    removeButton->setEnabled(!busy && chosen.checked > 0);
     clearButton->setEnabled(!busy && !rows.isEmpty());
     selectAllBox->setEnabled(!busy);
 
@@ -663,24 +707,15 @@ void CompressorPage::updateCompressionEstimates(bool resetDone)
 
 void CompressorPage::refreshSelectionState()
 {
-    const QList<QString> selected = selectedPaths();
-    bool noneAnalyzing = true;
-    bool anyValid = false;
-    for (const QString& path : selected) {
-        const CompressorItem entry = items.value(path);
-        if (entry.status == QLatin1String("Analyzing"))
-            noneAnalyzing = false;
-        if (entry.info.valid)
-            anyValid = true;
-    }
-
-    removeButton->setEnabled(!running && !selected.isEmpty());
+    // From the running tally of the checked rows: a walk of the whole list per changed row
+    // made a long batch's start hold the window.
+    removeButton->setEnabled(!running && chosen.checked > 0);
     clearButton->setEnabled(!running && !rows.isEmpty());
-    compressButton->setEnabled(!running && noneAnalyzing && anyValid);
+    compressButton->setEnabled(!running && chosen.analyzing == 0 && chosen.valid > 0);
 
     {
         const QSignalBlocker blocker(selectAllBox);
-        selectAllBox->setChecked(!rows.isEmpty() && selected.size() == rows.size());
+        selectAllBox->setChecked(!rows.isEmpty() && chosen.checked == rows.size());
     }
     selectAllBox->setEnabled(!running);
     countLabel->setText(QString::number(rows.size()) + (rows.size() == 1 ? tr(" file") : tr(" files")));
@@ -714,6 +749,7 @@ void CompressorPage::onSelectAllToggled(bool checked)
 {
     for (CompressorFileRow* each : std::as_const(rows))
         each->setCheckedQuietly(checked);
+    recountChosen();
     refreshSelectionState();
 }
 

@@ -59,6 +59,10 @@ public:
     // back into ready ones first.
     void updateCompressionEstimates(bool resetDone);
     void refreshSelectionState();
+    // Adds (sign 1) or takes away (-1) one checked row's part of the tally.
+    void countChosen(const ov::CompressorItem& entry, int sign);
+    void recountChosen();
+    void onRowToggled(const QString& path);
 
 signals:
     void addFilesRequested();
@@ -85,6 +89,13 @@ private:
 
     QHash<QString, CompressorItem> items;
     QHash<QString, CompressorFileRow*> rows;
+    // The checked rows: how many, how many still analysed, how many valid.
+    struct
+    {
+        int checked = 0;
+        int analyzing = 0;
+        int valid = 0;
+    } chosen;
     bool running = false;
 
     QPushButton* addFilesButton = nullptr;

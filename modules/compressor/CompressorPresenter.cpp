@@ -14,6 +14,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -193,7 +194,9 @@ void CompressorPresenter::requestStart()
 {
     if (items.isEmpty() || !pendingProbes.isEmpty())
         return;
-    const QList<QString> selected = page->selectedPaths();
+    const QList<QString> checked = page->selectedPaths();
+    // A set: each of thousands of items is looked up in it.
+    const QSet<QString> selected(checked.cbegin(), checked.cend());
     const auto count = std::count_if(items.cbegin(), items.cend(), [&selected](const CompressorItem& item) {
         return item.info.valid && selected.contains(item.path);
     });
@@ -229,7 +232,8 @@ void CompressorPresenter::beginCompression(int count)
     }
     options.outputFolder = run.folder();
 
-    const QList<QString> selected = page->selectedPaths();
+    const QList<QString> checked = page->selectedPaths();
+    const QSet<QString> selected(checked.cbegin(), checked.cend());
     queue.clear();
     // Each planned name is reserved before the first job starts.
     for (CompressorItem& item : items) {

@@ -13,6 +13,7 @@
 #include <QPixmapCache>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
@@ -267,12 +268,28 @@ QLabel* makeStatusLabel(const QString& status)
     label->setObjectName(QStringLiteral("RowStatus"));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setContentsMargins(8, 0, 8, 0);
+    setStatus(label, status);
+    return label;
+}
 
+void setStatus(QLabel* label, const QString& status)
+{
     const StatusAppearance look = statusAppearance(status);
     label->setText(look.text);
     label->setToolTip(look.toolTip);
+    if (label->property("tone").toString() == look.tone)
+        return;
     label->setProperty("tone", look.tone);
-    return label;
+    // The colour is chosen by the property in the list's style sheet: a label already shown
+    // looks at it again only when polished anew.
+    label->style()->unpolish(label);
+    label->style()->polish(label);
+}
+
+int progressValue(const QWidget* cell)
+{
+    const auto* bar = cell ? cell->findChild<QProgressBar*>(QStringLiteral("RowProgress")) : nullptr;
+    return bar ? bar->value() : 0;
 }
 
 QIcon deleteIcon()

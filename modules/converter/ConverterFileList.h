@@ -57,6 +57,10 @@ QWidget* makeProgressCell(double fraction, const QString& status = QString());
 // Shows `fraction` in a cell made by makeProgressCell; a failed status shows an empty bar.
 void setProgress(QWidget* cell, double fraction, const QString& status);
 QLabel* makeStatusLabel(const QString& status);
+// Shows `status` in a label made by makeStatusLabel.
+void setStatus(QLabel* label, const QString& status);
+// The bar of a cell made by makeProgressCell, 0..1000.
+int progressValue(const QWidget* cell);
 // Holds the button "DeleteButton"; the page connects its click.
 QWidget* makeDeleteCell(bool enabled);
 QIcon deleteIcon();

@@ -506,56 +506,69 @@ void ConverterPage::removeRowOf(const QString& path)
     const int row = rowForPath(path);
     if (row < 0)
         return;
+    progressTotal -= FileList::progressValue(table->cellWidget(row, FileList::ProgressColumn));
     rowKeys.remove(path);
     table->removeRow(row);
 }
 
 void ConverterPage::upsertItem(const ConverterItem& item)
 {
-    const QFileInfo file(item.path);
-    const QString name = file.fileName();
     const QString details = FileList::detailsText(item.info);
-    const QString extension = file.suffix().toUpper();
-
-    int row = rowForPath(item.path);
-    const bool isNew = row < 0;
-    if (isNew) {
-        row = table->rowCount();
-        table->insertRow(row);
-        table->setRowHeight(row, FileList::RowHeight);
-        auto* key = new QTableWidgetItem(item.path);
-        table->setItem(row, FileList::KeyColumn, key);
-        rowKeys.insert(item.path, key);
-        for (int column = FileList::NameColumn; column <= FileList::DeleteColumn; ++column) {
-            auto* placeholder = new QTableWidgetItem;
-            placeholder->setFlags(Qt::ItemIsEnabled);
-            table->setItem(row, column, placeholder);
-        }
+    const int known = rowForPath(item.path);
+    if (known >= 0) {
+        // The name and the format come from the path, which is the row's key: only what the
+        // item says of itself changes, in the cells that are there. A new widget per cell
+        // and call made a long batch's start cost seconds.
+        setRowDetails(item.path, details, QString(), QString());
+        setRowProgress(known, item.progress, item.status);
+        return;
     }
 
-    replaceCellWidget(row, FileList::NameColumn, FileList::makeNameCell(name, details));
-    replaceCellWidget(row, FileList::FormatColumn, FileList::makeFormatBadge(extension));
-    replaceCellWidget(row, FileList::ProgressColumn, FileList::makeProgressCell(item.progress, item.status));
-    replaceCellWidget(row, FileList::StatusColumn, FileList::makeStatusLabel(item.status));
-
-    if (isNew) {
-        QWidget* deleteCell = FileList::makeDeleteCell(!running && !importing);
-        auto* button = deleteCell->findChild<QPushButton*>(QStringLiteral("DeleteButton"));
-        const QString path = item.path;
-        connect(button, &QPushButton::clicked, this, [this, path] { onRowDeleteClicked(path); });
-        table->setCellWidget(row, FileList::DeleteColumn, deleteCell);
-        stack->setCurrentWidget(tableContainer);
-        updateFileCount();
+    const QFileInfo file(item.path);
+    const int row = table->rowCount();
+    table->insertRow(row);
+    table->setRowHeight(row, FileList::RowHeight);
+    auto* key = new QTableWidgetItem(item.path);
+    table->setItem(row, FileList::KeyColumn, key);
+    rowKeys.insert(item.path, key);
+    for (int column = FileList::NameColumn; column <= FileList::DeleteColumn; ++column) {
+        auto* placeholder = new QTableWidgetItem;
+        placeholder->setFlags(Qt::ItemIsEnabled);
+        table->setItem(row, column, placeholder);
     }
+
+    table->setCellWidget(row, FileList::NameColumn, FileList::makeNameCell(file.fileName(), details));
+    table->setCellWidget(row, FileList::FormatColumn, FileList::makeFormatBadge(file.suffix().toUpper()));
+    QWidget* progressCell = FileList::makeProgressCell(item.progress, item.status);
+    progressTotal += FileList::progressValue(progressCell);
+    table->setCellWidget(row, FileList::ProgressColumn, progressCell);
+    table->setCellWidget(row, FileList::StatusColumn, FileList::makeStatusLabel(item.status));
+
+    QWidget* deleteCell = FileList::makeDeleteCell(!running && !importing);
+    auto* button = deleteCell->findChild<QPushButton*>(QStringLiteral("DeleteButton"));
+    const QString path = item.path;
+    connect(button, &QPushButton::clicked, this, [this, path] { onRowDeleteClicked(path); });
+    table->setCellWidget(row, FileList::DeleteColumn, deleteCell);
+    stack->setCurrentWidget(tableContainer);
+    updateFileCount();
 }
 
-void ConverterPage::replaceCellWidget(int row, int column, QWidget* widget)
+void ConverterPage::setRowProgress(int row, double fraction, const QString& status)
 {
-    // The table deletes the old widget later; until then, for example under a modal dialog
-    // that runs its own event loop, it would still show through the new one.
-    if (QWidget* old = table->cellWidget(row, column))
-        old->hide();
-    table->setCellWidget(row, column, widget);
+    if (QWidget* cell = table->cellWidget(row, FileList::ProgressColumn)) {
+        progressTotal -= FileList::progressValue(cell);
+        FileList::setProgress(cell, fraction, status);
+        progressTotal += FileList::progressValue(cell);
+    }
+    if (auto* label = qobject_cast<QLabel*>(table->cellWidget(row, FileList::StatusColumn)))
+        FileList::setStatus(label, status);
+}
+
+void ConverterPage::showOverallProgress()
+{
+    // The rows' bars are summed as they change, so one row's update is not a walk of all.
+    const int rows = table->rowCount();
+    overallProgress->setValue(rows > 0 ? int(std::round(double(progressTotal) / rows)) : 0);
 }
 
 void ConverterPage::updateProgress(const QString& path, double fraction, const QString& status)
@@ -563,20 +576,8 @@ void ConverterPage::updateProgress(const QString& path, double fraction, const Q
     const int row = rowForPath(path);
     if (row < 0)
         return;
-
-    if (QWidget* cell = table->cellWidget(row, FileList::ProgressColumn))
-        FileList::setProgress(cell, fraction, status);
-    replaceCellWidget(row, FileList::StatusColumn, FileList::makeStatusLabel(status));
-
-    const int rows = table->rowCount();
-    double sum = 0.0;
-    for (int r = 0; r < rows; ++r) {
-        if (QWidget* cell = table->cellWidget(r, FileList::ProgressColumn)) {
-            if (auto* bar = cell->findChild<QProgressBar*>(QStringLiteral("RowProgress")))
-                sum += bar->value() / 1000.0;
-        }
-    }
-    overallProgress->setValue(rows > 0 ? int(std::round(sum / rows * 1000.0)) : 0);
+    setRowProgress(row, fraction, status);
+    showOverallProgress();
 }
 
 void ConverterPage::setItemNote(const QString& path, const QString& note)
@@ -601,6 +602,8 @@ void ConverterPage::setRowDetails(const QString& path, const QString& text, cons
     // behind the line's Details link.
     line->setLine(text, details, QFileInfo(path).fileName());
     QLabel* label = line->label();
+    if (label->property("tone").toString() == tone)
+        return;
     label->setProperty("tone", tone);
     label->style()->unpolish(label);
     label->style()->polish(label);
@@ -609,6 +612,7 @@ void ConverterPage::setRowDetails(const QString& path, const QString& text, cons
 void ConverterPage::removeAll()
 {
     rowKeys.clear();
+    progressTotal = 0;
     table->setRowCount(0);
     updateFileCount();
     stack->setCurrentWidget(dropArea);

@@ -79,7 +79,9 @@ private:
     void onFormatChanged();
     void onRowDeleteClicked(const QString& path);
     void removeRowOf(const QString& path);
-    void replaceCellWidget(int row, int column, QWidget* widget);
+    // One row's bar and status word; keeps progressTotal in step.
+    void setRowProgress(int row, double fraction, const QString& status);
+    void showOverallProgress();
     // The row's details line: `text`, what waits behind its Details link and its colour
     // ("note", "error").
     void setRowDetails(const QString& path, const QString& text, const QString& details, const QString& tone);
@@ -112,6 +114,7 @@ private:
     QLabel* messageLabel = nullptr;
     QMenu* addMenu = nullptr;
     QHash<QString, QTableWidgetItem*> rowKeys; // column-0 item of each row, by its text
+    qint64 progressTotal = 0;                  // the rows' bars summed, each 0..1000
     bool running = false;
     bool importing = false;
     bool canStart = false;

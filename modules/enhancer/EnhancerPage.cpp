@@ -419,11 +419,9 @@ QString EnhancerPage::formatClock(qint64 ms)
 
 int EnhancerPage::rowForPath(const QString& path) const
 {
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (rowPath(row) == path)
-            return row;
-    }
-    return -1;
+    // The key items are indexed by their text, so a long queue is not walked per call.
+    const QTableWidgetItem* key = rowKeys.value(path);
+    return key ? table->row(key) : -1;
 }
 
 QString EnhancerPage::rowPath(int row) const
@@ -439,48 +437,110 @@ bool EnhancerPage::rowIsChecked(int row) const
     return box ? box->isChecked() : true;
 }
 
-void EnhancerPage::upsertItem(const EnhancerQueueItem& item)
+void EnhancerPage::noteChosen(const QString& path, bool chosen)
 {
-    int row = rowForPath(item.path);
-    bool checked = true;
-    if (row < 0) {
-        row = table->rowCount();
-        table->insertRow(row);
-        table->setRowHeight(row, kRowHeight);
-    } else {
-        checked = rowIsChecked(row);
-    }
+    if (chosen)
+        chosenPaths.insert(path);
+    else
+        chosenPaths.remove(path);
+}
 
-    auto* key = table->item(row, KeyColumn);
-    if (!key) {
-        key = new QTableWidgetItem();
-        table->setItem(row, KeyColumn, key);
-    }
-    key->setText(item.path);
-    key->setData(Qt::UserRole, item.info.valid);
+int EnhancerPage::appendRow(const QString& path)
+{
+    const int row = table->rowCount();
+    table->insertRow(row);
+    table->setRowHeight(row, kRowHeight);
+    auto* key = new QTableWidgetItem(path);
+    table->setItem(row, KeyColumn, key);
+    rowKeys.insert(path, key);
     for (int column = CheckColumn; column <= RemoveColumn; ++column) {
-        if (!table->item(row, column)) {
-            auto* plain = new QTableWidgetItem();
-            plain->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-            table->setItem(row, column, plain);
-        }
+        auto* plain = new QTableWidgetItem();
+        plain->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        table->setItem(row, column, plain);
     }
 
     auto* check = new QCheckBox();
-    check->setChecked(checked);
-    check->setEnabled(!running);
-    connect(check, &QCheckBox::toggled, this, [this](bool) { updateSelectionSummary(); });
+    check->setChecked(true);
+    connect(check, &QCheckBox::toggled, this, [this, key](bool checked) {
+        noteChosen(key->text(), checked && key->data(Qt::UserRole).toBool());
+        updateSelectionSummary();
+    });
     table->setCellWidget(row, CheckColumn, centred(check));
 
     auto* nameCell = new QWidget();
     auto* nameLayout = new QVBoxLayout(nameCell);
     nameLayout->setContentsMargins(7, 4, 4, 4);
     nameLayout->setSpacing(1);
-    const QString name = item.info.fileName.isEmpty() ? QFileInfo(item.path).fileName() : item.info.fileName;
     // Both lines give way to the column's width (elided in the middle) instead of being cut.
-    auto* nameLabel = new ElidedLabel(UiUtils::elideMiddle(name, 48));
-    nameLabel->setToolTip(name);
+    auto* nameLabel = new ElidedLabel();
+    nameLabel->setObjectName(QStringLiteral("NameLabel"));
     nameLabel->setStyleSheet(QStringLiteral("font-size:11px;font-weight:650;color:#0F172A;"));
+    auto* detailLabel = new ElidedLabel();
+    detailLabel->setObjectName(QStringLiteral("DetailLabel"));
+    nameLayout->addWidget(nameLabel);
+    nameLayout->addWidget(detailLabel);
+    table->setCellWidget(row, NameColumn, nameCell);
+
+    auto* duration = new QLabel();
+    duration->setAlignment(Qt::AlignCenter);
+    duration->setStyleSheet(QStringLiteral("font-size:10px;color:#53657F;"));
+    table->setCellWidget(row, DurationColumn, duration);
+
+    auto* progressCell = new QWidget();
+    auto* progressLayout = new QHBoxLayout(progressCell);
+    progressLayout->setContentsMargins(5, 0, 5, 0);
+    auto* bar = new QProgressBar();
+    bar->setRange(0, 1000);
+    bar->setFormat(QStringLiteral("%p%"));
+    bar->setFixedHeight(14);
+    progressLayout->addWidget(bar);
+    table->setCellWidget(row, ProgressColumn, progressCell);
+
+    auto* statusCell = new QWidget();
+    auto* statusLayout = new QHBoxLayout(statusCell);
+    statusLayout->setContentsMargins(3, 0, 3, 0);
+    statusLayout->setSpacing(4);
+    auto* statusLabel = new QLabel();
+    statusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    statusLayout->addWidget(statusLabel);
+    statusLayout->addStretch();
+    table->setCellWidget(row, StatusColumn, statusCell);
+
+    auto* remove = new QPushButton();
+    remove->setIcon(QIcon(QStringLiteral(":/icons/ui_trash.svg")));
+    remove->setIconSize(QSize(14, 14));
+    remove->setFixedSize(28, 28);
+    remove->setCursor(Qt::PointingHandCursor);
+    remove->setStyleSheet(QStringLiteral(
+        "QPushButton{min-width:26px;max-width:26px;min-height:26px;max-height:26px;padding:0;background:#FFF7F7;border:1px solid #FECACA;"
+        "border-radius:7px;}QPushButton:hover{background:#FEECEC;}"));
+    connect(remove, &QPushButton::clicked, this, [this, path] { emit removePathsRequested({path}); });
+    table->setCellWidget(row, RemoveColumn, centred(remove));
+    return row;
+}
+
+void EnhancerPage::upsertItem(const EnhancerQueueItem& item)
+{
+    int row = rowForPath(item.path);
+    if (row < 0)
+        row = appendRow(item.path);
+    // The row's widgets stay; only what they show follows the item. Building them anew per
+    // call made a long batch's every step cost as much as adding its row.
+    QTableWidgetItem* key = table->item(row, KeyColumn);
+    key->setData(Qt::UserRole, item.info.valid);
+    noteChosen(item.path, item.info.valid && rowIsChecked(row));
+
+    if (QWidget* holder = table->cellWidget(row, CheckColumn)) {
+        if (auto* check = holder->findChild<QCheckBox*>())
+            check->setEnabled(!running);
+    }
+
+    QWidget* nameCell = table->cellWidget(row, NameColumn);
+    const QString name = item.info.fileName.isEmpty() ? QFileInfo(item.path).fileName() : item.info.fileName;
+    if (auto* nameLabel = nameCell->findChild<ElidedLabel*>(QStringLiteral("NameLabel"))) {
+        nameLabel->setText(UiUtils::elideMiddle(name, 48));
+        nameLabel->setToolTip(name);
+    }
     QString detail = tr("Analyzing audio...");
     QString detailToolTip;
     const bool failed = hasFailed(item);
@@ -509,68 +569,50 @@ void EnhancerPage::upsertItem(const EnhancerQueueItem& item)
                           QFileInfo(item.path).suffix().toUpper(),
                           leftToRight(FileUtils::humanFileSize(item.info.sizeBytes)));
     }
-    auto* detailLabel = new ElidedLabel(detail);
-    detailLabel->setObjectName(QStringLiteral("DetailLabel"));
-    detailLabel->setToolTip(detailToolTip);
-    detailLabel->setStyleSheet(failed ? kFailureDetailStyle
-                               : detailToolTip.isEmpty() ? kDetailStyle
-                                                         : kNoteDetailStyle);
-    nameLayout->addWidget(nameLabel);
-    nameLayout->addWidget(detailLabel);
-    table->setCellWidget(row, NameColumn, nameCell);
+    if (auto* detailLabel = nameCell->findChild<ElidedLabel*>(QStringLiteral("DetailLabel"))) {
+        detailLabel->setText(detail);
+        detailLabel->setToolTip(detailToolTip);
+        UiUtils::setStyleSheet(detailLabel, failed                   ? kFailureDetailStyle
+                                     : detailToolTip.isEmpty() ? kDetailStyle
+                                                               : kNoteDetailStyle);
+    }
 
-    auto* duration = new QLabel(item.info.valid ? formatClock(item.info.durationMs) : QStringLiteral("--:--"));
-    duration->setAlignment(Qt::AlignCenter);
-    duration->setStyleSheet(QStringLiteral("font-size:10px;color:#53657F;"));
-    table->setCellWidget(row, DurationColumn, duration);
+    if (auto* duration = qobject_cast<QLabel*>(table->cellWidget(row, DurationColumn)))
+        duration->setText(item.info.valid ? formatClock(item.info.durationMs) : QStringLiteral("--:--"));
 
-    auto* progressCell = new QWidget();
-    auto* progressLayout = new QHBoxLayout(progressCell);
-    progressLayout->setContentsMargins(5, 0, 5, 0);
-    auto* bar = new QProgressBar();
-    bar->setRange(0, 1000);
-    bar->setValue(progressValue(item.progress));
-    bar->setFormat(QStringLiteral("%p%"));
-    bar->setFixedHeight(14);
-    progressLayout->addWidget(bar);
-    table->setCellWidget(row, ProgressColumn, progressCell);
+    if (QWidget* cell = table->cellWidget(row, ProgressColumn)) {
+        if (auto* bar = cell->findChild<QProgressBar*>())
+            bar->setValue(progressValue(item.progress));
+    }
 
-    auto* statusCell = new QWidget();
-    auto* statusLayout = new QHBoxLayout(statusCell);
-    statusLayout->setContentsMargins(3, 0, 3, 0);
-    statusLayout->setSpacing(4);
-    auto* statusLabel = new QLabel(item.status);
-    statusLabel->setObjectName(QStringLiteral("StatusLabel"));
-    statusLabel->setToolTip(failed ? failureToolTip(failureOf(item)) : item.message);
-    statusLabel->setStyleSheet(QStringLiteral("font-size:10px;color:%1;").arg(statusColor(item.status, false)));
-    statusLayout->addWidget(statusLabel);
-    if (item.status == QLatin1String("Failed")) {
-        auto* retry = new QPushButton(tr("Retry"));
+    QWidget* statusCell = table->cellWidget(row, StatusColumn);
+    if (auto* statusLabel = statusCell->findChild<QLabel*>(QStringLiteral("StatusLabel"))) {
+        statusLabel->setText(item.status);
+        statusLabel->setToolTip(failed ? failureToolTip(failureOf(item)) : item.message);
+        UiUtils::setStyleSheet(statusLabel, QStringLiteral("font-size:10px;color:%1;").arg(statusColor(item.status, false)));
+    }
+    auto* retry = statusCell->findChild<QPushButton*>(QStringLiteral("RetryLink"));
+    if (failed && !retry) {
+        // Made when a row first fails, so a queue that never failed holds no hidden links.
+        retry = new QPushButton(tr("Retry"));
         retry->setObjectName(QStringLiteral("RetryLink"));
-        retry->setEnabled(!running);
         retry->setCursor(Qt::PointingHandCursor);
         retry->setStyleSheet(QStringLiteral(
             "QPushButton{min-width:0;min-height:0;padding:2px 4px;border:none;color:#1677FF;"
             "background:transparent;font-size:9px;}QPushButton:hover{text-decoration:underline;}"));
         const QString path = item.path;
         connect(retry, &QPushButton::clicked, this, [this, path] { emit retryPathRequested(path); });
-        statusLayout->addWidget(retry);
+        static_cast<QBoxLayout*>(statusCell->layout())->insertWidget(1, retry);
     }
-    statusLayout->addStretch();
-    table->setCellWidget(row, StatusColumn, statusCell);
+    if (retry) {
+        retry->setVisible(failed);
+        retry->setEnabled(!running);
+    }
 
-    auto* remove = new QPushButton();
-    remove->setIcon(QIcon(QStringLiteral(":/icons/ui_trash.svg")));
-    remove->setIconSize(QSize(14, 14));
-    remove->setFixedSize(28, 28);
-    remove->setCursor(Qt::PointingHandCursor);
-    remove->setEnabled(!running);
-    remove->setStyleSheet(QStringLiteral(
-        "QPushButton{min-width:26px;max-width:26px;min-height:26px;max-height:26px;padding:0;background:#FFF7F7;border:1px solid #FECACA;"
-        "border-radius:7px;}QPushButton:hover{background:#FEECEC;}"));
-    const QString path = item.path;
-    connect(remove, &QPushButton::clicked, this, [this, path] { emit removePathsRequested({path}); });
-    table->setCellWidget(row, RemoveColumn, centred(remove));
+    if (QWidget* holder = table->cellWidget(row, RemoveColumn)) {
+        if (auto* remove = holder->findChild<QPushButton*>())
+            remove->setEnabled(!running);
+    }
 
     stack->setCurrentWidget(queuePanel);
     updateSelectionSummary();
@@ -598,6 +640,8 @@ void EnhancerPage::updateItemProgress(const QString& path, double progress, cons
 void EnhancerPage::removePath(const QString& path)
 {
     const int row = rowForPath(path);
+    rowKeys.remove(path);
+    chosenPaths.remove(path);
     if (row >= 0)
         table->removeRow(row);
     if (table->rowCount() > 0)
@@ -621,6 +665,8 @@ void EnhancerPage::clear()
     originalPath.clear();
     enhancedPath.clear();
     selectedDurationMs = 0;
+    rowKeys.clear();
+    chosenPaths.clear();
     table->setRowCount(0);
     originalStrip->clear();
     enhancedStrip->clear();
@@ -718,7 +764,7 @@ void EnhancerPage::setRunning(bool isRunning)
         qualityBox->setEnabled(false);
     else
         updateFormatControls();
-    removeButton->setEnabled(!running && !checkedPaths().isEmpty());
+    removeButton->setEnabled(!running && !chosenPaths.isEmpty());
     clearButton->setEnabled(!running && table->rowCount() > 0);
     for (int row = 0; row < table->rowCount(); ++row) {
         for (int column : {CheckColumn, StatusColumn, RemoveColumn}) {
@@ -775,7 +821,7 @@ void EnhancerPage::updateFormatControls()
 void EnhancerPage::updateSelectionSummary()
 {
     const int rows = table->rowCount();
-    const int checked = int(checkedPaths().size());
+    const int checked = int(chosenPaths.size());
     if (rows > 0 && rows == checked)
         enhanceButton->setText(tr("Enhance All (%1)").arg(rows));
     else

@@ -3,7 +3,9 @@
 #include "EnhancerItem.h"
 #include "WaveformData.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -15,6 +17,7 @@ class QMenu;
 class QPushButton;
 class QStackedWidget;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace ov {
 
@@ -35,7 +38,7 @@ public:
     // The player is not owned and may be null (then nothing plays).
     explicit EnhancerPage(MediaPlayerService* player, QWidget* parent = nullptr);
 
-    // Adds the item's row or rebuilds it in place, keeping its check state.
+    // Adds the item's row or shows the item in the row it has, keeping its check state.
     void upsertItem(const ov::EnhancerQueueItem& item);
     // Progress bar and status label of one row only.
     void updateItemProgress(const QString& path, double progress, const QString& status,
@@ -80,6 +83,10 @@ private:
     void setTimeLabel(QLabel* label, qint64 positionMs);
     bool rowIsChecked(int row) const;
     QString rowPath(int row) const;
+    // A new row with its widgets, empty: upsertItem fills them.
+    int appendRow(const QString& path);
+    // Keeps chosenPaths in step with one row.
+    void noteChosen(const QString& path, bool chosen);
 
     MediaPlayerService* player = nullptr;
 
@@ -111,6 +118,8 @@ private:
     QPushButton* enhanceButton = nullptr;
     QPushButton* cancelButton = nullptr;
 
+    QHash<QString, QTableWidgetItem*> rowKeys; // the key item of each row, by its text
+    QSet<QString> chosenPaths;                 // rows analysed and checked
     QString originalPath;
     QString enhancedPath;
     qint64 selectedDurationMs = 0;

@@ -272,6 +272,24 @@ void tst_CompressorPage::selection()
     page.upsertItem(readyItem(QStringLiteral("/music/b.wav")));
     QCOMPARE(ui.countLabel->text(), QStringLiteral("2 files"));
     QVERIFY(ui.selectAll->isChecked());
+
+    // A file still analysed holds the start back only while it is checked, and lets it go
+    // once its analysis ends; what is removed counts no more.
+    const QString analysed = QStringLiteral("/music/c.wav");
+    page.upsertItem(readyItem(analysed, QStringLiteral("Analyzing"), false));
+    QVERIFY(!ui.button(QStringLiteral("Compress All"))->isEnabled());
+    page.row(analysed)->findChild<QCheckBox*>()->click();
+    QVERIFY(ui.button(QStringLiteral("Compress All"))->isEnabled());
+    page.row(analysed)->findChild<QCheckBox*>()->click();
+    QVERIFY(!ui.button(QStringLiteral("Compress All"))->isEnabled());
+    page.upsertItem(readyItem(analysed));
+    QVERIFY(ui.button(QStringLiteral("Compress All"))->isEnabled());
+    page.removeItems({analysed});
+    QVERIFY(ui.button(QStringLiteral("Compress All"))->isEnabled());
+    QVERIFY(ui.selectAll->isChecked());
+    page.removeItems({path, QStringLiteral("/music/b.wav")});
+    QVERIFY(!ui.button(QStringLiteral("Compress All"))->isEnabled());
+    QVERIFY(!ui.button(QStringLiteral("Remove"))->isEnabled());
 }
 
 void tst_CompressorPage::startNeedsProbedSelection_data()

@@ -382,9 +382,11 @@ void tst_ConverterPage::rowsAndFileCount()
     QCOMPARE(page->rowForPath(QStringLiteral("/a/one.mp3")), 1);
     QCOMPARE(page->rowForPath(QStringLiteral("/a/ONE.mp3")), -1);
 
-    // A refresh keeps the row's place and its delete button and rebuilds the rest.
+    // A refresh keeps the row's place and its widgets, and shows the item anew in them: a
+    // failure said on the row before gives way to the file's details.
     QPushButton* keptDelete = deleteButton(0);
     QPointer<QWidget> oldStatus = table()->cellWidget(0, 4);
+    page->setItemFailure(QStringLiteral("/a/One.mp3"), QStringLiteral("Permission denied"), QString());
     ConverterItem refreshed = makeItem(QStringLiteral("/a/One.mp3"), QStringLiteral("Ready"), 0.5);
     AudioStreamInfo stream;
     stream.channels = 2;
@@ -395,8 +397,10 @@ void tst_ConverterPage::rowsAndFileCount()
     QCOMPARE(table()->rowCount(), 2);
     QCOMPARE(page->rowForPath(QStringLiteral("/a/One.mp3")), 0);
     QCOMPARE(deleteButton(0), keptDelete);
-    // The replaced cell goes away at once, also where no event loop deletes it soon.
-    QVERIFY(!oldStatus || oldStatus->isHidden());
+    QCOMPARE(table()->cellWidget(0, 4), oldStatus.data());
+    QCOMPARE(qobject_cast<QLabel*>(oldStatus.data())->text(), QStringLiteral("Ready"));
+    QCOMPARE(table()->cellWidget(0, 1)->findChild<QLabel*>(QStringLiteral("RowDetails"))->property("tone").toString(),
+             QString());
     const QList<QLabel*> nameLabels = table()->cellWidget(0, 1)->findChildren<QLabel*>();
     QStringList texts;
     for (const QLabel* label : nameLabels)
