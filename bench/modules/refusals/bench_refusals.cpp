@@ -10,8 +10,8 @@
 // 3. the longest gap between two turns from the first refusal to the last, which leaves out
 //    the batch's start (every row marked queued) and its end; goal: under 250 ms. The most
 //    items refused within one turn is printed with it.
-// The pages' own work at a batch's start (every row marked queued, each mark looking at the
-// whole selection) is in the first two figures and not in the third.
+// The pages' own work at a batch's start (every row marked queued in one go) is in the first
+// two figures and not in the third.
 // The files are empty, and a stand-in ffprobe on the search path answers for each with one
 // fixed report: 2,000 real probes would take longer than the batches they feed. The import
 // is not timed.
