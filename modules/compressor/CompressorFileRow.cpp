@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -57,6 +58,39 @@ qint64 sourceSize(const CompressorItem& item)
 }
 
 } // namespace
+
+// The saved share, drawn in the colour of its tone. A style sheet per tone, set at each
+// change, was matched anew against every rule of the window's sheets: a batch whose start
+// marks thousands of rows queued spent most of that start on it.
+class CompressorFileRow::ToneLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    void setTone(const QColor& newColour, bool newStrong)
+    {
+        if (newColour == colour && newStrong == strong)
+            return;
+        colour = newColour;
+        strong = newStrong;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QFont shown = font();
+        shown.setWeight(strong ? QFont::DemiBold : QFont::Normal);
+        painter.setFont(shown);
+        painter.setPen(colour);
+        painter.drawText(contentsRect(), int(alignment()), text());
+    }
+
+private:
+    QColor colour = QColor(0x94A3B8);
+    bool strong = false;
+};
 
 CompressorFileRow::CompressorFileRow(const CompressorItem& item, std::function<void()> selectionChanged,
                                      std::function<void(const QString&)> removeRequested,
@@ -121,8 +155,9 @@ CompressorFileRow::CompressorFileRow(const CompressorItem& item, std::function<v
         QStringLiteral("QLabel#RowCompressed{font-size:13px;font-weight:700;color:#0B6BFF;}"));
     grid->addWidget(compressedLabel, 0, 4, Qt::AlignVCenter);
 
-    savedLabel = new QLabel(this);
+    savedLabel = new ToneLabel(this);
     savedLabel->setObjectName(QStringLiteral("RowSaved"));
+    savedLabel->setStyleSheet(QStringLiteral("QLabel#RowSaved{font-size:13px;}"));
     grid->addWidget(savedLabel, 0, 5, Qt::AlignVCenter);
 
     auto* progressBox = new QWidget(this);
@@ -269,11 +304,6 @@ QString CompressorFileRow::detailsText(const CompressorItem& item)
     return parts.join(QStringLiteral("  \u00B7  "));
 }
 
-void CompressorFileRow::setSavedStyle(const QString& style)
-{
-    UiUtils::setStyleSheet(savedLabel, QStringLiteral("QLabel#RowSaved{%1}").arg(style));
-}
-
 void CompressorFileRow::setItem(const CompressorItem& item)
 {
     path = item.path;
@@ -321,7 +351,7 @@ void CompressorFileRow::setItem(const CompressorItem& item)
 
     if (!shown) {
         savedLabel->setText(kDash);
-        setSavedStyle(QStringLiteral("font-size:13px;color:#94A3B8;"));
+        savedLabel->setTone(QColor(0x94A3B8), false);
         savedLabel->setToolTip(QString());
         return;
     }
@@ -329,12 +359,12 @@ void CompressorFileRow::setItem(const CompressorItem& item)
     const int percent = compressorRoundToInt(double(estimate) * 100.0 / double(base) - 100);
     if (percent <= 0) {
         savedLabel->setText(QString::number(percent) + QLatin1Char('%'));
-        setSavedStyle(QStringLiteral("font-size:13px;font-weight:600;color:#16A34A;"));
+        savedLabel->setTone(QColor(0x16A34A), true);
         savedLabel->setToolTip(item.limitNote);
         return;
     }
     savedLabel->setText(QLatin1Char('+') + QString::number(percent) + QLatin1Char('%'));
-    setSavedStyle(QStringLiteral("font-size:13px;font-weight:600;color:#F59E0B;"));
+    savedLabel->setTone(QColor(0xF59E0B), true);
     const QString larger = tr("Target size is larger than the original file");
     savedLabel->setToolTip(item.limitNote.isEmpty() ? larger : item.limitNote + QLatin1Char('\n') + larger);
 }

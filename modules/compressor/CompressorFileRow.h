@@ -56,7 +56,6 @@ public:
     static FailureText failureOf(const CompressorItem& item);
 
 private:
-    void setSavedStyle(const QString& style);
 
     QString path;
     CompressorItem currentItem;
@@ -69,7 +68,8 @@ private:
     QLabel* compressedLabel = nullptr;
     QProgressBar* progressBar = nullptr;
     QLabel* percentLabel = nullptr;
-    QLabel* savedLabel = nullptr;
+    class ToneLabel;
+    ToneLabel* savedLabel = nullptr;
     QPushButton* removeButton = nullptr;
     std::function<void()> selectionChanged;
     std::function<void(const QString&)> removeRequested;

@@ -43,6 +43,22 @@ QString labelText(const CompressorFileRow& row, const char* name)
     return label ? label->text() : QStringLiteral("<missing>");
 }
 
+// How many pixels of the label, drawn, are `colour` (within a step or two of rounding).
+int pixelsIn(QLabel* label, const QColor& colour)
+{
+    const QImage image = label->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) <= 2 && std::abs(pixel.green() - colour.green()) <= 2
+                && std::abs(pixel.blue() - colour.blue()) <= 2)
+                ++count;
+        }
+    }
+    return count;
+}
+
 QLabel* label(const CompressorFileRow& row, const char* name)
 {
     return row.findChild<QLabel*>(QLatin1String(name));
@@ -354,8 +370,11 @@ void tst_CompressorFileRow::sizes()
     QCOMPARE(labelText(row, "RowCompressed"), shown ? FileUtils::humanFileSize(estimate) : kDash);
     QCOMPARE(label(row, "RowCompressed")->toolTip(), note);
     QTEST(labelText(row, "RowSaved"), "saved");
-    QVERIFY2(label(row, "RowSaved")->styleSheet().contains(colour),
-             qPrintable(label(row, "RowSaved")->styleSheet()));
+    // The share is drawn in its tone's colour, and in no other tone's.
+    for (const char* tone : {"#16A34A", "#F59E0B", "#94A3B8"}) {
+        const int pixels = pixelsIn(label(row, "RowSaved"), QColor(QLatin1String(tone)));
+        QVERIFY2(colour == QLatin1String(tone) ? pixels > 0 : pixels == 0, tone);
+    }
     QTEST(label(row, "RowSaved")->toolTip(), "savedTip");
 }
 
