@@ -8,6 +8,7 @@
 //    thread spent between two turns: on a loaded machine a stall can be the scheduler's.
 // "--convert" or "--import" runs only one of the two.
 #include "AppServices.h"
+#include "BenchLoop.h"
 #include "BenchPairs.h"
 #include "BenchServices.h"
 #include "ConverterCommandBuilder.h"
@@ -34,7 +35,6 @@
 #include <algorithm>
 #include <memory>
 
-#include <time.h>
 
 namespace {
 
@@ -169,15 +169,6 @@ double timeXargs(const QString& ffmpeg, const QByteArray& input, int argumentCou
     return double(elapsed);
 }
 
-// CPU time of the GUI thread: tells a stall of our own making from one where the machine
-// simply gave the thread no time.
-qint64 threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
-
 struct ImportStall
 {
     double longestMs = -1.0;
@@ -208,7 +199,7 @@ ImportStall measureImportStall(const QStringList& paths)
     tick.setInterval(0);
     QObject::connect(&tick, &QTimer::timeout, &tick, [&] {
         const qint64 now = clock.elapsed();
-        const qint64 cpu = threadCpuMs();
+        const qint64 cpu = ov::bench::threadCpuMs();
         if (now - last > longest) {
             longest = now - last;
             longestCpu = cpu - lastCpu;
@@ -219,7 +210,7 @@ ImportStall measureImportStall(const QStringList& paths)
     });
 
     clock.start();
-    lastCpu = threadCpuMs();
+    lastCpu = ov::bench::threadCpuMs();
     tick.start();
     importAll(presenter, paths);
     const qint64 total = clock.elapsed();

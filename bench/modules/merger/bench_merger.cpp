@@ -9,6 +9,7 @@
 // on the median of the per-pair ratios (goal <= 1.10).
 // "--profile" prints where the GUI thread's time goes for one list instead.
 #include "AppServices.h"
+#include "BenchLoop.h"
 #include "BenchPairs.h"
 #include "BenchServices.h"
 #include "FfmpegLocator.h"
@@ -35,7 +36,6 @@
 
 #include <algorithm>
 
-#include <time.h>
 
 namespace {
 
@@ -45,13 +45,6 @@ int fileCount()
 }
 
 QTextStream out(stdout);
-
-qint64 threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
 
 // Watches the gaps between turns of the event loop.
 struct StallWatch
@@ -69,7 +62,7 @@ struct StallWatch
         tick.setInterval(0);
         QObject::connect(&tick, &QTimer::timeout, &tick, [this] {
             const qint64 now = clock.elapsed();
-            const qint64 cpu = threadCpuMs();
+            const qint64 cpu = ov::bench::threadCpuMs();
             if (now - last > longest) {
                 longest = now - last;
                 longestCpu = cpu - lastCpu;
@@ -84,7 +77,7 @@ struct StallWatch
     {
         clock.start();
         last = 0;
-        lastCpu = threadCpuMs();
+        lastCpu = ov::bench::threadCpuMs();
         tick.start();
     }
 };
@@ -133,15 +126,15 @@ SideA runPresenter(const QString& folder, int files)
     qint64 startCpu = 0;
     QTimer::singleShot(0, &loop, [&] {
         clock.start();
-        startCpu = threadCpuMs();
+        startCpu = ov::bench::threadCpuMs();
         presenter.addPaths(ov::MergerPresenter::audioFilesIn(folder));
         result.addMs = clock.elapsed();
-        result.addCpuMs = threadCpuMs() - startCpu;
+        result.addCpuMs = ov::bench::threadCpuMs() - startCpu;
         watch.start();
     });
     loop.exec();
     result.totalMs = clock.elapsed();
-    result.cpuMs = threadCpuMs() - startCpu;
+    result.cpuMs = ov::bench::threadCpuMs() - startCpu;
     result.longestMs = watch.longest;
     result.longestCpuMs = watch.longestCpu;
     result.mostCpuMs = watch.mostCpu;
@@ -165,13 +158,13 @@ qint64 runProbesAlone(const QString& folder, int files, qint64* cpuMs)
     qint64 startCpu = 0;
     QTimer::singleShot(0, &loop, [&] {
         clock.start();
-        startCpu = threadCpuMs();
+        startCpu = ov::bench::threadCpuMs();
         for (const QString& path : ov::MergerPresenter::audioFilesIn(folder))
             ffprobe.probe(QFileInfo(path).absoluteFilePath());
         watch.start();
     });
     loop.exec();
-    *cpuMs = threadCpuMs() - startCpu;
+    *cpuMs = ov::bench::threadCpuMs() - startCpu;
     return clock.elapsed();
 }
 

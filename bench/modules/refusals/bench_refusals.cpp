@@ -22,6 +22,7 @@
 // "--converter", "--compressor", "--enhancer" or "--check" runs only the measures named;
 // "--items N" refuses N files instead.
 #include "AppServices.h"
+#include "BenchLoop.h"
 #include "BenchPairs.h"
 #include "BenchServices.h"
 #include "CompressorPage.h"
@@ -40,7 +41,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -52,7 +52,6 @@
 #include <functional>
 #include <memory>
 
-#include <time.h>
 
 namespace {
 
@@ -93,27 +92,6 @@ QStringList emptyFiles(const QString& folder, int count)
     return paths;
 }
 
-// Turns the event loop until `done` holds.
-void waitUntil(const std::function<bool()>& done)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start(5);
-    if (!done())
-        loop.exec();
-}
-
-qint64 threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
-
 struct Outcome
 {
     double totalMs = -1.0;
@@ -150,7 +128,7 @@ Outcome timeBatch(ov::TaskManager& tasks, const std::function<int()>& refused, c
     tick.setInterval(0);
     QObject::connect(&tick, &QTimer::timeout, &tick, [&] {
         const qint64 now = clock.elapsed();
-        const qint64 cpu = threadCpuMs();
+        const qint64 cpu = ov::bench::threadCpuMs();
         longest = std::max(longest, now - last);
         mostCpu = std::max(mostCpu, cpu - lastCpu);
         last = now;
@@ -158,15 +136,15 @@ Outcome timeBatch(ov::TaskManager& tasks, const std::function<int()>& refused, c
     });
     tick.start();
     clock.start();
-    lastCpu = threadCpuMs();
+    lastCpu = ov::bench::threadCpuMs();
     // From the event loop, as a click would ask: the watch sees the first refusal's turn too.
     QTimer::singleShot(0, &context, start);
-    waitUntil([&ended] { return ended; });
+    ov::bench::waitUntil([&ended] { return ended; });
     Outcome outcome;
     outcome.totalMs = double(clock.elapsed());
     // The stretch from the last turn to the end counts too.
     outcome.longestStallMs = double(std::max(longest, clock.elapsed() - last));
-    outcome.mostCpuMs = double(std::max(mostCpu, threadCpuMs() - lastCpu));
+    outcome.mostCpuMs = double(std::max(mostCpu, ov::bench::threadCpuMs() - lastCpu));
     outcome.longestBetweenMs = double(turns.longestGapMs());
     outcome.mostPerTurn = turns.mostPerTurn();
     tick.stop();
@@ -198,7 +176,7 @@ Outcome refuseInConverter(const QStringList& paths, const QString& folder)
     ov::ConverterPresenter presenter(&page, services.bundle());
     page.setDefaultOutputFolder(folder);
     presenter.addPaths(paths);
-    waitUntil([&] { return !presenter.isImporting(); });
+    ov::bench::waitUntil([&] { return !presenter.isImporting(); });
     const Outcome outcome = timeBatch(
         services.tasks, [&] { return failedIn(presenter.itemList()); }, [&] { presenter.requestStart(); });
     return allFailed(presenter.itemList(), int(paths.size())) ? outcome : Outcome();
@@ -212,7 +190,7 @@ Outcome refuseInCompressor(const QStringList& paths, const QString& folder)
     ov::CompressorPresenter presenter(&page, services.bundle());
     page.setDefaultOutputFolder(folder);
     presenter.addPaths(paths);
-    waitUntil([&] { return noneAnalyzing(presenter.itemList()); });
+    ov::bench::waitUntil([&] { return noneAnalyzing(presenter.itemList()); });
     const Outcome outcome = timeBatch(
         services.tasks, [&] { return failedIn(presenter.itemList()); }, [&] { presenter.requestStart(); });
     return allFailed(presenter.itemList(), int(paths.size())) ? outcome : Outcome();
@@ -225,7 +203,7 @@ Outcome refuseInEnhancer(const QStringList& paths, const QString& folder)
     ov::EnhancerPresenter presenter(&page, services.bundle());
     page.setDefaultOutputFolder(folder);
     presenter.addPaths(paths);
-    waitUntil([&] { return noneAnalyzing(presenter.itemList()); });
+    ov::bench::waitUntil([&] { return noneAnalyzing(presenter.itemList()); });
     const Outcome outcome = timeBatch(
         services.tasks, [&] { return failedIn(presenter.itemList()); }, [&] { emit page.startRequested(); });
     return allFailed(presenter.itemList(), int(paths.size())) ? outcome : Outcome();

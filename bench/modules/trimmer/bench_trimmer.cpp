@@ -5,6 +5,7 @@
 // of at most 1.05.
 // "--source PATH" uses an existing file instead of generating one.
 #include "AppServices.h"
+#include "BenchLoop.h"
 #include "BenchPairs.h"
 #include "BenchServices.h"
 #include "FfmpegLocator.h"
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -56,18 +56,6 @@ bool makeSource(const QString& ffmpeg, const QString& path, int minutes)
                    QStringLiteral("192k"), path});
     return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit
            && process.exitCode() == 0;
-}
-
-void waitUntil(const std::function<bool()>& done)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start(2);
-    loop.exec();
 }
 
 double runByHand(const QString& ffmpeg, const QStringList& arguments)
@@ -125,10 +113,10 @@ int main(int argc, char** argv)
     page.setDefaultOutputFolder(presenterFolder);
 
     presenter.load(source);
-    waitUntil([&] { return presenter.currentSource().path == source; });
+    ov::bench::waitUntil([&] { return presenter.currentSource().path == source; });
     // The waveform decodes the whole hour once; it must not run beside the first pair.
     const auto* waveform = page.findChild<ov::WaveformWidget*>(QStringLiteral("TrimmerWaveform"));
-    waitUntil([&] { return !waveform->data().maximums.isEmpty(); });
+    ov::bench::waitUntil([&] { return !waveform->data().maximums.isEmpty(); });
     const qint64 durationMs = presenter.currentSource().durationMs;
     const qint64 startMs = std::max<qint64>(durationMs - kCutMs, 0);
     page.findChild<ov::TimeField*>(QStringLiteral("TrimmerEndEdit"))->setValueMs(durationMs);
@@ -150,7 +138,7 @@ int main(int argc, char** argv)
         QElapsedTimer timer;
         timer.start();
         emit page.startRequested();
-        waitUntil([&] { return finished; });
+        ov::bench::waitUntil([&] { return finished; });
         const qint64 presenterMs = timer.elapsed();
         QObject::disconnect(watch);
         if (status != ov::TaskStatus::Succeeded) {
