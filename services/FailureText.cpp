@@ -1,5 +1,6 @@
 #include "FailureText.h"
 
+#include "DisplayText.h"
 #include "FfmpegErrors.h"
 #include "FfmpegProcess.h"
 #include "FfprobeService.h"
@@ -44,6 +45,10 @@ const Cause kJobCauses[] = {
      QT_TRANSLATE_NOOP("QObject", "The output folder is on a disk that cannot be written to.")},
     {"Permission denied", Where::Reason,
      QT_TRANSLATE_NOOP("QObject", "A file or folder could not be opened: permission denied.")},
+    // An immutable or append-only file or folder, and what some mounts and security modules
+    // answer for a change they refuse.
+    {"Operation not permitted", Where::Reason,
+     QT_TRANSLATE_NOOP("QObject", "A file or folder could not be changed: operation not permitted.")},
     {"File name too long", Where::Reason, QT_TRANSLATE_NOOP("QObject", "The file name is too long.")},
     {"No such file or directory", Where::Reason,
      QT_TRANSLATE_NOOP("QObject", "A file or folder that the job needs no longer exists.")},
@@ -242,6 +247,20 @@ QString prefixOf(const QString& sentence)
     return sentence.left(sentence.indexOf(QLatin1String("%1"))).trimmed();
 }
 
+const char kFolderRefused[] = QT_TRANSLATE_NOOP("QObject", "The output folder %1 cannot be written to: %2.");
+
+// Whether `text` is the translated `sentence` with anything in its placeholders.
+bool isSentence(const QString& text, const QString& sentence)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
+    QStringList pieces = sentence.split(placeholder);
+    for (QString& piece : pieces)
+        piece = QRegularExpression::escape(piece);
+    const QRegularExpression shape(QRegularExpression::anchoredPattern(pieces.join(QStringLiteral(".*"))),
+                                   QRegularExpression::DotMatchesEverythingOption);
+    return shape.match(text).hasMatch();
+}
+
 } // namespace
 
 QString FailureText::withoutAddresses(const QString& log)
@@ -268,6 +287,9 @@ FailureText FailureText::explain(const QString& message, const QStringList& path
     const QString notStarted = prefixOf(FfmpegProcess::tr("Unable to start FFmpeg: %1"));
     if (!notStarted.isEmpty() && trimmed.startsWith(notStarted))
         return {trimmed, QString()};
+    // So does a folder that refused a file before any program ran.
+    if (isSentence(trimmed, QObject::tr(kFolderRefused)))
+        return {trimmed, QString()};
     const QString details = withoutAddresses(trimmed);
     const bool childs = isChildsText(message);
     const QList<OwnLine> lines =
@@ -277,6 +299,16 @@ FailureText FailureText::explain(const QString& message, const QStringList& path
     if (!childs)
         return {trimmed, QString()};
     return {FfmpegErrors::couldNotFinish(), details};
+}
+
+QString FailureText::folderRefused(const QString& folder, const QString& reason)
+{
+    return QObject::tr(kFolderRefused).arg(DisplayText::isolated(folder), reason);
+}
+
+bool FailureText::knowsCause(const QString& message)
+{
+    return findCause(kJobCauses, ownLines(message)) != nullptr;
 }
 
 FailureText FailureText::explainProbe(const QString& message, const QStringList& paths)

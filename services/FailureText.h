@@ -32,6 +32,13 @@ struct FailureText
     // in words about the one file; a message that names no known cause gives "The file could
     // not be read as audio.".
     static FailureText explainProbe(const QString& message, const QStringList& paths = {});
+    // Why the folder `folder` took no new file, in the system's own words (`reason`): "The
+    // output folder <folder> cannot be written to: Operation not permitted.". For a write
+    // check that no child program ran for: explain() passes it on as it stands, so that the
+    // folder stays named and no plain words of a child's failure take its place.
+    static QString folderRefused(const QString& folder, const QString& reason);
+    // Whether explain() has plain words for `message`'s cause, where it is a child's log.
+    static bool knowsCause(const QString& message);
     // `text`, what a child program wrote, as a log: ending in a line feed.
     static QString asLog(const QString& text);
     // `log` with the addresses of ffmpeg's tags taken out: "[mp3 @ 0x563a2325a180] x" becomes

@@ -69,6 +69,13 @@ bool isPlainFile(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+// The C library's own English words for `error`, whatever the locale (ffmpeg sets none).
+QString systemWords(int error)
+{
+    const char* words = ::strerrordesc_np(error);
+    return words ? QString::fromLatin1(words) : QStringLiteral("Error number %1").arg(error);
+}
+
 // Whether the lock file of the hidden file at `hiddenPath` is on disk.
 bool lockFileStays(const QString& hiddenPath)
 {
@@ -200,7 +207,14 @@ QString OutputRun::writeProblem(const QString& finalPath, bool overwrite)
         const int error = errno;
         if (probe.claim)
             probe.claim->release();
-        return openFailure(finalPath, error);
+        // A cause that a failed run is explained by too is said as ffmpeg says it, so both
+        // read alike. Any other is the folder's, in the system's own words: ffmpeg never ran.
+        // "Operation not permitted" is the folder's too: an immutable folder, or a mount or
+        // security module that refuses new files there.
+        const QString asFfmpegSaysIt = openFailure(finalPath, error);
+        if (error != EPERM && FailureText::knowsCause(asFfmpegSaysIt))
+            return asFfmpegSaysIt;
+        return FailureText::folderRefused(QFileInfo(finalPath).path(), systemWords(error));
     }
     ::close(file);
     // A folder that takes files but refuses their removal (an append-only folder, some
@@ -229,9 +243,7 @@ QString OutputRun::writeProblem(const QString& finalPath, bool overwrite)
 
 QString OutputRun::openFailure(const QString& path, int error)
 {
-    const char* words = ::strerrordesc_np(error);
-    const QString reason = words ? QString::fromLatin1(words) : QStringLiteral("Error number %1").arg(error);
-    return FailureText::asLog(QStringLiteral("%1: %2").arg(path, reason));
+    return FailureText::asLog(QStringLiteral("%1: %2").arg(path, systemWords(error)));
 }
 
 void OutputRun::begin(const QString& title, const QString& source)

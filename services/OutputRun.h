@@ -72,10 +72,13 @@ public:
     // Empty when a file can be written at `finalPath` now; else why not, in the words the run
     // would fail with once it came to write it, so that explain() says it as the other tools
     // say it: a folder that takes no new file as ffmpeg says it when it cannot open its output
-    // ("<path>: Read-only file system", "<path>: Permission denied", as a log), and, with
-    // `overwrite` on, a folder under the name as a result that cannot take its place ("Unable
-    // to replace <path>."). Without overwrite a taken name is never written (reserve() passes
-    // it by; the vocal worker refuses it before it starts). A folder that takes the new file
+    // ("<path>: Read-only file system", "<path>: Permission denied", as a log) where
+    // FailureText has plain words for that cause, else as the folder's refusal in the system's
+    // own words (FailureText::folderRefused: an immutable folder's "Operation not permitted",
+    // a name the file system refuses); and, with `overwrite` on, a folder under the name as a
+    // result that cannot take its place ("Unable to replace <path>."). Without overwrite a
+    // taken name is never written (open() passes it by; the vocal worker refuses it before it
+    // starts). A folder that takes the new file
     // but will not let it be removed again (append-only, some network shares) is a problem
     // too, said in a sentence of ours: a run there could not clean up after itself (nor, where
     // renames are refused too, put its result in place). The file the look made stays then,

@@ -7,7 +7,7 @@
 // thumbnail runs end at once with a few silent samples (no picture), and the Enhancer's
 // working copy is a plain copy.
 // ffprobe is real, its answers kept per file content.
-#include "AppendOnlyFolder.h"
+#include "FlaggedFolder.h"
 #include "CompressorFileRow.h"
 #include "CompressorModule.h"
 #include "CompressorPage.h"
@@ -1380,7 +1380,8 @@ void tst_EveryTool::unwritableOutputFailsBeforeAnyWork_data()
     QTest::addColumn<int>("tool");
     // "read-only": the folder's permission bits refuse writing; "in the way": a folder under
     // every output's name, overwrite on; "append-only": the folder takes new files but lets
-    // none be removed or renamed.
+    // none be removed or renamed; "immutable": the folder takes no change at all, and the
+    // system says "Operation not permitted" (as some mounts and security modules do).
     QTest::addColumn<QString>("obstacle");
     QTest::addColumn<QString>("cause"); // how the user is told, at least ("%1": the output folder)
     for (int tool : kAllTools) {
@@ -1393,6 +1394,9 @@ void tst_EveryTool::unwritableOutputFailsBeforeAnyWork_data()
             << tool << QStringLiteral("append-only")
             << QStringLiteral("The output folder %1 does not allow files to be removed: the job could not "
                               "clean up after itself.");
+        QTest::addRow("%s: immutable folder", kToolNames[tool])
+            << tool << QStringLiteral("immutable")
+            << QStringLiteral("The output folder %1 cannot be written to: Operation not permitted.");
     }
 }
 
@@ -1420,6 +1424,7 @@ void tst_EveryTool::unwritableOutputFailsBeforeAnyWork()
     const QMap<QString, QByteArray> before = filesBelow(work->path());
     std::unique_ptr<ov::test::ReadOnlyFolder> readOnly;
     std::unique_ptr<ov::test::AppendOnlyFolder> appendOnly;
+    std::unique_ptr<ov::test::ImmutableFolder> immutable;
     if (obstacle == QLatin1String("read-only")) {
         readOnly = std::make_unique<ov::test::ReadOnlyFolder>(out());
         QVERIFY(readOnly->isReady());
@@ -1427,18 +1432,26 @@ void tst_EveryTool::unwritableOutputFailsBeforeAnyWork()
         appendOnly = std::make_unique<ov::test::AppendOnlyFolder>(out());
         if (!appendOnly->isReady())
             QSKIP(qPrintable(appendOnly->whyNot()));
+    } else if (obstacle == QLatin1String("immutable")) {
+        immutable = std::make_unique<ov::test::ImmutableFolder>(out());
+        if (!immutable->isReady())
+            QSKIP(qPrintable(immutable->whyNot()));
     }
 
     driver->start();
     QVERIFY(waitForTaskEnd());
     readOnly.reset();
+    immutable.reset();
     verifyFailedAndTold();
     QCOMPARE(jobPids().size(), 0);
     const QStringList shown = driver->failuresShown();
-    for (const QString& text : shown)
+    for (const QString& text : shown) {
         QVERIFY2(text.contains(cause), qPrintable(shown.join(QLatin1Char('\n'))));
+        // No child ran: none is blamed.
+        QVERIFY2(!text.contains(QLatin1String("FFmpeg")), qPrintable(text));
+    }
     // A job of one output says the cause in its task too; a batch counts its failures there.
-    if (appendOnly && tool != Converter && tool != Compressor && tool != Enhancer)
+    if ((appendOnly || immutable) && tool != Converter && tool != Compressor && tool != Enhancer)
         QCOMPARE(task().message, cause);
     QMap<QString, QByteArray> after = filesBelow(work->path());
     if (appendOnly) {
