@@ -386,9 +386,9 @@ void putBack(const QString& keptPath, const QString& finalPath)
 
 } // namespace OutputFiles
 
-OutputTarget::OutputTarget(const QString& finalPath)
+OutputTarget::OutputTarget(const QString& finalPath, bool mayReplace)
     : m_finalPath(finalPath)
-    , m_existedBefore(OutputFiles::isTaken(finalPath))
+    , m_existedBefore(mayReplace && OutputFiles::isTaken(finalPath))
 {
     OutputFiles::HiddenSibling sibling = OutputFiles::claimHiddenSibling(finalPath, QStringLiteral("partial"));
     m_writePath = sibling.path;
@@ -405,7 +405,8 @@ bool OutputTarget::commit(QString* error)
     if (m_existedBefore) {
         moved = std::rename(from.constData(), to.constData()) == 0;
     } else {
-        // A name that was free must not take the place of a file that appeared meanwhile.
+        // A name that was free must not take the place of a file that appeared meanwhile,
+        // and without overwrite no file under it is the run's to replace.
         moved = OutputFiles::moveNoReplace(m_writePath, m_finalPath);
     }
     if (moved) {

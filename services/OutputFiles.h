@@ -171,17 +171,20 @@ void removeLeftovers(const QString& folder);
 // puts the result in place: ffmpeg truncates its output before it can fail, and a program
 // that is killed mid-job leaves no cut-off file under a real name. An existing file (with
 // overwrite on) is replaced only by commit(); a name that was free is never taken from a
-// file that appeared meanwhile.
+// file that appeared meanwhile, and without overwrite no file under the name is ever replaced.
 class OutputTarget
 {
 public:
     OutputTarget() = default;
-    // Looks at the disk now: what is there when the run starts decides what cleanup may do.
-    explicit OutputTarget(const QString& finalPath);
+    // Looks at the disk now: what is there when the run starts decides what commit() may
+    // replace. `mayReplace` (overwrite on): a file under the name now may be replaced by the
+    // result; without it, a file there now is kept as one that came meanwhile would be.
+    OutputTarget(const QString& finalPath, bool mayReplace);
 
     QString finalPath() const { return m_finalPath; }
     // The path to give ffmpeg.
     QString writePath() const { return m_writePath; }
+    // A file was under the name when the target was made, and the result may replace it.
     bool existedBefore() const { return m_existedBefore; }
 
     // Moves the temporary result to the final path (atomically). False with *error when the

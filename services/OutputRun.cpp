@@ -162,6 +162,7 @@ bool OutputRun::plan(const QString& typedFolder, const QStringList& inputs, QStr
     m_inputs.clear();
     m_inputFiles.clear();
     m_reserved.clear();
+    m_reservations.clear();
     if (!OutputFiles::prepareFolder(typedFolder, &m_folder, error))
         return false;
     OutputFiles::removeLeftovers(m_folder);
@@ -178,6 +179,7 @@ QString OutputRun::reserve(const QString& baseName, const QString& format, bool 
     const QString path =
         FileUtils::uniqueOutputPath(m_folder, baseName, format, overwrite, m_reserved);
     m_reserved.insert(FileUtils::reservationKey(path));
+    m_reservations.insert(path, {baseName, format, overwrite});
     return path;
 }
 
@@ -275,12 +277,31 @@ void OutputRun::attach(QObject* child)
         m_children.append(child);
 }
 
-QString OutputRun::open(const QString& finalPath)
+QString OutputRun::open(QString* finalPath, QString* error)
 {
+    const auto reserved = m_reservations.constFind(*finalPath);
+    const bool overwrite = reserved != m_reservations.cend() && reserved->overwrite;
+    if (!overwrite && OutputFiles::isTaken(*finalPath)) {
+        // The name was free when it was planned: whoever took it since keeps it.
+        QString next;
+        if (reserved != m_reservations.cend())
+            next = FileUtils::uniqueOutputPath(m_folder, reserved->baseName, reserved->format, false, m_reserved);
+        if (next.isEmpty() || OutputFiles::isTaken(next)) {
+            if (error) {
+                *error = QObject::tr("Another file took the name %1 while the job ran.")
+                             .arg(DisplayText::isolated(*finalPath));
+            }
+            return QString();
+        }
+        const Reservation plan = *reserved; // a copy: inserting may move the entries
+        m_reserved.insert(FileUtils::reservationKey(next));
+        m_reservations.insert(next, plan);
+        *finalPath = next;
+    }
     Output output;
-    output.target = OutputTarget(finalPath);
+    output.target = OutputTarget(*finalPath, overwrite);
     const QString writePath = output.target.writePath();
-    m_outputs.insert(finalPath, output);
+    m_outputs.insert(*finalPath, output);
     return writePath;
 }
 

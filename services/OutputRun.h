@@ -62,7 +62,8 @@ public:
     bool plan(const QString& typedFolder, const QStringList& inputs, QString* error);
     QString folder() const { return m_folder; }
     // A path in the planned folder for `baseName` in `format`: with overwrite on the plain
-    // name, else the first free "<base> (N)". Never one this plan handed out already.
+    // name, else the first free "<base> (N)". Never one this plan handed out already. The
+    // name is a plan, not a right to replace: open() looks at it again.
     QString reserve(const QString& baseName, const QString& format, bool overwrite);
     // Counts `path` as handed out, so reserve() never gives it (or a case variant of it).
     void holdPath(const QString& path);
@@ -109,10 +110,14 @@ public:
 
     // --- Outputs ---
 
-    // Where a child should write `finalPath`: the path itself, or, when a file is there
-    // already (overwrite on), a hidden temporary sibling that replaces it only once the
-    // output is accepted.
-    QString open(const QString& finalPath);
+    // Where a child should write the output reserve() planned at `*finalPath`: a hidden
+    // temporary sibling that takes the name only once the output is accepted, and replaces a
+    // file there (overwrite on) only then. Without overwrite a file under the name is never
+    // replaced: one that came after the plan (a batch opens each output in its turn) keeps
+    // its name, and *finalPath becomes the next free name by reserve()'s rule. Empty, with
+    // *error set, where no free name is left; the same for a path that reserve() did not
+    // hand out and a file has taken.
+    QString open(QString* finalPath, QString* error = nullptr);
     // An output that another program writes itself, through hidden partial files of the
     // same shape named for its own process, and moves over the final name when it has
     // finished, before the output is checked. A file that is there now is kept recoverable
@@ -209,6 +214,13 @@ private:
     QStringList m_inputs;
     OutputFiles::SameFileSet m_inputFiles; // m_inputs, resolved
     QSet<QString> m_reserved; // FileUtils::reservationKey of each name handed out or held
+    struct Reservation
+    {
+        QString baseName;
+        QString format;
+        bool overwrite = false;
+    };
+    QHash<QString, Reservation> m_reservations; // by the path handed out
     QString m_taskId;
     bool m_active = false;
     double m_progress = 0.0; // the last one reported; a failed or cancelled task keeps it

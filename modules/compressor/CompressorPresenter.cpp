@@ -277,7 +277,7 @@ void CompressorPresenter::beginNext()
         if (currentIndex >= 0)
             break;
     }
-    const CompressorItem& item = items.at(currentIndex);
+    CompressorItem& item = items[currentIndex];
     if (run.landsOnInput(item.outputPath)) {
         onFailed(tr("The output file would replace the source file."));
         return;
@@ -288,8 +288,15 @@ void CompressorPresenter::beginNext()
         return;
     }
     // With overwrite on, an existing file is replaced only by a finished, readable result.
+    // A file that took the planned name since the batch began keeps it: the item then writes
+    // the next free name.
     CompressorItem job = item;
-    job.outputPath = run.open(item.outputPath);
+    QString openError;
+    job.outputPath = run.open(&item.outputPath, &openError);
+    if (job.outputPath.isEmpty()) {
+        onFailed(openError);
+        return;
+    }
     worker->start(job, options);
 }
 

@@ -491,9 +491,16 @@ void ConverterPresenter::startWorker(int index)
     }
 
     const QString path = item.path;
-    outputs.insert(path, item.outputPath);
     ConverterItem job = item;
-    job.outputPath = run.open(item.outputPath);
+    QString openError;
+    // A file that took the planned name since the batch began keeps it: the item then writes
+    // the next free name.
+    job.outputPath = run.open(&item.outputPath, &openError);
+    if (job.outputPath.isEmpty()) {
+        failItem(index, openError);
+        return;
+    }
+    outputs.insert(path, item.outputPath);
 
     auto* worker = new ConverterWorker(services.locator, this);
     run.attach(worker);

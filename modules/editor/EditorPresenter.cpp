@@ -332,7 +332,15 @@ void EditorPresenter::startExport()
 
 void EditorPresenter::startCurrentJob()
 {
-    worker->start(currentJob, run.open(currentJob.outputPath));
+    // The pieces after the first open their names only in their turn: a file that took one
+    // since the export began keeps it, and the piece takes the next free name.
+    QString openError;
+    const QString writePath = run.open(&currentJob.outputPath, &openError);
+    if (writePath.isEmpty()) {
+        onFailed(openError);
+        return;
+    }
+    worker->start(currentJob, writePath);
 }
 
 void EditorPresenter::cancelExport()

@@ -321,7 +321,7 @@ void EnhancerPresenter::startNext()
     }
     // The name is taken when the file's turn comes, so it is the first free one then; the
     // run hands it to no other file of the batch.
-    const QString output = run.reserve(job.baseName, job.format, job.overwrite);
+    QString output = run.reserve(job.baseName, job.format, job.overwrite);
     if (run.landsOnInput(output)) {
         finishCurrent(false, tr("The output file would replace the source file."));
         return;
@@ -332,9 +332,14 @@ void EnhancerPresenter::startNext()
         failCurrent(problem);
         return;
     }
-    currentOutput = output;
     currentEngine.clear();
-    job.outputPath = run.open(output);
+    QString openError;
+    job.outputPath = run.open(&output, &openError);
+    if (job.outputPath.isEmpty()) {
+        failCurrent(openError);
+        return;
+    }
+    currentOutput = output;
 
     item->status = kPreparing;
     item->message = tr("Preparing audio");

@@ -335,7 +335,12 @@ void ExtractorPresenter::start()
     run.begin(tr("Extract audio"), loadedInfo.path);
     // With overwrite on, an existing file is replaced only by a finished, readable result.
     ExtractorJob written = job;
-    written.outputPath = run.open(job.outputPath);
+    QString openError;
+    written.outputPath = run.open(&job.outputPath, &openError);
+    if (written.outputPath.isEmpty()) {
+        onFailed(openError);
+        return;
+    }
     page->setRunning(true);
     worker->start(written);
 }

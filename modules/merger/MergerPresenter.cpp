@@ -377,7 +377,12 @@ void MergerPresenter::beginMerge()
     page->setProgress(0.0);
     // With overwrite on, an existing file is replaced only by a finished, readable merge.
     MergerJob written = job;
-    written.outputPath = run.open(job.outputPath);
+    QString openError;
+    written.outputPath = run.open(&job.outputPath, &openError);
+    if (written.outputPath.isEmpty()) {
+        onFailed(openError);
+        return;
+    }
     worker->start(written);
 }
 

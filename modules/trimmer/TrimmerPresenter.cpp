@@ -169,7 +169,12 @@ void TrimmerPresenter::start()
 
     run.begin(tr("Trim audio"), source.path);
     TrimmerJob written = job;
-    written.outputPath = run.open(job.outputPath);
+    QString openError;
+    written.outputPath = run.open(&job.outputPath, &openError);
+    if (written.outputPath.isEmpty()) {
+        onFailed(openError);
+        return;
+    }
     page->setRunning(true);
     worker->start(written);
 }

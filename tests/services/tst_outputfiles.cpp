@@ -107,6 +107,8 @@ private slots:
 
     void targetForNewFileAppearsOnlyAtCommit();
     void targetCommitReplacesExistingOnlyAtTheEnd();
+    void targetWithoutOverwriteReplacesNothing_data();
+    void targetWithoutOverwriteReplacesNothing();
     void targetDiscardKeepsExistingFile();
     void targetDiscardRemovesNewFile();
     void targetOverDanglingLink();
@@ -363,7 +365,7 @@ void tst_OutputFiles::targetForNewFileAppearsOnlyAtCommit()
     // A program killed mid-job leaves at most a hidden temporary file, never a cut-off file
     // under the real name.
     const QString final = path(QStringLiteral("out.mp3"));
-    OutputTarget target(final);
+    OutputTarget target(final, false);
     QVERIFY(!target.existedBefore());
     QVERIFY(QFileInfo(target.writePath()).fileName().startsWith(QStringLiteral(".out.partial-")));
     QCOMPARE(QFileInfo(target.writePath()).suffix(), QStringLiteral("mp3"));
@@ -377,7 +379,7 @@ void tst_OutputFiles::targetForNewFileAppearsOnlyAtCommit()
 
     // A file that took the free name while the job ran is not replaced.
     const QString raced = path(QStringLiteral("raced.wav"));
-    OutputTarget late(raced);
+    OutputTarget late(raced, true);
     QVERIFY(writeFile(late.writePath(), "ours"));
     QVERIFY(writeFile(raced, "someone else's"));
     QVERIFY(!late.commit(&error));
@@ -390,7 +392,7 @@ void tst_OutputFiles::targetCommitReplacesExistingOnlyAtTheEnd()
 {
     const QString final = path(QStringLiteral("song.final.mp3"));
     QVERIFY(writeFile(final, "old"));
-    OutputTarget target(final);
+    OutputTarget target(final, true);
     QVERIFY(target.existedBefore());
     QVERIFY(target.writePath() != final);
     // Beside the final file, keeping the extension (ffmpeg picks the muxer by it).
@@ -405,11 +407,39 @@ void tst_OutputFiles::targetCommitReplacesExistingOnlyAtTheEnd()
     QCOMPARE(entries(m_dir->path()), QStringList{QStringLiteral("song.final.mp3")});
 }
 
+void tst_OutputFiles::targetWithoutOverwriteReplacesNothing_data()
+{
+    QTest::addColumn<bool>("before"); // the file is there when the target is made, else it comes meanwhile
+    QTest::newRow("there from the start") << true;
+    QTest::newRow("came meanwhile") << false;
+}
+
+// Without overwrite no file under the name is the run's to replace, whenever it came: the
+// result is not put in place, and the file stays as it was.
+void tst_OutputFiles::targetWithoutOverwriteReplacesNothing()
+{
+    QFETCH(bool, before);
+    const QString final = path(QStringLiteral("song.mp3"));
+    if (before)
+        QVERIFY(writeFile(final, "the user's file"));
+    OutputTarget target(final, false);
+    QVERIFY(!target.existedBefore());
+    QVERIFY(writeFile(target.writePath(), "new"));
+    if (!before)
+        QVERIFY(writeFile(final, "the user's file"));
+    QString error;
+    QVERIFY(!target.commit(&error));
+    QCOMPARE(error, QStringLiteral("Another file took the name %1 while the job ran.")
+                        .arg(ov::DisplayText::isolated(final)));
+    QCOMPARE(contents(final), QByteArray("the user's file"));
+    QCOMPARE(entries(m_dir->path()), QStringList{QStringLiteral("song.mp3")});
+}
+
 void tst_OutputFiles::targetDiscardKeepsExistingFile()
 {
     const QString final = path(QStringLiteral("keep.flac"));
     QVERIFY(writeFile(final, QByteArray(1000, 'k')));
-    OutputTarget target(final);
+    OutputTarget target(final, true);
     // ffmpeg truncates its output before it fails.
     QVERIFY(writeFile(target.writePath(), QByteArray()));
     target.discard();
@@ -417,7 +447,7 @@ void tst_OutputFiles::targetDiscardKeepsExistingFile()
     QCOMPARE(entries(m_dir->path()), QStringList{QStringLiteral("keep.flac")});
 
     // A run that never wrote anything leaves the same.
-    OutputTarget untouched(final);
+    OutputTarget untouched(final, true);
     untouched.discard();
     QCOMPARE(contents(final), QByteArray(1000, 'k'));
 }
@@ -425,7 +455,7 @@ void tst_OutputFiles::targetDiscardKeepsExistingFile()
 void tst_OutputFiles::targetDiscardRemovesNewFile()
 {
     const QString final = path(QStringLiteral("partial.ogg"));
-    OutputTarget target(final);
+    OutputTarget target(final, false);
     QVERIFY(writeFile(target.writePath(), "half"));
     target.discard();
     QVERIFY(!QFileInfo::exists(final));
@@ -443,13 +473,13 @@ void tst_OutputFiles::targetOverDanglingLink()
     const QString elsewhere = path(QStringLiteral("elsewhere.wav"));
     const QString final = path(QStringLiteral("link.wav"));
     QVERIFY(QFile::link(elsewhere, final));
-    OutputTarget target(final);
+    OutputTarget target(final, true);
     QVERIFY(target.existedBefore());
     QVERIFY(target.writePath() != final);
     target.discard();
     QVERIFY(QFileInfo(final).isSymLink());
 
-    OutputTarget second(final);
+    OutputTarget second(final, true);
     QVERIFY(writeFile(second.writePath(), "new"));
     QVERIFY(second.commit());
     QVERIFY(!QFileInfo(final).isSymLink());
@@ -462,7 +492,7 @@ void tst_OutputFiles::targetCommitFailureRemovesTemporary()
     // A folder in the way cannot be replaced by a file.
     const QString final = path(QStringLiteral("folder.mp3"));
     QVERIFY(QDir().mkpath(final));
-    OutputTarget target(final);
+    OutputTarget target(final, true);
     QVERIFY(writeFile(target.writePath(), "new"));
     QString error;
     QVERIFY(!target.commit(&error));
@@ -478,7 +508,7 @@ void tst_OutputFiles::targetForLongNameStaysWithinTheNameLimit()
     QCOMPARE(QFile::encodeName(name).size(), 250);
     const QString final = path(name);
     QVERIFY(writeFile(final, "old"));
-    OutputTarget target(final);
+    OutputTarget target(final, true);
     QVERIFY(target.writePath() != final);
     QVERIFY(QFile::encodeName(QFileInfo(target.writePath()).fileName()).size() <= 255);
     QCOMPARE(QFileInfo(target.writePath()).suffix(), QStringLiteral("mp3"));
@@ -493,7 +523,7 @@ void tst_OutputFiles::targetForLongNameStaysWithinTheNameLimit()
         wide += emoji;
     const QString widePath = path(wide + QStringLiteral(".mp3"));
     QVERIFY(writeFile(widePath, "old"));
-    const QString partial = QFileInfo(OutputTarget(widePath).writePath()).fileName();
+    const QString partial = QFileInfo(OutputTarget(widePath, true).writePath()).fileName();
     QVERIFY(QFile::encodeName(partial).size() <= 255);
     QCOMPARE(QFile::decodeName(QFile::encodeName(partial)), partial);
     QVERIFY(partial.startsWith(QStringLiteral(".") + emoji));
@@ -702,7 +732,7 @@ void tst_OutputFiles::oddNamesReadBack()
 void tst_OutputFiles::hiddenSiblingIsClaimedUntilItIsGone()
 {
     const QString final = path(QStringLiteral("song.mp3"));
-    OutputTarget target(final);
+    OutputTarget target(final, false);
     OutputFiles::HiddenName hidden;
     QVERIFY(OutputFiles::parseHiddenName(QFileInfo(target.writePath()).fileName(), &hidden));
     QCOMPARE(hidden.owner, QCoreApplication::applicationPid());

@@ -1,6 +1,6 @@
 #include "OutputRun.h"
 
-#include "AppendOnlyFolder.h"
+#include "FlaggedFolder.h"
 #include "DisplayText.h"
 #include "FfmpegLocator.h"
 #include "EndingOwner.h"
@@ -91,6 +91,8 @@ private slots:
     void writeProblemLeavesOddNamesAlone();
     void folderThatKeepsItsFilesIsAWriteProblem_data();
     void folderThatKeepsItsFilesIsAWriteProblem();
+    void folderThatRefusesChangesIsNamed_data();
+    void folderThatRefusesChangesIsNamed();
     void openFailureSaysWhatFfmpegWould_data();
     void openFailureSaysWhatFfmpegWould();
     void verifyAcceptsOnlyReadableAudio_data();
@@ -103,6 +105,8 @@ private slots:
     void shortOutputsFigureIsItsOwnLength_data();
     void shortOutputsFigureIsItsOwnLength();
     void replacementHappensOnlyAfterAcceptance();
+    void nameTakenSinceThePlanIsKept_data();
+    void nameTakenSinceThePlanIsKept();
     void endingsRemoveWhatTheRunWrote_data();
     void endingsRemoveWhatTheRunWrote();
     void acceptedOutputsSurviveALaterFailure();
@@ -476,6 +480,47 @@ void tst_OutputRun::folderThatKeepsItsFilesIsAWriteProblem()
     QCOMPARE(entries(folder), before);
 }
 
+void tst_OutputRun::folderThatRefusesChangesIsNamed_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("words"); // the system's
+    QTest::newRow("immutable folder") << QStringLiteral("immutable") << QStringLiteral("Operation not permitted");
+    QTest::newRow("a file where the folder was") << QStringLiteral("file") << QStringLiteral("Not a directory");
+}
+
+// A folder that takes no new file for a reason that is not a failed run's (nothing ran yet):
+// the user reads that folder and the system's own words, never that FFmpeg failed. The look
+// leaves nothing behind.
+void tst_OutputRun::folderThatRefusesChangesIsNamed()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(QString, words);
+    QString outputFolder = folder;
+    std::unique_ptr<ov::test::ImmutableFolder> immutable;
+    if (obstacle == QLatin1String("immutable")) {
+        immutable = std::make_unique<ov::test::ImmutableFolder>(folder);
+        if (!immutable->isReady())
+            QSKIP(qPrintable(immutable->whyNot()));
+    } else {
+        outputFolder = path(QStringLiteral("out"));
+        QVERIFY(writeFile(outputFolder, "a file of the user's"));
+    }
+    const QString output = outputFolder + QStringLiteral("/song.mp3");
+    const QString expected = QStringLiteral("The output folder %1 cannot be written to: %2.")
+                                 .arg(ov::DisplayText::isolated(outputFolder), words);
+
+    for (const bool overwrite : {false, true})
+        QCOMPARE(OutputRun::writeProblem(output, overwrite), expected);
+    const ov::FailureText told = run->explain(expected);
+    QCOMPARE(told.text, expected);
+    QCOMPARE(told.details, QString());
+    run->refuse(QStringLiteral("Trim audio"), tone, expected);
+    QCOMPARE(last.message, expected);
+    if (immutable)
+        QVERIFY(immutable->lift());
+    QCOMPARE(entries(folder), obstacle == QLatin1String("file") ? QStringList{QStringLiteral("out")} : QStringList());
+}
+
 void tst_OutputRun::openFailureSaysWhatFfmpegWould_data()
 {
     QTest::addColumn<int>("error");
@@ -487,6 +532,8 @@ void tst_OutputRun::openFailureSaysWhatFfmpegWould_data()
                                      << "A file or folder could not be opened: permission denied.";
     QTest::newRow("full disk") << ENOSPC << "No space left on device" << "The disk is full.";
     QTest::newRow("quota") << EDQUOT << "Disk quota exceeded" << "The disk is full.";
+    QTest::newRow("not permitted") << EPERM << "Operation not permitted"
+                                   << "A file or folder could not be changed: operation not permitted.";
 }
 
 // In ffmpeg's words, so the user reads what the other tools say when their ffmpeg cannot open
@@ -522,9 +569,9 @@ void tst_OutputRun::verifyAcceptsOnlyReadableAudio()
     QFETCH(bool, accepted);
     QFETCH(QString, message);
 
-    const QString output = run->reserve(QStringLiteral("out"), QStringLiteral("WAV"), false);
+    QString output = run->reserve(QStringLiteral("out"), QStringLiteral("WAV"), false);
     run->begin(QStringLiteral("Trim audio"), tone);
-    const QString writePath = run->open(output);
+    const QString writePath = run->open(&output);
     QVERIFY(QFileInfo(writePath).fileName().startsWith(QStringLiteral(".out.partial-")));
     if (written == QLatin1String("audio"))
         QVERIFY(QFile::copy(tone, writePath));
@@ -574,10 +621,10 @@ void tst_OutputRun::ownFfmpegsAccountIsTheCheck()
     QFETCH(int, sizeDifference);
     QFETCH(bool, accepted);
 
-    const QString output = run->reserve(QStringLiteral("out"), QStringLiteral("MP3"), false);
+    QString output = run->reserve(QStringLiteral("out"), QStringLiteral("MP3"), false);
     run->begin(QStringLiteral("Convert"), tone);
     const QByteArray bytes(4096, '\x5a');
-    QVERIFY(writeFile(run->open(output), bytes));
+    QVERIFY(writeFile(run->open(&output), bytes));
     ov::FfmpegProcess::OutputReport report;
     report.ended = ended;
     report.outTimeUs = outTimeUs;
@@ -624,9 +671,9 @@ void tst_OutputRun::shortOutputNote()
 // could be read. The note says so, and the task carries it.
 void tst_OutputRun::shortOutputIsAcceptedWithItsNote()
 {
-    const QString output = run->reserve(QStringLiteral("out"), QStringLiteral("WAV"), false);
+    QString output = run->reserve(QStringLiteral("out"), QStringLiteral("WAV"), false);
     run->begin(QStringLiteral("Convert"), tone);
-    QVERIFY(QFile::copy(tone, run->open(output)));
+    QVERIFY(QFile::copy(tone, run->open(&output)));
     QSignalSpy accepts(run.get(), &OutputRun::outputAccepted);
     run->verify(output, 2000);
     OV_TRY_COMPARE(accepts.size(), 1, 20000);
@@ -658,9 +705,9 @@ void tst_OutputRun::shortOutputsFigureIsItsOwnLength()
     QFETCH(bool, account);
     QFETCH(qint64, expectedMs);
 
-    const QString output = run->reserve(QStringLiteral("out"), format, false);
+    QString output = run->reserve(QStringLiteral("out"), format, false);
     run->begin(QStringLiteral("Convert"), tone);
-    const QString writePath = run->open(output);
+    const QString writePath = run->open(&output);
     ov::FfmpegProcess::OutputReport report;
     if (account) {
         // The file holds 0.5 s; ffmpeg's account says 1.4 s, and it is complete otherwise.
@@ -695,13 +742,13 @@ void tst_OutputRun::shortOutputsFigureIsItsOwnLength()
 
 void tst_OutputRun::replacementHappensOnlyAfterAcceptance()
 {
-    const QString output = path(QStringLiteral("kept.wav"));
+    QString output = path(QStringLiteral("kept.wav"));
     QVERIFY(writeFile(output, "the user's file"));
     QCOMPARE(run->reserve(QStringLiteral("kept"), QStringLiteral("WAV"), true), output);
     run->begin(QStringLiteral("Trim audio"), tone);
 
     // Unreadable result: the existing file stays as it was, no temporary file remains.
-    QString writePath = run->open(output);
+    QString writePath = run->open(&output);
     QVERIFY(writePath != output);
     QVERIFY(QFileInfo(writePath).fileName().startsWith(QStringLiteral(".kept.partial-")));
     QVERIFY(writeFile(writePath, "garbage"));
@@ -712,13 +759,77 @@ void tst_OutputRun::replacementHappensOnlyAfterAcceptance()
     QCOMPARE(entries(folder), QStringList{QStringLiteral("kept.wav")});
 
     // A readable result takes the existing file's place.
-    writePath = run->open(output);
+    writePath = run->open(&output);
     QVERIFY(QFile::copy(tone, writePath));
     QSignalSpy accepts(run.get(), &OutputRun::outputAccepted);
     run->verify(output);
     OV_TRY_COMPARE(accepts.size(), 1, 20000);
     QCOMPARE(contents(output), contents(tone));
     QCOMPARE(entries(folder), QStringList{QStringLiteral("kept.wav")});
+}
+
+void tst_OutputRun::nameTakenSinceThePlanIsKept_data()
+{
+    QTest::addColumn<bool>("overwrite");
+    QTest::addColumn<bool>("beforeOpen"); // the file comes before the output is opened, else while it is written
+    QTest::addColumn<QString>("placed"); // the name the result takes; empty where the output is rejected
+    // The next free name by the plan's rule: the second item holds " (2)".
+    QTest::newRow("before the open") << false << true << QStringLiteral("song (3).wav");
+    QTest::newRow("while the job runs") << false << false << QString();
+    QTest::newRow("overwrite on") << true << true << QStringLiteral("song.wav");
+}
+
+// A batch plans every name at its start and opens each output only in its turn. Without
+// overwrite, a file that takes a planned name meanwhile is never replaced: the output moves on
+// to the next free name, or, once written, is not put in place. With overwrite on, the file is
+// replaced by a finished result as any earlier one is.
+void tst_OutputRun::nameTakenSinceThePlanIsKept()
+{
+    QFETCH(bool, overwrite);
+    QFETCH(bool, beforeOpen);
+    QFETCH(QString, placed);
+    QString output = run->reserve(QStringLiteral("song"), QStringLiteral("WAV"), overwrite);
+    const QString second = run->reserve(QStringLiteral("song"), QStringLiteral("WAV"), false);
+    QCOMPARE(QFileInfo(output).fileName(), QStringLiteral("song.wav"));
+    QCOMPARE(QFileInfo(second).fileName(), QStringLiteral("song (2).wav"));
+    const QString taken = output;
+    run->begin(QStringLiteral("Convert 2 audio files"));
+
+    if (beforeOpen)
+        QVERIFY(writeFile(taken, "another program's file"));
+    QString error;
+    const QString writePath = run->open(&output, &error);
+    QVERIFY2(!writePath.isEmpty(), qPrintable(error));
+    QCOMPARE(QFileInfo(output).fileName(), placed.isEmpty() ? QStringLiteral("song.wav") : placed);
+    QVERIFY(QFile::copy(tone, writePath));
+    if (!beforeOpen)
+        QVERIFY(writeFile(taken, "another program's file"));
+
+    QSignalSpy accepts(run.get(), &OutputRun::outputAccepted);
+    QSignalSpy rejects(run.get(), &OutputRun::outputRejected);
+    run->verify(output);
+    OV_TRY_COMPARE(accepts.size() + rejects.size(), 1, 20000);
+    if (placed.isEmpty()) {
+        QCOMPARE(rejects.first().at(1).toString(), QStringLiteral("Another file took the name %1 while the job ran.")
+                                                       .arg(ov::DisplayText::isolated(taken)));
+    } else {
+        QCOMPARE(accepts.first().at(0).toString(), output);
+        QCOMPARE(contents(output), contents(tone));
+    }
+    if (!overwrite)
+        QCOMPARE(contents(taken), QByteArray("another program's file"));
+    QStringList expected{QStringLiteral("song.wav")};
+    if (placed == QLatin1String("song (3).wav"))
+        expected.prepend(placed);
+    QCOMPARE(entries(folder), expected);
+
+    // A name the plan never handed out has no rule to move on by: it is refused plainly.
+    QString stray = path(QStringLiteral("stray.wav"));
+    QVERIFY(writeFile(stray, "someone's"));
+    QCOMPARE(run->open(&stray, &error), QString());
+    QCOMPARE(error, QStringLiteral("Another file took the name %1 while the job ran.")
+                        .arg(ov::DisplayText::isolated(stray)));
+    QCOMPARE(contents(stray), QByteArray("someone's"));
 }
 
 void tst_OutputRun::endingsRemoveWhatTheRunWrote_data()
@@ -737,13 +848,13 @@ void tst_OutputRun::endingsRemoveWhatTheRunWrote()
 
     const QString existing = path(QStringLiteral("existing.mp3"));
     QVERIFY(writeFile(existing, "before"));
-    const QString fresh = run->reserve(QStringLiteral("fresh"), QStringLiteral("MP3"), false);
-    const QString replaced = run->reserve(QStringLiteral("existing"), QStringLiteral("MP3"), true);
+    QString fresh = run->reserve(QStringLiteral("fresh"), QStringLiteral("MP3"), false);
+    QString replaced = run->reserve(QStringLiteral("existing"), QStringLiteral("MP3"), true);
     QCOMPARE(replaced, existing);
 
     run->begin(QStringLiteral("Trim audio"), tone);
-    QVERIFY(writeFile(run->open(fresh), "half"));
-    QVERIFY(writeFile(run->open(replaced), "half of a replacement"));
+    QVERIFY(writeFile(run->open(&fresh), "half"));
+    QVERIFY(writeFile(run->open(&replaced), "half of a replacement"));
     run->setProgress(0.4);
     // The existing file, two partial files and the lock files that claim them.
     QCOMPARE(entries(folder).size(), 5);
@@ -765,23 +876,23 @@ void tst_OutputRun::endingsRemoveWhatTheRunWrote()
 
 void tst_OutputRun::acceptedOutputsSurviveALaterFailure()
 {
-    const QString first = run->reserve(QStringLiteral("part_01"), QStringLiteral("WAV"), false);
-    const QString second = run->reserve(QStringLiteral("part_02"), QStringLiteral("WAV"), false);
+    QString first = run->reserve(QStringLiteral("part_01"), QStringLiteral("WAV"), false);
+    QString second = run->reserve(QStringLiteral("part_02"), QStringLiteral("WAV"), false);
     run->begin(QStringLiteral("Export edited audio"), tone);
-    QVERIFY(QFile::copy(tone, run->open(first)));
+    QVERIFY(QFile::copy(tone, run->open(&first)));
     QSignalSpy accepts(run.get(), &OutputRun::outputAccepted);
     run->verify(first);
     OV_TRY_COMPARE(accepts.size(), 1, 20000);
-    QVERIFY(writeFile(run->open(second), "cut off"));
+    QVERIFY(writeFile(run->open(&second), "cut off"));
     run->fail(QStringLiteral("stopped"));
     QCOMPARE(entries(folder), QStringList{QStringLiteral("part_01.wav")});
 }
 
 void tst_OutputRun::quitStopsTheChildBeforeCleanup()
 {
-    const QString output = run->reserve(QStringLiteral("growing"), QStringLiteral("WAV"), false);
+    QString output = run->reserve(QStringLiteral("growing"), QStringLiteral("WAV"), false);
     run->begin(QStringLiteral("Trim audio"), tone);
-    const QString writePath = run->open(output);
+    const QString writePath = run->open(&output);
     auto* child = new AppendingChild(writePath);
     QPointer<QObject> watched(child);
     run->attach(child);

@@ -226,6 +226,7 @@ private slots:
     void failureAndKeptOriginalTogether();
     void outputOnSourceIsRefused();
     void failureKeepsFileThatWasThere();
+    void nameTakenAfterTheStartIsKept();
     void cancelDuringSecondOfThree();
     void cancelWhileAnOutputIsChecked();
     void listIsFrozenWhileRunning();
@@ -463,6 +464,39 @@ void tst_CompressorPresenter::namesStayDistinct()
     QCOMPARE(f.item(first).status, QStringLiteral("Done"));
     QCOMPARE(f.item(first).outputPath, f.outputFile(QStringLiteral("x_compressed (3).mp3")));
     QCOMPARE(f.task().title, QStringLiteral("Compress 1 files"));
+}
+
+// The batch plans every name when it starts, and each item opens its output only in its turn,
+// after the one before it has finished. Without overwrite, a file that another program writes
+// under a later item's planned name meanwhile is never replaced: that item writes the next
+// free name instead.
+void tst_CompressorPresenter::nameTakenAfterTheStartIsKept()
+{
+    Fixture f;
+    const QString first = copyOf(QStringLiteral("mono.wav"), QStringLiteral("taken/a.wav"));
+    const QString second = copyOf(QStringLiteral("mono.flac"), QStringLiteral("taken/b.flac"));
+    QVERIFY(f.add({first, second}));
+    const auto fake = fakeFfmpeg(small);
+    QVERIFY(fake->isReady());
+    const QString taken = f.outputFile(QStringLiteral("b_compressed.mp3"));
+    // The batch's task appears once every name is planned.
+    QObject context;
+    QObject::connect(f.services.taskManager.get(), &TaskManager::taskChanged, &context,
+                     [&taken](const TaskSnapshot& snapshot) {
+                         if (snapshot.status == TaskStatus::Queued)
+                             writeFile(taken, "another program's file");
+                     });
+
+    QVERIFY(f.compress());
+    QCOMPARE(f.task().status, TaskStatus::Succeeded);
+    QCOMPARE(contents(taken), QByteArray("another program's file"));
+    QCOMPARE(f.item(first).outputPath, f.outputFile(QStringLiteral("a_compressed.mp3")));
+    QCOMPARE(f.item(second).status, QStringLiteral("Done"));
+    QCOMPARE(f.item(second).outputPath, f.outputFile(QStringLiteral("b_compressed (2).mp3")));
+    QCOMPARE(contents(f.item(second).outputPath), contents(small));
+    QCOMPARE(entries(f.output.path()), (QStringList{QStringLiteral("a_compressed.mp3"),
+                                                    QStringLiteral("b_compressed (2).mp3"),
+                                                    QStringLiteral("b_compressed.mp3")}));
 }
 
 void tst_CompressorPresenter::bySizeStaysUnderTarget_data()

@@ -97,6 +97,7 @@ private slots:
     void hardLinkedOutputIsTheSource();
     void sourcesNamedWithControlCharacters();
     void failedRunKeepsTheExistingOutput();
+    void nameTakenAfterTheStartIsKept();
     void emptySourceFailsInEveryFormat_data();
     void emptySourceFailsInEveryFormat();
     void partlyReadableSourceIsDoneWithANote();
@@ -768,6 +769,48 @@ void tst_ConverterPresenter::failedRunKeepsTheExistingOutput()
     QCOMPARE(itemNamed(QStringLiteral("gone.wav")).status, QStringLiteral("Failed"));
     QCOMPARE(contents(out.filePath(QStringLiteral("gone.mp3"))), older);
     QCOMPARE(out.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("gone.mp3")});
+}
+
+// The batch plans every name when it starts, and each item opens its output only in its turn.
+// Without overwrite, a file that another program writes under a planned name in between is
+// never replaced: the item writes the next free name instead.
+void tst_ConverterPresenter::nameTakenAfterTheStartIsKept()
+{
+    const auto ffmpeg = fakeFfmpeg(m_fixtures.value(QStringLiteral("small")));
+    QVERIFY(ffmpeg->isReady());
+    const QStringList sources{copyFixture(QStringLiteral("wav"), QStringLiteral("in/a.wav")),
+                              copyFixture(QStringLiteral("flac"), QStringLiteral("in/b.flac")),
+                              copyFixture(QStringLiteral("mp3"), QStringLiteral("in/c.mp3"))};
+    QVERIFY(!sources.contains(QString()));
+    addAndWait(sources);
+    // The batch's task appears once every name is planned, before the first item opens its
+    // output: then another program writes under each planned name.
+    QStringList planned;
+    QObject context;
+    connect(m_services->taskManager.get(), &TaskManager::taskChanged, &context,
+            [this, &planned](const TaskSnapshot& snapshot) {
+                if (snapshot.status != TaskStatus::Queued || !planned.isEmpty())
+                    return;
+                for (const ConverterItem& item : m_presenter->itemList()) {
+                    planned.append(item.outputPath);
+                    QVERIFY(ov::test::writeFile(item.outputPath, "another program's file"));
+                }
+            });
+
+    QVERIFY(startAndWait());
+    QCOMPARE(planned.size(), 3);
+    QCOMPARE(m_taskLog.last().status, TaskStatus::Succeeded);
+    for (const QString& source : sources) {
+        const QString name = QFileInfo(source).completeBaseName();
+        const QString taken = QDir(outputFolder()).filePath(name + QStringLiteral(".mp3"));
+        QVERIFY(planned.contains(taken));
+        QCOMPARE(contents(taken), QByteArray("another program's file"));
+        const ConverterItem item = itemNamed(QFileInfo(source).fileName());
+        QCOMPARE(item.status, QStringLiteral("Done"));
+        QCOMPARE(item.outputPath, QDir(outputFolder()).filePath(name + QStringLiteral(" (2).mp3")));
+        QCOMPARE(contents(item.outputPath), contents(m_fixtures.value(QStringLiteral("small"))));
+    }
+    QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden).size(), 6);
 }
 
 void tst_ConverterPresenter::emptySourceFailsInEveryFormat_data()
