@@ -2263,7 +2263,7 @@ void tst_DeepFilter::aStopLeavesNoPartialOutput_data()
     QTest::addColumn<int>("signal");
     QTest::addColumn<bool>("secondOfTwo"); // stopped while it denoises the second of two files
 
-    static const struct
+    const struct
     {
         const char* name;
         int signal;
@@ -2276,6 +2276,21 @@ void tst_DeepFilter::aStopLeavesNoPartialOutput_data()
         {"SIGINT, second of two files", SIGINT, true},
         {"SIGTERM, second of two files", SIGTERM, true},
         {"SIGHUP, second of two files", SIGHUP, true},
+        // Each ended the program by the signal, as now, and left its partial output too.
+        {"SIGQUIT", SIGQUIT, false},
+        {"SIGQUIT, second of two files", SIGQUIT, true},
+        {"SIGUSR1", SIGUSR1, false},
+        {"SIGUSR2", SIGUSR2, false},
+        {"SIGALRM", SIGALRM, false},
+        {"SIGVTALRM", SIGVTALRM, false},
+        {"SIGPROF", SIGPROF, false},
+        {"SIGPIPE", SIGPIPE, false},
+        {"SIGXCPU", SIGXCPU, false},
+        {"SIGPOLL", SIGPOLL, false},
+        {"SIGPWR", SIGPWR, false},
+        {"SIGSTKFLT", SIGSTKFLT, false},
+        {"SIGRTMIN", SIGRTMIN, false},
+        {"SIGRTMAX", SIGRTMAX, false},
     };
     for (const auto& c : cases)
         QTest::newRow(c.name) << c.signal << c.secondOfTwo;
@@ -2283,8 +2298,9 @@ void tst_DeepFilter::aStopLeavesNoPartialOutput_data()
 
 void tst_DeepFilter::aStopLeavesNoPartialOutput()
 {
-    // Ctrl-C, kill and a closed terminal take the partial output away, and the program ends
-    // by the signal; a file finished before the stop stays.
+    // Ctrl-C, kill, a closed terminal, Ctrl-\ and every other signal that ends a program from
+    // outside take the partial output away, and the program ends by the signal; a file
+    // finished before the stop stays.
     QFETCH(int, signal);
     QFETCH(bool, secondOfTwo);
     // White noise as 32-bit floats, made here: no ffmpeg to wait for.
@@ -2315,11 +2331,14 @@ void tst_DeepFilter::aStopLeavesNoPartialOutput()
     process.setProcessEnvironment(environment);
     process.setChildProcessModifier([] {
         // No room for the network: the first pass is over soon, and the second, which writes
-        // the partial output, takes most of the run. The stop signals as a shell's foreground
-        // job gets them, whatever this test was started with.
+        // the partial output, takes most of the run. Every signal at its default action and
+        // none held back, whatever this test was started with; no core file where SIGQUIT's
+        // or SIGXCPU's default action would write one.
         const struct rlimit limit{rlim_t(4) << 30, rlim_t(4) << 30};
         ::setrlimit(RLIMIT_AS, &limit);
-        for (const int stop : {SIGINT, SIGTERM, SIGHUP})
+        const struct rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        for (int stop = 1; stop < NSIG; ++stop)
             ::signal(stop, SIG_DFL);
         sigset_t none;
         sigemptyset(&none);

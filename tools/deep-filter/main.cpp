@@ -40,15 +40,47 @@ char partialPath[PATH_MAX];
 std::atomic<bool> partialKnown{false};
 pthread_t mainThread;
 
-// The signals that ask a program to stop: Ctrl-C, kill's default, a terminal that closed.
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// The stop signals: those whose default action ends the program and that come from outside
+// it rather than from a fault of its own. A stop ends the program as the signal would, with
+// its partial output removed first.
+constexpr int kStopSignals[] = {
+    SIGINT, SIGTERM, SIGHUP, // Ctrl-C, kill's default, a terminal that closed
+    SIGQUIT,                 // Ctrl-\ (with a core dump where the limit allows one, as by default)
+    SIGUSR1, SIGUSR2,
+    SIGALRM, SIGVTALRM, SIGPROF, // timers, which execve keeps (an alarm set before the start)
+    SIGPIPE,                     // standard error into a pipe that nobody reads any more
+    SIGXCPU,                     // the soft limit on processor time (ulimit -St)
+#ifdef SIGPOLL
+    SIGPOLL,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+// Not stops: the faults (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGSYS, SIGTRAP) end the program as
+// the system ends it, with nothing run in a process whose state can no longer be trusted, the
+// path of its partial output included; SIGABRT has a handler of its own (endAfterAbort), and
+// SIGXFSZ is ignored (main). SIGKILL and SIGSTOP cannot be handled.
+
+// Calls `call` with each stop signal: those above, and every real-time signal, whose default
+// action ends the program too.
+template<typename Call>
+void forEachStop(Call&& call)
+{
+    for (const int stop : kStopSignals)
+        call(stop);
+    for (int stop = SIGRTMIN; stop <= SIGRTMAX; ++stop)
+        call(stop);
+}
 
 sigset_t stopSignals()
 {
     sigset_t set;
     sigemptyset(&set);
-    for (const int stop : kStopSignals)
-        sigaddset(&set, stop);
+    forEachStop([&set](int stop) { sigaddset(&set, stop); });
     return set;
 }
 
@@ -71,8 +103,9 @@ private:
     sigset_t before;
 };
 
-// SIGINT, SIGTERM and SIGHUP: the partial output is removed and the program ends by the same
-// signal, as it would without the handler (a shell shows 128 + its number). A file already
+// Any stop signal (kStopSignals): the partial output is removed and the program ends by the
+// same signal, as it would without the handler (a shell shows 128 + its number; SIGQUIT and
+// SIGXCPU also dump core where the limit allows it, as by default). A file already
 // moved to its own name stays: the move and the forgetting of the path happen with the stop
 // signals held back. Only what is safe in a signal handler is called.
 extern "C" void endAfterStop(int signal)
@@ -96,9 +129,10 @@ extern "C" void endAfterStop(int signal)
     ::_exit(128 + signal); // not reached: the signal ends the program
 }
 
-// Handles the stop signals, from before any thread is made. A stop signal that was ignored
-// when the program started (nohup, a background job of a shell without job control) stays
-// ignored.
+// Handles the stop signals, from before any thread is made. Only a stop signal whose action is
+// still the default one is taken: one that was ignored when the program started (nohup, a
+// background job of a shell without job control, a parent that ignores SIGPIPE) stays ignored,
+// and one that something loaded before main handles (a profiler's SIGPROF) stays its.
 void handleStops()
 {
     mainThread = ::pthread_self();
@@ -107,11 +141,12 @@ void handleStops()
     // One stop at a time; a helper thread's calls go on after it handed a stop on.
     onStop.sa_mask = stopSignals();
     onStop.sa_flags = SA_RESTART;
-    for (const int stop : kStopSignals) {
+    forEachStop([&onStop](int stop) {
         struct sigaction before {};
-        if (::sigaction(stop, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
+        if (::sigaction(stop, nullptr, &before) == 0 && (before.sa_flags & SA_SIGINFO) == 0
+            && before.sa_handler == SIG_DFL)
             ::sigaction(stop, &onStop, nullptr);
-    }
+    });
 }
 
 // The last resort when a library gives up and calls abort(): FFTW does when it cannot
