@@ -25,6 +25,26 @@ bool isMark(char16_t c)
     return c == kLeftToRightMark || c == kRightToLeftMark;
 }
 
+// The isolates of `text` that reach beyond it: closing ones with nothing open before them,
+// and opening ones that are never closed.
+struct Unmatched
+{
+    qsizetype closing = 0;
+    qsizetype open = 0;
+};
+
+Unmatched unmatchedIsolates(QStringView text)
+{
+    Unmatched unmatched;
+    for (const QChar c : text) {
+        if (opensIsolate(c.unicode()))
+            ++unmatched.open;
+        else if (c.unicode() == kPopDirectionalIsolate)
+            unmatched.open > 0 ? --unmatched.open : ++unmatched.closing;
+    }
+    return unmatched;
+}
+
 // How many times `c` stands in `text` from `at` on.
 qsizetype runOf(const QString& text, qsizetype at, char16_t c)
 {
@@ -105,14 +125,7 @@ QString isolated(const QString& name)
     // opening one left open would swallow the closing one: the rest of the sentence would
     // then read in the name's direction. Each gets a partner of ours instead, and the name
     // stays as it is, so that copyable() can give it back.
-    qsizetype open = 0;
-    qsizetype closing = 0;
-    for (const QChar c : name) {
-        if (opensIsolate(c.unicode()))
-            ++open;
-        else if (c.unicode() == kPopDirectionalIsolate)
-            open > 0 ? --open : ++closing;
-    }
+    const auto [closing, open] = unmatchedIsolates(name);
     const QChar mark(rightToLeft() ? kRightToLeftMark : kLeftToRightMark);
     QString text;
     text.reserve(name.size() + 2 * (closing + open) + 5);
@@ -125,6 +138,30 @@ QString isolated(const QString& name)
     text.append(QString(1 + closing, QChar(kFirstStrongIsolate)));
     text.append(name);
     text.append(QString(open + 1, QChar(kPopDirectionalIsolate)));
+    return text;
+}
+
+QString isolatedLog(const QString& log)
+{
+    QString text;
+    text.reserve(log.size() + 2 * (log.count(QLatin1Char('\n')) + 1));
+    const QList<QStringView> lines = QStringView(log).split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text.append(QLatin1Char('\n'));
+        const QStringView line = lines.at(i);
+        // A blank line has nothing to order.
+        if (line.trimmed().isEmpty()) {
+            text.append(line);
+            continue;
+        }
+        // As in isolated(): the line's own isolates that would reach beyond it get partners
+        // of ours, so the line ends where it ends and the next reads on its own.
+        const auto [closing, open] = unmatchedIsolates(line);
+        text.append(QString(1 + closing, QChar(kLeftToRightIsolate)));
+        text.append(line);
+        text.append(QString(1 + open, QChar(kPopDirectionalIsolate)));
+    }
     return text;
 }
 

@@ -19,14 +19,24 @@ namespace DisplayText {
 // beyond it (a closing one with nothing open, an opening one left open) are matched by
 // isolates of ours, counted in word joiners (U+2060) after the mark, so that copyable() gives
 // the name back exactly. An empty name stays empty.
-// Only for one-line sentences that a user reads (labels, rows, box texts): text a user can
-// select or copy carries the name as it is.
+// Only for one-line sentences that a user reads (labels, rows, box texts, tool tips): text a
+// user can select or copy carries the name as it is.
 QString isolated(const QString& name);
+
+// `log` (a child program's words, as many lines as it has) ready to be read in a tool tip:
+// each line that is not blank between a left-to-right isolate (U+2066) and U+2069. A tool tip
+// lays its whole text out in the direction of its first letter, so after a sentence in a
+// right-to-left language ffmpeg's lines would read from the right, a path's leading "/" and
+// a line's last stop at its other end; isolated, each line reads left to right, as the same
+// words do in the Details. Isolates that a line holds itself and that would reach beyond it
+// get partners of ours, as in isolated(). Never for text a user can select or copy: that
+// shows the log as the program wrote it.
+QString isolatedLog(const QString& log);
 
 // `sentence` as a user may copy it: each name that isolated() set in it is the name as it was
 // given again, without the marks and isolates that isolated() put around it. For a sentence
-// that is shown and copied both (a row's line and its tool tip); where the copied text is
-// built on its own, build it from the names themselves. Everything else in the sentence
+// that is shown and also offered for copying; where the copied text is built on its own,
+// build it from the names themselves. A tool tip is read, never copied: it keeps them. Everything else in the sentence
 // stays as it is, so it is not for a log, which carries names as a child program wrote them:
 // a mark followed by an opening isolate there would read as one of ours.
 QString copyable(const QString& sentence);

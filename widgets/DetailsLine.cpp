@@ -1,6 +1,5 @@
 #include "DetailsLine.h"
 
-#include "DisplayText.h"
 #include "ElidedLabel.h"
 #include "LogView.h"
 
@@ -41,9 +40,9 @@ DetailsLine::DetailsLine(QWidget* parent)
 void DetailsLine::setLine(const QString& text, const QString& details, const QString& title)
 {
     line->setText(text);
-    // A tool tip that names a file names it as it is on disk: the line sets names apart for
-    // reading only.
-    line->setToolTip(DisplayText::copyable(text));
+    // The tool tip is read, never selected: the names the line sets apart stay set apart,
+    // or a path in a right-to-left sentence would read with its "/" at the far end.
+    line->setToolTip(text);
     moreText = details.trimmed();
     boxTitle = title;
     moreButton->setVisible(!moreText.isEmpty());

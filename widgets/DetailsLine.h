@@ -11,9 +11,9 @@ class ElidedLabel;
 
 // One line of a list row that says something about its file (its audio details, a note, why
 // it failed) in the room the row gives it, elided at the end where it does not fit, with the
-// whole line as its tool tip, where a name stands as it is on disk. A failure whose child
-// program said more gets a "Details" link beside it: the program's own words wait behind it,
-// never in the line or its tool tip, and read left to right in every language.
+// whole line as its tool tip, as shown. A failure whose child program said more gets a
+// "Details" link beside it: the program's own words wait behind it, never in the line or its
+// tool tip, and read left to right in every language, names as they are on disk.
 class DetailsLine : public QWidget
 {
     Q_OBJECT

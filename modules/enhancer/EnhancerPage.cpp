@@ -107,11 +107,11 @@ FailureText failureOf(const EnhancerQueueItem& item)
 }
 
 // The plain words with the tools' own below them: the tool tip of a failed file's status.
-// A tool tip names a file as it is on disk, not set apart as the row's line sets it.
+// The words keep the names they set apart; the tools' lines read left to right.
 QString failureToolTip(const FailureText& failure)
 {
-    const QString text = DisplayText::copyable(failure.text);
-    return failure.details.isEmpty() ? text : text + QStringLiteral("\n\n") + failure.details;
+    return failure.details.isEmpty() ? failure.text
+                                     : failure.text + QStringLiteral("\n\n") + DisplayText::isolatedLog(failure.details);
 }
 
 } // namespace
@@ -550,7 +550,7 @@ void EnhancerPage::upsertItem(const EnhancerQueueItem& item)
         // sits behind it.
         const FailureText failure = failureOf(item);
         detail = failure.text;
-        detailToolTip = failure.details.isEmpty() ? DisplayText::copyable(failure.text) : failure.details;
+        detailToolTip = failure.details.isEmpty() ? failure.text : DisplayText::isolatedLog(failure.details);
     } else if (noted) {
         // Enhanced all the same, from what could be read of the source: say how much.
         detail = item.message;

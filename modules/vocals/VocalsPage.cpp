@@ -1,6 +1,5 @@
 #include "VocalsPage.h"
 
-#include "DisplayText.h"
 #include "ElidedLabel.h"
 #include "FileDropArea.h"
 #include "FileUtils.h"
@@ -492,8 +491,7 @@ void VocalsPage::setPreviewGenerating(bool generating, const QString& message)
     if (!message.isEmpty()) {
         for (TrackRow* row : {&vocalsRow, &instrumentalRow}) {
             setBadge(row->badge, tr("Unavailable"));
-            // A file it names stands as it is on disk.
-            row->badge->setToolTip(DisplayText::copyable(message));
+            row->badge->setToolTip(message);
         }
     }
     separateButton->setEnabled(loadedViewShown() && !running);

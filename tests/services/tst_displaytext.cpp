@@ -1,9 +1,11 @@
 #include "DisplayText.h"
 #include "RightToLeftTranslator.h"
+#include "ToolTipLayout.h"
 
 #include <QFont>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -12,6 +14,7 @@
 
 using namespace ov;
 using ov::test::RightToLeftTranslator;
+using ov::test::ToolTipLayout;
 
 namespace {
 
@@ -46,6 +49,8 @@ private slots:
     void copyableLeavesOtherTextAlone();
     void lineReadsInItsOrder_data();
     void lineReadsInItsOrder();
+    void logReadsLeftToRightInAToolTip_data();
+    void logReadsLeftToRightInAToolTip();
 };
 
 void tst_DisplayText::isolated_data()
@@ -223,6 +228,55 @@ void tst_DisplayText::lineReadsInItsOrder()
                                                                       .arg(nameArea.right())
                                                                       .arg(causeArea.left())
                                                                       .arg(causeArea.right())));
+}
+
+void tst_DisplayText::logReadsLeftToRightInAToolTip_data()
+{
+    QTest::addColumn<QString>("sentence"); // the plain words the tool tip leads with, if any
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QStringList>("pieces"); // in the order they read
+
+    static const struct
+    {
+        const char* row;
+        const char* sentence;
+        const char* log;
+        QStringList pieces;
+    } cases[] = {
+        {"a path after an Arabic sentence", "مجلد الإخراج موجود على قرص لا تمكن الكتابة عليه.",
+         "[wav] Invalid data\n/tmp/ro/a.wav: Read-only file system", {"[wav]", "Invalid data", "/", "tmp/ro", "/a.wav", "Read-only"}},
+        {"a line's last stop after an Arabic sentence", "تعذّر إنهاء المهمة.", "Conversion failed!",
+         {"Conversion failed", "!"}},
+        {"a line led by an Arabic file name, lines apart", "تعذّر إنهاء المهمة.",
+         "Input #0\n\nالتسجيلات.wav: /tmp/ro/a.wav: Permission denied", {"Input", "التسجيلات", ".wav", "/tmp/ro"}},
+        // The words alone, led by a step's name in the interface's language.
+        {"ffmpeg's words after an Arabic step's name", "",
+         "فشل ترميز الصوت: Input #0, wav, from '/w/in.wav':\n/tmp/ro/a.wav: Permission denied",
+         {"فشل ترميز الصوت", "Input #0", "'/w/in.wav'", "/tmp/ro/a.wav", "Permission denied"}},
+        // A line's own isolate reaches no further than the line.
+        {"a line closing an isolate it never opened", "تعذّر إنهاء المهمة.",
+         "/tmp/a\u2069b.wav: Permission denied\n/tmp/c.wav: Permission denied",
+         {"/tmp/a", "b.wav", "Permission denied", "/", "tmp/c.wav"}},
+    };
+    for (const auto& c : cases) {
+        QTest::newRow(c.row) << QString::fromUtf8(c.sentence) << QString::fromUtf8(c.log) << c.pieces;
+    }
+}
+
+// A tool tip is laid out whole in the direction of its first letter: after a right-to-left
+// sentence, or led by one, a child program's lines still read left to right, each on its own.
+void tst_DisplayText::logReadsLeftToRightInAToolTip()
+{
+    QFETCH(QString, sentence);
+    QFETCH(QString, log);
+    QFETCH(QStringList, pieces);
+    const QString shownLog = DisplayText::isolatedLog(log);
+    const QString tip = sentence.isEmpty() ? shownLog : sentence + QStringLiteral("\n\n") + shownLog;
+    QString why;
+    QVERIFY2(ToolTipLayout(tip).leftToRight(pieces, &why), qPrintable(why));
+    // Nothing but what orders the lines is added.
+    static const QRegularExpression ours(QStringLiteral("[\u2066\u2069]"));
+    QCOMPARE(QString(shownLog).remove(ours), QString(log).remove(ours));
 }
 
 QTEST_MAIN(tst_DisplayText)

@@ -1,6 +1,7 @@
 #include "DetailsLine.h"
 #include "DisplayText.h"
 #include "ElidedLabel.h"
+#include "RightToLeftTranslator.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -17,8 +18,8 @@ class tst_DetailsLine : public QObject
 private slots:
     void linkOnlyWhenThereIsMore_data();
     void linkOnlyWhenThereIsMore();
-    void toolTipNamesFilesAsOnDisk_data();
-    void toolTipNamesFilesAsOnDisk();
+    void toolTipKeepsNamesSetApart_data();
+    void toolTipKeepsNamesSetApart();
     void linkFollowsTheText();
     void linkOpensTheDetails();
 };
@@ -50,27 +51,33 @@ void tst_DetailsLine::linkOnlyWhenThereIsMore()
     QCOMPARE(line.details(), details.trimmed());
 }
 
-void tst_DetailsLine::toolTipNamesFilesAsOnDisk_data()
+void tst_DetailsLine::toolTipKeepsNamesSetApart_data()
 {
     QTest::addColumn<QString>("sentence"); // %1: where a file's path stands
     QTest::addColumn<QString>("path");
-    QTest::newRow("a path") << "Unable to replace %1." << "/tmp/out/Interview part 2.wav";
+    QTest::newRow("a path") << "تعذّر استبدال %1." << "/tmp/out/Interview part 2.wav";
     QTest::newRow("an Arabic name") << "Another file took the name %1 while the job ran."
                                     << "/tmp/out/التسجيلات القديمة.wav";
     QTest::newRow("a name with marks of its own") << "%1: done" << "\u200EIMG-0001\u2069.wav";
 }
 
-// The line sets a file's name apart for reading; its tool tip, where the whole line can be
-// read, names the file as it is on disk, so that what is taken from it finds the file.
-void tst_DetailsLine::toolTipNamesFilesAsOnDisk()
+// In a right-to-left interface the line's tool tip, which is read and never copied, keeps
+// the names the line sets apart, so a path reads in its own direction there too; the details
+// behind the link name the file as it is on disk.
+void tst_DetailsLine::toolTipKeepsNamesSetApart()
 {
     QFETCH(QString, sentence);
     QFETCH(QString, path);
+    test::RightToLeftTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
     DetailsLine line;
     const QString shown = sentence.arg(DisplayText::isolated(path));
-    line.setLine(shown, QStringLiteral("ffmpeg's words"));
+    const QString details = path + QStringLiteral(": Permission denied");
+    line.setLine(shown, details);
     QCOMPARE(line.text(), shown);
-    QCOMPARE(line.label()->toolTip(), sentence.arg(path));
+    QCOMPARE(line.label()->toolTip(), shown);
+    QCOMPARE(line.details(), details);
 }
 
 // A short text has its link right after it, not at the far end of a wide row; a long one is

@@ -2,6 +2,7 @@
 #include "EnhancerPage.h"
 #include "FileUtils.h"
 #include "MediaPlayerService.h"
+#include "RightToLeftTranslator.h"
 #include "TestMedia.h"
 
 #include <QAbstractButton>
@@ -62,7 +63,7 @@ private slots:
     void failedItemShowsRetryAndBadge();
     void failedRowSaysWhy_data();
     void failedRowSaysWhy();
-    void failureToolTipsNameFilesAsOnDisk();
+    void failureToolTipsKeepNamesSetApart();
     void removingTheLastRowReturnsToTheDropPage();
 };
 
@@ -253,11 +254,13 @@ void tst_EnhancerPage::failedRowSaysWhy()
     auto* detail = page.findChild<QLabel*>(QStringLiteral("DetailLabel"));
     QVERIFY(detail);
     QCOMPARE(detail->text(), reason); // never "Analyzing audio..."
-    QCOMPARE(detail->toolTip(), details.isEmpty() ? reason : details);
-    // The status word's tool tip leads with the same words, never with the tools' own.
+    // What the tools said reads left to right in a tool tip, line by line.
     const bool own = details.isEmpty() || details == reason;
+    const QString toolsSaid = DisplayText::isolatedLog(details);
+    QCOMPARE(detail->toolTip(), own ? reason : toolsSaid);
+    // The status word's tool tip leads with the same words, never with the tools' own.
     QCOMPARE(page.findChild<QLabel*>(QStringLiteral("StatusLabel"))->toolTip(),
-             own ? reason : reason + QStringLiteral("\n\n") + details);
+             own ? reason : reason + QStringLiteral("\n\n") + toolsSaid);
 
     // The preview says it too, and forgets it for the next file.
     auto* engine = page.findChild<QLabel*>(QStringLiteral("EngineLabel"));
@@ -273,24 +276,24 @@ void tst_EnhancerPage::failedRowSaysWhy()
     QVERIFY(!engine->styleSheet().contains(QLatin1String("#DC2626")));
 }
 
-// The row's line sets a file's name apart for reading; the tool tips, where the same words
-// can be read whole, name the file as it is on disk.
-void tst_EnhancerPage::failureToolTipsNameFilesAsOnDisk()
+// The row's line sets a file's name apart for reading, and so do the tool tips that repeat
+// it: they are read, never copied, and in a right-to-left interface a path without its
+// isolates would read with its "/" at the far end.
+void tst_EnhancerPage::failureToolTipsKeepNamesSetApart()
 {
+    test::RightToLeftTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
     const QString path = QStringLiteral("/m/out/التسجيلات القديمة.wav");
-    const QString sentence = QStringLiteral("Unable to replace %1.");
     EnhancerPage page(nullptr);
     EnhancerQueueItem failed = itemFor(QStringLiteral("/m/a.wav"), true, QStringLiteral("Failed"));
-    failed.message = sentence.arg(DisplayText::isolated(path));
+    failed.message = QStringLiteral("Unable to replace %1.").arg(DisplayText::isolated(path));
     page.upsertItem(failed);
     page.showSelected(failed);
-    auto* detail = page.findChild<QLabel*>(QStringLiteral("DetailLabel"));
-    QVERIFY(detail);
-    QCOMPARE(detail->text(), failed.message);
     for (const char* name : {"DetailLabel", "StatusLabel", "EngineLabel"}) {
         auto* label = page.findChild<QLabel*>(QLatin1String(name));
         QVERIFY2(label, name);
-        QCOMPARE(label->toolTip(), sentence.arg(path));
+        QCOMPARE(label->toolTip(), failed.message);
     }
 }
 

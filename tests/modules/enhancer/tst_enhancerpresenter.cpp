@@ -867,13 +867,9 @@ void tst_EnhancerPresenter::failedRowsSayWhy()
     }
     const EnhancerQueueItem item = f.item(input);
     QCOMPARE(item.status, QStringLiteral("Failed"));
-    // The row's line sets the output's path apart for reading; the tool tips name it as it is
-    // on disk.
-    QString tipReason = reason;
-    if (reason.contains(QLatin1String("%1"))) {
-        tipReason = reason.arg(output);
+    // The row's line sets the output's path apart for reading, and so do the tool tips.
+    if (reason.contains(QLatin1String("%1")))
         reason = reason.arg(DisplayText::isolated(output));
-    }
     QLabel* detail = f.detailLabel(input);
     QVERIFY(detail);
     QCOMPARE(detail->text(), reason);
@@ -882,7 +878,7 @@ void tst_EnhancerPresenter::failedRowsSayWhy()
     // disk it once began with ffmpeg's "Guessed Channel Layout..."); what the tools said
     // follows them.
     const QString statusTip = f.statusLabel(input)->toolTip();
-    QVERIFY2(statusTip == tipReason || statusTip.startsWith(tipReason + QStringLiteral("\n\n")), qPrintable(statusTip));
+    QVERIFY2(statusTip == reason || statusTip.startsWith(reason + QStringLiteral("\n\n")), qPrintable(statusTip));
     QVERIFY2(statusTip.contains(details), qPrintable(statusTip));
     QVERIFY2(!statusTip.contains(QStringLiteral(" @ 0x")), qPrintable(statusTip));
     QVERIFY(f.warnings().isEmpty());

@@ -68,7 +68,7 @@ private slots:
     void optionsComeFromItemData();
     void losslessFormatsTakeNoQuality();
     void resultsWithOnlyVocals();
-    void unavailableNamesFilesAsOnDisk();
+    void unavailableKeepsNamesSetApart();
     void runningOpensTheDialogAndEscapeCancels();
     void progressDialogLeavesTheWindowFree();
     void dropOfTwoFilesLoadsTheFirst();
@@ -250,17 +250,17 @@ void tst_VocalsPage::resultsWithOnlyVocals()
     QCOMPARE(stemBadges.at(1)->toolTip(), QStringLiteral("engine said no"));
 }
 
-// Why the preview is unavailable is told only in the badges' tool tips: a file it names
-// stands there as it is on disk.
-void tst_VocalsPage::unavailableNamesFilesAsOnDisk()
+// Why the preview is unavailable is told only in the badges' tool tips, which are read and
+// never copied: a file it names stays set apart there, as in every sentence shown.
+void tst_VocalsPage::unavailableKeepsNamesSetApart()
 {
     VocalsPage page(nullptr);
     page.showLoaded(songInfo(tone));
-    const QString path = QStringLiteral("/m/cache/التسجيلات.wav");
-    const QString sentence = QStringLiteral("Unable to replace %1.");
-    page.setPreviewGenerating(false, sentence.arg(ov::DisplayText::isolated(path)));
+    const QString message =
+        QStringLiteral("Unable to replace %1.").arg(ov::DisplayText::isolated(QStringLiteral("/m/cache/التسجيلات.wav")));
+    page.setPreviewGenerating(false, message);
     for (QLabel* badge : badges(page))
-        QCOMPARE(badge->toolTip(), sentence.arg(path));
+        QCOMPARE(badge->toolTip(), message);
 }
 
 void tst_VocalsPage::runningOpensTheDialogAndEscapeCancels()
