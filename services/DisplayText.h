@@ -36,9 +36,10 @@ QString isolatedLog(const QString& log);
 // `sentence` as a user may copy it: each name that isolated() set in it is the name as it was
 // given again, without the marks and isolates that isolated() put around it. For a sentence
 // that is shown and also offered for copying; where the copied text is built on its own,
-// build it from the names themselves. A tool tip is read, never copied: it keeps them. Everything else in the sentence
-// stays as it is, so it is not for a log, which carries names as a child program wrote them:
-// a mark followed by an opening isolate there would read as one of ours.
+// build it from the names themselves. A tool tip is read, never copied: it keeps them.
+// Everything else in the sentence stays as it is, so it is not for a log, which carries names
+// as a child program wrote them: a mark followed by an opening isolate there would read as
+// one of ours.
 QString copyable(const QString& sentence);
 
 // Whether the interface's sentences read from right to left: what the installed translation
