@@ -230,6 +230,14 @@ Please visit this link manually:
         <source>FFprobe, which reads audio files, could not be started.</source>
         <translation>تعذّر تشغيل FFprobe الذي يقرأ الملفات الصوتية.</translation>
     </message>
+    <message>
+        <source>A file or folder could not be changed: operation not permitted.</source>
+        <translation>تعذّر تغيير ملف أو مجلد: العملية غير مسموح بها.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 cannot be written to: %2.</source>
+        <translation>تتعذّر الكتابة في مجلد الإخراج %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

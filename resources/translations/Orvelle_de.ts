@@ -230,6 +230,14 @@ Bitte öffnen Sie diesen Link manuell:
         <source>FFprobe, which reads audio files, could not be started.</source>
         <translation>FFprobe, das Audiodateien liest, konnte nicht gestartet werden.</translation>
     </message>
+    <message>
+        <source>A file or folder could not be changed: operation not permitted.</source>
+        <translation>Eine Datei oder ein Ordner konnte nicht geändert werden: Vorgang nicht zulässig.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 cannot be written to: %2.</source>
+        <translation>In den Ausgabeordner %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -227,6 +227,14 @@ Please visit this link manually:
         <source>FFprobe, which reads audio files, could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A file or folder could not be changed: operation not permitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output folder %1 cannot be written to: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -230,6 +230,14 @@ Visite este enlace manualmente:
         <source>FFprobe, which reads audio files, could not be started.</source>
         <translation>No se pudo iniciar FFprobe, que lee los archivos de audio.</translation>
     </message>
+    <message>
+        <source>A file or folder could not be changed: operation not permitted.</source>
+        <translation>No se pudo modificar un archivo o una carpeta: operación no permitida.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 cannot be written to: %2.</source>
+        <translation>No se puede escribir en la carpeta de salida %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

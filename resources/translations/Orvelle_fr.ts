@@ -230,6 +230,14 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
         <source>FFprobe, which reads audio files, could not be started.</source>
         <translation>Impossible de démarrer FFprobe, qui lit les fichiers audio.</translation>
     </message>
+    <message>
+        <source>A file or folder could not be changed: operation not permitted.</source>
+        <translation>Impossible de modifier un fichier ou un dossier : opération non permise.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 cannot be written to: %2.</source>
+        <translation>Impossible d’écrire dans le dossier de sortie %1&#xa0;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -230,6 +230,14 @@ Apri manualmente questo link:
         <source>FFprobe, which reads audio files, could not be started.</source>
         <translation>Impossibile avviare FFprobe, che legge i file audio.</translation>
     </message>
+    <message>
+        <source>A file or folder could not be changed: operation not permitted.</source>
+        <translation>Impossibile modificare un file o una cartella: operazione non consentita.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 cannot be written to: %2.</source>
+        <translation>Impossibile scrivere nella cartella di destinazione %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -230,6 +230,14 @@ Please visit this link manually:
         <source>FFprobe, which reads audio files, could not be started.</source>
         <translation>音声ファイルを読み取る FFprobe を起動できませんでした。</translation>
     </message>
+    <message>
+        <source>A file or folder could not be changed: operation not permitted.</source>
+        <translation>ファイルまたはフォルダーを変更できませんでした: この操作は許可されていません。</translation>
+    </message>
+    <message>
+        <source>The output folder %1 cannot be written to: %2.</source>
+        <translation>出力フォルダー %1 に書き込めません: %2。</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -230,6 +230,14 @@ Please visit this link manually:
         <source>FFprobe, which reads audio files, could not be started.</source>
         <translation>오디오 파일을 읽는 FFprobe를 시작할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>A file or folder could not be changed: operation not permitted.</source>
+        <translation>파일이나 폴더를 변경할 수 없습니다: 허용되지 않는 작업입니다.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 cannot be written to: %2.</source>
+        <translation>출력 폴더 %1에 쓸 수 없습니다: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

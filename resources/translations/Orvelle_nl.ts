@@ -230,6 +230,14 @@ Open deze link handmatig:
         <source>FFprobe, which reads audio files, could not be started.</source>
         <translation>FFprobe, dat audiobestanden leest, kon niet worden gestart.</translation>
     </message>
+    <message>
+        <source>A file or folder could not be changed: operation not permitted.</source>
+        <translation>Een bestand of map kon niet worden gewijzigd: bewerking niet toegestaan.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 cannot be written to: %2.</source>
+        <translation>Er kan niet worden geschreven in de uitvoermap %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -230,6 +230,14 @@ Visite manualmente este link:
         <source>FFprobe, which reads audio files, could not be started.</source>
         <translation>Não foi possível iniciar o FFprobe, que lê os ficheiros de áudio.</translation>
     </message>
+    <message>
+        <source>A file or folder could not be changed: operation not permitted.</source>
+        <translation>Não foi possível alterar um ficheiro ou uma pasta: operação não permitida.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 cannot be written to: %2.</source>
+        <translation>Não é possível escrever na pasta de destino %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

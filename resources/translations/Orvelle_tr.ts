@@ -230,6 +230,14 @@ Lütfen bu bağlantıyı elle ziyaret edin:
         <source>FFprobe, which reads audio files, could not be started.</source>
         <translation>Ses dosyalarını okuyan FFprobe başlatılamadı.</translation>
     </message>
+    <message>
+        <source>A file or folder could not be changed: operation not permitted.</source>
+        <translation>Bir dosya veya klasör değiştirilemedi: işleme izin verilmiyor.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 cannot be written to: %2.</source>
+        <translation>Çıktı klasörü %1 içine yazılamıyor: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

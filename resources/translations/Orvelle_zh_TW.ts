@@ -230,6 +230,14 @@ Please visit this link manually:
         <source>FFprobe, which reads audio files, could not be started.</source>
         <translation>無法啟動讀取音訊檔案的 FFprobe。</translation>
     </message>
+    <message>
+        <source>A file or folder could not be changed: operation not permitted.</source>
+        <translation>無法變更檔案或資料夾：不允許此操作。</translation>
+    </message>
+    <message>
+        <source>The output folder %1 cannot be written to: %2.</source>
+        <translation>無法寫入輸出資料夾 %1：%2。</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

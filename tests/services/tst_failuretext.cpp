@@ -1,5 +1,8 @@
 #include "FailureText.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
 #include <QtTest>
 
 using ov::FailureText;
@@ -148,6 +151,8 @@ private slots:
     void explainWithPaths();
     void explainProbe_data();
     void explainProbe();
+    void folderRefusalStandsInEveryLanguage_data();
+    void folderRefusalStandsInEveryLanguage();
 };
 
 void tst_FailureText::explain_data()
@@ -334,4 +339,31 @@ void tst_FailureText::explainProbe()
 }
 
 QTEST_GUILESS_MAIN(tst_FailureText)
+void tst_FailureText::folderRefusalStandsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("translation");
+    const QDir folder(QStringLiteral(OV_TRANSLATIONS_DIR));
+    const QStringList files = folder.entryList({QStringLiteral("Orvelle_*.qm")}, QDir::Files, QDir::Name);
+    QVERIFY(files.size() >= 12);
+    for (const QString& file : files)
+        QTest::newRow(qPrintable(file)) << folder.filePath(file);
+}
+
+// The sentence of a folder that refused a file names the folder in every language: its
+// "Operation not permitted" has plain words of its own, which must not take its place.
+void tst_FailureText::folderRefusalStandsInEveryLanguage()
+{
+    QFETCH(QString, translation);
+    QTranslator translator;
+    QVERIFY(translator.load(translation));
+    QCoreApplication::installTranslator(&translator);
+    const QString refused = FailureText::folderRefused(QStringLiteral("/home/user/Music/out"),
+                                                       QStringLiteral("Operation not permitted"));
+    const FailureText failure = FailureText::explain(refused, {QStringLiteral("/home/user/Music/out/a.mp3")});
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(refused.contains(QLatin1String("/home/user/Music/out")));
+    QCOMPARE(failure.text, refused);
+    QCOMPARE(failure.details, QString());
+}
+
 #include "tst_failuretext.moc"
