@@ -560,7 +560,6 @@ void EditorPage::buildLayout()
          stopButton, jumpEndButton, nullptr, positionLabel, slash, totalLabel},
         {amplitudeUpButton, amplitudeDownButton, maximizeButton, nullptr, positionLabel, slash, totalLabel},
         {nullptr, jumpStartButton, playButton, stopButton, jumpEndButton, nullptr}));
-    canvasLayout->addWidget(new PlaybackUnavailableNote(player));
     canvasLayout->addWidget(separator("background:#EEF2F8;"));
 
     QLabel* selectionCaption = styledLabel(tr("Sel:"), "font-size:12px;color:#94A3B8;");
@@ -599,8 +598,8 @@ void EditorPage::buildLayout()
     left->addWidget(viewStack, 1);
 
     // Side panel.
-    // The settings scroll inside the card in a short window; the progress bar, Export Audio
-    // and Cancel stay at the card's foot, in view.
+    // The settings scroll inside the card in a short window; the playback note, the progress
+    // bar, Export Audio and Cancel stay at the card's foot, in view.
     QFrame* panel = UiUtils::card(nullptr, "SettingsCard");
     panel->setFixedWidth(kPanelWidthPx);
     auto* panelLayout = new QVBoxLayout(panel);
@@ -753,6 +752,10 @@ void EditorPage::buildLayout()
     foot->setContentsMargins(kPanelSidePx, 0, kPanelSidePx, 0);
     foot->setSpacing(8);
     panelLayout->addLayout(foot);
+    // Why nothing plays (PlaybackUnavailableNote) sits here, level with the transport: in view
+    // at every window size, with a file loaded and without. The waveform's column has no line
+    // to spare in a small window (the transport would leave view for it).
+    foot->addWidget(new PlaybackUnavailableNote(player));
     progressBar = new QProgressBar;
     progressBar->setRange(0, 1000);
     progressBar->setFixedHeight(6);

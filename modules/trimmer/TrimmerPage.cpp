@@ -48,6 +48,7 @@ constexpr int kCompactBelowPx = 600;
 // card stays short enough that "Trim Audio" is in view at the window's first size.
 constexpr int kCaptionGapPx = 4;
 constexpr int kSettingsRowGapPx = 12;
+constexpr int kCancelHeightPx = 34;
 
 const QString kTimelineStyle = QStringLiteral("font-size:12px;color:#64748B;");
 const QString kCompactTimelineStyle = QStringLiteral("font-size:10px;color:#64748B;");
@@ -161,17 +162,20 @@ void TrimmerPage::buildLayout()
     layout->addWidget(new PageHeader(tr("Audio Trimmer"),
                                      tr("Trim audio files to the exact section you need.")));
 
+    // The tool bar acts on the file: it heads the file's column, and the settings card beside
+    // that column starts at its height, so that the whole page fits the window's first size
+    // (1200 x 800) in every language without scrolling.
+    auto* content = new QHBoxLayout;
+    content->setSpacing(16);
+    auto* leftColumn = new QVBoxLayout;
+    leftColumn->setSpacing(16);
     auto* toolbar = new QHBoxLayout;
     replaceButton = UiUtils::toolbarButton(tr("Replace File"));
     clearButton = UiUtils::toolbarButton(tr("Clear"));
     toolbar->addWidget(replaceButton);
     toolbar->addWidget(clearButton);
     toolbar->addStretch();
-    layout->addLayout(toolbar);
-
-    auto* content = new QHBoxLayout;
-    content->setSpacing(16);
-    auto* leftColumn = new QVBoxLayout;
+    leftColumn->addLayout(toolbar);
     contentStack = new QStackedWidget;
     contentStack->setObjectName(QStringLiteral("TrimmerContentStack"));
 
@@ -200,8 +204,8 @@ void TrimmerPage::buildLayout()
     };
     connect(contentStack, &QStackedWidget::currentChanged, this, fitWidthToCurrentPage);
     fitWidthToCurrentPage();
+    // The column ends where the settings card does.
     leftColumn->addWidget(contentStack, 1);
-    leftColumn->addSpacing(60);
     content->addLayout(leftColumn, 1);
     content->addWidget(buildSettingsCard());
     layout->addLayout(content, 1);
@@ -375,8 +379,11 @@ QWidget* TrimmerPage::buildSettingsCard()
     QFrame* card = UiUtils::card(nullptr, "SettingsCard");
     card->setFixedWidth(kSettingsCardWidth);
     auto* layout = new QVBoxLayout(card);
-    layout->setContentsMargins(22, 22, 22, 22);
-    layout->setSpacing(13);
+    // A little less air above and below than beside: the card's height decides whether the
+    // page fits the window's first size in the languages with tall scripts (Japanese, Korean,
+    // Chinese).
+    layout->setContentsMargins(22, 18, 22, 18);
+    layout->setSpacing(12);
 
     QLabel* title = UiUtils::label(tr("Trim Settings"), "SectionTitle");
     layout->addWidget(title);
@@ -424,22 +431,33 @@ QWidget* TrimmerPage::buildSettingsCard()
     layout->addLayout(form);
     layout->addStretch();
 
+    // Cancel comes in beside the progress bar, in a row as high without it as with it: a
+    // trim's start and end move nothing on the page, and "Trim Audio" never slides under a
+    // pointer that was just on "Cancel".
+    auto* progressRow = new QWidget;
+    progressRow->setObjectName(QStringLiteral("TrimmerProgressRow"));
+    auto* progressLine = new QHBoxLayout(progressRow);
+    progressLine->setContentsMargins(0, 0, 0, 0);
+    progressLine->setSpacing(8);
     progressBar = new QProgressBar;
     progressBar->setObjectName(QStringLiteral("TrimmerProgressBar"));
     progressBar->setRange(0, kProgressSteps);
     progressBar->setValue(0);
-    layout->addWidget(progressBar);
+    progressLine->addWidget(progressBar, 1, Qt::AlignVCenter);
+    cancelButton = UiUtils::secondaryButton(tr("Cancel"));
+    cancelButton->setObjectName(QStringLiteral("TrimmerCancelButton"));
+    // In its own sheet too, as a content box without its 1-pixel borders: the application's
+    // sheet wins over a size set in code whenever the button is polished again.
+    cancelButton->setFixedHeight(kCancelHeightPx);
+    cancelButton->setStyleSheet(QStringLiteral("QPushButton{min-height:%1px;max-height:%1px;}")
+                                    .arg(kCancelHeightPx - 2));
+    cancelButton->setVisible(false);
+    progressLine->addWidget(cancelButton);
+    progressRow->setFixedHeight(kCancelHeightPx);
+    layout->addWidget(progressRow);
     trimButton = UiUtils::primaryButton(tr("Trim Audio"));
     trimButton->setEnabled(false);
     layout->addWidget(trimButton);
-    cancelButton = UiUtils::secondaryButton(tr("Cancel"));
-    // Its place stays reserved while hidden: when a trim ends, "Trim Audio" must not slide
-    // under a pointer that was just on "Cancel".
-    QSizePolicy cancelPolicy = cancelButton->sizePolicy();
-    cancelPolicy.setRetainSizeWhenHidden(true);
-    cancelButton->setSizePolicy(cancelPolicy);
-    cancelButton->setVisible(false);
-    layout->addWidget(cancelButton);
     return card;
 }
 
@@ -787,9 +805,11 @@ void TrimmerPage::setRunning(bool isRunning)
     trimButton->setEnabled(canTrim());
     cancelButton->setVisible(running);
     // In a small window the button may lie below the fold: a running trim must be stoppable.
+    // Where it is in view already the page stays where it is.
     if (running)
         QTimer::singleShot(0, this, [this] {
-            if (cancelButton->isVisible())
+            if (cancelButton->isVisible()
+                && cancelButton->visibleRegion().boundingRect() != cancelButton->rect())
                 scrollArea->ensureWidgetVisible(cancelButton);
         });
     loadedView->setEnabled(!running);

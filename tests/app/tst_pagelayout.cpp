@@ -13,6 +13,7 @@
 #include "MainWindow.h"
 #include "MergerPage.h"
 #include "PathSelector.h"
+#include "PlaybackUnavailableNote.h"
 #include "ModuleRegistry.h"
 #include "NavigationSidebar.h"
 #include "TestServices.h"
@@ -569,6 +570,15 @@ WaveformData peaks(qint64 durationMs)
     return data;
 }
 
+// What the player says where GStreamer could not start, in the language in force: the longest
+// it says it, with GStreamer's own words in it.
+QString playbackUnavailableText()
+{
+    return QCoreApplication::translate("ov::MediaPlayerService", "Playback is not available: %1")
+        .arg(QCoreApplication::translate("ov::MediaPlayerService", "GStreamer could not start (%1).")
+                 .arg(QStringLiteral("the registry cannot be written")));
+}
+
 } // namespace
 
 class tst_PageLayout : public QObject
@@ -584,6 +594,8 @@ private slots:
     void loadedEditorFitsEveryLanguage();
     void editorWithEditsKeepsNameAndMark_data();
     void editorWithEditsKeepsNameAndMark();
+    void editorPlaybackNoteInView_data();
+    void editorPlaybackNoteInView();
     void mergerSettingsReachable_data();
     void mergerSettingsReachable();
     void rowTextsUseTheRoom_data();
@@ -864,6 +876,91 @@ void tst_PageLayout::editorWithEditsKeepsNameAndMark()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n")));
 }
 
+void tst_PageLayout::editorPlaybackNoteInView_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : allLanguages)
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Where playback is not available (GStreamer could not start, or not in time), the Editor's
+// note saying so is whole in view without scrolling, empty and with a file loaded, at the
+// window's first size and in the smallest window; the controls that were in view without it
+// (the drop area's button, the transport, Export Audio) stay in view with it.
+void tst_PageLayout::editorPlaybackNoteInView()
+{
+    QFETCH(QString, language);
+    useLanguage(language);
+    ShownWindow shown(QSize(1200, 800));
+    MainWindow& window = shown.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MediaPlayerService* player = shown.services.mediaPlayer.get();
+    window.openModule(QStringLiteral("editor"));
+    auto* editor = window.findChild<EditorPage*>();
+    auto* note = editor->findChild<PlaybackUnavailableNote*>();
+    QVERIFY(note);
+    const QString message = playbackUnavailableText();
+    const auto translated = [](const char* text) {
+        return QCoreApplication::translate("ov::EditorPage", text);
+    };
+    const auto controls = [&] {
+        QList<QWidget*> found;
+        for (QPushButton* button : editor->findChildren<QPushButton*>()) {
+            const QString name = button->accessibleName().isEmpty() ? button->text()
+                                                                     : button->accessibleName();
+            if (QStringList{translated("Play"), translated("Stop"), translated("Jump to start"),
+                            translated("Jump to end"), translated("Export Audio")}
+                    .contains(name)
+                || editor->findChild<FileDropArea*>()->isAncestorOf(button))
+                found.append(button);
+        }
+        return found;
+    };
+
+    QStringList faults;
+    const MediaInfo song = songInfo(QStringLiteral("A rather long song title - Artist name (Live).mp3"), 215000);
+    for (bool loaded : {false, true}) {
+        if (loaded) {
+            editor->showLoaded(song);
+            editor->setWaveform(peaks(song.durationMs));
+        }
+        for (const QSize size : {QSize(1200, 800), QSize(900, 600)}) {
+            window.resize(size);
+            emit player->unavailableMessageChanged(QString());
+            QCoreApplication::processEvents();
+            QCOMPARE(window.size(), size);
+            const QString where = QStringLiteral("%1x%2 %3: ")
+                                      .arg(size.width())
+                                      .arg(size.height())
+                                      .arg(loaded ? QStringLiteral("loaded") : QStringLiteral("empty"));
+            QList<QWidget*> inView;
+            for (QWidget* control : controls()) {
+                if (wholeInView(control))
+                    inView.append(control);
+            }
+            emit player->unavailableMessageChanged(message);
+            // The note's lines and the rows that rearrange for the room left take a few turns.
+            for (int turn = 0; turn < 5; ++turn)
+                QCoreApplication::processEvents();
+            if (note->text() != message || !wholeInView(note))
+                faults.append(where + QStringLiteral("the note shows %1 of its %2 px high, at %3 of the page's %4")
+                                          .arg(note->visibleRegion().boundingRect().height())
+                                          .arg(note->height())
+                                          .arg(note->mapTo(editor, QPoint(0, 0)).y())
+                                          .arg(editor->height()));
+            for (QWidget* control : std::as_const(inView)) {
+                if (!wholeInView(control))
+                    faults.append(where + QStringLiteral("%1 \"%2\" leaves view with the note")
+                                              .arg(describe(control), control->accessibleName()));
+            }
+            for (const QString& fault : pageFaults(&window, editor, false))
+                faults.append(where + fault);
+        }
+    }
+    emit player->unavailableMessageChanged(QString());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n")));
+}
+
 void tst_PageLayout::mergerSettingsReachable_data()
 {
     QTest::addColumn<QString>("language");
@@ -1064,7 +1161,9 @@ void tst_PageLayout::mainActionsInViewAtFirstSize_data()
 
 // At the window's first size, in every language, each tool's button that starts its job and
 // its drop area's button are whole in view without scrolling, before and after a file is
-// added. A fault says where the button ends against the height its page shows.
+// added. A fault says where the button ends against the height its page shows. The Trimmer's
+// page fits whole, also with its playback note, and a trim's start and end neither scroll it
+// nor move "Trim Audio".
 void tst_PageLayout::mainActionsInViewAtFirstSize()
 {
     QFETCH(QString, language);
@@ -1144,6 +1243,68 @@ void tst_PageLayout::mainActionsInViewAtFirstSize()
         if (!loaded && dropButtons == 0)
             faults.append(QStringLiteral("%1: no drop area shown while empty").arg(id));
     }
+
+    // The Trimmer's whole page fits without its page scrolling, and a trim's start (Cancel and
+    // the progress come in) and end move nothing: the title stays where it was.
+    window.openModule(QStringLiteral("trimmer"));
+    QCoreApplication::processEvents();
+    auto* trimmer = window.findChild<TrimmerPage*>();
+    auto* trimmerScroll = trimmer->findChild<QScrollArea*>(QStringLiteral("TrimmerScrollArea"));
+    QVERIFY(trimmerScroll);
+    QScrollBar* trimmerBar = trimmerScroll->verticalScrollBar();
+    auto* title = trimmer->findChild<QLabel*>(QStringLiteral("PageTitle"));
+    QVERIFY(title);
+    if (trimmerBar->maximum() > 0)
+        faults.append(QStringLiteral("trimmer: the page scrolls by up to %1 px (%2 px shown)")
+                          .arg(trimmerBar->maximum())
+                          .arg(trimmerScroll->viewport()->height()));
+    const QString trimText = QCoreApplication::translate("ov::TrimmerPage", "Trim Audio");
+    const QString cancelText = QCoreApplication::translate("ov::TrimmerPage", "Cancel");
+    QPushButton* trim = nullptr;
+    QPushButton* cancel = nullptr;
+    for (QPushButton* button : trimmer->findChildren<QPushButton*>()) {
+        if (button->text() == trimText)
+            trim = button;
+        else if (button->text() == cancelText)
+            cancel = button;
+    }
+    QVERIFY(trim && cancel);
+    const QPoint titleAt = title->mapTo(&window, QPoint(0, 0));
+    const QRect trimAt(trim->mapTo(&window, QPoint(0, 0)), trim->size());
+    for (bool running : {true, false}) {
+        trimmer->setRunning(running);
+        // What the page does at a start is done at the next turn of the event loop.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const QString when = running ? QStringLiteral("a trim's start") : QStringLiteral("its end");
+        if (trimmerBar->value() != 0 || title->mapTo(&window, QPoint(0, 0)) != titleAt
+            || !wholeInView(title))
+            faults.append(QStringLiteral("trimmer: %1 scrolls the page by %2 px (title at %3, was %4)")
+                              .arg(when)
+                              .arg(trimmerBar->value())
+                              .arg(title->mapTo(&window, QPoint(0, 0)).y())
+                              .arg(titleAt.y()));
+        if (trimmerBar->maximum() > 0)
+            faults.append(QStringLiteral("trimmer: after %1 the page scrolls by up to %2 px")
+                              .arg(when)
+                              .arg(trimmerBar->maximum()));
+        // "Trim Audio" stays put under the pointer; a running trim can be stopped.
+        if (QRect(trim->mapTo(&window, QPoint(0, 0)), trim->size()) != trimAt)
+            faults.append(QStringLiteral("trimmer: \"%1\" moves at %2").arg(trimText, when));
+        if (running && !wholeInView(cancel))
+            faults.append(QStringLiteral("trimmer: \"%1\" not in view while a trim runs").arg(cancelText));
+        if (!running && cancel->isVisible())
+            faults.append(QStringLiteral("trimmer: \"%1\" still shown after the trim").arg(cancelText));
+    }
+    // Nor does the line saying why nothing plays make it scroll.
+    MediaPlayerService* player = shown.services.mediaPlayer.get();
+    emit player->unavailableMessageChanged(playbackUnavailableText());
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
+    if (trimmerBar->maximum() > 0)
+        faults.append(QStringLiteral("trimmer: with playback unavailable the page scrolls by up to %1 px")
+                          .arg(trimmerBar->maximum()));
+    emit player->unavailableMessageChanged(QString());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n")));
 }
 
