@@ -58,11 +58,18 @@ const char* const kToolbarButtonStyle =
     "QPushButton:disabled { color:#B6C0D0; }";
 // min-height and padding undo the application's button sheet: these buttons keep the square
 // and the size they are given.
+// The buttons' sizes stand in their sheets as well (%1 x %2, the content box: inside the
+// border): the application's sheet gives every button a height, and where a sheet sets no size
+// of its own, a polish puts the sheet's minimum in place of the one set in code, and the row
+// they stand in then squeezes them to their text's height.
 const char* const kSquareButtonStyle =
-    "QPushButton { background:#FFFFFF; border:1px solid #DCE4EF; border-radius:9px; min-height:0; padding:0; }"
+    "QPushButton { background:#FFFFFF; border:1px solid #DCE4EF; border-radius:9px; padding:0;"
+    " min-width:%1px; max-width:%1px; min-height:%2px; max-height:%2px; }"
     "QPushButton:hover { background:#F3F7FF; border-color:#A9C8FF; }";
+constexpr int kSquareButtonBorderPx = 1;
 const char* const kPlayButtonStyle =
-    "QPushButton { background:#0B6BFF; border:none; border-radius:10px; min-height:0; padding:0; }"
+    "QPushButton { background:#0B6BFF; border:none; border-radius:10px; padding:0;"
+    " min-width:%1px; max-width:%1px; min-height:%2px; max-height:%2px; }"
     "QPushButton:hover { background:#0A60E6; }"
     "QPushButton:pressed { background:#0954CC; }";
 const char* const kPanelButtonStyle =
@@ -136,7 +143,8 @@ QPushButton* squareButton(const QString& text, const char* icon, int size)
     button->setFixedSize(size, size);
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(QString::fromLatin1(kSquareButtonStyle));
+    const int inside = size - 2 * kSquareButtonBorderPx;
+    button->setStyleSheet(QString::fromLatin1(kSquareButtonStyle).arg(inside).arg(inside));
     return button;
 }
 
@@ -538,13 +546,14 @@ void EditorPage::buildLayout()
     stopButton = squareButton(tr("Stop"), ":/icons/ui_stop.svg", 38);
     jumpEndButton = squareButton(tr("Jump to end"), ":/icons/ui_skip_forward.svg", 38);
     playButton = new QPushButton(QIcon(QStringLiteral(":/icons/ui_play_light.svg")), QString());
-    playButton->setFixedSize(62, 40);
+    const QSize playSize(62, 40);
+    playButton->setFixedSize(playSize);
     playButton->setIconSize(QSize(20, 20));
     playButton->setToolTip(tr("Play"));
     playButton->setAccessibleName(tr("Play"));
     playButton->setCursor(Qt::PointingHandCursor);
     playButton->setFocusPolicy(Qt::NoFocus);
-    playButton->setStyleSheet(QString::fromLatin1(kPlayButtonStyle));
+    playButton->setStyleSheet(QString::fromLatin1(kPlayButtonStyle).arg(playSize.width()).arg(playSize.height()));
     positionLabel = styledLabel(QStringLiteral("00:00.00"), "font-size:16px;font-weight:700;color:#0B6BFF;");
     positionLabel->setFixedWidth(82);
     positionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -43,6 +43,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -596,6 +597,8 @@ private slots:
     void editorWithEditsKeepsNameAndMark();
     void editorPlaybackNoteInView_data();
     void editorPlaybackNoteInView();
+    void editorTransportKeepsItsSize_data();
+    void editorTransportKeepsItsSize();
     void mergerSettingsReachable_data();
     void mergerSettingsReachable();
     void rowTextsUseTheRoom_data();
@@ -793,6 +796,50 @@ void tst_PageLayout::loadedEditorFitsEveryLanguage()
     QCoreApplication::processEvents();
     const QStringList faults = pageFaults(&window, editor, false);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n")));
+}
+
+void tst_PageLayout::editorTransportKeepsItsSize_data()
+{
+    QTest::addColumn<QSize>("windowSize");
+    QTest::newRow("1200x800") << QSize(1200, 800);
+    QTest::newRow("900x600") << QSize(900, 600);
+}
+
+// As a user comes to it: the Editor is opened empty, then a file is loaded. The transport's
+// buttons keep the size they were made with; the waveform gives way where room is short.
+void tst_PageLayout::editorTransportKeepsItsSize()
+{
+    QFETCH(QSize, windowSize);
+    ShownWindow shown(windowSize);
+    MainWindow& window = shown.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.openModule(QStringLiteral("editor"));
+    QCoreApplication::processEvents();
+    const MediaInfo song = songInfo(QStringLiteral("A rather long song title - Artist name (Live).mp3"), 215000);
+    auto* editor = window.findChild<EditorPage*>();
+    editor->showLoaded(song);
+    editor->setWaveform(peaks(song.durationMs));
+    QCoreApplication::processEvents();
+    static const struct
+    {
+        const char* name;
+        QSize size;
+    } buttons[] = {
+        {"Play", {62, 40}},          {"Stop", {38, 38}},           {"Jump to start", {38, 38}},
+        {"Jump to end", {38, 38}},   {"Amplitude up", {34, 34}},   {"Amplitude down", {34, 34}},
+        {"Maximize window", {34, 34}},
+    };
+    const QList<QPushButton*> found = editor->findChildren<QPushButton*>();
+    for (const auto& expected : buttons) {
+        const auto button = std::find_if(found.cbegin(), found.cend(), [&expected](const QPushButton* each) {
+            return each->accessibleName() == QLatin1String(expected.name);
+        });
+        QVERIFY2(button != found.cend(), expected.name);
+        QVERIFY2((*button)->size() == expected.size,
+                 qPrintable(QStringLiteral("%1: %2 x %3").arg(QLatin1String(expected.name))
+                                .arg((*button)->width())
+                                .arg((*button)->height())));
+    }
 }
 
 void tst_PageLayout::editorWithEditsKeepsNameAndMark_data()
