@@ -84,6 +84,14 @@ QString describe(const QWidget* widget)
     return text;
 }
 
+// Rows that rearrange into two lines for the room they are given ask their card for the
+// height anew: a page settles over a few turns of the event loop.
+void settleLayouts()
+{
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::processEvents();
+}
+
 bool isScrollViewport(const QWidget* widget)
 {
     const auto* area = qobject_cast<const QAbstractScrollArea*>(widget->parentWidget());
@@ -793,7 +801,7 @@ void tst_PageLayout::loadedEditorFitsEveryLanguage()
     editor->showLoaded(song);
     editor->setWaveform(peaks(song.durationMs));
     window.openModule(QStringLiteral("editor"));
-    QCoreApplication::processEvents();
+    settleLayouts();
     const QStringList faults = pageFaults(&window, editor, false);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n")));
 }
@@ -819,7 +827,7 @@ void tst_PageLayout::editorTransportKeepsItsSize()
     auto* editor = window.findChild<EditorPage*>();
     editor->showLoaded(song);
     editor->setWaveform(peaks(song.durationMs));
-    QCoreApplication::processEvents();
+    settleLayouts();
     static const struct
     {
         const char* name;
@@ -888,7 +896,7 @@ void tst_PageLayout::editorWithEditsKeepsNameAndMark()
     QStringList faults;
     for (const QSize size : {QSize(900, 600), QSize(1200, 700)}) {
         window.resize(size);
-        QCoreApplication::processEvents();
+        settleLayouts();
         QCOMPARE(window.size(), size);
         const QString where = QStringLiteral("%1x%2: ").arg(size.width()).arg(size.height());
         for (const QString& fault : pageFaults(&window, editor, false))
@@ -987,8 +995,7 @@ void tst_PageLayout::editorPlaybackNoteInView()
             }
             emit player->unavailableMessageChanged(message);
             // The note's lines and the rows that rearrange for the room left take a few turns.
-            for (int turn = 0; turn < 5; ++turn)
-                QCoreApplication::processEvents();
+            settleLayouts();
             if (note->text() != message || !wholeInView(note))
                 faults.append(where + QStringLiteral("the note shows %1 of its %2 px high, at %3 of the page's %4")
                                           .arg(note->visibleRegion().boundingRect().height())
