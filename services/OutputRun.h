@@ -26,6 +26,8 @@ namespace ov {
 // hold in every tool alike:
 // - the typed folder is trimmed, absolute and created; a typed name never names a folder;
 // - names are unique within the run, and no output lands on any input of it;
+// - with overwrite off, no file the run did not write is ever replaced, one that takes a
+//   planned name after the plan included;
 // - with overwrite on, an existing file is replaced only by a finished, readable result;
 // - an output counts only when it exists, is not empty and ffprobe reads a duration above
 //   0 from it;
