@@ -229,6 +229,14 @@ QStringList pageFaults(const QWidget* window, const QWidget* page, bool withComb
 const char* const allLanguages[] = {"en", "de", "ar", "es", "fr", "it", "ja", "ko", "nl", "pt",
                                     "tr", "zh_TW"};
 
+// One row per language the program speaks, in a column "language".
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : allLanguages)
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
 // Whole on screen: not cut by its parents (a scroll area's viewport among them) nor covered.
 bool wholeInView(const QWidget* widget)
 {
@@ -782,9 +790,7 @@ void tst_PageLayout::pagesFit()
 
 void tst_PageLayout::loadedEditorFitsEveryLanguage_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const char* language : {"en", "de", "ar", "es", "fr", "it", "ja", "ko", "nl", "pt", "tr", "zh_TW"})
-        QTest::newRow(language) << QString::fromLatin1(language);
+    addLanguageRows();
 }
 
 // The loaded Editor sets the most controls side by side: in the smallest window it fits in
@@ -852,9 +858,7 @@ void tst_PageLayout::editorTransportKeepsItsSize()
 
 void tst_PageLayout::editorWithEditsKeepsNameAndMark_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const char* language : allLanguages)
-        QTest::newRow(language) << QString::fromLatin1(language);
+    addLanguageRows();
 }
 
 // With edits made, the Editor's header names the file and says "Unsaved changes": in every
@@ -933,9 +937,7 @@ void tst_PageLayout::editorWithEditsKeepsNameAndMark()
 
 void tst_PageLayout::editorPlaybackNoteInView_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const char* language : allLanguages)
-        QTest::newRow(language) << QString::fromLatin1(language);
+    addLanguageRows();
 }
 
 // Where playback is not available (GStreamer could not start, or not in time), the Editor's
