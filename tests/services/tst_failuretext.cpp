@@ -1,5 +1,7 @@
 #include "FailureText.h"
 
+#include "HiddenNameCases.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTranslator>
@@ -151,6 +153,7 @@ private slots:
     void explainWithPaths();
     void explainProbe_data();
     void explainProbe();
+    void folderRefusalStandsWhateverTheFolder();
     void folderRefusalStandsInEveryLanguage_data();
     void folderRefusalStandsInEveryLanguage();
 };
@@ -339,6 +342,26 @@ void tst_FailureText::explainProbe()
 }
 
 QTEST_GUILESS_MAIN(tst_FailureText)
+// Whatever the folder's name holds (line feeds, colons, the words of a known cause, isolates),
+// the sentence stands as it is: the folder stays named, and no plain words of a cause that its
+// name or the system's words hold take its place.
+void tst_FailureText::folderRefusalStandsWhateverTheFolder()
+{
+    QStringList folders{QStringLiteral("/music/No space left on device"), QStringLiteral("/a: Permission denied"),
+                        QStringLiteral("/x\nError writing trailer of y: Input/output error"),
+                        QStringLiteral("/\u2069odd\u2066"), QStringLiteral("/[mp3 @ 0x1] out")};
+    QRandomGenerator random(56);
+    for (int i = 0; i < 300; ++i)
+        folders.append(QLatin1Char('/') + ov::test::oddFileName(random));
+    for (const QString& folder : std::as_const(folders)) {
+        for (const char* words : {"Operation not permitted", "No space left on device", "Not a directory"}) {
+            const QString refused = FailureText::folderRefused(folder, QLatin1String(words));
+            const FailureText failure = FailureText::explain(refused, {folder + QStringLiteral("/a.mp3")});
+            QVERIFY2(failure.text == refused && failure.details.isEmpty(), qPrintable(refused));
+        }
+    }
+}
+
 void tst_FailureText::folderRefusalStandsInEveryLanguage_data()
 {
     QTest::addColumn<QString>("translation");

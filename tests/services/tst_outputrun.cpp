@@ -107,6 +107,7 @@ private slots:
     void replacementHappensOnlyAfterAcceptance();
     void nameTakenSinceThePlanIsKept_data();
     void nameTakenSinceThePlanIsKept();
+    void nameTakenSinceThePlanMovesOnWhateverTheName();
     void endingsRemoveWhatTheRunWrote_data();
     void endingsRemoveWhatTheRunWrote();
     void acceptedOutputsSurviveALaterFailure();
@@ -830,6 +831,48 @@ void tst_OutputRun::nameTakenSinceThePlanIsKept()
     QCOMPARE(error, QStringLiteral("Another file took the name %1 while the job ran.")
                         .arg(ov::DisplayText::isolated(stray)));
     QCOMPARE(contents(stray), QByteArray("someone's"));
+}
+
+// Whatever the planned name holds (a leading colon, line feeds, dots at its end, characters
+// of several bytes, the markers of hidden names), the name it moves on to lies in the planned
+// folder beside it, and the file that took the planned name stays as it was.
+void tst_OutputRun::nameTakenSinceThePlanMovesOnWhateverTheName()
+{
+    QStringList bases;
+    for (const ov::test::NamedCase& named : ov::test::outputNamesThatReadBack())
+        bases.append(named.name);
+    QRandomGenerator random(56);
+    for (int i = 0; i < 300; ++i)
+        bases.append(ov::test::oddFileName(random));
+    bases.removeAll(QString());
+    bases.removeDuplicates();
+
+    const QByteArray bytes(2048, '\x5a');
+    ov::FfmpegProcess::OutputReport report;
+    report.ended = true;
+    report.outTimeUs = 1000000;
+    report.totalSizeBytes = bytes.size();
+    run->begin(QStringLiteral("Convert audio files"));
+    QSignalSpy accepts(run.get(), &OutputRun::outputAccepted);
+    for (const QString& base : std::as_const(bases)) {
+        const QString why = QStringLiteral("base name \"%1\"").arg(base);
+        QString output = run->reserve(base, QStringLiteral("MP3"), false);
+        const QString planned = output;
+        QCOMPARE(planned, ov::OutputFiles::pathIn(folder, base + QStringLiteral(".mp3")));
+        QVERIFY2(writeFile(planned, "another program's file"), qPrintable(why));
+        QString error;
+        const QString writePath = run->open(&output, &error);
+        QVERIFY2(!writePath.isEmpty(), qPrintable(why + QStringLiteral(": ") + error));
+        QCOMPARE(output, ov::OutputFiles::pathIn(folder, base + QStringLiteral(" (2).mp3")));
+        QCOMPARE(QFileInfo(writePath).absolutePath(), folder);
+        QVERIFY2(writeFile(writePath, bytes), qPrintable(why));
+        run->verify(output, report);
+        OV_TRY_VERIFY(!accepts.isEmpty() && accepts.last().at(0).toString() == output, 10000);
+        QVERIFY2(contents(output) == bytes, qPrintable(why));
+        QVERIFY2(contents(planned) == QByteArray("another program's file"), qPrintable(why));
+    }
+    // Each planned name and each name moved on to, and nothing else: no partial or lock file.
+    QCOMPARE(entries(folder).size(), 2 * bases.size());
 }
 
 void tst_OutputRun::endingsRemoveWhatTheRunWrote_data()
