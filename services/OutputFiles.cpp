@@ -388,6 +388,7 @@ void putBack(const QString& keptPath, const QString& finalPath)
 
 OutputTarget::OutputTarget(const QString& finalPath, bool mayReplace)
     : m_finalPath(finalPath)
+    , m_mayReplace(mayReplace)
     , m_existedBefore(mayReplace && OutputFiles::isTaken(finalPath))
 {
     OutputFiles::HiddenSibling sibling = OutputFiles::claimHiddenSibling(finalPath, QStringLiteral("partial"));
@@ -414,15 +415,26 @@ bool OutputTarget::commit(QString* error)
         endClaim();
         return true;
     }
+    const bool taken = errno == EEXIST;
     if (error) {
-        const bool taken = errno == EEXIST;
         const QString shown = DisplayText::isolated(m_finalPath);
         *error = taken ? QObject::tr("Another file took the name %1 while the job ran.").arg(shown)
                        : QObject::tr("Unable to replace %1.").arg(shown);
     }
+    // Without overwrite the finished result is worth another name; the owner decides which.
+    m_nameTaken = taken && !m_mayReplace;
+    if (m_nameTaken)
+        return false;
     QFile::remove(m_writePath);
     endClaim();
     return false;
+}
+
+void OutputTarget::retarget(const QString& finalPath)
+{
+    m_finalPath = finalPath;
+    m_existedBefore = false;
+    m_nameTaken = false;
 }
 
 void OutputTarget::discard()

@@ -188,8 +188,14 @@ public:
     bool existedBefore() const { return m_existedBefore; }
 
     // Moves the temporary result to the final path (atomically). False with *error when the
-    // move fails; the temporary file is then removed.
+    // move fails; the temporary file is then removed, but for a name taken by a file the
+    // target may not replace (nameTaken()): the result stays at writePath() for retarget().
     bool commit(QString* error = nullptr);
+    // The last commit() found a file under the name that the target may not replace.
+    bool nameTaken() const { return m_nameTaken; }
+    // A finished result whose name was taken gets another final name, free now: the next
+    // commit() moves it there, and never over a file.
+    void retarget(const QString& finalPath);
     // After a failure or a cancel: removes what this run wrote, never a file that was there
     // before it started.
     void discard();
@@ -199,7 +205,9 @@ private:
 
     QString m_finalPath;
     QString m_writePath;
+    bool m_mayReplace = false;
     bool m_existedBefore = false;
+    bool m_nameTaken = false;
     // Held until the temporary file is gone (shared by copies of the target).
     std::shared_ptr<RunOwner::Claim> m_claim;
 };

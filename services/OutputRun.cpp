@@ -281,21 +281,24 @@ QString OutputRun::open(QString* finalPath, QString* error)
 {
     const auto reserved = m_reservations.constFind(*finalPath);
     const bool overwrite = reserved != m_reservations.cend() && reserved->overwrite;
-    if (!overwrite && OutputFiles::isTaken(*finalPath)) {
-        // The name was free when it was planned: whoever took it since keeps it.
-        QString next;
-        if (reserved != m_reservations.cend())
-            next = FileUtils::uniqueOutputPath(m_folder, reserved->baseName, reserved->format, false, m_reserved);
-        if (next.isEmpty() || OutputFiles::isTaken(next)) {
+    // Another output of this run open under the name is taken too: a plan that found no
+    // free name handed the plain name out again.
+    if ((!overwrite && OutputFiles::isTaken(*finalPath)) || m_outputs.contains(*finalPath)) {
+        if (reserved == m_reservations.cend()) {
             if (error) {
                 *error = QObject::tr("Another file took the name %1 while the job ran.")
                              .arg(DisplayText::isolated(*finalPath));
             }
             return QString();
         }
-        const Reservation plan = *reserved; // a copy: inserting may move the entries
-        m_reserved.insert(FileUtils::reservationKey(next));
-        m_reservations.insert(next, plan);
+        // The name was free when it was planned: whoever took it since keeps it.
+        const Reservation plan = *reserved; // a copy: moveOn() may move the entries
+        const QString next = moveOn(plan);
+        if (next.isEmpty()) {
+            if (error)
+                *error = noFreeName(plan);
+            return QString();
+        }
         *finalPath = next;
     }
     Output output;
@@ -303,6 +306,48 @@ QString OutputRun::open(QString* finalPath, QString* error)
     const QString writePath = output.target.writePath();
     m_outputs.insert(*finalPath, output);
     return writePath;
+}
+
+QString OutputRun::moveOn(const Reservation& plan)
+{
+    const QString next =
+        FileUtils::uniqueOutputPath(m_folder, plan.baseName, plan.format, plan.overwrite, m_reserved);
+    // The planning rule gives the plain name again where it found none free.
+    const QString key = FileUtils::reservationKey(next);
+    if (m_reserved.contains(key) || (!plan.overwrite && OutputFiles::isTaken(next)))
+        return QString();
+    m_reserved.insert(key);
+    m_reservations.insert(next, plan);
+    return next;
+}
+
+QString OutputRun::noFreeName(const Reservation& plan) const
+{
+    const QString name = plan.baseName + QLatin1Char('.') + FileUtils::extensionForFormat(plan.format);
+    return tr("No free name is left for %1 in %2.")
+        .arg(DisplayText::isolated(name), DisplayText::isolated(m_folder));
+}
+
+bool OutputRun::place(const QString& finalPath, Output& output, QString* error)
+{
+    while (!output.target.commit(error)) {
+        if (!output.target.nameTaken())
+            return false;
+        // Another program took the name while the job ran: it keeps it, and the finished
+        // result takes the next free name rather than being thrown away.
+        const auto reserved = m_reservations.constFind(finalPath);
+        if (reserved == m_reservations.cend())
+            return false;
+        const Reservation plan = *reserved;
+        const QString next = moveOn(plan);
+        if (next.isEmpty()) {
+            if (error)
+                *error = noFreeName(plan);
+            return false;
+        }
+        output.target.retarget(next);
+    }
+    return true;
 }
 
 bool OutputRun::watch(const QString& finalPath, QString* error)
@@ -514,7 +559,7 @@ void OutputRun::accept(const QString& path, const MediaInfo& info)
     if (it == m_outputs.end() || it->accepted)
         return;
     QString error;
-    if (!it->watched && !it->target.commit(&error)) {
+    if (!it->watched && !place(finalPath, *it, &error)) {
         reject(finalPath, error);
         return;
     }
@@ -526,7 +571,8 @@ void OutputRun::accept(const QString& path, const MediaInfo& info)
     if (it->keptClaim)
         it->keptClaim->release();
     MediaInfo placed = info;
-    placed.path = finalPath;
+    placed.path = it->watched ? finalPath : it->target.finalPath();
+    placed.fileName = QFileInfo(placed.path).fileName();
     emit outputAccepted(finalPath, placed, shortOutputNote(info.durationMs, it->expectedMs));
 }
 

@@ -27,7 +27,8 @@ namespace ov {
 // - the typed folder is trimmed, absolute and created; a typed name never names a folder;
 // - names are unique within the run, and no output lands on any input of it;
 // - with overwrite off, no file the run did not write is ever replaced, one that takes a
-//   planned name after the plan included;
+//   planned name after the plan included: the output takes the next free name instead, when
+//   it opens or when its finished result is put in place, and fails only where none is left;
 // - with overwrite on, an existing file is replaced only by a finished, readable result;
 // - an output counts only when it exists, is not empty and ffprobe reads a duration above
 //   0 from it;
@@ -116,9 +117,10 @@ public:
     // temporary sibling that takes the name only once the output is accepted, and replaces a
     // file there (overwrite on) only then. Without overwrite a file under the name is never
     // replaced: one that came after the plan (a batch opens each output in its turn) keeps
-    // its name, and *finalPath becomes the next free name by reserve()'s rule. Empty, with
-    // *error set, where no free name is left; the same for a path that reserve() did not
-    // hand out and a file has taken.
+    // its name, and *finalPath becomes the next free name by reserve()'s rule. Two outputs of
+    // the run never share a final path. Empty, with *error set, where no free name is left
+    // ("No free name is left for <name> in <folder>."); for a path that reserve() did not
+    // hand out and a file has taken, that another file took it.
     QString open(QString* finalPath, QString* error = nullptr);
     // An output that another program writes itself, through hidden partial files of the
     // same shape named for its own process, and moves over the final name when it has
@@ -173,12 +175,24 @@ public:
     void abandon();
 
 signals:
+    // `finalPath`: the path verify() was given. `info` is of the file written, at `info.path`:
+    // `finalPath` itself, or, where another file took that name while the job ran (overwrite
+    // off), the next free name by reserve()'s rule, which the result was moved to instead of
+    // being thrown away. Everything that names or measures the output follows `info.path`.
     // `note`: empty, or the short-output note (the output stays: it holds all that could be
     // read).
     void outputAccepted(const QString& finalPath, const ov::MediaInfo& info, const QString& note);
     void outputRejected(const QString& finalPath, const QString& message);
 
 private:
+    // The rule a name was handed out by, so that a name taken later can move on by it.
+    struct Reservation
+    {
+        QString baseName;
+        QString format;
+        bool overwrite = false;
+    };
+
     struct Output
     {
         OutputTarget target;
@@ -205,6 +219,13 @@ private:
     void measure(const QString& finalPath, const ov::MediaInfo& info);
     void stopMeasuring(Output& output);
     void accept(const QString& finalPath, const ov::MediaInfo& info);
+    // The next free name by reserve()'s rule for `plan`, held for the run from now on; empty
+    // where none is left.
+    QString moveOn(const Reservation& plan);
+    QString noFreeName(const Reservation& plan) const;
+    // Puts an accepted result of ours in place: under its name, or, where another file took
+    // that name meanwhile and overwrite is off, under the next free one.
+    bool place(const QString& finalPath, Output& output, QString* error);
     void reject(const QString& path, const QString& message);
     void removeWritten(const QString& finalPath, Output& output);
     void finish(TaskStatus status, double progress, const QString& message,
@@ -216,12 +237,6 @@ private:
     QStringList m_inputs;
     OutputFiles::SameFileSet m_inputFiles; // m_inputs, resolved
     QSet<QString> m_reserved; // FileUtils::reservationKey of each name handed out or held
-    struct Reservation
-    {
-        QString baseName;
-        QString format;
-        bool overwrite = false;
-    };
     QHash<QString, Reservation> m_reservations; // by the path handed out
     QString m_taskId;
     bool m_active = false;

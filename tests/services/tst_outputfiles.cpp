@@ -415,7 +415,8 @@ void tst_OutputFiles::targetWithoutOverwriteReplacesNothing_data()
 }
 
 // Without overwrite no file under the name is the run's to replace, whenever it came: the
-// result is not put in place, and the file stays as it was.
+// result is not put in place, and the file stays as it was. The finished result waits for
+// another name, and goes there without replacing anything either.
 void tst_OutputFiles::targetWithoutOverwriteReplacesNothing()
 {
     QFETCH(bool, before);
@@ -431,8 +432,33 @@ void tst_OutputFiles::targetWithoutOverwriteReplacesNothing()
     QVERIFY(!target.commit(&error));
     QCOMPARE(error, QStringLiteral("Another file took the name %1 while the job ran.")
                         .arg(ov::DisplayText::isolated(final)));
+    QVERIFY(target.nameTaken());
     QCOMPARE(contents(final), QByteArray("the user's file"));
-    QCOMPARE(entries(m_dir->path()), QStringList{QStringLiteral("song.mp3")});
+    QCOMPARE(contents(target.writePath()), QByteArray("new"));
+
+    // The next name is taken too by the time the result gets there.
+    const QString next = path(QStringLiteral("song (2).mp3"));
+    target.retarget(next);
+    QVERIFY(writeFile(next, "another one"));
+    QVERIFY(!target.commit(&error));
+    QVERIFY(target.nameTaken());
+    const QString free = path(QStringLiteral("song (3).mp3"));
+    target.retarget(free);
+    QVERIFY2(target.commit(&error), qPrintable(error));
+    QVERIFY(!target.nameTaken());
+    QCOMPARE(target.finalPath(), free);
+    QCOMPARE(contents(free), QByteArray("new"));
+    QCOMPARE(contents(final), QByteArray("the user's file"));
+    QCOMPARE(contents(next), QByteArray("another one"));
+    QCOMPARE(entries(m_dir->path()),
+             (QStringList{QStringLiteral("song (2).mp3"), QStringLiteral("song (3).mp3"), QStringLiteral("song.mp3")}));
+
+    // A result that finds no other name is discarded as any other.
+    OutputTarget unplaced(final, false);
+    QVERIFY(writeFile(unplaced.writePath(), "newer"));
+    QVERIFY(!unplaced.commit(&error));
+    unplaced.discard();
+    QCOMPARE(entries(m_dir->path()).size(), 3);
 }
 
 void tst_OutputFiles::targetDiscardKeepsExistingFile()

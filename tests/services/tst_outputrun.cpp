@@ -108,6 +108,8 @@ private slots:
     void nameTakenSinceThePlanIsKept_data();
     void nameTakenSinceThePlanIsKept();
     void nameTakenSinceThePlanMovesOnWhateverTheName();
+    void noFreeNameIsSaidAsSuch_data();
+    void noFreeNameIsSaidAsSuch();
     void endingsRemoveWhatTheRunWrote_data();
     void endingsRemoveWhatTheRunWrote();
     void acceptedOutputsSurviveALaterFailure();
@@ -776,14 +778,15 @@ void tst_OutputRun::nameTakenSinceThePlanIsKept_data()
     QTest::addColumn<QString>("placed"); // the name the result takes; empty where the output is rejected
     // The next free name by the plan's rule: the second item holds " (2)".
     QTest::newRow("before the open") << false << true << QStringLiteral("song (3).wav");
-    QTest::newRow("while the job runs") << false << false << QString();
+    QTest::newRow("while the job runs") << false << false << QStringLiteral("song (3).wav");
     QTest::newRow("overwrite on") << true << true << QStringLiteral("song.wav");
 }
 
 // A batch plans every name at its start and opens each output only in its turn. Without
 // overwrite, a file that takes a planned name meanwhile is never replaced: the output moves on
-// to the next free name, or, once written, is not put in place. With overwrite on, the file is
-// replaced by a finished result as any earlier one is.
+// to the next free name, when it opens or when its finished result is put in place, and is
+// accepted under that name. With overwrite on, the file is replaced by a finished result as
+// any earlier one is.
 void tst_OutputRun::nameTakenSinceThePlanIsKept()
 {
     QFETCH(bool, overwrite);
@@ -801,7 +804,7 @@ void tst_OutputRun::nameTakenSinceThePlanIsKept()
     QString error;
     const QString writePath = run->open(&output, &error);
     QVERIFY2(!writePath.isEmpty(), qPrintable(error));
-    QCOMPARE(QFileInfo(output).fileName(), placed.isEmpty() ? QStringLiteral("song.wav") : placed);
+    QCOMPARE(QFileInfo(output).fileName(), beforeOpen ? placed : QStringLiteral("song.wav"));
     QVERIFY(QFile::copy(tone, writePath));
     if (!beforeOpen)
         QVERIFY(writeFile(taken, "another program's file"));
@@ -810,17 +813,17 @@ void tst_OutputRun::nameTakenSinceThePlanIsKept()
     QSignalSpy rejects(run.get(), &OutputRun::outputRejected);
     run->verify(output);
     OV_TRY_COMPARE(accepts.size() + rejects.size(), 1, 20000);
-    if (placed.isEmpty()) {
-        QCOMPARE(rejects.first().at(1).toString(), QStringLiteral("Another file took the name %1 while the job ran.")
-                                                       .arg(ov::DisplayText::isolated(taken)));
-    } else {
-        QCOMPARE(accepts.first().at(0).toString(), output);
-        QCOMPARE(contents(output), contents(tone));
-    }
+    QVERIFY(rejects.isEmpty());
+    // Told under the name it was verified under; the file written is where its record says.
+    QCOMPARE(accepts.first().at(0).toString(), output);
+    const auto written = accepts.first().at(1).value<ov::MediaInfo>();
+    QCOMPARE(written.path, path(placed));
+    QCOMPARE(written.fileName, placed);
+    QCOMPARE(contents(written.path), contents(tone));
     if (!overwrite)
         QCOMPARE(contents(taken), QByteArray("another program's file"));
     QStringList expected{QStringLiteral("song.wav")};
-    if (placed == QLatin1String("song (3).wav"))
+    if (placed != expected.first())
         expected.prepend(placed);
     QCOMPARE(entries(folder), expected);
 
@@ -873,6 +876,84 @@ void tst_OutputRun::nameTakenSinceThePlanMovesOnWhateverTheName()
     }
     // Each planned name and each name moved on to, and nothing else: no partial or lock file.
     QCOMPARE(entries(folder).size(), 2 * bases.size());
+}
+
+void tst_OutputRun::noFreeNameIsSaidAsSuch_data()
+{
+    QTest::addColumn<int>("when"); // the names are taken: 0 before the plan, 1 before the opens, 2 while the job runs
+    QTest::addColumn<bool>("plainFreed"); // the plain name is free again when the outputs open
+    QTest::addColumn<bool>("firstOpens");
+    QTest::newRow("before the plan") << 0 << false << false;
+    // The plan handed the plain name out twice, as no other was free: one output takes it.
+    QTest::newRow("before the plan, the plain name freed") << 0 << true << true;
+    // The first keeps its planned name; the second's "(2)" was taken, and the only name the
+    // disk has free is the first one's.
+    QTest::newRow("the numbered names before the opens") << 1 << false << true;
+    QTest::newRow("while the job runs") << 2 << false << true;
+}
+
+// With overwrite off and every name of the planning rule taken, an output says that no free
+// name is left, before anything is written or once its result could not be put in place; it
+// never takes a name another output of the run holds, and the files under the names stay.
+void tst_OutputRun::noFreeNameIsSaidAsSuch()
+{
+    QFETCH(int, when);
+    QFETCH(bool, plainFreed);
+    QFETCH(bool, firstOpens);
+    QStringList taken;
+    const auto takeNames = [&](bool plainToo) {
+        for (int number = plainToo ? 1 : 2; number <= 9999; ++number) {
+            const QString name = number == 1 ? QStringLiteral("song.wav") : QStringLiteral("song (%1).wav").arg(number);
+            if (!writeFile(path(name), "another program's file"))
+                return false;
+            taken.append(name);
+        }
+        return true;
+    };
+    if (when == 0)
+        QVERIFY(takeNames(true));
+    QString first = run->reserve(QStringLiteral("song"), QStringLiteral("WAV"), false);
+    QString second = run->reserve(QStringLiteral("song"), QStringLiteral("WAV"), false);
+    run->begin(QStringLiteral("Convert 2 audio files"));
+    if (when == 1)
+        QVERIFY(takeNames(false));
+    if (plainFreed) {
+        QVERIFY(QFile::remove(path(QStringLiteral("song.wav"))));
+        taken.removeOne(QStringLiteral("song.wav"));
+    }
+    const QString noFreeName = QStringLiteral("No free name is left for %1 in %2.")
+                                   .arg(ov::DisplayText::isolated(QStringLiteral("song.wav")),
+                                        ov::DisplayText::isolated(folder));
+
+    QString error;
+    const QString firstWritePath = run->open(&first, &error);
+    QCOMPARE(!firstWritePath.isEmpty(), firstOpens);
+    if (firstOpens) {
+        QCOMPARE(first, path(QStringLiteral("song.wav")));
+        QVERIFY(QFile::copy(tone, firstWritePath));
+    } else {
+        QCOMPARE(error, noFreeName);
+    }
+    if (when == 2) {
+        QVERIFY(takeNames(true));
+        QSignalSpy rejects(run.get(), &OutputRun::outputRejected);
+        run->verify(first);
+        OV_TRY_COMPARE(rejects.size(), 1, 20000);
+        QCOMPARE(rejects.first().at(1).toString(), noFreeName);
+    } else {
+        error.clear();
+        QCOMPARE(run->open(&second, &error), QString());
+        QCOMPARE(error, noFreeName);
+    }
+    run->cancel();
+
+    // Nothing of the run is left: no output, partial or lock file.
+    std::sort(taken.begin(), taken.end());
+    QStringList left = entries(folder);
+    std::sort(left.begin(), left.end());
+    QCOMPARE(left, taken);
+    for (const QString& name : {QStringLiteral("song (2).wav"), QStringLiteral("song (9999).wav")})
+        QCOMPARE(contents(path(name)), QByteArray("another program's file"));
 }
 
 void tst_OutputRun::endingsRemoveWhatTheRunWrote_data()
