@@ -354,6 +354,8 @@ void CompressorPresenter::onOutputAccepted(const QString& outputPath, const Medi
     if (!isCurrentValid() || items.at(currentIndex).outputPath != outputPath)
         return;
     CompressorItem& item = items[currentIndex];
+    // The file written: another program may have taken the planned name meanwhile.
+    item.outputPath = output.path;
     markDone(item);
     const bool told = !options.keepOriginals && removeOriginal(item, output.durationMs, note);
     if (!note.isEmpty() && !told) {
@@ -399,7 +401,8 @@ void CompressorPresenter::markDone(CompressorItem& item)
 {
     item.progress = 1.0;
     item.status = kDone;
-    page->updateProgress(item.path, 1.0, kDone);
+    // The whole item: its row measures the file written, under the name the run gave it.
+    page->upsertItem(item);
 }
 
 void CompressorPresenter::markFailed(const QString& message)

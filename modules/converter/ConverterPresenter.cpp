@@ -555,7 +555,7 @@ void ConverterPresenter::onWorkerCompleted(const QString& path)
         run.verify(outputPath);
 }
 
-void ConverterPresenter::onOutputAccepted(const QString& outputPath, const MediaInfo&,
+void ConverterPresenter::onOutputAccepted(const QString& outputPath, const MediaInfo& output,
                                           const QString& note)
 {
     const QString path = checking.take(outputPath);
@@ -564,6 +564,7 @@ void ConverterPresenter::onOutputAccepted(const QString& outputPath, const Media
     const int index = itemIndexForPath(path);
     if (index >= 0) {
         ConverterItem& item = items[index];
+        item.outputPath = output.path;
         item.progress = 1.0;
         item.status = kDone;
         page->updateProgress(path, 1.0, kDone);

@@ -377,12 +377,14 @@ void EditorPresenter::onProgress(double fraction)
     run.setProgress(overall);
 }
 
-void EditorPresenter::onOutputAccepted(const QString& finalPath, const MediaInfo&, const QString& note)
+void EditorPresenter::onOutputAccepted(const QString& finalPath, const MediaInfo& output, const QString& note)
 {
     if (!run.isActive() || finalPath != currentJob.outputPath)
         return;
+    // The file written: another program may have taken the planned name meanwhile.
+    currentJob.outputPath = output.path;
     if (!note.isEmpty()) {
-        const QString name = DisplayText::isolated(QFileInfo(finalPath).fileName());
+        const QString name = DisplayText::isolated(output.fileName);
         shortNotes.append(queue.size() > 1 ? QStringLiteral("%1: %2").arg(name, note) : note);
     }
     if (queueIndex + 1 < queue.size()) {

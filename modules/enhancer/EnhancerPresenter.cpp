@@ -68,8 +68,8 @@ EnhancerPresenter::EnhancerPresenter(EnhancerPage* page, AppServices services, Q
     connect(worker, &EnhancerWorker::failed, this, &EnhancerPresenter::onWorkerFailed);
     connect(worker, &EnhancerWorker::cancelled, this, &EnhancerPresenter::onWorkerCancelled);
     connect(&run, &OutputRun::outputAccepted, this,
-            [this](const QString& finalPath, const MediaInfo&, const QString& note) {
-                onOutputAccepted(finalPath, note);
+            [this](const QString& finalPath, const MediaInfo& output, const QString& note) {
+                onOutputAccepted(finalPath, output.path, note);
             });
     connect(&run, &OutputRun::outputRejected, this, &EnhancerPresenter::onOutputRejected);
 }
@@ -380,13 +380,16 @@ void EnhancerPresenter::onWorkerCompleted(const EnhancerResult& result)
     run.verify(currentOutput, item ? item->info.durationMs : 0);
 }
 
-void EnhancerPresenter::onOutputAccepted(const QString& finalPath, const QString& note)
+void EnhancerPresenter::onOutputAccepted(const QString& finalPath, const QString& writtenPath,
+                                         const QString& note)
 {
     if (!running || !verifying || finalPath != currentOutput)
         return;
     verifying = false;
     if (EnhancerQueueItem* item = itemFor(currentPath)) {
-        item->outputPath = finalPath;
+        // The file written, which the preview plays: another program may have taken the
+        // planned name meanwhile.
+        item->outputPath = writtenPath;
         item->engine = currentEngine;
         item->status = kDone;
         // Empty, or how much of the source could be read: the row shows it.

@@ -62,7 +62,7 @@ private:
     void onWorkerCompleted(const ov::EnhancerResult& result);
     void onWorkerFailed(const QString& message);
     void onWorkerCancelled();
-    void onOutputAccepted(const QString& finalPath, const QString& note);
+    void onOutputAccepted(const QString& finalPath, const QString& writtenPath, const QString& note);
     void onOutputRejected(const QString& finalPath, const QString& message);
     void failCurrent(const QString& message);
     void startNext();

@@ -352,8 +352,10 @@ void ExtractorPresenter::onProgress(double fraction)
     run.setProgress(fraction);
 }
 
-void ExtractorPresenter::onOutputAccepted(const QString&, const MediaInfo&, const QString& note)
+void ExtractorPresenter::onOutputAccepted(const QString&, const MediaInfo& output, const QString& note)
 {
+    // The file written: another program may have taken the planned name meanwhile.
+    job.outputPath = output.path;
     if (page) {
         page->setRunning(false);
         page->setProgress(1.0);

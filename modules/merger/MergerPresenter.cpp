@@ -395,8 +395,10 @@ void MergerPresenter::onProgress(double fraction)
     run.setProgress(fraction);
 }
 
-void MergerPresenter::onOutputAccepted(const QString&, const MediaInfo&, const QString& note)
+void MergerPresenter::onOutputAccepted(const QString&, const MediaInfo& output, const QString& note)
 {
+    // The file written: another program may have taken the planned name meanwhile.
+    job.outputPath = output.path;
     if (page) {
         page->setProgress(1.0);
         page->setRunning(false);

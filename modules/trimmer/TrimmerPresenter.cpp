@@ -186,8 +186,10 @@ void TrimmerPresenter::onProgress(double fraction)
     run.setProgress(fraction);
 }
 
-void TrimmerPresenter::onOutputAccepted(const QString&, const MediaInfo&, const QString& note)
+void TrimmerPresenter::onOutputAccepted(const QString&, const MediaInfo& output, const QString& note)
 {
+    // The file written: another program may have taken the planned name meanwhile.
+    job.outputPath = output.path;
     if (page) {
         page->setRunning(false);
         page->setProgress(1.0);

@@ -1,4 +1,5 @@
 #include "CompressorFileRow.h"
+#include "CompressorLimits.h"
 #include "CompressorPage.h"
 #include "CompressorPresenter.h"
 #include "CompressorWorker.h"
@@ -6,6 +7,7 @@
 #include "EventLoopTurns.h"
 #include "FailureText.h"
 #include "FakeFfmpegOnPath.h"
+#include "FileUtils.h"
 #include "FfmpegProcess.h"
 #include "FixedProbeOnPath.h"
 #include "OutputProbe.h"
@@ -23,6 +25,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -226,6 +229,7 @@ private slots:
     void failureAndKeptOriginalTogether();
     void outputOnSourceIsRefused();
     void failureKeepsFileThatWasThere();
+    void nameTakenAfterTheStartIsKept_data();
     void nameTakenAfterTheStartIsKept();
     void cancelDuringSecondOfThree();
     void cancelWhileAnOutputIsChecked();
@@ -466,37 +470,63 @@ void tst_CompressorPresenter::namesStayDistinct()
     QCOMPARE(f.task().title, QStringLiteral("Compress 1 files"));
 }
 
+void tst_CompressorPresenter::nameTakenAfterTheStartIsKept_data()
+{
+    QTest::addColumn<bool>("whileItRuns"); // else before the item's turn comes
+    QTest::newRow("before its turn") << false;
+    QTest::newRow("while its job runs") << true;
+}
+
 // The batch plans every name when it starts, and each item opens its output only in its turn,
 // after the one before it has finished. Without overwrite, a file that another program writes
 // under a later item's planned name meanwhile is never replaced: that item writes the next
-// free name instead.
+// free name instead, or moves its finished result there, and its row measures that file.
 void tst_CompressorPresenter::nameTakenAfterTheStartIsKept()
 {
+    QFETCH(bool, whileItRuns);
     Fixture f;
     const QString first = copyOf(QStringLiteral("mono.wav"), QStringLiteral("taken/a.wav"));
     const QString second = copyOf(QStringLiteral("mono.flac"), QStringLiteral("taken/b.flac"));
     QVERIFY(f.add({first, second}));
-    const auto fake = fakeFfmpeg(small);
+    const auto fake = fakeFfmpeg(small, "--progress 2");
     QVERIFY(fake->isReady());
     const QString taken = f.outputFile(QStringLiteral("b_compressed.mp3"));
-    // The batch's task appears once every name is planned.
+    // Far larger than the source: measured in its place, the row would show a growth.
+    const QByteArray othersFile(3 * 1024 * 1024, 'o');
+    // The batch's task appears once every name is planned; it passes a half once the second
+    // item's job runs.
     QObject context;
     QObject::connect(f.services.taskManager.get(), &TaskManager::taskChanged, &context,
-                     [&taken](const TaskSnapshot& snapshot) {
-                         if (snapshot.status == TaskStatus::Queued)
-                             writeFile(taken, "another program's file");
+                     [&](const TaskSnapshot& snapshot) {
+                         const bool now = whileItRuns
+                             ? snapshot.status == TaskStatus::Running && snapshot.progress > 0.5
+                             : snapshot.status == TaskStatus::Queued;
+                         if (now && !QFileInfo::exists(taken))
+                             writeFile(taken, othersFile);
                      });
 
     QVERIFY(f.compress());
     QCOMPARE(f.task().status, TaskStatus::Succeeded);
-    QCOMPARE(contents(taken), QByteArray("another program's file"));
+    QCOMPARE(contents(taken), othersFile);
     QCOMPARE(f.item(first).outputPath, f.outputFile(QStringLiteral("a_compressed.mp3")));
     QCOMPARE(f.item(second).status, QStringLiteral("Done"));
-    QCOMPARE(f.item(second).outputPath, f.outputFile(QStringLiteral("b_compressed (2).mp3")));
-    QCOMPARE(contents(f.item(second).outputPath), contents(small));
+    const QString written = f.outputFile(QStringLiteral("b_compressed (2).mp3"));
+    QCOMPARE(f.item(second).outputPath, written);
+    QCOMPARE(contents(written), contents(small));
     QCOMPARE(entries(f.output.path()), (QStringList{QStringLiteral("a_compressed.mp3"),
                                                     QStringLiteral("b_compressed (2).mp3"),
                                                     QStringLiteral("b_compressed.mp3")}));
+
+    // The row shows the file written and what it saved against the source.
+    const CompressorFileRow* row = f.page->row(second);
+    QVERIFY(row);
+    const qint64 writtenBytes = QFileInfo(written).size();
+    QCOMPARE(row->findChild<QLabel*>(QStringLiteral("RowCompressed"))->text(), FileUtils::humanFileSize(writtenBytes));
+    const auto* saved = row->findChild<QLabel*>(QStringLiteral("RowSaved"));
+    const int percent = compressorRoundToInt(double(writtenBytes) * 100.0 / double(QFileInfo(second).size()) - 100);
+    QVERIFY(percent < 0);
+    QCOMPARE(saved->text(), QString::number(percent) + QLatin1Char('%'));
+    QVERIFY(saved->toolTip().isEmpty());
 }
 
 void tst_CompressorPresenter::bySizeStaysUnderTarget_data()

@@ -98,6 +98,7 @@ private slots:
     void sourcesNamedWithControlCharacters();
     void failedRunKeepsTheExistingOutput();
     void nameTakenAfterTheStartIsKept();
+    void nameTakenWhileAnotherEncodesKeepsTheResult();
     void emptySourceFailsInEveryFormat_data();
     void emptySourceFailsInEveryFormat();
     void partlyReadableSourceIsDoneWithANote();
@@ -811,6 +812,44 @@ void tst_ConverterPresenter::nameTakenAfterTheStartIsKept()
         QCOMPARE(contents(item.outputPath), contents(m_fixtures.value(QStringLiteral("small"))));
     }
     QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden).size(), 6);
+}
+
+// One job at a time: every item opens its output when the batch starts and waits its turn to
+// encode. A file that another program writes under the second item's name while the first
+// encodes is kept, and the second item's finished result takes the next free name instead of
+// being thrown away.
+void tst_ConverterPresenter::nameTakenWhileAnotherEncodesKeepsTheResult()
+{
+    FfmpegProcess::setMaximumParallelProcesses(1);
+    const QStringList sources{copyFixture(QStringLiteral("wav"), QStringLiteral("in/a.wav")),
+                              copyFixture(QStringLiteral("flac"), QStringLiteral("in/b.flac")),
+                              copyFixture(QStringLiteral("mp3"), QStringLiteral("in/c.mp3"))};
+    QVERIFY(!sources.contains(QString()));
+    addAndWait(sources);
+    const QString taken = QDir(outputFolder()).filePath(QStringLiteral("b.mp3"));
+    // Once all three outputs are open (a lock file each) and the first item's encode reports.
+    QObject context;
+    connect(m_services->taskManager.get(), &TaskManager::taskChanged, &context,
+            [this, &taken](const TaskSnapshot& snapshot) {
+                const QStringList locks =
+                    QDir(outputFolder()).entryList({QStringLiteral(".orvelle-*.lock")}, QDir::Files | QDir::Hidden);
+                if (snapshot.status == TaskStatus::Running && locks.size() == 3 && !QFileInfo::exists(taken)
+                    && itemNamed(QStringLiteral("a.wav")).status == QStringLiteral("Converting"))
+                    QVERIFY(ov::test::writeFile(taken, "another program's file"));
+            });
+
+    QVERIFY(startAndWait());
+    QCOMPARE(contents(taken), QByteArray("another program's file"));
+    QCOMPARE(m_taskLog.last().status, TaskStatus::Succeeded);
+    const ConverterItem second = itemNamed(QStringLiteral("b.flac"));
+    QCOMPARE(second.status, QStringLiteral("Done"));
+    QCOMPARE(second.outputPath, QDir(outputFolder()).filePath(QStringLiteral("b (2).mp3")));
+    // The whole source, encoded.
+    QVERIFY(std::abs(test::TestMedia::decodedMs(second.outputPath) - 1000) <= 60);
+    QCOMPARE(itemNamed(QStringLiteral("c.mp3")).outputPath, QDir(outputFolder()).filePath(QStringLiteral("c.mp3")));
+    QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b (2).mp3"), QStringLiteral("b.mp3"),
+                          QStringLiteral("c.mp3")}));
 }
 
 void tst_ConverterPresenter::emptySourceFailsInEveryFormat_data()

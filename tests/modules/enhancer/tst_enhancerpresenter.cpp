@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QPushButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -246,6 +247,7 @@ private slots:
     void invalidFolderStartsNothing();
     void startWithNothingTickedDoesNothing();
     void retryOfADoneItemGetsTheNextName();
+    void nameTakenWhileItRunsKeepsTheResult();
     void failedRowsSayWhy_data();
     void failedRowsSayWhy();
     void selectingAFailedRowClearsThePreview();
@@ -793,6 +795,41 @@ void tst_EnhancerPresenter::retryOfADoneItemGetsTheNextName()
     QCOMPARE(f.task().status, TaskStatus::Succeeded);
     QVERIFY(f.item(source).outputPath.endsWith(QLatin1String("retry_enhanced (2).opus")));
     QVERIFY(QFileInfo::exists(firstOutput));
+}
+
+// A file that another program writes under the output's name while the recording is enhanced
+// is kept; the finished result takes the next free name, and the row, the task and the preview
+// follow the file written.
+void tst_EnhancerPresenter::nameTakenWhileItRunsKeepsTheResult()
+{
+    Fixture f;
+    const QString source = copyOf(tone, QStringLiteral("taken.wav"));
+    QVERIFY(f.add({source}));
+    f.choose(QStringLiteral("OPUS"), false, false);
+    const QString taken = QDir(f.output.path()).filePath(QStringLiteral("taken_enhanced.opus"));
+    QObject context;
+    QObject::connect(f.services.taskManager.get(), &TaskManager::taskChanged, &context,
+                     [&taken](const TaskSnapshot& snapshot) {
+                         if (snapshot.status == TaskStatus::Running && !QFileInfo::exists(taken))
+                             QVERIFY(writeFile(taken, "another program's file"));
+                     });
+    QVERIFY(f.enhance());
+
+    QCOMPARE(f.task().status, TaskStatus::Succeeded);
+    const QString written = QDir(f.output.path()).filePath(QStringLiteral("taken_enhanced (2).opus"));
+    QCOMPARE(f.item(source).outputPath, written);
+    QCOMPARE(f.task().outputPath, written);
+    QCOMPARE(contents(taken), QByteArray("another program's file"));
+    QCOMPARE(entriesOf(f.output.path()),
+             (QStringList{QStringLiteral("taken_enhanced (2).opus"), QStringLiteral("taken_enhanced.opus")}));
+    QPushButton* play = nullptr;
+    for (QPushButton* button : f.page->findChildren<QPushButton*>()) {
+        if (button->toolTip() == QLatin1String("Play enhanced voice"))
+            play = button;
+    }
+    QVERIFY(play && play->isEnabled());
+    play->click();
+    QCOMPARE(f.services.mediaPlayer->currentPath(), written);
 }
 
 void tst_EnhancerPresenter::failedRowsSayWhy_data()

@@ -5,6 +5,7 @@
 #include "ExtractorPresenter.h"
 #include "FfmpegProcess.h"
 #include "FakeFfmpegOnPath.h"
+#include "TestFiles.h"
 #include "TestMedia.h"
 #include "TestServices.h"
 #include "TimeField.h"
@@ -85,6 +86,7 @@ private slots:
     void clearDropsLateProbeAnswer();
 
     void extractsChosenTrackAndRange();
+    void nameTakenWhileItRunsKeepsTheResult();
     void emptyEncodeFailsAndCleansUp_data();
     void emptyEncodeFailsAndCleansUp();
     void emptyAudioTrackIsNoSuccess();
@@ -479,6 +481,33 @@ void tst_ExtractorPresenter::extractsChosenTrackAndRange()
     QVERIFY(waitForTask(TaskStatus::Succeeded));
     QCOMPARE(lastTask().outputPath, QDir(outputFolder()).filePath(QStringLiteral("clip_audio (2).wav")));
     QCOMPARE(openedFolders().size(), 1);
+}
+
+// A file that another program writes under the output's name while the extraction runs is
+// kept, and the finished result takes the next free name: the task and the folder opened
+// follow the file written.
+void tst_ExtractorPresenter::nameTakenWhileItRunsKeepsTheResult()
+{
+    loadAndWait(clip);
+    setFormat(QStringLiteral("WAV"));
+    const QString taken = QDir(outputFolder()).filePath(QStringLiteral("clip_audio.wav"));
+    QObject context;
+    connect(services->taskManager.get(), &ov::TaskManager::taskChanged, &context,
+            [&taken](const ov::TaskSnapshot& snapshot) {
+                if (snapshot.status == TaskStatus::Running && !QFileInfo::exists(taken))
+                    QVERIFY(ov::test::writeFile(taken, "another program's file"));
+            });
+    extractButton()->click();
+    QVERIFY(waitForTask(TaskStatus::Succeeded));
+
+    const QString written = QDir(outputFolder()).filePath(QStringLiteral("clip_audio (2).wav"));
+    QCOMPARE(lastTask().outputPath, written);
+    QCOMPARE(ov::test::contents(taken), QByteArray("another program's file"));
+    QVERIFY(qAbs(decodedMs(written) - 2000) <= 50);
+    QCOMPARE(openedFolders(), QStringList{outputFolder()});
+    QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{QStringLiteral("clip_audio (2).wav"), QStringLiteral("clip_audio.wav")}));
+    QVERIFY(warnings().isEmpty());
 }
 
 void tst_ExtractorPresenter::emptyEncodeFailsAndCleansUp_data()
