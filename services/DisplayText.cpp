@@ -20,11 +20,6 @@ bool opensIsolate(char16_t c)
     return c == kLeftToRightIsolate || c == kRightToLeftIsolate || c == kFirstStrongIsolate;
 }
 
-bool isMark(char16_t c)
-{
-    return c == kLeftToRightMark || c == kRightToLeftMark;
-}
-
 // The isolates of `text` that reach beyond it: closing ones with nothing open before them,
 // and opening ones that are never closed.
 struct Unmatched
@@ -43,65 +38,6 @@ Unmatched unmatchedIsolates(QStringView text)
             unmatched.open > 0 ? --unmatched.open : ++unmatched.closing;
     }
     return unmatched;
-}
-
-// How many times `c` stands in `text` from `at` on.
-qsizetype runOf(const QString& text, qsizetype at, char16_t c)
-{
-    qsizetype end = at;
-    while (end < text.size() && text.at(end).unicode() == c)
-        ++end;
-    return end - at;
-}
-
-// A name set by isolated(): where it stands in the sentence, and where its wrapping ends.
-struct Wrapped
-{
-    qsizetype nameStart = -1;
-    qsizetype nameEnd = -1;
-    qsizetype end = -1; // past the closing isolate
-};
-
-// The name that isolated() set at `at` in `text`, if one begins there. Its forms:
-// mark FSI name PDI, and, for a name whose own isolates would reach beyond it,
-// mark WJ×closing mark WJ×opening FSI FSI×closing name PDI×opening PDI.
-Wrapped wrappedAt(const QString& text, qsizetype at)
-{
-    const char16_t mark = text.at(at).unicode();
-    if (!isMark(mark))
-        return {};
-    qsizetype next = at + 1;
-    const qsizetype closing = runOf(text, next, kWordJoiner);
-    next += closing;
-    qsizetype opening = 0;
-    if (next < text.size() && text.at(next).unicode() == mark) {
-        ++next;
-        opening = runOf(text, next, kWordJoiner);
-        next += opening;
-        if (closing + opening == 0)
-            return {};
-    } else if (closing > 0) {
-        return {};
-    }
-    if (next >= text.size() || text.at(next).unicode() != kFirstStrongIsolate)
-        return {};
-    ++next;
-    if (runOf(text, next, kFirstStrongIsolate) < closing)
-        return {};
-    const qsizetype nameStart = next + closing;
-    qsizetype depth = 1 + closing;
-    for (qsizetype i = nameStart; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (opensIsolate(c)) {
-            ++depth;
-        } else if (c == kPopDirectionalIsolate && --depth == 0) {
-            const qsizetype nameEnd = i - opening;
-            if (nameEnd < nameStart || runOf(text, nameEnd, kPopDirectionalIsolate) < opening + 1)
-                return {};
-            return {nameStart, nameEnd, i + 1};
-        }
-    }
-    return {};
 }
 
 } // namespace
@@ -124,7 +60,7 @@ QString isolated(const QString& name)
     // A closing isolate of the name's own with nothing open would close ours early, and an
     // opening one left open would swallow the closing one: the rest of the sentence would
     // then read in the name's direction. Each gets a partner of ours instead, and the name
-    // stays as it is, so that copyable() can give it back.
+    // stays as it is.
     const auto [closing, open] = unmatchedIsolates(name);
     const QChar mark(rightToLeft() ? kRightToLeftMark : kLeftToRightMark);
     QString text;
@@ -161,24 +97,6 @@ QString isolatedLog(const QString& log)
         text.append(QString(1 + closing, QChar(kLeftToRightIsolate)));
         text.append(line);
         text.append(QString(1 + open, QChar(kPopDirectionalIsolate)));
-    }
-    return text;
-}
-
-QString copyable(const QString& sentence)
-{
-    QString text;
-    text.reserve(sentence.size());
-    qsizetype at = 0;
-    while (at < sentence.size()) {
-        const Wrapped wrapped = wrappedAt(sentence, at);
-        if (wrapped.end < 0) {
-            text.append(sentence.at(at));
-            ++at;
-            continue;
-        }
-        text.append(QStringView(sentence).mid(wrapped.nameStart, wrapped.nameEnd - wrapped.nameStart));
-        at = wrapped.end;
     }
     return text;
 }

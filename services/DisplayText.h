@@ -4,9 +4,9 @@
 
 namespace ov {
 
-// Texts made only to be read, and the way back from them to text a user may copy. What
-// isolated() returns is never a path to open, an argument of a child program, or a message
-// that code reads back: the vocal worker's messages to the main program carry none of it.
+// Texts made only to be read. What isolated() returns is never a path to open, an argument
+// of a child program, or a message that code reads back: the vocal worker's messages to the
+// main program carry none of it.
 namespace DisplayText {
 
 // `name` (a file's name or a path) ready to stand in a sentence or a line of a list: between
@@ -17,8 +17,9 @@ namespace DisplayText {
 // where that letter is inside an isolate, and a line that begins with the name must still read
 // in the direction of its sentence. Isolates that the name holds itself and that would reach
 // beyond it (a closing one with nothing open, an opening one left open) are matched by
-// isolates of ours, counted in word joiners (U+2060) after the mark, so that copyable() gives
-// the name back exactly. An empty name stays empty.
+// isolates of ours, counted in word joiners (U+2060) after the mark, so that the wrapping
+// tells which isolates are ours and the name itself stays exactly as it is. An empty name
+// stays empty.
 // Only for one-line sentences that a user reads (labels, rows, box texts, tool tips): text a
 // user can select or copy carries the name as it is.
 QString isolated(const QString& name);
@@ -32,15 +33,6 @@ QString isolated(const QString& name);
 // get partners of ours, as in isolated(). Never for text a user can select or copy: that
 // shows the log as the program wrote it.
 QString isolatedLog(const QString& log);
-
-// `sentence` as a user may copy it: each name that isolated() set in it is the name as it was
-// given again, without the marks and isolates that isolated() put around it. For a sentence
-// that is shown and also offered for copying; where the copied text is built on its own,
-// build it from the names themselves. A tool tip is read, never copied: it keeps them.
-// Everything else in the sentence stays as it is, so it is not for a log, which carries names
-// as a child program wrote them: a mark followed by an opening isolate there would read as
-// one of ours.
-QString copyable(const QString& sentence);
 
 // Whether the interface's sentences read from right to left: what the installed translation
 // answers to Qt's "QT_LAYOUT_DIRECTION", which is also what turns the whole interface.

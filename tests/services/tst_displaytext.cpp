@@ -43,10 +43,6 @@ class tst_DisplayText : public QObject
 private slots:
     void isolated_data();
     void isolated();
-    void copyableGivesTheNamesBack_data();
-    void copyableGivesTheNamesBack();
-    void copyableLeavesOtherTextAlone_data();
-    void copyableLeavesOtherTextAlone();
     void lineReadsInItsOrder_data();
     void lineReadsInItsOrder();
     void logReadsLeftToRightInAToolTip_data();
@@ -96,76 +92,6 @@ void tst_DisplayText::isolated()
     const auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
     QCOMPARE(DisplayText::rightToLeft(), rightToLeft);
     QCOMPARE(DisplayText::isolated(name), shown);
-}
-
-void tst_DisplayText::copyableGivesTheNamesBack_data()
-{
-    QTest::addColumn<bool>("rightToLeft");
-    QTest::addColumn<QString>("name");
-
-    static const struct
-    {
-        const char* row;
-        const char* name;
-    } cases[] = {
-        {"Latin name", "Interview part 2.wav"},
-        {"Arabic name", "التسجيلات القديمة.wav"},
-        {"a path", "/tmp/ro/Interview part 2.wav"},
-        // Names as some phones write them: a mark of their own, first or last.
-        {"a mark of the name's own", "\u200EIMG-20240101-WA0001.jpg"},
-        {"a right-to-left mark at the end", "a.wav\u200F"},
-        {"isolates that close", "\u2066a\u2069 \u2068b\u2069.wav"},
-        {"a closing isolate with nothing open", "a\u2069b.wav"},
-        {"an isolate left open", "\u2067a.wav"},
-        {"nothing but closing isolates", "\u2069\u2069"},
-        {"closing and opening, out of turn", "\u2069x\u2068\u2069\u2069y\u2066"},
-        {"word joiners of the name's own", "\u2060a\u2060"},
-        {"what looks like a name set apart", "\u200E\u2068x\u2069"},
-        {"what looks like the longer form", "\u200E\u2060\u200E\u2068\u2068a\u2069b\u2069"},
-    };
-    for (const bool rightToLeft : {false, true}) {
-        for (const auto& c : cases) {
-            QTest::addRow("%s, %s", c.row, rightToLeft ? "Arabic interface" : "English interface")
-                << rightToLeft << QString::fromUtf8(c.name);
-        }
-    }
-}
-
-// What a user copies from a sentence names each file as it is on disk, whatever the name
-// holds: alone, twice in one sentence, and between words and marks of the sentence's own.
-void tst_DisplayText::copyableGivesTheNamesBack()
-{
-    QFETCH(bool, rightToLeft);
-    QFETCH(QString, name);
-    RightToLeftTranslator translator;
-    if (rightToLeft)
-        QVERIFY(QCoreApplication::installTranslator(&translator));
-    const auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
-
-    QCOMPARE(DisplayText::copyable(DisplayText::isolated(name)), name);
-    const QString sentence = QStringLiteral("Unable to replace %1 with %2.\n\u200F%1: done");
-    QCOMPARE(DisplayText::copyable(sentence.arg(DisplayText::isolated(name), DisplayText::isolated(kArabicName))),
-             sentence.arg(name, kArabicName));
-}
-
-void tst_DisplayText::copyableLeavesOtherTextAlone_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::newRow("nothing") << QString();
-    QTest::newRow("a plain sentence") << kEnglishCause;
-    QTest::newRow("marks alone") << QStringLiteral("\u200E\u200F a \u200E");
-    QTest::newRow("an isolate that is not led by a mark") << QStringLiteral("a \u2068b\u2069 c");
-    QTest::newRow("a mark and an isolate left open") << QStringLiteral("a \u200E\u2068b");
-    QTest::newRow("joiners that count more isolates than there are")
-        << QStringLiteral("\u200E\u200E\u2060\u2068a\u2069");
-    QTest::newRow("joiners without the second mark") << QStringLiteral("\u200E\u2060\u2068a\u2069");
-}
-
-// Only what isolated() added goes: marks and isolates that are not its wrapping stay.
-void tst_DisplayText::copyableLeavesOtherTextAlone()
-{
-    QFETCH(QString, text);
-    QCOMPARE(DisplayText::copyable(text), text);
 }
 
 void tst_DisplayText::lineReadsInItsOrder_data()
