@@ -99,6 +99,7 @@ private slots:
     void failedRunKeepsTheExistingOutput();
     void nameTakenAfterTheStartIsKept();
     void nameTakenWhileAnotherEncodesKeepsTheResult();
+    void noFreeNameIsSaidPlainly();
     void emptySourceFailsInEveryFormat_data();
     void emptySourceFailsInEveryFormat();
     void partlyReadableSourceIsDoneWithANote();
@@ -850,6 +851,31 @@ void tst_ConverterPresenter::nameTakenWhileAnotherEncodesKeepsTheResult()
     QCOMPARE(QDir(outputFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b (2).mp3"), QStringLiteral("b.mp3"),
                           QStringLiteral("c.mp3")}));
+}
+
+// Without overwrite and with every name of the planning rule taken, the item fails before
+// anything runs, saying that no free name is left; the files under the names stay.
+void tst_ConverterPresenter::noFreeNameIsSaidPlainly()
+{
+    const auto ffmpeg = fakeFfmpeg(m_fixtures.value(QStringLiteral("small")));
+    QVERIFY(ffmpeg->isReady());
+    const QString source = copyFixture(QStringLiteral("wav"), QStringLiteral("in/a.wav"));
+    addAndWait({source});
+    QVERIFY(QDir().mkpath(outputFolder()));
+    const QDir out(outputFolder());
+    QVERIFY(ov::test::writeFile(out.filePath(QStringLiteral("a.mp3")), "another program's file"));
+    for (int number = 2; number <= 9999; ++number)
+        QVERIFY(ov::test::writeFile(out.filePath(QStringLiteral("a (%1).mp3").arg(number)), QByteArray()));
+
+    QVERIFY(startAndWait());
+    QCOMPARE(itemNamed(QStringLiteral("a.wav")).status, QStringLiteral("Failed"));
+    const QString said = QStringLiteral("No free name is left for %1 in %2.")
+                             .arg(DisplayText::isolated(QStringLiteral("a.mp3")),
+                                  DisplayText::isolated(outputFolder()));
+    QCOMPARE(messageLabel()->text(), QStringLiteral("Conversion error: ") + said);
+    QCOMPARE(m_taskLog.last().status, TaskStatus::Failed);
+    QCOMPARE(contents(out.filePath(QStringLiteral("a.mp3"))), QByteArray("another program's file"));
+    QCOMPARE(out.entryList(QDir::Files | QDir::Hidden).size(), 9999);
 }
 
 void tst_ConverterPresenter::emptySourceFailsInEveryFormat_data()
