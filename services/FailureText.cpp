@@ -282,6 +282,10 @@ FailureText FailureText::explain(const QString& message, const QStringList& path
     const QString trimmed = message.trimmed();
     if (trimmed.isEmpty())
         return {FfmpegErrors::couldNotFinish(), QString()};
+    // The signal ended the child, whatever its log says of causes it met on the way.
+    const qsizetype firstEnd = trimmed.indexOf(QLatin1Char('\n'));
+    if (const QString first = trimmed.left(firstEnd).trimmed(); FfmpegErrors::isStoppedBySignal(first))
+        return {first, firstEnd < 0 ? QString() : withoutAddresses(trimmed.mid(firstEnd + 1).trimmed())};
     // Our own sentence about a program that could not be started names the system's reason
     // itself ("execve: No such file or directory").
     const QString notStarted = prefixOf(FfmpegProcess::tr("Unable to start FFmpeg: %1"));

@@ -25,8 +25,11 @@ struct FailureText
     // "Permission denied", ...) become a plain sentence with the message as details; any other
     // log of a child (one line or several, or a line that names a file "/out/a.mp3: ..." or
     // one of ffmpeg's parts "[mp3] ...") becomes a general sentence with the log as details;
-    // a sentence of ours stays the text. `paths`: the files the job was given, as ffmpeg
-    // prints them wherever they appear (a name may hold a line feed, or ": Permission denied").
+    // a sentence of ours stays the text. A child stopped by a signal is told by the sentence
+    // that says so (FfmpegErrors::stoppedBySignal(), deepFilterStoppedBySignal()) on the first
+    // line, what the child wrote on the lines below it: the sentence is the text, the log the
+    // details. `paths`: the files the job was given, as ffmpeg prints them wherever they
+    // appear (a name may hold a line feed, or ": Permission denied").
     static FailureText explain(const QString& message, const QStringList& paths = {});
     // Why a file could not be opened, from what ffprobe or the probe service said: the same,
     // in words about the one file; a message that names no known cause gives "The file could

@@ -17,6 +17,8 @@ const char kCloseFailure[] = "Error closing file ";
 // In the contexts they have always been translated in.
 const char* const kStopped = QT_TRANSLATE_NOOP("ov::FfmpegProcess", "FFmpeg was stopped by a signal (%1).");
 const char* const kNotFinished = QT_TRANSLATE_NOOP("QObject", "FFmpeg could not finish the job.");
+// The Enhancer's denoiser, in the words used for ffmpeg.
+const char* const kDeepFilterStopped = QT_TRANSLATE_NOOP("QObject", "deep-filter was stopped by a signal (%1).");
 
 // "SIGKILL"; the number where the system has no name for it.
 QString signalName(int signalNumber)
@@ -52,6 +54,19 @@ int signalNumberOf(const QString& name)
             return candidate;
     }
     return 0;
+}
+
+// Whether `line` is `sentence` with a signal's name or number in its place.
+bool isWithSignal(const QString& line, const QString& sentence)
+{
+    const qsizetype at = sentence.indexOf(QLatin1String("%1"));
+    if (at < 0)
+        return false;
+    const QStringView before = QStringView(sentence).left(at);
+    const QStringView after = QStringView(sentence).mid(at + 2);
+    if (line.size() <= before.size() + after.size() || !line.startsWith(before) || !line.endsWith(after))
+        return false;
+    return signalNumberOf(line.mid(before.size(), line.size() - before.size() - after.size())) > 0;
 }
 
 bool startsLine(const QByteArray& text, qsizetype at)
@@ -94,6 +109,17 @@ bool reportsWriteFailure(const QByteArray& standardError, const QString& outputP
 QString stoppedBySignal(int signalNumber)
 {
     return QCoreApplication::translate("ov::FfmpegProcess", kStopped).arg(signalName(signalNumber));
+}
+
+QString deepFilterStoppedBySignal(int signalNumber)
+{
+    return QCoreApplication::translate("QObject", kDeepFilterStopped).arg(signalName(signalNumber));
+}
+
+bool isStoppedBySignal(const QString& line)
+{
+    return isWithSignal(line, QCoreApplication::translate("ov::FfmpegProcess", kStopped))
+        || isWithSignal(line, QCoreApplication::translate("QObject", kDeepFilterStopped));
 }
 
 QString couldNotFinish()

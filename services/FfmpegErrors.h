@@ -27,11 +27,17 @@ bool reportsWriteFailure(const QByteArray& standardError, const QString& outputP
 // among them) stays as it is.
 QByteArray loggedSpelling(const QByteArray& path);
 
-// The sentences that say how an ffmpeg run ended badly, in the user's language where a
-// translation is loaded (the vocal worker loads none: English there). One home for the main
-// program's ffmpeg runs and the vocal worker's, so both say the same.
+// The sentences that say how an ffmpeg run (or the Enhancer's deep-filter) ended badly, in
+// the user's language where a translation is loaded (the vocal worker loads none: English
+// there). One home for the main program's ffmpeg runs and the vocal worker's, so both say the
+// same.
 // "FFmpeg was stopped by a signal (SIGKILL)."; the signal's number where it has no name.
 QString stoppedBySignal(int signalNumber);
+// "deep-filter was stopped by a signal (SIGKILL).": the Enhancer's denoiser, said as ffmpeg is.
+QString deepFilterStoppedBySignal(int signalNumber);
+// Whether `line` is, whole, one of the two sentences above with any signal, in the user's
+// language.
+bool isStoppedBySignal(const QString& line);
 // "FFmpeg could not finish the job.": a run that ended with an error of ffmpeg's own.
 QString couldNotFinish();
 

@@ -298,6 +298,11 @@ void EnhancerWorker::handleFinished(int exitCode, QProcess::ExitStatus exitStatu
         emit cancelled();
         return;
     }
+    // What the child wrote before the signal came tells of its work, not of its end.
+    if (exitStatus == QProcess::CrashExit) {
+        failStoppedBySignal(exitCode);
+        return;
+    }
     // ffmpeg may end well after its output could not be written (a full disk).
     const bool writeFailed = stage != Filtering
         && FfmpegErrors::reportsWriteFailure(stderrBuffer, stage == Encoding ? outputPath : workingInputPath);
@@ -371,6 +376,19 @@ void EnhancerWorker::failCurrentStage(const QString& detail, bool childsLog)
     resetRunState();
     const QString message = tr("%1 failed: %2").arg(name, text);
     emit failed(childsLog ? FailureText::asLog(message) : message);
+}
+
+void EnhancerWorker::failStoppedBySignal(int signalNumber)
+{
+    const QString stopped = stage == Filtering ? FfmpegErrors::deepFilterStoppedBySignal(signalNumber)
+                                               : FfmpegErrors::stoppedBySignal(signalNumber);
+    QString said = QString::fromLocal8Bit(stderrBuffer).trimmed();
+    if (said.size() > kMaximumMessageLength)
+        said = said.right(kMaximumMessageLength);
+    resetRunState();
+    // The sentence on a line of its own, the log below it: FailureText::explain() keeps them
+    // apart as the text and its details.
+    emit failed(said.isEmpty() ? stopped : FailureText::asLog(stopped + QLatin1Char('\n') + said));
 }
 
 void EnhancerWorker::cancel()

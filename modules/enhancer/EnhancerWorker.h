@@ -23,7 +23,9 @@ class FfmpegLocator;
 // completed(), failed() or cancelled(); the work folder is gone before that signal.
 // The output is the job's outputPath: the owner chose it and deals with what is there
 // after the run (checks, puts in place or removes it). A step of ffmpeg that exits 0
-// having encoded nothing has failed.
+// having encoded nothing has failed. A child that a signal stopped fails the job with the
+// sentence that names the child and the signal, its log below; one that cancel() stopped
+// cancels it.
 class EnhancerWorker : public QObject
 {
     Q_OBJECT
@@ -78,6 +80,9 @@ private:
     // `childsLog`: `detail` is what ffmpeg wrote, passed on as a log (FailureText::asLog).
     void failCurrentStage(const QString& detail, bool childsLog = false);
     void failBeforeStart(const QString& message);
+    // The child was ended by a signal it did not get from cancel(): said as the other tools
+    // say it, the child named, its standard error behind the sentence.
+    void failStoppedBySignal(int signalNumber);
     // ffmpeg's step ended with status 0 but wrote no audio.
     bool encodedNothing() const;
     void resetRunState();

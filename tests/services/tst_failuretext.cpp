@@ -1,11 +1,15 @@
 #include "FailureText.h"
 
+#include "FfmpegErrors.h"
 #include "HiddenNameCases.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QTranslator>
 #include <QtTest>
+
+#include <csignal>
 
 using ov::FailureText;
 
@@ -140,6 +144,17 @@ void addRows(const QList<Case>& cases)
     }
 }
 
+// One row for each translation the program ships.
+void addTranslationRows()
+{
+    QTest::addColumn<QString>("translation");
+    const QDir folder(QStringLiteral(OV_TRANSLATIONS_DIR));
+    const QStringList files = folder.entryList({QStringLiteral("Orvelle_*.qm")}, QDir::Files, QDir::Name);
+    QVERIFY(files.size() >= 12);
+    for (const QString& file : files)
+        QTest::newRow(qPrintable(file)) << folder.filePath(file);
+}
+
 } // namespace
 
 class tst_FailureText : public QObject
@@ -156,6 +171,8 @@ private slots:
     void folderRefusalStandsWhateverTheFolder();
     void folderRefusalStandsInEveryLanguage_data();
     void folderRefusalStandsInEveryLanguage();
+    void stoppedBySignalInEveryLanguage_data();
+    void stoppedBySignalInEveryLanguage();
 };
 
 void tst_FailureText::explain_data()
@@ -206,6 +223,24 @@ void tst_FailureText::explain_data()
         {"blank around", QStringLiteral("  FFmpeg was stopped by a signal (SIGKILL).\t "),
          "FFmpeg was stopped by a signal (SIGKILL).", nullptr},
         {"nothing said", QString(), "FFmpeg could not finish the job.", nullptr},
+        // A child stopped by a signal: the sentence that says so, then what the child wrote.
+        {"ffmpeg stopped by a signal, its log below",
+         QStringLiteral("FFmpeg was stopped by a signal (SIGKILL).\n"
+                        "Guessed Channel Layout for Input Stream #0.0 : stereo\n[mp3 @ 0x55] x\n"),
+         "FFmpeg was stopped by a signal (SIGKILL).", "Guessed Channel Layout for Input Stream #0.0 : stereo\n[mp3] x"},
+        // The signal ended it, whatever its log met on the way.
+        {"ffmpeg stopped by a signal after a full disk",
+         QStringLiteral("FFmpeg was stopped by a signal (SIGTERM).\n") + QString::fromUtf8(kFullDisk),
+         "FFmpeg was stopped by a signal (SIGTERM).", kFullDisk},
+        {"deep-filter stopped by a signal, its log below",
+         QStringLiteral("deep-filter was stopped by a signal (SIGKILL).\nLoading model DeepFilterNet3\n"),
+         "deep-filter was stopped by a signal (SIGKILL).", "Loading model DeepFilterNet3"},
+        {"stopped by a signal without a name", QStringLiteral("deep-filter was stopped by a signal (77).\nx"),
+         "deep-filter was stopped by a signal (77).", "x"},
+        // Only the whole sentence counts: a line that merely begins like it is a child's.
+        {"a line of a child's that begins like the sentence",
+         QStringLiteral("FFmpeg was stopped by a signal (SIGKILL) twice.\nx\n"),
+         "FFmpeg could not finish the job.", kAsWritten},
         // Words of a file's name are never its cause: the reason ends the line, after the name.
         {"input in a folder named like a cause",
          QStringLiteral("/music/No such file or directory/song.mp3: Invalid data found when processing input\n"),
@@ -364,12 +399,7 @@ void tst_FailureText::folderRefusalStandsWhateverTheFolder()
 
 void tst_FailureText::folderRefusalStandsInEveryLanguage_data()
 {
-    QTest::addColumn<QString>("translation");
-    const QDir folder(QStringLiteral(OV_TRANSLATIONS_DIR));
-    const QStringList files = folder.entryList({QStringLiteral("Orvelle_*.qm")}, QDir::Files, QDir::Name);
-    QVERIFY(files.size() >= 12);
-    for (const QString& file : files)
-        QTest::newRow(qPrintable(file)) << folder.filePath(file);
+    addTranslationRows();
 }
 
 // The sentence of a folder that refused a file names the folder in every language: its
@@ -387,6 +417,30 @@ void tst_FailureText::folderRefusalStandsInEveryLanguage()
     QVERIFY(refused.contains(QLatin1String("/home/user/Music/out")));
     QCOMPARE(failure.text, refused);
     QCOMPARE(failure.details, QString());
+}
+
+void tst_FailureText::stoppedBySignalInEveryLanguage_data()
+{
+    addTranslationRows();
+}
+
+// The sentence of a child stopped by a signal stays the text in every language, what the
+// child wrote its details, also where the log names a cause of its own.
+void tst_FailureText::stoppedBySignalInEveryLanguage()
+{
+    QFETCH(QString, translation);
+    QTranslator translator;
+    QVERIFY(translator.load(translation));
+    QCoreApplication::installTranslator(&translator);
+    const auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const QString log = QStringLiteral("Guessed Channel Layout for Input Stream #0.0 : stereo\n"
+                                       "/out/a.mp3: No space left on device");
+    for (const QString& stopped : {ov::FfmpegErrors::stoppedBySignal(SIGKILL),
+                                   ov::FfmpegErrors::deepFilterStoppedBySignal(SIGTERM)}) {
+        const FailureText failure = FailureText::explain(FailureText::asLog(stopped + QLatin1Char('\n') + log));
+        QCOMPARE(failure.text, stopped);
+        QCOMPARE(failure.details, log);
+    }
 }
 
 #include "tst_failuretext.moc"

@@ -20,8 +20,9 @@ namespace ov::test {
 //   runs `encoding` (shell commands; "$last" is the output path, "$in" the first input) or,
 //   when that is empty, copies its first input to its output, as an encode that went well
 //   would leave a readable file;
-// - the preparing step (48 kHz working copy) copies the source as it is, or goes to the
-//   real ffmpeg;
+// - the preparing step (48 kHz working copy) copies the source as it is, goes to the real
+//   ffmpeg, or runs `preparingCommands` (shell commands, with "$last" and "$in" as above)
+//   where they are given;
 // - the waveform generator's calls go to the real ffmpeg, or fail at once where a test
 //   looks at no waveform;
 // - every other call (deep-filter's own, say) goes to the real ffmpeg.
@@ -36,13 +37,14 @@ public:
     static QString pidLog() { return logFile(QStringLiteral("ffmpeg-encoding-pid.txt")); }
 
     explicit FakeEncoder(const QString& encoding = QString(), Preparing preparing = Preparing::Real,
-                         bool waveforms = true)
+                         bool waveforms = true, const QString& preparingCommands = QString())
     {
         QFile::remove(argumentLog());
         QFile::remove(pidLog());
         QDir().mkpath(QFileInfo(path()).absolutePath());
         QFile::remove(path());
         const QString copy = QStringLiteral("cp \"$in\" \"$last\"");
+        const QString real = QStringLiteral("exec '%1' \"$@\"").arg(TestMedia::ffmpegProgram());
         const QString script =
             QStringLiteral("#!/bin/sh\n"
                            "last=''; in=''; previous=''\n"
@@ -67,10 +69,10 @@ public:
                            "esac\n"
                            "exec '%6' \"$@\"\n")
                 .arg(pidLog(), argumentLog(), encoding.isEmpty() ? copy : encoding,
-                     preparing == Preparing::Copies ? copy
-                                                    : QStringLiteral("exec '%1' \"$@\"").arg(TestMedia::ffmpegProgram()),
-                     waveforms ? QStringLiteral("exec '%1' \"$@\"").arg(TestMedia::ffmpegProgram())
-                               : QStringLiteral("exit 1"),
+                     !preparingCommands.isEmpty()     ? preparingCommands
+                     : preparing == Preparing::Copies ? copy
+                                                      : real,
+                     waveforms ? real : QStringLiteral("exit 1"),
                      TestMedia::ffmpegProgram());
         QFile file(path());
         installed = file.open(QIODevice::WriteOnly) && file.write(script.toUtf8()) > 0;

@@ -250,6 +250,8 @@ private slots:
     void nameTakenWhileItRunsKeepsTheResult();
     void failedRowsSayWhy_data();
     void failedRowsSayWhy();
+    void stoppedChildSaysWhichSignal_data();
+    void stoppedChildSaysWhichSignal();
     void selectingAFailedRowClearsThePreview();
     void removingTheSelectedSelectsTheFirstValid();
     void refusalsTakeOneTurnEach_data();
@@ -258,7 +260,7 @@ private slots:
 private:
     // The two ffmpeg steps as the test wants them.
     void useEncoder(const QString& encoding, FakeEncoder::Preparing preparing = FakeEncoder::Preparing::Copies,
-                    bool waveforms = false);
+                    bool waveforms = false, const QString& preparingCommands = QString());
     // The real ffmpeg prepares and encodes (no waveforms: no test here looks at them then).
     void useRealEncoding()
     {
@@ -316,10 +318,11 @@ void tst_EnhancerPresenter::cleanup()
     ffmpeg.reset();
 }
 
-void tst_EnhancerPresenter::useEncoder(const QString& encoding, FakeEncoder::Preparing preparing, bool waveforms)
+void tst_EnhancerPresenter::useEncoder(const QString& encoding, FakeEncoder::Preparing preparing, bool waveforms,
+                                       const QString& preparingCommands)
 {
     ffmpeg.reset(); // the old one takes its program with it
-    ffmpeg = std::make_unique<FakeEncoder>(encoding, preparing, waveforms);
+    ffmpeg = std::make_unique<FakeEncoder>(encoding, preparing, waveforms, preparingCommands);
     QVERIFY(ffmpeg->installed);
 }
 
@@ -622,6 +625,7 @@ void tst_EnhancerPresenter::unfinishedOutputsAreRemoved_data()
     QTest::addColumn<int>("ending");       // 0 ends by itself, 1 the user cancels, 2 the program quits
     QTest::addColumn<bool>("existing");    // a file is at the output path (overwrite on)
     QTest::addColumn<QString>("reason");   // what the row says; empty for a cancel
+    QTest::addColumn<QString>("said");     // how the worker's message begins; empty for a cancel
 
     static const struct
     {
@@ -629,18 +633,19 @@ void tst_EnhancerPresenter::unfinishedOutputsAreRemoved_data()
         const char* encoding;
         int ending;
         const char* reason;
+        const char* said;
     } cases[] = {
         // ffmpeg's log has several lines: what it read, then what went wrong.
         {"encoding fails", "printf '1234567' > \"$last\"; printf 'Input #0, wav\\nConversion failed!\\n' >&2; exit 1",
-         0, "FFmpeg could not finish the job."},
+         0, "FFmpeg could not finish the job.", "Encoding enhanced audio failed: "},
         {"disk full",
          "head -c 2097152 /dev/zero > \"$last\"; printf 'Input #0, wav\\n%s: No space left on device\\n' \"$last\" >&2; "
          "exit 1",
-         0, "The disk is full."},
-        {"ffmpeg killed", ": > \"$last\"; kill -9 $$", 0,
-         "Encoding enhanced audio failed: The processing tool exited unexpectedly."},
-        {"cancelled", "head -c 262144 /dev/zero > \"$last\"; exec sleep 30", 1, ""},
-        {"program quits", ": > \"$last\"; exec sleep 30", 2, ""},
+         0, "The disk is full.", "Encoding enhanced audio failed: "},
+        {"ffmpeg killed", ": > \"$last\"; kill -9 $$", 0, "FFmpeg was stopped by a signal (SIGKILL).",
+         "FFmpeg was stopped by a signal (SIGKILL)."},
+        {"cancelled", "head -c 262144 /dev/zero > \"$last\"; exec sleep 30", 1, "", ""},
+        {"program quits", ": > \"$last\"; exec sleep 30", 2, "", ""},
     };
     for (const auto& c : cases) {
         // An existing file's fate is decided the same way for every failure: one row of them.
@@ -648,7 +653,8 @@ void tst_EnhancerPresenter::unfinishedOutputsAreRemoved_data()
             if (existing && c.ending == 0 && QByteArray(c.name) != "encoding fails")
                 continue;
             QTest::addRow("%s, %s", c.name, existing ? "existing file" : "new file")
-                << QString::fromLatin1(c.encoding) << c.ending << existing << QString::fromLatin1(c.reason);
+                << QString::fromLatin1(c.encoding) << c.ending << existing << QString::fromLatin1(c.reason)
+                << QString::fromLatin1(c.said);
         }
     }
 }
@@ -661,6 +667,7 @@ void tst_EnhancerPresenter::unfinishedOutputsAreRemoved()
     QFETCH(int, ending);
     QFETCH(bool, existing);
     QFETCH(QString, reason);
+    QFETCH(QString, said);
     useEncoder(encoding);
     Fixture f;
     f.services.settings->setOverwriteExisting(existing);
@@ -707,7 +714,7 @@ void tst_EnhancerPresenter::unfinishedOutputsAreRemoved()
     } else {
         QCOMPARE(item.status, QStringLiteral("Failed"));
         QCOMPARE(f.detailLabel(tone)->text(), reason);
-        QVERIFY(item.message.startsWith(QLatin1String("Encoding enhanced audio failed: ")));
+        QVERIFY2(item.message.startsWith(said), qPrintable(item.message));
     }
     QVERIFY(item.outputPath.isEmpty());
 }
@@ -928,6 +935,74 @@ void tst_EnhancerPresenter::failedRowsSayWhy()
     auto* engine = f.page->findChild<QLabel*>(QStringLiteral("EngineLabel"));
     QCOMPARE(engine->text(), reason);
     QVERIFY(engine->toolTip().contains(details));
+}
+
+void tst_EnhancerPresenter::stoppedChildSaysWhichSignal_data()
+{
+    QTest::addColumn<int>("stage");        // the step whose child a signal ends
+    QTest::addColumn<QString>("commands"); // what its stand-in runs
+    QTest::addColumn<QString>("text");     // the row's words
+    QTest::addColumn<QString>("details");  // behind them: what the child wrote
+
+    static const struct
+    {
+        const char* name;
+        EnhancerWorker::Stage stage;
+        const char* commands;
+        const char* text;
+        const char* details;
+    } cases[] = {
+        {"preparing ffmpeg killed", EnhancerWorker::Preparing,
+         "echo 'Guessed Channel Layout for Input Stream #0.0 : mono' >&2; kill -9 $$",
+         "FFmpeg was stopped by a signal (SIGKILL).", "Guessed Channel Layout for Input Stream #0.0 : mono"},
+        {"deep-filter killed", EnhancerWorker::Filtering, "echo 'Loading model DeepFilterNet3' >&2; kill -9 $$",
+         "deep-filter was stopped by a signal (SIGKILL).", "Loading model DeepFilterNet3"},
+        // ffmpeg's log names a cause it met; the signal is what ended it all the same.
+        {"encoding ffmpeg killed", EnhancerWorker::Encoding,
+         "printf 'x' > \"$last\"; printf 'Guessed Channel Layout for Input Stream #0.0 : mono\\n"
+         "[mp3 @ 0x5563a1c0] Error: Permission denied\\n' >&2; kill -9 $$",
+         "FFmpeg was stopped by a signal (SIGKILL).",
+         "Guessed Channel Layout for Input Stream #0.0 : mono\n[mp3] Error: Permission denied"},
+    };
+    for (const auto& c : cases) {
+        QTest::newRow(c.name) << int(c.stage) << QString::fromLatin1(c.commands) << QString::fromLatin1(c.text)
+                              << QString::fromLatin1(c.details);
+    }
+}
+
+// A child of the chain that a signal ended is named as the other tools name it, on the row,
+// its tool tips and the preview, with what it wrote behind the words.
+void tst_EnhancerPresenter::stoppedChildSaysWhichSignal()
+{
+    QFETCH(int, stage);
+    QFETCH(QString, commands);
+    QFETCH(QString, text);
+    QFETCH(QString, details);
+    if (stage == EnhancerWorker::Filtering)
+        QVERIFY(FakeDeepFilter::installRunning(commands));
+    else
+        useEncoder(stage == EnhancerWorker::Encoding ? commands : QString(), FakeEncoder::Preparing::Copies, false,
+                   stage == EnhancerWorker::Preparing ? commands : QString());
+    Fixture f;
+    QVERIFY(f.add({tone}));
+    f.choose(QStringLiteral("MP3"), false, false);
+    QVERIFY(f.enhance());
+
+    const EnhancerQueueItem item = f.item(tone);
+    QCOMPARE(item.status, QStringLiteral("Failed"));
+    QCOMPARE(f.task().status, TaskStatus::Failed);
+    QCOMPARE(f.task().message, QStringLiteral("Completed with 1 failed file(s)"));
+    const QString toolsSaid = DisplayText::isolatedLog(details);
+    QLabel* detail = f.detailLabel(tone);
+    QVERIFY(detail);
+    QCOMPARE(detail->text(), text);
+    QCOMPARE(detail->toolTip(), toolsSaid);
+    QCOMPARE(f.statusLabel(tone)->toolTip(), text + QStringLiteral("\n\n") + toolsSaid);
+    f.presenter->selectPath(tone);
+    auto* engine = f.page->findChild<QLabel*>(QStringLiteral("EngineLabel"));
+    QCOMPARE(engine->text(), text);
+    QCOMPARE(engine->toolTip(), text + QStringLiteral("\n\n") + toolsSaid);
+    QCOMPARE(entriesOf(f.output.path()), QStringList());
 }
 
 void tst_EnhancerPresenter::selectingAFailedRowClearsThePreview()

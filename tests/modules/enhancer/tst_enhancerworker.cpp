@@ -1,4 +1,5 @@
 #include "EnhancerWorker.h"
+#include "FailureText.h"
 #include "FakeDeepFilter.h"
 #include "FakeEncoder.h"
 #include "FfmpegLocator.h"
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 
 using namespace ov;
@@ -130,6 +132,8 @@ private slots:
     void keepsTagsAndEncodesHighRatesAt48k();
     void failures_data();
     void failures();
+    void stoppedBySignal_data();
+    void stoppedBySignal();
     void missingProgramsFailInsideStart();
     void writesOnlyTheGivenPath();
     void cancel_data();
@@ -139,7 +143,8 @@ private slots:
 private:
     // ffmpeg's two steps as the test wants them (copies by default: the real ffmpeg only
     // where it is the point).
-    void useEncoder(const QString& encoding, FakeEncoder::Preparing preparing = FakeEncoder::Preparing::Copies);
+    void useEncoder(const QString& encoding, FakeEncoder::Preparing preparing = FakeEncoder::Preparing::Copies,
+                    const QString& preparingCommands = QString());
     void useRealFfmpeg() { ffmpeg.reset(); }
 
     std::unique_ptr<FakeEncoder> ffmpeg;
@@ -177,10 +182,11 @@ void tst_EnhancerWorker::cleanup()
     ffmpeg.reset();
 }
 
-void tst_EnhancerWorker::useEncoder(const QString& encoding, FakeEncoder::Preparing preparing)
+void tst_EnhancerWorker::useEncoder(const QString& encoding, FakeEncoder::Preparing preparing,
+                                    const QString& preparingCommands)
 {
     ffmpeg.reset(); // the old one takes its program with it
-    ffmpeg = std::make_unique<FakeEncoder>(encoding, preparing);
+    ffmpeg = std::make_unique<FakeEncoder>(encoding, preparing, true, preparingCommands);
     QVERIFY(ffmpeg->installed);
 }
 
@@ -550,6 +556,84 @@ void tst_EnhancerWorker::failures()
     worker.start(jobFor(wav, 2000));
     QVERIFY(log.waitForEnd());
     OV_TRY_COMPARE(log.completed.count(), 1, 5000);
+}
+
+void tst_EnhancerWorker::stoppedBySignal_data()
+{
+    QTest::addColumn<int>("stage");        // the step whose child the signal ends
+    QTest::addColumn<QString>("commands"); // what its stand-in runs; empty: it hangs, the test kills it
+    QTest::addColumn<QString>("text");     // what the row will say
+    QTest::addColumn<QString>("details");  // and behind it: what the child wrote
+
+    static const struct
+    {
+        const char* name;
+        EnhancerWorker::Stage stage;
+        const char* commands;
+        const char* text;
+        const char* details;
+    } cases[] = {
+        {"preparing ffmpeg killed", EnhancerWorker::Preparing,
+         "echo 'Guessed Channel Layout for Input Stream #0.0 : mono' >&2; kill -9 $$",
+         "FFmpeg was stopped by a signal (SIGKILL).", "Guessed Channel Layout for Input Stream #0.0 : mono"},
+        // ffmpeg's log names a cause it met; the signal is what ended it all the same.
+        {"encoding ffmpeg killed", EnhancerWorker::Encoding,
+         "printf 'Guessed Channel Layout for Input Stream #0.0 : stereo\\n[mp3 @ 0x5563a1c0] x: No space left on "
+         "device\\n' >&2; kill -9 $$",
+         "FFmpeg was stopped by a signal (SIGKILL).",
+         "Guessed Channel Layout for Input Stream #0.0 : stereo\n[mp3] x: No space left on device"},
+        {"encoding ffmpeg terminated without a word", EnhancerWorker::Encoding, "kill -TERM $$",
+         "FFmpeg was stopped by a signal (SIGTERM).", ""},
+        {"deep-filter killed", EnhancerWorker::Filtering, "echo 'Loading model DeepFilterNet3' >&2; kill -9 $$",
+         "deep-filter was stopped by a signal (SIGKILL).", "Loading model DeepFilterNet3"},
+        {"deep-filter killed from outside", EnhancerWorker::Filtering, "",
+         "deep-filter was stopped by a signal (SIGKILL).", ""},
+    };
+    for (const auto& c : cases) {
+        QTest::newRow(c.name) << int(c.stage) << QString::fromLatin1(c.commands) << QString::fromLatin1(c.text)
+                              << QString::fromLatin1(c.details);
+    }
+}
+
+// A child that a signal ended, not the user's cancel, fails the job: named as the other
+// tools name a stopped ffmpeg, deep-filter by its own name, its log behind the sentence.
+void tst_EnhancerWorker::stoppedBySignal()
+{
+    QFETCH(int, stage);
+    QFETCH(QString, commands);
+    QFETCH(QString, text);
+    QFETCH(QString, details);
+    if (stage == EnhancerWorker::Filtering) {
+        QVERIFY(commands.isEmpty() ? FakeDeepFilter::install(FakeDeepFilter::Hangs)
+                                   : FakeDeepFilter::installRunning(commands));
+    } else {
+        useEncoder(stage == EnhancerWorker::Encoding ? commands : QString(), FakeEncoder::Preparing::Copies,
+                   stage == EnhancerWorker::Preparing ? commands : QString());
+    }
+    QFile::remove(FakeDeepFilter::argumentLog());
+    EnhancerWorker worker(&locator);
+    WorkerLog log(&worker);
+    worker.start(jobFor(wav, 2000));
+    if (commands.isEmpty()) {
+        // Killed by its process id once it runs, as anything outside the program may kill it.
+        OV_TRY_VERIFY(std::any_of(log.progress.cbegin(), log.progress.cend(),
+                                  [](const QList<QVariant>& s) {
+                                      return s.at(1).toString().startsWith(QLatin1String("Loading"));
+                                  })
+                          && worker.childProcess().state() == QProcess::Running,
+                      20000);
+        QCOMPARE(::kill(pid_t(worker.childProcess().processId()), SIGKILL), 0);
+    }
+    QVERIFY(log.waitForEnd());
+    QCoreApplication::processEvents(); // a second terminal signal would be on its way now
+    QCOMPARE(log.terminalCount(), 1);
+    QCOMPARE(log.failed.count(), 1);
+    const FailureText failure = FailureText::explain(log.failure());
+    QCOMPARE(failure.text, text);
+    QCOMPARE(failure.details, details);
+    QVERIFY(!worker.isBusy());
+    if (!lastWorkspace().isEmpty())
+        QVERIFY(!QFileInfo::exists(lastWorkspace()));
 }
 
 void tst_EnhancerWorker::missingProgramsFailInsideStart()
