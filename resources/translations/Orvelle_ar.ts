@@ -238,6 +238,10 @@ Please visit this link manually:
         <source>The output folder %1 cannot be written to: %2.</source>
         <translation>تتعذّر الكتابة في مجلد الإخراج %1: %2.</translation>
     </message>
+    <message>
+        <source>deep-filter was stopped by a signal (%1).</source>
+        <translation>أُوقف deep-filter بإشارة (%1).</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2030,6 +2034,10 @@ The application will restart now.</source>
     <message>
         <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
         <translation>لا يسمح مجلد الإخراج %1 بحذف الملفات: لن تتمكن المهمة من التنظيف بعد انتهائها.</translation>
+    </message>
+    <message>
+        <source>No free name is left for %1 in %2.</source>
+        <translation>لم يبقَ اسم متاح لـ %1 في %2.</translation>
     </message>
 </context>
 <context>

@@ -238,6 +238,10 @@ Bitte öffnen Sie diesen Link manuell:
         <source>The output folder %1 cannot be written to: %2.</source>
         <translation>In den Ausgabeordner %1 kann nicht geschrieben werden: %2.</translation>
     </message>
+    <message>
+        <source>deep-filter was stopped by a signal (%1).</source>
+        <translation>deep-filter wurde durch ein Signal (%1) beendet.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2030,6 +2034,10 @@ Die Anwendung wird jetzt neu gestartet.</translation>
     <message>
         <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
         <translation>Der Ausgabeordner %1 erlaubt das Entfernen von Dateien nicht: Der Auftrag könnte danach nicht aufräumen.</translation>
+    </message>
+    <message>
+        <source>No free name is left for %1 in %2.</source>
+        <translation>Für %1 ist in %2 kein freier Name mehr übrig.</translation>
     </message>
 </context>
 <context>

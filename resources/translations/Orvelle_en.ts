@@ -235,6 +235,10 @@ Please visit this link manually:
         <source>The output folder %1 cannot be written to: %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>deep-filter was stopped by a signal (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2022,6 +2026,10 @@ The application will restart now.</source>
     </message>
     <message>
         <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No free name is left for %1 in %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

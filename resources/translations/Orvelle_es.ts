@@ -238,6 +238,10 @@ Visite este enlace manualmente:
         <source>The output folder %1 cannot be written to: %2.</source>
         <translation>No se puede escribir en la carpeta de salida %1: %2.</translation>
     </message>
+    <message>
+        <source>deep-filter was stopped by a signal (%1).</source>
+        <translation>deep-filter se detuvo por una señal (%1).</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2030,6 +2034,10 @@ La aplicación se reiniciará ahora.</translation>
     <message>
         <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
         <translation>La carpeta de salida %1 no permite eliminar archivos: la tarea no podría limpiar lo que deja.</translation>
+    </message>
+    <message>
+        <source>No free name is left for %1 in %2.</source>
+        <translation>No queda ningún nombre libre para %1 en %2.</translation>
     </message>
 </context>
 <context>

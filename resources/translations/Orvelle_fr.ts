@@ -238,6 +238,10 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
         <source>The output folder %1 cannot be written to: %2.</source>
         <translation>Impossible d’écrire dans le dossier de sortie %1&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>deep-filter was stopped by a signal (%1).</source>
+        <translation>deep-filter a été arrêté par un signal (%1).</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2030,6 +2034,10 @@ L’application va maintenant redémarrer.</translation>
     <message>
         <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
         <translation>Le dossier de sortie %1 n’autorise pas la suppression de fichiers&#xa0;: la tâche ne pourrait pas nettoyer derrière elle.</translation>
+    </message>
+    <message>
+        <source>No free name is left for %1 in %2.</source>
+        <translation>Il ne reste aucun nom libre pour %1 dans %2.</translation>
     </message>
 </context>
 <context>

@@ -238,6 +238,10 @@ Apri manualmente questo link:
         <source>The output folder %1 cannot be written to: %2.</source>
         <translation>Impossibile scrivere nella cartella di destinazione %1: %2.</translation>
     </message>
+    <message>
+        <source>deep-filter was stopped by a signal (%1).</source>
+        <translation>deep-filter è stato interrotto da un segnale (%1).</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2030,6 +2034,10 @@ L&apos;applicazione verrà riavviata ora.</translation>
     <message>
         <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
         <translation>La cartella di destinazione %1 non consente di rimuovere i file: il lavoro non potrebbe ripulire dopo di sé.</translation>
+    </message>
+    <message>
+        <source>No free name is left for %1 in %2.</source>
+        <translation>Non resta alcun nome libero per %1 in %2.</translation>
     </message>
 </context>
 <context>

@@ -238,6 +238,10 @@ Please visit this link manually:
         <source>The output folder %1 cannot be written to: %2.</source>
         <translation>出力フォルダー %1 に書き込めません: %2。</translation>
     </message>
+    <message>
+        <source>deep-filter was stopped by a signal (%1).</source>
+        <translation>deep-filter がシグナル (%1) により停止されました。</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2030,6 +2034,10 @@ The application will restart now.</source>
     <message>
         <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
         <translation>出力フォルダー %1 ではファイルを削除できません: ジョブの後片付けができません。</translation>
+    </message>
+    <message>
+        <source>No free name is left for %1 in %2.</source>
+        <translation>%2 に %1 の空いている名前が残っていません。</translation>
     </message>
 </context>
 <context>

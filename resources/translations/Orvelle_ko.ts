@@ -238,6 +238,10 @@ Please visit this link manually:
         <source>The output folder %1 cannot be written to: %2.</source>
         <translation>출력 폴더 %1에 쓸 수 없습니다: %2.</translation>
     </message>
+    <message>
+        <source>deep-filter was stopped by a signal (%1).</source>
+        <translation>deep-filter이(가) 신호(%1)로 인해 중지되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2030,6 +2034,10 @@ The application will restart now.</source>
     <message>
         <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
         <translation>출력 폴더 %1에서는 파일을 삭제할 수 없습니다: 작업 후 정리를 할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No free name is left for %1 in %2.</source>
+        <translation>%2에 %1에 사용할 수 있는 이름이 남아 있지 않습니다.</translation>
     </message>
 </context>
 <context>

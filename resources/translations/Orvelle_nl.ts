@@ -238,6 +238,10 @@ Open deze link handmatig:
         <source>The output folder %1 cannot be written to: %2.</source>
         <translation>Er kan niet worden geschreven in de uitvoermap %1: %2.</translation>
     </message>
+    <message>
+        <source>deep-filter was stopped by a signal (%1).</source>
+        <translation>deep-filter is gestopt door een signaal (%1).</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2030,6 +2034,10 @@ De app wordt nu opnieuw gestart.</translation>
     <message>
         <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
         <translation>De uitvoermap %1 staat het verwijderen van bestanden niet toe: de taak zou niet achter zichzelf kunnen opruimen.</translation>
+    </message>
+    <message>
+        <source>No free name is left for %1 in %2.</source>
+        <translation>Er is geen vrije naam meer over voor %1 in %2.</translation>
     </message>
 </context>
 <context>

@@ -238,6 +238,10 @@ Visite manualmente este link:
         <source>The output folder %1 cannot be written to: %2.</source>
         <translation>Não é possível escrever na pasta de destino %1: %2.</translation>
     </message>
+    <message>
+        <source>deep-filter was stopped by a signal (%1).</source>
+        <translation>O deep-filter foi interrompido por um sinal (%1).</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2030,6 +2034,10 @@ O programa vai ser reiniciado agora.</translation>
     <message>
         <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
         <translation>A pasta de destino %1 não permite remover ficheiros: a tarefa não poderia limpar o que deixa.</translation>
+    </message>
+    <message>
+        <source>No free name is left for %1 in %2.</source>
+        <translation>Não resta nenhum nome livre para %1 em %2.</translation>
     </message>
 </context>
 <context>

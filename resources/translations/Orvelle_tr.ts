@@ -238,6 +238,10 @@ Lütfen bu bağlantıyı elle ziyaret edin:
         <source>The output folder %1 cannot be written to: %2.</source>
         <translation>Çıktı klasörü %1 içine yazılamıyor: %2.</translation>
     </message>
+    <message>
+        <source>deep-filter was stopped by a signal (%1).</source>
+        <translation>deep-filter bir sinyalle durduruldu (%1).</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2030,6 +2034,10 @@ Uygulama şimdi yeniden başlatılacak.</translation>
     <message>
         <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
         <translation>Çıktı klasörü %1 dosyaların silinmesine izin vermiyor: iş ardından temizlik yapamaz.</translation>
+    </message>
+    <message>
+        <source>No free name is left for %1 in %2.</source>
+        <translation>%2 içinde %1 için boş ad kalmadı.</translation>
     </message>
 </context>
 <context>

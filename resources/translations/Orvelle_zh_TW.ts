@@ -238,6 +238,10 @@ Please visit this link manually:
         <source>The output folder %1 cannot be written to: %2.</source>
         <translation>無法寫入輸出資料夾 %1：%2。</translation>
     </message>
+    <message>
+        <source>deep-filter was stopped by a signal (%1).</source>
+        <translation>deep-filter 已因訊號 (%1) 而停止。</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
@@ -2030,6 +2034,10 @@ The application will restart now.</source>
     <message>
         <source>The output folder %1 does not allow files to be removed: the job could not clean up after itself.</source>
         <translation>輸出資料夾 %1 不允許刪除檔案：工作無法在結束後清理。</translation>
+    </message>
+    <message>
+        <source>No free name is left for %1 in %2.</source>
+        <translation>%2 中已沒有可供 %1 使用的名稱。</translation>
     </message>
 </context>
 <context>
