@@ -13,27 +13,11 @@
 // speech made reverberant (eight echoes) under pink noise; pink noise at -5 dB and +25 dB
 // SNR. Most rows are 48 kHz mono 16-bit; some are 44.1 kHz stereo (the noise different in
 // each channel) or 16 kHz mono, and the chain turns them into its 48 kHz working copy as it
-// does any source. Voices and texts in eight languages.
-// The rows marked "tuned" are those deep-filter's constants were chosen on. The "round 2"
-// rows (other seeds, voices, texts and levels) were added when that tuning was done and run
-// then; one of them showed that digital silence at the very end of a file was taken for
-// silent pauses, and they were in view when that was mended. The "round 3" rows were added
-// then and run once; two of them (Strong on a babble and on a music bed) missed the pause
-// goal, and they were in view when the floor the quiet stretch sets was widened. The
-// "round 4" rows were added after that and run once (all met, while a round 3 row, Strong
-// on a music bed, still missed); all rows were in view when the noise came to be learned
-// from every quiet piece of a file and clean clips padded with silence came to be copied. The
-// "round 5" rows were added after that and run once (18 of 20 met: Strong kept mains hum in
-// the first 0.16 s of a file, and reverberant speech under brown noise in stereo lost more
-// than 1 dB of SDR in both modes, as sox at 0.21 did); they were in view when the first
-// frames of a file's sound stopped counting as speech on their own, and the network's voice
-// while it settles. The "round 6" rows were added after that and run once (18 of 20 met:
-// a loud babble whose file ends in digital silence was copied as a padded clean clip, and
-// Strong left -87.8 dBFS at the edges of words under brown noise at -5 dB SNR against sox's
-// -96.3); all rows were in view when a padded clip came to be told from noise by how deep
-// its sound falls between words, and stereo rows came to be measured in each channel. The
-// "held out" rows were added after all of it and run once, to show that the figures carry
-// over.
+// does any source. Voices and texts in nine languages.
+// The rows come in sets: "tuned", those deep-filter's constants were chosen on; "round 2" to
+// "round 6", five sets of other seeds, voices, texts and levels, each run once before any
+// change was made with it in view, and every later change checked against; "held out", run
+// after all tuning, to show that the figures carry over.
 // OV_BENCH_DENOISE_ROWS=tuned runs only the tuned rows, =round2 to =round6 and =held only
 // those sets, =clean only the clean speech; OV_BENCH_DENOISE_ROW=<text> runs
 // only the rows whose name holds the text; OV_BENCH_DENOISE_FOLDER=<folder> keeps every

@@ -1128,7 +1128,7 @@ void tst_DeepFilter::removesNoiseInPausesAndKeepsTheWords_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<double>("minimumReductionDb");
     // The enhancer's two modes, under quiet noise and under noise loud enough that taking
-    // it out used to take the words with it.
+    // it out can take the words with it.
     QTest::newRow("natural, quiet noise") << QStringLiteral("noisy") << kNatural << 12.0;
     QTest::newRow("strong, quiet noise") << QStringLiteral("noisy") << kStrong << 30.0;
     QTest::newRow("natural, loud noise") << QStringLiteral("loud") << kNatural << 12.0;
