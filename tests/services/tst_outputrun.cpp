@@ -838,7 +838,8 @@ void tst_OutputRun::nameTakenSinceThePlanIsKept()
 
 // Whatever the planned name holds (a leading colon, line feeds, dots at its end, characters
 // of several bytes, the markers of hidden names), the name it moves on to lies in the planned
-// folder beside it, and the file that took the planned name stays as it was.
+// folder beside it, and the file that took the planned name stays as it was: taken before the
+// output opens, and taken while its job runs, when the finished result moves on.
 void tst_OutputRun::nameTakenSinceThePlanMovesOnWhateverTheName()
 {
     QStringList bases;
@@ -857,21 +858,28 @@ void tst_OutputRun::nameTakenSinceThePlanMovesOnWhateverTheName()
     report.totalSizeBytes = bytes.size();
     run->begin(QStringLiteral("Convert audio files"));
     QSignalSpy accepts(run.get(), &OutputRun::outputAccepted);
-    for (const QString& base : std::as_const(bases)) {
+    for (qsizetype i = 0; i < bases.size(); ++i) {
+        const QString& base = bases.at(i);
+        const bool whileItRuns = i % 2 == 1;
         const QString why = QStringLiteral("base name \"%1\"").arg(base);
         QString output = run->reserve(base, QStringLiteral("MP3"), false);
         const QString planned = output;
+        const QString movedOn = ov::OutputFiles::pathIn(folder, base + QStringLiteral(" (2).mp3"));
         QCOMPARE(planned, ov::OutputFiles::pathIn(folder, base + QStringLiteral(".mp3")));
-        QVERIFY2(writeFile(planned, "another program's file"), qPrintable(why));
+        if (!whileItRuns)
+            QVERIFY2(writeFile(planned, "another program's file"), qPrintable(why));
         QString error;
         const QString writePath = run->open(&output, &error);
         QVERIFY2(!writePath.isEmpty(), qPrintable(why + QStringLiteral(": ") + error));
-        QCOMPARE(output, ov::OutputFiles::pathIn(folder, base + QStringLiteral(" (2).mp3")));
+        QCOMPARE(output, whileItRuns ? planned : movedOn);
         QCOMPARE(QFileInfo(writePath).absolutePath(), folder);
         QVERIFY2(writeFile(writePath, bytes), qPrintable(why));
+        if (whileItRuns)
+            QVERIFY2(writeFile(planned, "another program's file"), qPrintable(why));
         run->verify(output, report);
         OV_TRY_VERIFY(!accepts.isEmpty() && accepts.last().at(0).toString() == output, 10000);
-        QVERIFY2(contents(output) == bytes, qPrintable(why));
+        QCOMPARE(accepts.last().at(1).value<ov::MediaInfo>().path, movedOn);
+        QVERIFY2(contents(movedOn) == bytes, qPrintable(why));
         QVERIFY2(contents(planned) == QByteArray("another program's file"), qPrintable(why));
     }
     // Each planned name and each name moved on to, and nothing else: no partial or lock file.
