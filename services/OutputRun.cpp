@@ -284,21 +284,10 @@ QString OutputRun::open(QString* finalPath, QString* error)
     // Another output of this run open under the name is taken too: a plan that found no
     // free name handed the plain name out again.
     if ((!overwrite && OutputFiles::isTaken(*finalPath)) || m_outputs.contains(*finalPath)) {
-        if (reserved == m_reservations.cend()) {
-            if (error) {
-                *error = QObject::tr("Another file took the name %1 while the job ran.")
-                             .arg(DisplayText::isolated(*finalPath));
-            }
-            return QString();
-        }
         // The name was free when it was planned: whoever took it since keeps it.
-        const Reservation plan = *reserved; // a copy: moveOn() may move the entries
-        const QString next = moveOn(plan);
-        if (next.isEmpty()) {
-            if (error)
-                *error = noFreeName(plan);
+        const QString next = moveOn(*finalPath, error);
+        if (next.isEmpty())
             return QString();
-        }
         *finalPath = next;
     }
     Output output;
@@ -308,24 +297,33 @@ QString OutputRun::open(QString* finalPath, QString* error)
     return writePath;
 }
 
-QString OutputRun::moveOn(const Reservation& plan)
+QString OutputRun::moveOn(const QString& planned, QString* error)
 {
+    const auto reserved = m_reservations.constFind(planned);
+    if (reserved == m_reservations.cend()) {
+        // No rule to move on by.
+        if (error) {
+            *error = QObject::tr("Another file took the name %1 while the job ran.")
+                         .arg(DisplayText::isolated(planned));
+        }
+        return QString();
+    }
+    const Reservation plan = *reserved; // a copy: inserting may move the entries
     const QString next =
         FileUtils::uniqueOutputPath(m_folder, plan.baseName, plan.format, plan.overwrite, m_reserved);
     // The planning rule gives the plain name again where it found none free.
     const QString key = FileUtils::reservationKey(next);
-    if (m_reserved.contains(key) || (!plan.overwrite && OutputFiles::isTaken(next)))
+    if (m_reserved.contains(key) || (!plan.overwrite && OutputFiles::isTaken(next))) {
+        if (error) {
+            const QString name = plan.baseName + QLatin1Char('.') + FileUtils::extensionForFormat(plan.format);
+            *error = tr("No free name is left for %1 in %2.")
+                         .arg(DisplayText::isolated(name), DisplayText::isolated(m_folder));
+        }
         return QString();
+    }
     m_reserved.insert(key);
     m_reservations.insert(next, plan);
     return next;
-}
-
-QString OutputRun::noFreeName(const Reservation& plan) const
-{
-    const QString name = plan.baseName + QLatin1Char('.') + FileUtils::extensionForFormat(plan.format);
-    return tr("No free name is left for %1 in %2.")
-        .arg(DisplayText::isolated(name), DisplayText::isolated(m_folder));
 }
 
 bool OutputRun::place(const QString& finalPath, Output& output, QString* error)
@@ -335,16 +333,9 @@ bool OutputRun::place(const QString& finalPath, Output& output, QString* error)
             return false;
         // Another program took the name while the job ran: it keeps it, and the finished
         // result takes the next free name rather than being thrown away.
-        const auto reserved = m_reservations.constFind(finalPath);
-        if (reserved == m_reservations.cend())
+        const QString next = moveOn(finalPath, error);
+        if (next.isEmpty())
             return false;
-        const Reservation plan = *reserved;
-        const QString next = moveOn(plan);
-        if (next.isEmpty()) {
-            if (error)
-                *error = noFreeName(plan);
-            return false;
-        }
         output.target.retarget(next);
     }
     return true;

@@ -219,10 +219,10 @@ private:
     void measure(const QString& finalPath, const ov::MediaInfo& info);
     void stopMeasuring(Output& output);
     void accept(const QString& finalPath, const ov::MediaInfo& info);
-    // The next free name by reserve()'s rule for `plan`, held for the run from now on; empty
-    // where none is left.
-    QString moveOn(const Reservation& plan);
-    QString noFreeName(const Reservation& plan) const;
+    // The next free name by reserve()'s rule for the output planned at `planned`, held for
+    // the run from now on. Empty, with *error set, where none is left ("No free name is left
+    // for <name> in <folder>.") or the run never planned `planned`.
+    QString moveOn(const QString& planned, QString* error);
     // Puts an accepted result of ours in place: under its name, or, where another file took
     // that name meanwhile and overwrite is off, under the next free one.
     bool place(const QString& finalPath, Output& output, QString* error);
