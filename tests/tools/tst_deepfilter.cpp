@@ -40,6 +40,7 @@
 #include <malloc.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,10 +85,14 @@ struct Run
     QString standardError;
 };
 
-// deep-filter on `threads` threads (0: as many as it finds cores).
-Run runDeepFilter(const QStringList& arguments, const QString& workingFolder = QString(), int threads = 0)
+// deep-filter on `threads` threads (0: as many as it finds cores); `inChild`, when given, runs
+// in the child before the program starts.
+Run runDeepFilter(const QStringList& arguments, const QString& workingFolder = QString(), int threads = 0,
+                  const std::function<void()>& inChild = {})
 {
     QProcess process;
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     if (!workingFolder.isEmpty())
         process.setWorkingDirectory(workingFolder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -341,6 +346,8 @@ private slots:
     void namesStayFileNamesInTheirFolders();
     void keepsRateAndChannelsAndCreatesTheFolder();
     void refusesToWriteOverItsInput();
+    void outputFollowsTheUmask_data();
+    void outputFollowsTheUmask();
     void outputIsAlignedWithTheInput_data();
     void outputIsAlignedWithTheInput();
     void removesNoiseInPausesAndKeepsTheWords_data();
@@ -1079,6 +1086,39 @@ void tst_DeepFilter::refusesToWriteOverItsInput()
     QFile file(stereo());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+void tst_DeepFilter::outputFollowsTheUmask_data()
+{
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("mode");
+
+    QTest::newRow("umask 022") << 022 << 0644;
+    QTest::newRow("umask 002") << 002 << 0664;
+    QTest::newRow("umask 077") << 077 << 0600;
+    QTest::newRow("umask 000") << 000 << 0666;
+}
+
+void tst_DeepFilter::outputFollowsTheUmask()
+{
+    // An output is made as any file the user makes, 0666 less the umask, though it was written
+    // as a private partial output.
+    QFETCH(int, umask);
+    QFETCH(int, mode);
+    const QString input = media.filePath(QStringLiteral("umask.wav"));
+    if (!QFileInfo::exists(input)) {
+        std::vector<double> samples(48000);
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = 0.1 * std::sin(2.0 * M_PI * 440.0 * double(i) / 48000.0);
+        QVERIFY(ov::test::writeFile(input, floatWav(samples, 48000, 1, 32)));
+    }
+    QTemporaryDir out;
+    const mode_t mask = mode_t(umask);
+    const Run run = runDeepFilter({QStringLiteral("-o"), out.path(), input}, QString(), 0, [mask] { ::umask(mask); });
+    QVERIFY2(run.exitCode == kExitSuccess, qPrintable(run.standardError));
+    struct stat written {};
+    QCOMPARE(::stat(QFile::encodeName(out.filePath(QStringLiteral("umask.wav"))).constData(), &written), 0);
+    QCOMPARE(QString::number(written.st_mode & 07777, 8), QString::number(mode, 8));
 }
 
 void tst_DeepFilter::outputIsAlignedWithTheInput_data()
@@ -2452,8 +2492,8 @@ const struct
 } kParts[] = {
     {"units", "parsing usageErrorsExitWithTwo measuresWindowLevels quietestStretch attenuationLimitSetsTheFloor "
               "failuresExitWithOneAndAMessage namesStayFileNamesInTheirFolders keepsRateAndChannelsAndCreatesTheFolder "
-              "refusesToWriteOverItsInput needsNoOtherProgram resamplesWithoutDelay writesOnlyFiniteSamples "
-              "memoryDoesNotGrowWithTheChannels aHeaderClaimingOneHertzHoldsNoMoreThanTheFile "
+              "refusesToWriteOverItsInput outputFollowsTheUmask needsNoOtherProgram resamplesWithoutDelay "
+              "writesOnlyFiniteSamples memoryDoesNotGrowWithTheChannels aHeaderClaimingOneHertzHoldsNoMoreThanTheFile "
               "networkCopiesFollowTheFreeAddressSpace threadsFromTheEnvironment cutsAFileIntoPieces "
               "theDenseLayersComputeWhatTheModuleDoes theNetworksLicencesLieBesideIt constructorsThatThrowLeakNothing "
               "aStopLeavesNoPartialOutput"},

@@ -188,6 +188,10 @@ public:
     LastResort& operator=(const LastResort&) = delete;
 };
 
+// The mode a finished output gets, that of any file the user makes: 0666 less the umask, set
+// by main before any thread starts.
+mode_t outputMode = 0600;
+
 // The hidden file a denoised file is written to, beside its output, and moved over the
 // output only when complete. The signal handlers know its path for exactly as long as it is
 // there under its hidden name: it is made, moved and removed with the stop signals held
@@ -239,7 +243,12 @@ public:
     bool moveTo(const QString& output)
     {
         const StopsHeldBack held;
-        if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(output).constData()) != 0)
+        const QByteArray hidden = QFile::encodeName(file.fileName());
+        // Private while partial (QTemporaryFile makes it 0600), it takes the mode of any file the
+        // user makes as it becomes the output. A mode that cannot be set leaves the file private
+        // but whole, which is no reason to fail the run.
+        ::chmod(hidden.constData(), outputMode);
+        if (std::rename(hidden.constData(), QFile::encodeName(output).constData()) != 0)
             return false;
         partialKnown = false;
         moved = true;
@@ -350,6 +359,12 @@ int enhance(const Options& options, const Work& work, const QString& outputDir, 
 
 int main(int argc, char** argv)
 {
+    // umask() reads the mask only by setting it: done here, before any thread exists, the
+    // moment it is 0 cannot reach a file another thread makes. Nothing here changes it later.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    outputMode = 0666 & ~mask;
+
     handleStops();
     struct sigaction onAbort {};
     onAbort.sa_handler = endAfterAbort;
