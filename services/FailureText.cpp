@@ -4,6 +4,7 @@
 #include "FfmpegErrors.h"
 #include "FfmpegProcess.h"
 #include "FfprobeService.h"
+#include "OutputFiles.h"
 
 #include <QFile>
 #include <QObject>
@@ -249,16 +250,31 @@ QString prefixOf(const QString& sentence)
 
 const char kFolderRefused[] = QT_TRANSLATE_NOOP("QObject", "The output folder %1 cannot be written to: %2.");
 
-// Whether `text` is the translated `sentence` with anything in its placeholders.
-bool isSentence(const QString& text, const QString& sentence)
+// What `text` holds in the placeholders of the translated `sentence`, in their order in it;
+// nothing where it is not that sentence. The last placeholder takes as little as it can: a
+// name before it may hold the words that follow it.
+QStringList placeholdersIn(const QString& text, const QString& sentence)
 {
     static const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
     QStringList pieces = sentence.split(placeholder);
     for (QString& piece : pieces)
         piece = QRegularExpression::escape(piece);
-    const QRegularExpression shape(QRegularExpression::anchoredPattern(pieces.join(QStringLiteral(".*"))),
+    const QRegularExpression shape(QRegularExpression::anchoredPattern(pieces.join(QStringLiteral("(.*)"))),
                                    QRegularExpression::DotMatchesEverythingOption);
-    return shape.match(text).hasMatch();
+    const QRegularExpressionMatch match = shape.match(text);
+    if (!match.hasMatch())
+        return {};
+    QStringList held;
+    for (int i = 1; i <= match.lastCapturedIndex(); ++i)
+        held.append(match.captured(i));
+    // A sentence without placeholders is still that sentence.
+    return held.isEmpty() ? QStringList{QString()} : held;
+}
+
+// Whether `text` is the translated `sentence` with anything in its placeholders.
+bool isSentence(const QString& text, const QString& sentence)
+{
+    return !placeholdersIn(text, sentence).isEmpty();
 }
 
 } // namespace
@@ -291,9 +307,18 @@ FailureText FailureText::explain(const QString& message, const QStringList& path
     const QString notStarted = prefixOf(FfmpegProcess::tr("Unable to start FFmpeg: %1"));
     if (!notStarted.isEmpty() && trimmed.startsWith(notStarted))
         return {trimmed, QString()};
-    // So does a folder that refused a file before any program ran.
-    if (isSentence(trimmed, QObject::tr(kFolderRefused)))
+    // So does a folder that refused a file before any program ran, and one that refused a
+    // name: whatever the name holds, it names no cause.
+    if (isSentence(trimmed, QObject::tr(kFolderRefused)) || isSentence(trimmed, OutputFiles::refusedNameSentence()))
         return {trimmed, QString()};
+    // A result that could not be put in place, with the system's words for why: those words'
+    // cause in plain words where there are some, the sentence behind them.
+    if (const QStringList held = placeholdersIn(trimmed, OutputFiles::unsavedSentence()); held.size() == 2) {
+        const QString reason = held.at(1).trimmed();
+        if (const Cause* cause = findCause(kJobCauses, QList<OwnLine>{{reason, reason}}))
+            return {QObject::tr(cause->plain), trimmed};
+        return {OutputFiles::unsavedSentence().arg(DisplayText::isolated(held.at(0)), held.at(1)), QString()};
+    }
     const QString details = withoutAddresses(trimmed);
     const bool childs = isChildsText(message);
     const QList<OwnLine> lines =

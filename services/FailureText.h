@@ -25,7 +25,9 @@ struct FailureText
     // "Permission denied", ...) become a plain sentence with the message as details; any other
     // log of a child (one line or several, or a line that names a file "/out/a.mp3: ..." or
     // one of ffmpeg's parts "[mp3] ...") becomes a general sentence with the log as details;
-    // a sentence of ours stays the text. A child stopped by a signal is told by the sentence
+    // a sentence of ours stays the text, but for a result that could not be put in place
+    // (OutputFiles::placeFailure), whose system words become plain ones where they name a
+    // known cause, the sentence behind them. A child stopped by a signal is told by the sentence
     // that says so (FfmpegErrors::stoppedBySignal(), deepFilterStoppedBySignal()) on the first
     // line, what the child wrote on the lines below it: the sentence is the text, the log the
     // details. `paths`: the files the job was given, as ffmpeg prints them wherever they

@@ -46,6 +46,60 @@ QString resolvedSpelling(const QString& path)
 
 } // namespace
 
+qint64 nameLimitBytes(const QString& folder)
+{
+    QString path = folder.trimmed();
+    if (!QDir::isAbsolutePath(path))
+        return kLongestFileNameBytes;
+    path = QDir::cleanPath(path);
+    for (;;) {
+        errno = 0;
+        const long limit = ::pathconf(QFile::encodeName(path).constData(), _PC_NAME_MAX);
+        if (limit > 0)
+            return limit;
+        if (errno != ENOENT && errno != ENOTDIR)
+            return kLongestFileNameBytes;
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            return kLongestFileNameBytes;
+        path = parent;
+    }
+}
+
+QString systemWords(int error)
+{
+    const char* words = ::strerrordesc_np(error);
+    return words ? QString::fromLatin1(words) : QStringLiteral("Error number %1").arg(error);
+}
+
+QString refusedNameSentence()
+{
+    return QObject::tr("The output folder's file system does not allow the name %1.");
+}
+
+QString refusedName(const QString& fileName, bool forDisplay)
+{
+    return refusedNameSentence().arg(forDisplay ? DisplayText::isolated(fileName) : fileName);
+}
+
+QString unsavedSentence()
+{
+    return QObject::tr("The finished file could not be saved as %1: %2.");
+}
+
+QString placeFailure(const QString& finalPath, int error, bool forDisplay)
+{
+    const QString shown = forDisplay ? DisplayText::isolated(finalPath) : finalPath;
+    if (error == EEXIST)
+        return QObject::tr("Another file took the name %1 while the job ran.").arg(shown);
+    // The name was all that was new: the file system takes no such name.
+    if (error == EINVAL)
+        return refusedName(QFileInfo(finalPath).fileName(), forDisplay);
+    // The path as it is on disk: the sentence carries a cause that FailureText::explain reads,
+    // and it sets the path apart where it shows the sentence itself.
+    return unsavedSentence().arg(finalPath, systemWords(error));
+}
+
 QString absoluteClean(const QString& path)
 {
     if (path.isEmpty())
@@ -269,19 +323,67 @@ HiddenSibling claimHiddenSibling(const QString& finalPath, const QString& kind, 
     return sibling;
 }
 
+namespace {
+
+// What link() answers where the file system makes no hard links: the kernel's EPERM for one
+// that has none (a VirtualBox shared folder, FAT), or a FUSE file system's word for an
+// operation it lacks.
+bool makesNoHardLinks(int error)
+{
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK;
+}
+
+bool isEmptyFile(const QByteArray& path, struct stat* status)
+{
+    return ::lstat(path.constData(), status) == 0 && S_ISREG(status->st_mode) && status->st_size == 0;
+}
+
+// Claims `target` by creating it exclusively, then renames `source` over the claim: the only
+// file the rename can replace is the empty one made here. Where the rename fails, the claim
+// goes again while it is still that file.
+bool moveOverClaim(const QByteArray& source, const QByteArray& target)
+{
+    const int claim = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (claim < 0)
+        return false;
+    struct stat made {};
+    const bool known = ::fstat(claim, &made) == 0;
+    ::close(claim);
+    // Something else in the claim's place is not ours to replace. (Its inode number is not
+    // asked here: some of these file systems give a file a new one when they look it up
+    // again.)
+    struct stat now {};
+    if (!isEmptyFile(target, &now)) {
+        errno = EEXIST;
+        return false;
+    }
+    if (::rename(source.constData(), target.constData()) == 0)
+        return true;
+    const int cause = errno;
+    if (known && isEmptyFile(target, &now) && now.st_dev == made.st_dev && now.st_ino == made.st_ino)
+        ::unlink(target.constData());
+    errno = cause;
+    return false;
+}
+
+} // namespace
+
 bool moveNoReplace(const QString& from, const QString& to)
 {
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
     if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
         return true;
-    if (errno != EINVAL)
+    if (errno != EINVAL && errno != ENOSYS)
         return false;
     // A file system without that kind of rename: a hard link fails the same way.
-    if (::link(source.constData(), target.constData()) != 0)
+    if (::link(source.constData(), target.constData()) == 0) {
+        ::unlink(source.constData());
+        return true;
+    }
+    if (!makesNoHardLinks(errno))
         return false;
-    ::unlink(source.constData());
-    return true;
+    return moveOverClaim(source, target);
 }
 
 QStringList temporarySiblings(const QString& finalPath)
@@ -415,12 +517,10 @@ bool OutputTarget::commit(QString* error)
         endClaim();
         return true;
     }
-    const bool taken = errno == EEXIST;
-    if (error) {
-        const QString shown = DisplayText::isolated(m_finalPath);
-        *error = taken ? QObject::tr("Another file took the name %1 while the job ran.").arg(shown)
-                       : QObject::tr("Unable to replace %1.").arg(shown);
-    }
+    const int cause = errno;
+    const bool taken = cause == EEXIST;
+    if (error)
+        *error = OutputFiles::placeFailure(m_finalPath, cause, true);
     // Without overwrite the finished result is worth another name; the owner decides which.
     m_nameTaken = taken && !m_mayReplace;
     if (m_nameTaken)

@@ -23,6 +23,32 @@ namespace OutputFiles {
 // The longest file name (in bytes) that Linux file systems take.
 constexpr qsizetype kLongestFileNameBytes = 255;
 
+// The longest file name in bytes that the file system of `folder` takes, asked of the
+// nearest folder on the way up that exists (a folder yet to be made lands on that file
+// system); kLongestFileNameBytes where none says.
+qint64 nameLimitBytes(const QString& folder);
+
+// The C library's own English words for `error`, whatever the locale: as ffmpeg says them,
+// and as the worker writes them for the main program to read back.
+QString systemWords(int error);
+
+// "The output folder's file system does not allow the name %1.", translated, with the
+// placeholder open: a folder that takes other names refuses this one (":" on a FAT stick).
+QString refusedNameSentence();
+// That sentence for the file named `fileName`; `forDisplay`: the name set apart as a
+// sentence shown to the user sets names apart (the worker's sentences are read back first).
+QString refusedName(const QString& fileName, bool forDisplay);
+// "The finished file could not be saved as %1: %2.", translated, with the placeholders open
+// (the path, the system's words).
+QString unsavedSentence();
+// Why a finished result could not be put in place as `finalPath`, for the C library's
+// `error` (as moveNoReplace() or a rename left it): another file took the name (EEXIST),
+// the folder's file system refused the name (EINVAL), or else what happened in the
+// system's own words ("The finished file could not be saved as <path>: No space left on
+// device.", the path as it is on disk, for FailureText::explain to read), never a file
+// replaced where none was. `forDisplay` as for refusedName().
+QString placeFailure(const QString& finalPath, int error, bool forDisplay);
+
 // Absolute and cleaned, so "-x.wav" or "pipe:1" is always read as a file name.
 QString absoluteClean(const QString& path);
 
@@ -133,7 +159,10 @@ HiddenSibling claimHiddenSibling(const QString& finalPath, const QString& kind);
 // main program, which decides whether its result is accepted).
 HiddenSibling claimHiddenSibling(const QString& finalPath, const QString& kind, qint64 owner);
 // Renames `from` to `to` only while nothing is at `to`; false (errno EEXIST) when something
-// is, so a name that another program took is never taken from it.
+// is, so a name that another program took is never taken from it. False with errno set to the
+// system's cause when the move fails for another reason. Works where the file system has
+// neither a no-replace rename nor hard links (a VirtualBox shared folder, many FUSE mounts):
+// the name is claimed there by creating it exclusively, and `from` renamed over the claim.
 bool moveNoReplace(const QString& from, const QString& to);
 
 // The hidden partial files of `finalPath` that are on disk now, of any owner. A shortened

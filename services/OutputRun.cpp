@@ -33,30 +33,6 @@ namespace {
 // "link,copy"). A file system without hard links is hard to come by on a test machine.
 const char kKeepFailsVariable[] = "ORVELLE_TEST_KEEP_FAILS";
 
-// The longest file name in bytes that the file system of `folder` takes, asked of the
-// nearest folder on the way up that exists (a folder yet to be made lands on that file
-// system); 255 where none says.
-qint64 nameLimitBytes(const QString& folder)
-{
-    constexpr qint64 kUsualLimit = 255;
-    QString path = folder.trimmed();
-    if (!QDir::isAbsolutePath(path))
-        return kUsualLimit;
-    path = QDir::cleanPath(path);
-    for (;;) {
-        errno = 0;
-        const long limit = ::pathconf(QFile::encodeName(path).constData(), _PC_NAME_MAX);
-        if (limit > 0)
-            return limit;
-        if (errno != ENOENT && errno != ENOTDIR)
-            return kUsualLimit;
-        const QString parent = QFileInfo(path).path();
-        if (parent == path)
-            return kUsualLimit;
-        path = parent;
-    }
-}
-
 bool isFolder(const QString& path)
 {
     struct stat status {};
@@ -69,11 +45,36 @@ bool isPlainFile(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-// The C library's own English words for `error`, whatever the locale (ffmpeg sets none).
-QString systemWords(int error)
+// Why a name cannot be: it would take `bytes`, and the folder takes at most `limit`.
+QString tooLong(qsizetype bytes, qint64 limit)
 {
-    const char* words = ::strerrordesc_np(error);
-    return words ? QString::fromLatin1(words) : QStringLiteral("Error number %1").arg(error);
+    return OutputRun::tr("The file name is too long: the output file's name would take %1 bytes, and "
+                         "the output folder takes at most %2.")
+        .arg(bytes)
+        .arg(limit);
+}
+
+// Whether `folder` takes a new file under a plain name (and lets it go again): where it does,
+// a name it refused is refused for what the name holds.
+bool takesPlainNames(const QString& folder)
+{
+    const OutputFiles::HiddenSibling probe =
+        OutputFiles::claimHiddenSibling(OutputFiles::pathIn(folder, QStringLiteral("name-check")), QStringLiteral("partial"));
+    if (probe.path.isEmpty())
+        return false;
+    const QByteArray name = QFile::encodeName(probe.path);
+    const int file = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file >= 0)
+        ::close(file);
+    const bool removed = file >= 0 && ::unlink(name.constData()) == 0;
+    if (probe.claim) {
+        // One that stays is a leftover for a later cleanup, with its lock file.
+        if (file >= 0 && !removed)
+            probe.claim->abandon();
+        else
+            probe.claim->release();
+    }
+    return removed;
 }
 
 // Whether the lock file of the hidden file at `hiddenPath` is on disk.
@@ -146,13 +147,9 @@ QString OutputRun::nameError(const QString& typedName, const QString& folder, co
     qsizetype bytes = QFile::encodeName(name).size();
     for (const QString& ending : endings)
         bytes = std::max(bytes, QFile::encodeName(name + ending).size());
-    const qint64 limit = nameLimitBytes(folder);
-    if (bytes > limit) {
-        return tr("The file name is too long: the output file's name would take %1 bytes, and "
-                  "the output folder takes at most %2.")
-            .arg(bytes)
-            .arg(limit);
-    }
+    const qint64 limit = OutputFiles::nameLimitBytes(folder);
+    if (bytes > limit)
+        return tooLong(bytes, limit);
     return QString();
 }
 
@@ -198,6 +195,13 @@ QString OutputRun::writeProblem(const QString& finalPath, bool overwrite)
     // The result would be made in full, and then could not take the folder's place.
     if (overwrite && isFolder(finalPath))
         return QObject::tr("Unable to replace %1.").arg(DisplayText::isolated(finalPath));
+    // A name the folder cannot hold, made from a source's name or numbered, is found now as a
+    // typed one is, not once the work is done.
+    const QFileInfo planned(finalPath);
+    const qsizetype bytes = QFile::encodeName(planned.fileName()).size();
+    const qint64 limit = OutputFiles::nameLimitBytes(planned.path());
+    if (bytes > limit)
+        return tooLong(bytes, limit);
     // What the child meets when it opens its output: a new file in the folder. Named as a
     // run's partial file, so that one a crash left right here is cleaned up as those are.
     const OutputFiles::HiddenSibling probe = OutputFiles::claimHiddenSibling(finalPath, QStringLiteral("partial"));
@@ -209,6 +213,11 @@ QString OutputRun::writeProblem(const QString& finalPath, bool overwrite)
         const int error = errno;
         if (probe.claim)
             probe.claim->release();
+        // A folder that takes other names refuses this one for what it holds (":" on a FAT
+        // stick: EINVAL from the kernel's driver, EPERM from a FUSE one). Said as the name's
+        // problem: the folder is fine.
+        if ((error == EINVAL || error == EPERM) && takesPlainNames(planned.path()))
+            return OutputFiles::refusedName(planned.fileName(), true);
         // A cause that a failed run is explained by too is said as ffmpeg says it, so both
         // read alike. Any other is the folder's, in the system's own words: ffmpeg never ran.
         // "Operation not permitted" is the folder's too: an immutable folder, or a mount or
@@ -216,7 +225,7 @@ QString OutputRun::writeProblem(const QString& finalPath, bool overwrite)
         const QString asFfmpegSaysIt = openFailure(finalPath, error);
         if (error != EPERM && FailureText::knowsCause(asFfmpegSaysIt))
             return asFfmpegSaysIt;
-        return FailureText::folderRefused(QFileInfo(finalPath).path(), systemWords(error));
+        return FailureText::folderRefused(planned.path(), OutputFiles::systemWords(error));
     }
     ::close(file);
     // A folder that takes files but refuses their removal (an append-only folder, some
@@ -245,7 +254,7 @@ QString OutputRun::writeProblem(const QString& finalPath, bool overwrite)
 
 QString OutputRun::openFailure(const QString& path, int error)
 {
-    return FailureText::asLog(QStringLiteral("%1: %2").arg(path, systemWords(error)));
+    return FailureText::asLog(QStringLiteral("%1: %2").arg(path, OutputFiles::systemWords(error)));
 }
 
 void OutputRun::begin(const QString& title, const QString& source)

@@ -75,20 +75,25 @@ public:
     bool landsOnInput(const QString& output) const;
     // Empty when a file can be written at `finalPath` now; else why not, in the words the run
     // would fail with once it came to write it, so that explain() says it as the other tools
-    // say it: a folder that takes no new file as ffmpeg says it when it cannot open its output
-    // ("<path>: Read-only file system", "<path>: Permission denied", as a log) where
-    // FailureText has plain words for that cause, else as the folder's refusal in the system's
-    // own words (FailureText::folderRefused: an immutable folder's "Operation not permitted",
-    // a name the file system refuses); and, with `overwrite` on, a folder under the name as a
-    // result that cannot take its place ("Unable to replace <path>."). Without overwrite a
-    // taken name is never written (open() passes it by; the vocal worker refuses it before it
-    // starts). A folder that takes the new file
-    // but will not let it be removed again (append-only, some network shares) is a problem
-    // too, said in a sentence of ours: a run there could not clean up after itself (nor, where
-    // renames are refused too, put its result in place). The file the look made stays then,
-    // with a lock file that no longer holds its lock, so that a later cleanup takes both for
-    // leftovers. For the tools whose work runs long before their output is opened: they ask
-    // first, and fail before any work.
+    // say it:
+    // - a name longer than the folder's name limit, in nameError()'s words (a name made from a
+    //   source's is checked here as a typed one is there);
+    // - a name that the folder's file system refuses (EINVAL, or EPERM) where it takes a plain
+    //   one, as the name's problem (OutputFiles::refusedName);
+    // - a folder that takes no new file as ffmpeg says it when it cannot open its output
+    //   ("<path>: Read-only file system", "<path>: Permission denied", as a log) where
+    //   FailureText has plain words for that cause, else as the folder's refusal in the
+    //   system's own words (FailureText::folderRefused: an immutable folder's "Operation not
+    //   permitted");
+    // - with `overwrite` on, a folder under the name, as a result that cannot take its place
+    //   ("Unable to replace <path>.");
+    // - a folder that takes the new file but will not let it be removed again (append-only,
+    //   some network shares), in a sentence of ours: a run there could not clean up after
+    //   itself. The file the look made stays then, with a lock file that no longer holds its
+    //   lock, so that a later cleanup takes both for leftovers.
+    // Without overwrite a taken name is never written (open() passes it by; the vocal worker
+    // refuses it before it starts). For the tools whose work runs long before their output is
+    // opened: they ask first, and fail before any work.
     static QString writeProblem(const QString& finalPath, bool overwrite);
     // `path` could not be opened for writing, for the C library's `error`: as ffmpeg says it,
     // in the library's own English words whatever the locale (ffmpeg sets none), as a log.

@@ -4,7 +4,6 @@
 #include "RunOwner.h"
 
 #include <QFile>
-#include <QObject>
 
 #include <cerrno>
 #include <cstdio>
@@ -58,11 +57,9 @@ bool OutputTarget::commit(QString* error)
     const QByteArray from = QFile::encodeName(m_writePath);
     const QByteArray to = QFile::encodeName(m_finalPath);
     const auto refuse = [&](int cause) {
-        if (error) {
-            *error = cause == EEXIST
-                ? QObject::tr("Another file took the name %1 while the job ran.").arg(m_finalPath)
-                : QObject::tr("Unable to replace %1.").arg(m_finalPath);
-        }
+        // In the main program's words, which it reads back.
+        if (error)
+            *error = ov::OutputFiles::placeFailure(m_finalPath, cause, false);
         ::unlink(from.constData());
         return false;
     };

@@ -37,10 +37,11 @@ public:
 
     // Puts the result in place (atomically). Over a file that was there when the job began,
     // that file gets its second name first: a hard link, else the file itself is renamed
-    // away. False with *error when the result cannot be put in place: the name was free and
-    // another file took it ("Another file took the name %1 while the job ran."), or the
-    // name holds a folder, or the disk refuses; the temporary file is removed then and the
-    // earlier file is under its name again.
+    // away. False with *error (OutputFiles::placeFailure) when the result cannot be put in
+    // place: the name was free and another file took it ("Another file took the name %1
+    // while the job ran."), or the name holds a folder, or the disk refuses, said with the
+    // system's cause; the temporary file is removed then and the earlier file is under its
+    // name again.
     bool commit(QString* error);
     // After a failure: removes what this job wrote (a result it put in place only while the
     // final name still holds that very file) and puts the earlier file back under its name

@@ -149,7 +149,8 @@ bool liesDirectlyIn(const QString& path, const QString& folder)
 
 bool fileNameTooLong(const QString& path)
 {
-    return QFile::encodeName(QFileInfo(path).fileName()).size() > ov::OutputFiles::kLongestFileNameBytes;
+    const QFileInfo info(path);
+    return QFile::encodeName(info.fileName()).size() > ov::OutputFiles::nameLimitBytes(info.path());
 }
 
 QStringList preparationArguments(const QJsonObject& request, qint64 processingMs,

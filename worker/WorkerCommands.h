@@ -63,7 +63,8 @@ bool isUnsafeBaseName(const QString& baseName);
 // The cleaned absolute `path` names an entry directly inside the cleaned absolute `folder`
 // (an empty folder is the current one).
 bool liesDirectlyIn(const QString& path, const QString& folder);
-// The last part of `path` is longer than a file name may be.
+// The last part of `path` is longer than a file name in its folder may be (the folder's file
+// system's limit, OutputFiles::nameLimitBytes).
 bool fileNameTooLong(const QString& path);
 
 QStringList preparationArguments(const QJsonObject& request, qint64 processingMs,

@@ -1,9 +1,11 @@
 #include "VocalsPresenter.h"
 
 #include "DisplayText.h"
+#include "FailureText.h"
 #include "FfmpegErrors.h"
 #include "FfprobeService.h"
 #include "FileUtils.h"
+#include "OutputFiles.h"
 #include "RunOwner.h"
 #include "SettingsStore.h"
 #include "UserPrompts.h"
@@ -151,10 +153,16 @@ FailureText VocalsPresenter::failureText(const QString& message, const QStringLi
                     .arg(DisplayText::isolated(match.captured(1))),
                 QString()};
     }
-    static const QRegularExpression unreplaceable(QStringLiteral("^Unable to replace (.+)\\.$"));
-    if (const QRegularExpressionMatch match = unreplaceable.match(trimmed); match.hasMatch())
-        return {QObject::tr("Unable to replace %1.").arg(DisplayText::isolated(match.captured(1))),
-                QString()};
+    static const QRegularExpression refusedName(
+        QStringLiteral("^The output folder's file system does not allow the name (.+)\\.$"));
+    if (const QRegularExpressionMatch match = refusedName.match(trimmed); match.hasMatch())
+        return {OutputFiles::refusedName(match.captured(1), true), QString()};
+    // A stem that could not be put in place, with the system's cause: the cause in plain words
+    // where there are some, the sentence below them.
+    static const QRegularExpression unsaved(
+        QStringLiteral("^The finished file could not be saved as (.+): ([^:]+)\\.$"));
+    if (const QRegularExpressionMatch match = unsaved.match(trimmed); match.hasMatch())
+        return FailureText::explain(OutputFiles::unsavedSentence().arg(match.captured(1), match.captured(2)));
     // The worker's own sentences: plain already, in English; here in the user's language.
     static const char* const workerSentences[] = {
         QT_TR_NOOP("Unable to create a temporary directory for model processing."),

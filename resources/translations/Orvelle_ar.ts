@@ -242,6 +242,14 @@ Please visit this link manually:
         <source>deep-filter was stopped by a signal (%1).</source>
         <translation>أُوقف deep-filter بإشارة (%1).</translation>
     </message>
+    <message>
+        <source>The finished file could not be saved as %1: %2.</source>
+        <translation>تعذّر حفظ الملف المكتمل باسم %1: %2.</translation>
+    </message>
+    <message>
+        <source>The output folder&apos;s file system does not allow the name %1.</source>
+        <translation>لا يسمح نظام ملفات مجلد الإخراج بالاسم %1.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -242,6 +242,14 @@ Bitte öffnen Sie diesen Link manuell:
         <source>deep-filter was stopped by a signal (%1).</source>
         <translation>deep-filter wurde durch ein Signal (%1) beendet.</translation>
     </message>
+    <message>
+        <source>The finished file could not be saved as %1: %2.</source>
+        <translation>Die fertige Datei konnte nicht als %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The output folder&apos;s file system does not allow the name %1.</source>
+        <translation>Das Dateisystem des Ausgabeordners lässt den Namen %1 nicht zu.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

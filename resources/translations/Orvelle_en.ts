@@ -239,6 +239,14 @@ Please visit this link manually:
         <source>deep-filter was stopped by a signal (%1).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The finished file could not be saved as %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output folder&apos;s file system does not allow the name %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -242,6 +242,14 @@ Visite este enlace manualmente:
         <source>deep-filter was stopped by a signal (%1).</source>
         <translation>deep-filter se detuvo por una señal (%1).</translation>
     </message>
+    <message>
+        <source>The finished file could not be saved as %1: %2.</source>
+        <translation>No se pudo guardar el archivo terminado como %1: %2.</translation>
+    </message>
+    <message>
+        <source>The output folder&apos;s file system does not allow the name %1.</source>
+        <translation>El sistema de archivos de la carpeta de salida no admite el nombre %1.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -242,6 +242,14 @@ Veuillez ouvrir ce lien manuellement&#xa0;:
         <source>deep-filter was stopped by a signal (%1).</source>
         <translation>deep-filter a été arrêté par un signal (%1).</translation>
     </message>
+    <message>
+        <source>The finished file could not be saved as %1: %2.</source>
+        <translation>Le fichier terminé n’a pas pu être enregistré sous %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The output folder&apos;s file system does not allow the name %1.</source>
+        <translation>Le système de fichiers du dossier de sortie n’accepte pas le nom %1.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

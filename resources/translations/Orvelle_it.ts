@@ -242,6 +242,14 @@ Apri manualmente questo link:
         <source>deep-filter was stopped by a signal (%1).</source>
         <translation>deep-filter è stato interrotto da un segnale (%1).</translation>
     </message>
+    <message>
+        <source>The finished file could not be saved as %1: %2.</source>
+        <translation>Impossibile salvare il file completato come %1: %2.</translation>
+    </message>
+    <message>
+        <source>The output folder&apos;s file system does not allow the name %1.</source>
+        <translation>Il file system della cartella di destinazione non consente il nome %1.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -242,6 +242,14 @@ Please visit this link manually:
         <source>deep-filter was stopped by a signal (%1).</source>
         <translation>deep-filter がシグナル (%1) により停止されました。</translation>
     </message>
+    <message>
+        <source>The finished file could not be saved as %1: %2.</source>
+        <translation>完成したファイルを %1 として保存できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>The output folder&apos;s file system does not allow the name %1.</source>
+        <translation>出力フォルダーのファイルシステムでは %1 という名前を使用できません。</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -242,6 +242,14 @@ Please visit this link manually:
         <source>deep-filter was stopped by a signal (%1).</source>
         <translation>deep-filter이(가) 신호(%1)로 인해 중지되었습니다.</translation>
     </message>
+    <message>
+        <source>The finished file could not be saved as %1: %2.</source>
+        <translation>완성된 파일을 %1(으)로 저장할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>The output folder&apos;s file system does not allow the name %1.</source>
+        <translation>출력 폴더의 파일 시스템에서는 %1 이름을 사용할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -242,6 +242,14 @@ Open deze link handmatig:
         <source>deep-filter was stopped by a signal (%1).</source>
         <translation>deep-filter is gestopt door een signaal (%1).</translation>
     </message>
+    <message>
+        <source>The finished file could not be saved as %1: %2.</source>
+        <translation>Het voltooide bestand kon niet worden opgeslagen als %1: %2.</translation>
+    </message>
+    <message>
+        <source>The output folder&apos;s file system does not allow the name %1.</source>
+        <translation>Het bestandssysteem van de uitvoermap staat de naam %1 niet toe.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -242,6 +242,14 @@ Visite manualmente este link:
         <source>deep-filter was stopped by a signal (%1).</source>
         <translation>O deep-filter foi interrompido por um sinal (%1).</translation>
     </message>
+    <message>
+        <source>The finished file could not be saved as %1: %2.</source>
+        <translation>Não foi possível guardar o ficheiro concluído como %1: %2.</translation>
+    </message>
+    <message>
+        <source>The output folder&apos;s file system does not allow the name %1.</source>
+        <translation>O sistema de ficheiros da pasta de destino não permite o nome %1.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

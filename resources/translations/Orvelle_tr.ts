@@ -242,6 +242,14 @@ Lütfen bu bağlantıyı elle ziyaret edin:
         <source>deep-filter was stopped by a signal (%1).</source>
         <translation>deep-filter bir sinyalle durduruldu (%1).</translation>
     </message>
+    <message>
+        <source>The finished file could not be saved as %1: %2.</source>
+        <translation>Tamamlanan dosya %1 olarak kaydedilemedi: %2.</translation>
+    </message>
+    <message>
+        <source>The output folder&apos;s file system does not allow the name %1.</source>
+        <translation>Çıktı klasörünün dosya sistemi %1 adına izin vermiyor.</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

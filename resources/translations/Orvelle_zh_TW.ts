@@ -242,6 +242,14 @@ Please visit this link manually:
         <source>deep-filter was stopped by a signal (%1).</source>
         <translation>deep-filter 已因訊號 (%1) 而停止。</translation>
     </message>
+    <message>
+        <source>The finished file could not be saved as %1: %2.</source>
+        <translation>無法將完成的檔案儲存為 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The output folder&apos;s file system does not allow the name %1.</source>
+        <translation>輸出資料夾的檔案系統不允許使用名稱 %1。</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -29,6 +29,7 @@
 #include "EndingOwner.h"
 #include "FakeDeepFilter.h"
 #include "FileUtils.h"
+#include "ForeignFileSystem.h"
 #include "MergerModule.h"
 #include "MergerPage.h"
 #include "MergerPresenter.h"
@@ -50,6 +51,7 @@
 #include "TestWait.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -193,6 +195,8 @@ public:
         }
         return fullest;
     }
+
+    QWidget* widget() const { return pageWidget; }
 
     // The program's end: the main window (the page) goes first, then the module with its
     // presenter.
@@ -826,6 +830,12 @@ private slots:
     void failureSaysOneCause();
     void progressNeverRisesAfterCancel_data();
     void progressNeverRisesAfterCancel();
+    void outputLandsWithoutNoReplaceOrLinks_data();
+    void outputLandsWithoutNoReplaceOrLinks();
+    void nameTooLongFailsBeforeAnyWork_data();
+    void nameTooLongFailsBeforeAnyWork();
+    void nameTheFileSystemRefusesFailsBeforeAnyWork_data();
+    void nameTheFileSystemRefusesFailsBeforeAnyWork();
 
 private:
     void makeDriver(int tool);
@@ -1942,6 +1952,138 @@ void tst_EveryTool::progressNeverRisesAfterCancel()
              qPrintable(QStringLiteral("an item at %1 after a cancel at %2").arg(driver->itemProgress()).arg(itemAtCancel)));
     QVERIFY2(driver->progressShown() <= shownAtCancel,
              qPrintable(QStringLiteral("%1 shown after a cancel at %2").arg(driver->progressShown()).arg(shownAtCancel)));
+}
+
+void tst_EveryTool::outputLandsWithoutNoReplaceOrLinks_data()
+{
+    addNewAndExistingRows();
+}
+
+// A folder on a file system without a no-replace rename or hard links (a VirtualBox shared
+// folder, a FUSE mount): every tool puts its output there, a new one and one over the user's
+// earlier file, and leaves nothing else behind.
+void tst_EveryTool::outputLandsWithoutNoReplaceOrLinks()
+{
+    QFETCH(int, tool);
+    QFETCH(bool, existing);
+    const ov::test::ForeignFileSystem fileSystem(out(), ov::test::ForeignFileSystem::kWithoutNoReplaceOrLinks);
+    QMap<QString, QByteArray> expected = prepare(tool, QByteArray(), existing);
+    if (QTest::currentTestFailed())
+        return;
+
+    driver->start();
+    QVERIFY(waitForTaskEnd());
+    QVERIFY2(task().status == TaskStatus::Succeeded,
+             qPrintable(task().message + QLatin1Char('\n') + driver->failuresShown().join(QLatin1Char('\n'))));
+    for (const QString& name : driver->finalNames())
+        expected.insert(QStringLiteral("out/") + name, contents(fixtures.audio));
+    // The Compressor here removes the originals it has a whole output of.
+    if (tool == Compressor)
+        expected.removeIf([](const auto& file) { return file.key().startsWith(QLatin1String("in/")); });
+    const QMap<QString, QByteArray> after = filesBelow(work->path());
+    QVERIFY2(after == expected, qPrintable(describe(after)));
+}
+
+void tst_EveryTool::nameTooLongFailsBeforeAnyWork_data()
+{
+    QTest::addColumn<int>("tool");
+    // The Merger's name is only ever typed, and a typed name is checked as it is typed.
+    addToolRows({Converter, Extractor, Compressor, Trimmer, Editor, Enhancer, Vocals});
+}
+
+// A source whose name fits its folder (251 bytes and its extension), and an output named after
+// it that the output folder cannot hold: the Converter's longer extension, what the other tools
+// add. The user is told so at once, no child runs and nothing is made.
+void tst_EveryTool::nameTooLongFailsBeforeAnyWork()
+{
+    QFETCH(int, tool);
+    ToolDriver::sourceName = QString::fromUtf8("\u3042").repeated(83) + QStringLiteral("ab");
+    makeDriver(tool);
+    const bool loaded = driver->load(fixtures, in());
+    ToolDriver::sourceName.clear();
+    QVERIFY(loaded);
+    driver->setFolder(out());
+    if (tool == Converter) {
+        auto* format = driver->widget()->findChild<QComboBox*>(QStringLiteral("ConverterFormatCombo"));
+        QVERIFY(format);
+        const int flac = format->findText(QStringLiteral("FLAC"));
+        QVERIFY(flac >= 0);
+        format->setCurrentIndex(flac);
+    }
+    const QStringList names = driver->finalNames();
+    QVERIFY(!names.isEmpty());
+    QVERIFY2(QFile::encodeName(names.first()).size() > 255, qPrintable(names.first()));
+    const QMap<QString, QByteArray> before = filesBelow(work->path());
+    const qsizetype jobsBefore = jobPids().size();
+
+    ov::test::RecordingPrompts& prompts = *services->prompts;
+    driver->start();
+    OV_TRY_VERIFY(!prompts.warnings.isEmpty() || !driver->failuresShown().isEmpty(), kWaitMs);
+    // A typed name is refused before a task is made; a name made from the source's fails its task.
+    if (!services->taskManager->snapshots().isEmpty())
+        QVERIFY(waitForTaskEnd());
+    for (const TaskSnapshot& each : services->taskManager->snapshots())
+        QCOMPARE(each.status, TaskStatus::Failed);
+    const QStringList shown = driver->failuresShown();
+    QVERIFY(!shown.isEmpty());
+    for (const QString& text : shown) {
+        QVERIFY2(text.contains(QStringLiteral("The file name is too long: the output file's name would take ")),
+                 qPrintable(shown.join(QLatin1Char('\n'))));
+        QVERIFY2(text.contains(QStringLiteral("the output folder takes at most 255.")), qPrintable(text));
+    }
+    QCOMPARE(jobPids().size(), jobsBefore);
+    const QMap<QString, QByteArray> after = filesBelow(work->path());
+    QVERIFY2(after == before, qPrintable(describe(after)));
+}
+
+void tst_EveryTool::nameTheFileSystemRefusesFailsBeforeAnyWork_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QByteArray>("refusal");
+    for (int tool : kAllTools) {
+        // A FAT stick through the kernel's driver, and through a FUSE one.
+        QTest::addRow("%s: EINVAL", kToolNames[tool]) << tool << QByteArrayLiteral("EINVAL");
+        QTest::addRow("%s: EPERM", kToolNames[tool]) << tool << QByteArrayLiteral("EPERM");
+    }
+}
+
+// An output folder whose file system takes other names but not one holding ":": the user is
+// told that the name is the problem (not the folder), at once, and nothing runs or is made.
+void tst_EveryTool::nameTheFileSystemRefusesFailsBeforeAnyWork()
+{
+    QFETCH(int, tool);
+    QFETCH(QByteArray, refusal);
+    // The Merger's output is named by the user only (and its two sources cannot share a name).
+    if (tool != Merger)
+        ToolDriver::sourceName = QStringLiteral("a:b");
+    makeDriver(tool);
+    const bool loaded = driver->load(fixtures, in());
+    ToolDriver::sourceName.clear();
+    QVERIFY(loaded);
+    driver->setFolder(out());
+    if (tool == Merger)
+        driver->setName(QStringLiteral("a:b"));
+    if (QTest::currentTestFailed())
+        return;
+    const QString refused = QStringLiteral("The output folder's file system does not allow the name %1.")
+                                .arg(ov::DisplayText::isolated(driver->finalNames().first()));
+    const ov::test::ForeignFileSystem fileSystem(out(), "refuse-colon=" + refusal);
+    const QMap<QString, QByteArray> before = filesBelow(work->path());
+    const qsizetype jobsBefore = jobPids().size();
+
+    driver->start();
+    QVERIFY(waitForTaskEnd());
+    verifyFailedAndTold();
+    const QStringList shown = driver->failuresShown();
+    for (const QString& text : shown) {
+        QVERIFY2(text.contains(refused), qPrintable(shown.join(QLatin1Char('\n'))));
+        QVERIFY2(!text.contains(QLatin1String("cannot be written to")), qPrintable(text));
+    }
+    if (tool != Converter && tool != Compressor && tool != Enhancer)
+        QCOMPARE(task().message, refused);
+    QCOMPARE(jobPids().size(), jobsBefore);
+    const QMap<QString, QByteArray> after = filesBelow(work->path());
+    QVERIFY2(after == before, qPrintable(describe(after)));
 }
 
 QTEST_MAIN(tst_EveryTool)

@@ -1,7 +1,9 @@
 #include "FailureText.h"
 
+#include "DisplayText.h"
 #include "FfmpegErrors.h"
 #include "HiddenNameCases.h"
+#include "OutputFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 
 using ov::FailureText;
@@ -173,6 +176,8 @@ private slots:
     void folderRefusalStandsInEveryLanguage();
     void stoppedBySignalInEveryLanguage_data();
     void stoppedBySignalInEveryLanguage();
+    void resultNotPutInPlaceInEveryLanguage_data();
+    void resultNotPutInPlaceInEveryLanguage();
 };
 
 void tst_FailureText::explain_data()
@@ -374,6 +379,43 @@ void tst_FailureText::explainProbe()
     const FailureText failure = FailureText::explainProbe(message);
     QCOMPARE(failure.text, text);
     QCOMPARE(failure.details, details);
+}
+
+void tst_FailureText::resultNotPutInPlaceInEveryLanguage_data()
+{
+    addTranslationRows();
+}
+
+// A result that could not be put in place says its cause in plain words where the system's
+// names one, the sentence with the path as it is on disk behind them; else the sentence itself,
+// the path set apart. A name the folder refused stands as it is, whatever the name holds. In
+// every language, whatever its punctuation.
+void tst_FailureText::resultNotPutInPlaceInEveryLanguage()
+{
+    QFETCH(QString, translation);
+    QTranslator translator;
+    QVERIFY(translator.load(translation));
+    QCoreApplication::installTranslator(&translator);
+    const auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const QString path = QStringLiteral("/media/stick/a: No space left on device.mp3");
+
+    const QString full = ov::OutputFiles::placeFailure(path, ENOSPC, true);
+    QVERIFY(full.contains(path));
+    FailureText failure = FailureText::explain(full, {path});
+    QCOMPARE(failure.text, QCoreApplication::translate("QObject", "The disk is full."));
+    QCOMPARE(failure.details, full);
+
+    const QString stale = ov::OutputFiles::placeFailure(path, ESTALE, true);
+    failure = FailureText::explain(stale, {path});
+    QCOMPARE(failure.text, ov::OutputFiles::unsavedSentence().arg(ov::DisplayText::isolated(path),
+                                                                   QStringLiteral("Stale file handle")));
+    QCOMPARE(failure.details, QString());
+
+    const QString refused = ov::OutputFiles::placeFailure(path, EINVAL, true);
+    QCOMPARE(refused, ov::OutputFiles::refusedName(QStringLiteral("a: No space left on device.mp3"), true));
+    failure = FailureText::explain(refused, {path});
+    QCOMPARE(failure.text, refused);
+    QCOMPARE(failure.details, QString());
 }
 
 QTEST_GUILESS_MAIN(tst_FailureText)

@@ -2,6 +2,7 @@
 
 #include "DisplayText.h"
 #include "EndingOwner.h"
+#include "ForeignFileSystem.h"
 #include "HiddenNameCases.h"
 #include "LockHolder.h"
 #include "RunOwner.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <utility>
 
 #include <sys/vfs.h>
@@ -114,6 +116,11 @@ private slots:
     void targetOverDanglingLink();
     void targetCommitFailureRemovesTemporary();
     void targetForLongNameStaysWithinTheNameLimit();
+    void moveNoReplaceOnEveryFileSystem_data();
+    void moveNoReplaceOnEveryFileSystem();
+    void moveOverAClaimTakesBackOnlyItsClaim();
+    void commitSaysItsTrueCause_data();
+    void commitSaysItsTrueCause();
     void temporarySiblingsOfOneOutput_data();
     void temporarySiblingsOfOneOutput();
 
@@ -554,6 +561,122 @@ void tst_OutputFiles::targetForLongNameStaysWithinTheNameLimit()
     QCOMPARE(QFile::decodeName(QFile::encodeName(partial)), partial);
     QVERIFY(partial.startsWith(QStringLiteral(".") + emoji));
     QVERIFY(partial.mid(1).section(QStringLiteral(".partial-"), 0, 0).size() % 2 == 0);
+}
+
+void tst_OutputFiles::moveNoReplaceOnEveryFileSystem_data()
+{
+    QTest::addColumn<QByteArray>("quirks");
+    QTest::newRow("the machine's own disk") << QByteArray();
+    QTest::newRow("no no-replace rename, hard links") << QByteArrayLiteral("no-noreplace");
+    // A VirtualBox shared folder, a FAT image through FUSE.
+    QTest::newRow("neither a no-replace rename nor hard links")
+        << QByteArray(ov::test::ForeignFileSystem::kWithoutNoReplaceOrLinks);
+}
+
+// A result goes under a free name on any file system, and never over anything that is there:
+// a file, a folder, a link that leads nowhere.
+void tst_OutputFiles::moveNoReplaceOnEveryFileSystem()
+{
+    QFETCH(QByteArray, quirks);
+    const QString result = path(QStringLiteral(".song.partial.mp3"));
+    const QString final = path(QStringLiteral("song.mp3"));
+    QVERIFY(writeFile(result, "the result"));
+    const ov::test::ForeignFileSystem fileSystem(m_dir->path(), quirks);
+
+    QVERIFY(OutputFiles::moveNoReplace(result, final));
+    QCOMPARE(contents(final), QByteArray("the result"));
+    QCOMPARE(entries(m_dir->path()), QStringList{QStringLiteral("song.mp3")});
+
+    const QString second = path(QStringLiteral(".second.partial.mp3"));
+    QVERIFY(writeFile(second, "a second result"));
+    errno = 0;
+    QVERIFY(!OutputFiles::moveNoReplace(second, final));
+    QCOMPARE(errno, EEXIST);
+    QCOMPARE(contents(final), QByteArray("the result"));
+    QCOMPARE(contents(second), QByteArray("a second result"));
+
+    const QString folder = path(QStringLiteral("folder.mp3"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString dangling = path(QStringLiteral("dangling.mp3"));
+    QVERIFY(QFile::link(path(QStringLiteral("nowhere.mp3")), dangling));
+    for (const QString& taken : {folder, dangling}) {
+        errno = 0;
+        QVERIFY(!OutputFiles::moveNoReplace(second, taken));
+        QCOMPARE(errno, EEXIST);
+    }
+    QVERIFY(QFileInfo(folder).isDir() && QDir(folder).isEmpty());
+    QVERIFY(QFileInfo(dangling).isSymLink() && !QFileInfo::exists(path(QStringLiteral("nowhere.mp3"))));
+    QCOMPARE(contents(second), QByteArray("a second result"));
+}
+
+// Where the rename over the claimed name fails, the name is free again, and the result is
+// where it was, for its owner to discard.
+void tst_OutputFiles::moveOverAClaimTakesBackOnlyItsClaim()
+{
+    const QString result = path(QStringLiteral(".song.partial.mp3"));
+    const QString final = path(QStringLiteral("song.mp3"));
+    QVERIFY(writeFile(result, "the result"));
+    const ov::test::ForeignFileSystem fileSystem(
+        m_dir->path(), QByteArray(ov::test::ForeignFileSystem::kWithoutNoReplaceOrLinks) + ",moves-fail=ENOSPC");
+    errno = 0;
+    QVERIFY(!OutputFiles::moveNoReplace(result, final));
+    QCOMPARE(errno, ENOSPC);
+    QCOMPARE(entries(m_dir->path()), QStringList{QStringLiteral(".song.partial.mp3")});
+    QCOMPARE(contents(result), QByteArray("the result"));
+}
+
+void tst_OutputFiles::commitSaysItsTrueCause_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("existing"); // overwrite on, a file under the name
+    QTest::addColumn<QByteArray>("quirks");
+    // "%1": the final path as it is on disk (FailureText sets it apart to show it); "%2": the
+    // name, set apart.
+    QTest::addColumn<QString>("cause");
+
+    const QByteArray foreign = ov::test::ForeignFileSystem::kWithoutNoReplaceOrLinks;
+    const QString unsaved = QStringLiteral("The finished file could not be saved as %1: ");
+    QTest::newRow("the disk fills, new file")
+        << QStringLiteral("song.mp3") << false << foreign + ",moves-fail=ENOSPC"
+        << unsaved + QStringLiteral("No space left on device.");
+    QTest::newRow("the disk fails, on the machine's own disk")
+        << QStringLiteral("song.mp3") << false << QByteArrayLiteral("moves-fail=EIO")
+        << unsaved + QStringLiteral("Input/output error.");
+    QTest::newRow("permission, over an existing file")
+        << QStringLiteral("song.mp3") << true << QByteArrayLiteral("moves-fail=EACCES")
+        << unsaved + QStringLiteral("Permission denied.");
+    QTest::newRow("a name the file system refuses")
+        << QStringLiteral("a:b.mp3") << false << foreign + ",refuse-colon=EINVAL"
+        << QStringLiteral("The output folder's file system does not allow the name %2.");
+}
+
+// A result that cannot be put in place says why, in the system's words, never that a file
+// was to be replaced where none was; what was under the name stays as it was, and the
+// result goes.
+void tst_OutputFiles::commitSaysItsTrueCause()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, existing);
+    QFETCH(QByteArray, quirks);
+    QFETCH(QString, cause);
+    const QString final = path(name);
+    if (existing)
+        QVERIFY(writeFile(final, "the user's file"));
+    OutputTarget target(final, existing);
+    QVERIFY(writeFile(target.writePath(), "the result"));
+    QString error;
+    {
+        const ov::test::ForeignFileSystem fileSystem(m_dir->path(), quirks);
+        QVERIFY(!target.commit(&error));
+    }
+    cause.replace(QLatin1String("%1"), final);
+    cause.replace(QLatin1String("%2"), ov::DisplayText::isolated(name));
+    QCOMPARE(error, cause);
+    QVERIFY(!target.nameTaken());
+    target.discard();
+    QCOMPARE(entries(m_dir->path()), existing ? QStringList{name} : QStringList());
+    if (existing)
+        QCOMPARE(contents(final), QByteArray("the user's file"));
 }
 
 void tst_OutputFiles::temporarySiblingsOfOneOutput_data()

@@ -5,6 +5,7 @@
 #include "FfmpegLocator.h"
 #include "EndingOwner.h"
 #include "FfprobeService.h"
+#include "ForeignFileSystem.h"
 #include "HiddenNameCases.h"
 #include "ProcessWarnings.h"
 #include "ReadOnlyFolder.h"
@@ -93,6 +94,10 @@ private slots:
     void folderThatKeepsItsFilesIsAWriteProblem();
     void folderThatRefusesChangesIsNamed_data();
     void folderThatRefusesChangesIsNamed();
+    void nameOverTheLimitIsAWriteProblem_data();
+    void nameOverTheLimitIsAWriteProblem();
+    void nameTheFileSystemRefusesIsTheNamesProblem_data();
+    void nameTheFileSystemRefusesIsTheNamesProblem();
     void openFailureSaysWhatFfmpegWould_data();
     void openFailureSaysWhatFfmpegWould();
     void verifyAcceptsOnlyReadableAudio_data();
@@ -524,6 +529,76 @@ void tst_OutputRun::folderThatRefusesChangesIsNamed()
     QCOMPARE(entries(folder), obstacle == QLatin1String("file") ? QStringList{QStringLiteral("out")} : QStringList());
 }
 
+void tst_OutputRun::nameOverTheLimitIsAWriteProblem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("bytes"); // 0: the name fits
+    const QString kana = QString::fromUtf8("\u3042");
+    // A source's name of 249 bytes, which fits with its ".wav", with what the Compressor adds.
+    QTest::newRow("made from a source's name") << kana.repeated(83) + QStringLiteral("_compressed.mp3") << 264;
+    QTest::newRow("numbered past the limit") << QString(251, QLatin1Char('a')) + QStringLiteral(" (2).mp3") << 259;
+    QTest::newRow("255 bytes") << QString(251, QLatin1Char('a')) + QStringLiteral(".mp3") << 0;
+}
+
+// A name that no file in the folder can have, however it was made, is found before any work
+// and said as a typed one is; nothing is made to find it.
+void tst_OutputRun::nameOverTheLimitIsAWriteProblem()
+{
+    QFETCH(QString, name);
+    QFETCH(int, bytes);
+    const QString expected = bytes == 0 ? QString()
+                                        : QStringLiteral("The file name is too long: the output file's name would take "
+                                                         "%1 bytes, and the output folder takes at most 255.")
+                                              .arg(bytes);
+    for (const bool overwrite : {false, true})
+        QCOMPARE(OutputRun::writeProblem(path(name), overwrite), expected);
+    if (!expected.isEmpty())
+        QCOMPARE(run->explain(expected).text, expected);
+    QCOMPARE(entries(folder), QStringList());
+}
+
+void tst_OutputRun::nameTheFileSystemRefusesIsTheNamesProblem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("quirks");
+    QTest::addColumn<QString>("expected"); // "%1": the name, "%2": the folder, both set apart
+    const QString refused = QStringLiteral("The output folder's file system does not allow the name %1.");
+    // A FAT stick through the kernel's driver, and through a FUSE one.
+    QTest::newRow("EINVAL for a name the folder refuses")
+        << QStringLiteral("a:b.mp3") << QByteArrayLiteral("refuse-colon=EINVAL") << refused;
+    QTest::newRow("EPERM for a name the folder refuses")
+        << QStringLiteral("what:.mp3") << QByteArrayLiteral("refuse-colon=EPERM") << refused;
+    QTest::newRow("other names in the same folder")
+        << QStringLiteral("ab.mp3") << QByteArrayLiteral("refuse-colon=EINVAL") << QString();
+    // The folder's own refusal of every new file stays the folder's.
+    QTest::newRow("EPERM for every name")
+        << QStringLiteral("a:b.mp3") << QByteArrayLiteral("refuse-new=EPERM")
+        << QStringLiteral("The output folder %2 cannot be written to: Operation not permitted.");
+    QTest::newRow("EINVAL for every name")
+        << QStringLiteral("ab.mp3") << QByteArrayLiteral("refuse-new=EINVAL")
+        << QStringLiteral("The output folder %2 cannot be written to: Invalid argument.");
+}
+
+// A folder that takes other names but not this one: the user reads that the name is the
+// problem, before any work, and the look leaves nothing behind.
+void tst_OutputRun::nameTheFileSystemRefusesIsTheNamesProblem()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, quirks);
+    QFETCH(QString, expected);
+    expected.replace(QLatin1String("%1"), ov::DisplayText::isolated(name));
+    expected.replace(QLatin1String("%2"), ov::DisplayText::isolated(folder));
+    const ov::test::ForeignFileSystem fileSystem(folder, quirks);
+    for (const bool overwrite : {false, true})
+        QCOMPARE(OutputRun::writeProblem(path(name), overwrite), expected);
+    if (!expected.isEmpty()) {
+        const ov::FailureText told = run->explain(expected);
+        QCOMPARE(told.text, expected);
+        QCOMPARE(told.details, QString());
+    }
+    QCOMPARE(entries(folder), QStringList());
+}
+
 void tst_OutputRun::openFailureSaysWhatFfmpegWould_data()
 {
     QTest::addColumn<int>("error");
@@ -776,10 +851,14 @@ void tst_OutputRun::nameTakenSinceThePlanIsKept_data()
     QTest::addColumn<bool>("overwrite");
     QTest::addColumn<bool>("beforeOpen"); // the file comes before the output is opened, else while it is written
     QTest::addColumn<QString>("placed"); // the name the result takes; empty where the output is rejected
-    // The next free name by the plan's rule: the second item holds " (2)".
-    QTest::newRow("before the open") << false << true << QStringLiteral("song (3).wav");
-    QTest::newRow("while the job runs") << false << false << QStringLiteral("song (3).wav");
-    QTest::newRow("overwrite on") << true << true << QStringLiteral("song.wav");
+    QTest::addColumn<QByteArray>("quirks"); // what the folder's file system lacks
+    for (const QByteArray& quirks : {QByteArray(), QByteArray(ov::test::ForeignFileSystem::kWithoutNoReplaceOrLinks)}) {
+        const char* where = quirks.isEmpty() ? "" : ", neither a no-replace rename nor hard links";
+        // The next free name by the plan's rule: the second item holds " (2)".
+        QTest::addRow("before the open%s", where) << false << true << QStringLiteral("song (3).wav") << quirks;
+        QTest::addRow("while the job runs%s", where) << false << false << QStringLiteral("song (3).wav") << quirks;
+        QTest::addRow("overwrite on%s", where) << true << true << QStringLiteral("song.wav") << quirks;
+    }
 }
 
 // A batch plans every name at its start and opens each output only in its turn. Without
@@ -792,6 +871,8 @@ void tst_OutputRun::nameTakenSinceThePlanIsKept()
     QFETCH(bool, overwrite);
     QFETCH(bool, beforeOpen);
     QFETCH(QString, placed);
+    QFETCH(QByteArray, quirks);
+    const ov::test::ForeignFileSystem fileSystem(folder, quirks);
     QString output = run->reserve(QStringLiteral("song"), QStringLiteral("WAV"), overwrite);
     const QString second = run->reserve(QStringLiteral("song"), QStringLiteral("WAV"), false);
     QCOMPARE(QFileInfo(output).fileName(), QStringLiteral("song.wav"));

@@ -91,6 +91,8 @@ private slots:
     void failure();
     void overwriteReplacesExistingOutputsAfterEveryEncode_data();
     void overwriteReplacesExistingOutputsAfterEveryEncode();
+    void stemsLandWithoutNoReplaceOrLinks_data();
+    void stemsLandWithoutNoReplaceOrLinks();
     void killedDuringSeparationLeavesNoChild();
     void askedToEndLeavesNothing_data();
     void askedToEndLeavesNothing();
@@ -193,9 +195,9 @@ void tst_WorkerFailures::failure_data()
         // Overwrite on: the vocals stem replaced the earlier file before the instrumental one
         // failed; the earlier file comes back, with or without a hard link to keep it by.
         {"replaced stem put back, folder in the way", Breakage::FolderInTheWayOfAReplacement,
-         "~Unable to replace ", true, {"Song_instrumental.mp3", "Song_vocals.mp3"}},
+         "~The finished file could not be saved as ", true, {"Song_instrumental.mp3", "Song_vocals.mp3"}},
         {"replaced stem put back, folder in the way, no hard links",
-         Breakage::FolderInTheWayWithoutHardLinks, "~Unable to replace ", true,
+         Breakage::FolderInTheWayWithoutHardLinks, "~The finished file could not be saved as ", true,
          {"Song_instrumental.mp3", "Song_vocals.mp3"}},
         {"replaced stem put back, name taken meanwhile, no hard links",
          Breakage::NameTakenMeanwhileWithoutHardLinks, "~Another file took the name ", true,
@@ -515,6 +517,47 @@ void tst_WorkerFailures::overwriteReplacesExistingOutputsAfterEveryEncode()
     QStringList files = out.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     files.sort();
     QCOMPARE(files, (QStringList{baseName + "_instrumental.mp3", baseName + "_vocals.mp3"}));
+    for (const QString& path : {vocals, instrumental})
+        QVERIFY2(std::abs(probeDurationMs(path) - 2000) < 80, qPrintable(path));
+}
+
+void tst_WorkerFailures::stemsLandWithoutNoReplaceOrLinks_data()
+{
+    QTest::addColumn<bool>("overwrite"); // over the user's earlier stems, else as new files
+    QTest::newRow("new files") << false;
+    QTest::newRow("over earlier files") << true;
+}
+
+// An output folder on a file system without a no-replace rename or hard links (a VirtualBox
+// shared folder, a FUSE mount): the stems are put in place there as anywhere, and nothing else
+// stays.
+void tst_WorkerFailures::stemsLandWithoutNoReplaceOrLinks()
+{
+    QFETCH(bool, overwrite);
+    QTemporaryDir outputDir;
+    const QDir out(outputDir.path());
+    const QString vocals = out.filePath("Song_vocals.mp3");
+    const QString instrumental = out.filePath("Song_instrumental.mp3");
+    if (overwrite) {
+        QVERIFY(writeFile(vocals, "older vocals"));
+        QVERIFY(writeFile(instrumental, "older instrumental"));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FOREIGNFS_LIBRARY));
+    environment.insert(QStringLiteral("FOREIGNFS_ROOT"), outputDir.path());
+    environment.insert(QStringLiteral("FOREIGNFS_QUIRKS"), QStringLiteral("no-noreplace,no-links"));
+    const QJsonObject request{{"input", mix},        {"outputFolder", outputDir.path()},
+                              {"baseName", "Song"},  {"durationMs", 2000},
+                              {"numThreads", 1},     {"outputType", "both"},
+                              {"overwrite", overwrite}};
+    const WorkerRun result = runWorker(builtWorker(), QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n',
+                                       false, environment);
+    QVERIFY(result.finished);
+    QVERIFY2(result.exitCode == 0, result.ending().constData());
+    QCOMPARE(result.last().value("type").toString(), QStringLiteral("completed"));
+    QStringList files = out.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    files.sort();
+    QCOMPARE(files, (QStringList{"Song_instrumental.mp3", "Song_vocals.mp3"}));
     for (const QString& path : {vocals, instrumental})
         QVERIFY2(std::abs(probeDurationMs(path) - 2000) < 80, qPrintable(path));
 }

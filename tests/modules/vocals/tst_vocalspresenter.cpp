@@ -449,8 +449,15 @@ void tst_VocalsPresenter::takenNameIsTranslated()
                  QStringLiteral("Another file took the name /out/a_vocals.mp3 while the job ran."))
                  .text,
              QStringLiteral("[Another file took the name %1 while the job ran.]").arg(shown));
-    QCOMPARE(VocalsPresenter::failureText(QStringLiteral("Unable to replace /out/a_vocals.mp3.")).text,
-             QStringLiteral("[Unable to replace %1.]").arg(shown));
+    QCOMPARE(VocalsPresenter::failureText(
+                 QStringLiteral("The finished file could not be saved as /out/a_vocals.mp3: Stale file handle."))
+                 .text,
+             QStringLiteral("[The finished file could not be saved as %1: Stale file handle.]").arg(shown));
+    QCOMPARE(VocalsPresenter::failureText(
+                 QStringLiteral("The output folder's file system does not allow the name a:b_vocals.mp3."))
+                 .text,
+             QStringLiteral("[The output folder's file system does not allow the name %1.]")
+                 .arg(ov::DisplayText::isolated(QStringLiteral("a:b_vocals.mp3"))));
     QCoreApplication::removeTranslator(&marking);
 }
 
@@ -516,10 +523,21 @@ void tst_VocalsPresenter::failureText_data()
         << QStringLiteral("Another file took the name %1 while the job ran.")
                .arg(ov::DisplayText::isolated(QStringLiteral("/out/signal 9_vocals.mp3")))
         << false;
-    QTest::newRow("not replaceable") << QStringLiteral("Unable to replace /out/song_instrumental.mp3.\n")
-                                     << QStringLiteral("Unable to replace %1.")
-                                            .arg(ov::DisplayText::isolated(QStringLiteral("/out/song_instrumental.mp3")))
-                                     << false;
+    // A stem that could not be put in place: the cause in plain words where there are some,
+    // the worker's sentence behind them.
+    QTest::newRow("not saved, the disk full")
+        << QStringLiteral("The finished file could not be saved as /out/song_instrumental.mp3: No space left on device.\n")
+        << QStringLiteral("The disk is full.") << true;
+    QTest::newRow("not saved, another cause")
+        << QStringLiteral("The finished file could not be saved as /out/song: live_instrumental.mp3: Stale file handle.")
+        << QStringLiteral("The finished file could not be saved as %1: Stale file handle.")
+               .arg(ov::DisplayText::isolated(QStringLiteral("/out/song: live_instrumental.mp3")))
+        << false;
+    QTest::newRow("a name the folder's file system refuses")
+        << QStringLiteral("The output folder's file system does not allow the name a:b_vocals.mp3.")
+        << QStringLiteral("The output folder's file system does not allow the name %1.")
+               .arg(ov::DisplayText::isolated(QStringLiteral("a:b_vocals.mp3")))
+        << false;
     QTest::newRow("a song called Signal")
         << QStringLiteral("/music/Signal Fire.mp3: Invalid data found when processing input")
         << QStringLiteral("The source file is damaged or holds no audio that can be read.") << true;
