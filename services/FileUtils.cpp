@@ -8,7 +8,9 @@
 #include <QObject>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 #include <QUrl>
 
 #include <array>
@@ -103,6 +105,13 @@ QString uniqueOutputPath(const QString& folder, const QString& baseName,
                          const QString& format, bool overwrite,
                          const QSet<QString>& reserved)
 {
+    return uniqueOutputPath(folder, baseName, format, overwrite, reserved, QString());
+}
+
+QString uniqueOutputPath(const QString& folder, const QString& baseName,
+                         const QString& format, bool overwrite,
+                         const QSet<QString>& reserved, const QString& ending)
+{
     QDir().mkpath(folder);
     const QDir dir(folder);
 
@@ -111,14 +120,41 @@ QString uniqueOutputPath(const QString& folder, const QString& baseName,
     if ((overwrite || !existsOnDisk(candidate)) && !isReserved(candidate, reserved))
         return candidate;
 
+    const qint64 limit = OutputFiles::nameLimitBytes(dir.path());
     for (int i = 2; i <= kMaximumNumberedName; ++i) {
-        // One multi-argument arg() so that a "%1" inside the base name stays literal text.
-        const QString numbered = OutputFiles::pathIn(
-            dir.path(), QStringLiteral("%1 (%2).%3").arg(baseName, QString::number(i), extension));
+        const QString name = numberedName(baseName, ending, i, extension, limit);
+        // Where not even the ending fits beside the number, no larger number fits either.
+        if (name.isEmpty())
+            break;
+        const QString numbered = OutputFiles::pathIn(dir.path(), name);
         if (!existsOnDisk(numbered) && !isReserved(numbered, reserved))
             return numbered;
     }
     return candidate;
+}
+
+QString numberedName(const QString& baseName, const QString& ending, int number, const QString& extension,
+                     qint64 limitBytes)
+{
+    // Built by concatenation, so that a "%1" inside the base name stays literal text.
+    const QString tail = QStringLiteral(" (") + QString::number(number) + QStringLiteral(").") + extension;
+    const QString whole = baseName + tail;
+    if (QFile::encodeName(whole).size() <= limitBytes)
+        return whole;
+    const QString kept = baseName.endsWith(ending) ? ending : QString();
+    const qsizetype keptBytes = QFile::encodeName(kept + tail).size();
+    if (keptBytes > limitBytes)
+        return QString();
+    // Whole characters go, from the end of the part that came from the source or was typed:
+    // never a byte of a character's UTF-8 sequence, nor a mark without the letter it sits on.
+    QString stem = baseName.first(baseName.size() - kept.size());
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, stem);
+    boundaries.toEnd();
+    while (!stem.isEmpty() && QFile::encodeName(stem).size() + keptBytes > limitBytes) {
+        const qsizetype boundary = boundaries.toPreviousBoundary();
+        stem.truncate(boundary < 0 ? 0 : boundary);
+    }
+    return stem + kept + tail;
 }
 
 QString reservationKey(const QString& path)

@@ -21,7 +21,8 @@ QString codecForFormat(const QString& format);
 
 // Creates the folder (failures are not reported here: callers run ensureDirectory first)
 // and returns "<folder>/<baseName>.<ext>" when overwrite is on or nothing exists there,
-// else the first free "<baseName> (N).<ext>" for N = 2..9999, else the plain name again.
+// else the first free "<baseName> (N).<ext>" for N = 2..9999 (shortened to fit the folder's
+// name limit, as below), else the plain name again.
 // Paths whose reservationKey is in the reserved set count as taken, so a batch can hand
 // out distinct names before any file is written.
 QString uniqueOutputPath(const QString& folder, const QString& baseName,
@@ -29,6 +30,19 @@ QString uniqueOutputPath(const QString& folder, const QString& baseName,
 QString uniqueOutputPath(const QString& folder, const QString& baseName,
                          const QString& format, bool overwrite,
                          const QSet<QString>& reserved);
+// The same, where `baseName` ends in `ending`, the part of the name that the tool adds
+// ("_compressed", "_audio", "_01"). A numbered name always fits the folder's name limit: where
+// the number would push it over, the base is shortened before its ending (numberedName()).
+// The plain name is never shortened: one the folder cannot hold is refused before any work.
+QString uniqueOutputPath(const QString& folder, const QString& baseName,
+                         const QString& format, bool overwrite,
+                         const QSet<QString>& reserved, const QString& ending);
+// "<baseName> (<number>).<extension>" within `limitBytes` bytes: where it would pass them,
+// the part of `baseName` before `ending` (the name taken from the source or typed) loses whole
+// characters from its end, and the ending, the number and the extension stay. Empty where
+// not even those fit.
+QString numberedName(const QString& baseName, const QString& ending, int number,
+                     const QString& extension, qint64 limitBytes);
 // What a reserved set holds for `path`: two names that differ only in letter case are one.
 QString reservationKey(const QString& path);
 

@@ -171,12 +171,13 @@ bool OutputRun::plan(const QString& typedFolder, const QStringList& inputs, QStr
     return true;
 }
 
-QString OutputRun::reserve(const QString& baseName, const QString& format, bool overwrite)
+QString OutputRun::reserve(const QString& baseName, const QString& format, bool overwrite,
+                           const QString& ending)
 {
     const QString path =
-        FileUtils::uniqueOutputPath(m_folder, baseName, format, overwrite, m_reserved);
+        FileUtils::uniqueOutputPath(m_folder, baseName, format, overwrite, m_reserved, ending);
     m_reserved.insert(FileUtils::reservationKey(path));
-    m_reservations.insert(path, {baseName, format, overwrite});
+    m_reservations.insert(path, {baseName, format, overwrite, ending});
     return path;
 }
 
@@ -319,7 +320,7 @@ QString OutputRun::moveOn(const QString& planned, QString* error)
     }
     const Reservation plan = *reserved; // a copy: inserting may move the entries
     const QString next =
-        FileUtils::uniqueOutputPath(m_folder, plan.baseName, plan.format, plan.overwrite, m_reserved);
+        FileUtils::uniqueOutputPath(m_folder, plan.baseName, plan.format, plan.overwrite, m_reserved, plan.ending);
     // The planning rule gives the plain name again where it found none free.
     const QString key = FileUtils::reservationKey(next);
     if (m_reserved.contains(key) || (!plan.overwrite && OutputFiles::isTaken(next))) {

@@ -66,8 +66,11 @@ public:
     QString folder() const { return m_folder; }
     // A path in the planned folder for `baseName` in `format`: with overwrite on the plain
     // name, else the first free "<base> (N)". Never one this plan handed out already. The
-    // name is a plan, not a right to replace: open() looks at it again.
-    QString reserve(const QString& baseName, const QString& format, bool overwrite);
+    // name is a plan, not a right to replace: open() looks at it again. A numbered name fits
+    // the folder: the base is shortened where it must, before `ending`, the part of it that
+    // the tool adds ("_compressed"), which stays (FileUtils::numberedName).
+    QString reserve(const QString& baseName, const QString& format, bool overwrite,
+                    const QString& ending = QString());
     // Counts `path` as handed out, so reserve() never gives it (or a case variant of it).
     void holdPath(const QString& path);
     // Whether `output` is the same file as one of the planned inputs, each as it was when the
@@ -196,6 +199,7 @@ private:
         QString baseName;
         QString format;
         bool overwrite = false;
+        QString ending;
     };
 
     struct Output

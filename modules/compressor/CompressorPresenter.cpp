@@ -241,8 +241,9 @@ void CompressorPresenter::beginCompression(int count)
             continue;
         if (queue.size() < count) {
             recalc(item);
-            const QString baseName = FileUtils::outputBaseName(item.path) + QStringLiteral("_compressed");
-            item.outputPath = run.reserve(baseName, options.format, options.overwrite);
+            const QString ending = QStringLiteral("_compressed");
+            const QString baseName = FileUtils::outputBaseName(item.path) + ending;
+            item.outputPath = run.reserve(baseName, options.format, options.overwrite, ending);
             queue.append(item.path);
             item.status = kQueued;
             item.failure.clear();

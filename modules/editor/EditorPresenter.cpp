@@ -226,13 +226,14 @@ QList<EditorJob> EditorPresenter::planExport(const MediaInfo& media, const Edito
                                              const QString& folder, const NameReserver& reserve)
 {
     QList<EditorJob> jobs;
-    const auto add = [&](EditorOptions jobOptions, const QString& fileName) {
-        jobOptions.fileName = fileName;
+    const auto add = [&](EditorOptions jobOptions, const QString& ending) {
+        // Joined, not arg()ed: a typed "%1" stays what it is.
+        jobOptions.fileName = options.fileName + ending;
         jobOptions.outputFolder = folder;
         EditorJob job;
         job.media = media;
         job.options = jobOptions;
-        job.outputPath = reserve(fileName);
+        job.outputPath = reserve(jobOptions.fileName, ending);
         jobs.append(job);
     };
 
@@ -246,7 +247,7 @@ QList<EditorJob> EditorPresenter::planExport(const MediaInfo& media, const Edito
             one.segments = {piece};
             one.rangeStartMs = 0;
             one.rangeEndMs = piece.lengthMs();
-            add(one, QStringLiteral("%1_%2").arg(options.fileName).arg(k++, width, 10, QLatin1Char('0')));
+            add(one, QStringLiteral("_%1").arg(k++, width, 10, QLatin1Char('0')));
         }
     } else if (options.exportRange == 1) {
         const EditList pieces =
@@ -257,9 +258,9 @@ QList<EditorJob> EditorPresenter::planExport(const MediaInfo& media, const Edito
         selection.segments = pieces;
         selection.rangeStartMs = 0;
         selection.rangeEndMs = totalLength(pieces);
-        add(selection, options.fileName);
+        add(selection, QString());
     } else {
-        add(options, options.fileName);
+        add(options, QString());
     }
     return jobs;
 }
@@ -299,8 +300,8 @@ void EditorPresenter::startExport()
         return;
     }
     const QList<EditorJob> jobs =
-        planExport(media, options, run.folder(), [this, &options](const QString& fileName) {
-            return run.reserve(fileName, options.format, options.overwrite);
+        planExport(media, options, run.folder(), [this, &options](const QString& fileName, const QString& ending) {
+            return run.reserve(fileName, options.format, options.overwrite, ending);
         });
     if (jobs.isEmpty()) {
         services.prompts->warn(tr("Export audio"), nothingToExport);

@@ -33,8 +33,9 @@ class EditorPresenter : public QObject
     Q_OBJECT
 
 public:
-    // Hands out the output path for a file name of the export (unique within it).
-    using NameReserver = std::function<QString(const QString& fileName)>;
+    // Hands out the output path for a file name of the export (unique within it); `ending` is
+    // the end of the name that the export adds ("_01"), kept where a numbered name is shortened.
+    using NameReserver = std::function<QString(const QString& fileName, const QString& ending)>;
 
     // The page is not owned; it may go before the presenter at shutdown.
     EditorPresenter(ov::EditorPage* page, ov::AppServices services, QObject* parent = nullptr);

@@ -26,6 +26,9 @@ struct EnhancerOptions
     int bitrateKbps = 0;
     int sampleRate = 0;
     QString baseName;
+    // The end of baseName that the tool adds ("_enhanced"): it stays where a numbered name is
+    // shortened to fit the folder.
+    QString nameEnding;
     QString outputFolder;
     bool normalize = true;
     bool overwrite = false;

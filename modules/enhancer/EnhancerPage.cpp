@@ -798,7 +798,8 @@ EnhancerOptions EnhancerPage::options(const MediaInfo& info) const
     result.format = format;
     result.bitrateKbps = qualityBox->currentData().toInt();
     result.sampleRate = FileUtils::sourceAudioSampleRate(info, 0);
-    result.baseName = FileUtils::outputBaseName(info.path) + QStringLiteral("_enhanced");
+    result.nameEnding = QStringLiteral("_enhanced");
+    result.baseName = FileUtils::outputBaseName(info.path) + result.nameEnding;
     result.outputFolder = folderSelector->path();
     result.normalize = normalizeCheck->isChecked();
     result.overwrite = false;

@@ -321,7 +321,7 @@ void EnhancerPresenter::startNext()
     }
     // The name is taken when the file's turn comes, so it is the first free one then; the
     // run hands it to no other file of the batch.
-    QString output = run.reserve(job.baseName, job.format, job.overwrite);
+    QString output = run.reserve(job.baseName, job.format, job.overwrite, options.nameEnding);
     if (run.landsOnInput(output)) {
         finishCurrent(false, tr("The output file would replace the source file."));
         return;

@@ -314,9 +314,9 @@ void ExtractorPresenter::start()
         return;
     }
     next.outputFolder = run.folder();
-    const QString baseName = FileUtils::outputBaseName(loadedInfo.path)
-        + QStringLiteral("_audio");
-    next.outputPath = run.reserve(baseName, next.format, next.overwrite);
+    const QString ending = QStringLiteral("_audio");
+    const QString baseName = FileUtils::outputBaseName(loadedInfo.path) + ending;
+    next.outputPath = run.reserve(baseName, next.format, next.overwrite, ending);
     job = next;
 
     if (run.landsOnInput(job.outputPath)) {

@@ -46,6 +46,9 @@ private slots:
     void uniqueOutputPathKeepsPercentInBaseName();
     void uniqueOutputPathAllNumbersTaken();
     void uniqueOutputPathDanglingLinkIsTaken();
+    void numberedNameFitsTheLimit_data();
+    void numberedNameFitsTheLimit();
+    void uniqueOutputPathShortensNumberedNamesOnly();
     void outputBaseName_data();
     void outputBaseName();
 
@@ -255,6 +258,75 @@ void tst_fileutils::uniqueOutputPathDanglingLinkIsTaken()
                         dir.filePath(QStringLiteral("Song.mp3"))));
     QCOMPARE(FileUtils::uniqueOutputPath(temp.path(), QStringLiteral("Song"), QStringLiteral("MP3"), false),
              dir.filePath(QStringLiteral("Song (2).mp3")));
+}
+
+void tst_fileutils::numberedNameFitsTheLimit_data()
+{
+    QTest::addColumn<QString>("baseName");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("expected"); // empty: none fits
+
+    const QString a251(251, QLatin1Char('a'));
+    const QString kana = QString::fromUtf8("\u3042"); // 3 bytes
+    const QString note = QString::fromUtf8("\U0001F3B5"); // 4 bytes, two UTF-16 units
+    const QString accented = QStringLiteral("e\u0301"); // a letter and its mark, 3 bytes
+    const QString compressed = QStringLiteral("_compressed");
+    QTest::newRow("fits as it is") << QStringLiteral("Song") << QString() << 2 << 255 << QStringLiteral("Song (2).mp3");
+    QTest::newRow("251 bytes, the number pushes it over")
+        << a251 << QString() << 2 << 255 << QString(247, QLatin1Char('a')) + QStringLiteral(" (2).mp3");
+    QTest::newRow("two digits take a byte more")
+        << a251 << QString() << 10 << 255 << QString(246, QLatin1Char('a')) + QStringLiteral(" (10).mp3");
+    // 240 + 11 bytes: the plain name fits with ".mp3", the numbered one is 259 bytes long.
+    QTest::newRow("three-byte characters go whole, the ending stays")
+        << kana.repeated(80) + compressed << compressed << 2 << 255
+        << kana.repeated(78) + compressed + QStringLiteral(" (2).mp3");
+    QTest::newRow("characters beyond the basic plane go whole")
+        << note.repeated(62) << QString() << 2 << 255 << note.repeated(61) + QStringLiteral(" (2).mp3");
+    // Cut by code points, 247 bytes would keep a last "e" without its mark.
+    QTest::newRow("a mark goes with its letter")
+        << accented.repeated(83) << QString() << 2 << 255 << accented.repeated(82) + QStringLiteral(" (2).mp3");
+    QTest::newRow("only the ending and one character fit")
+        << QStringLiteral("ab") + compressed << compressed << 2 << 20 << QStringLiteral("a") + compressed + QStringLiteral(" (2).mp3");
+    QTest::newRow("not even the ending fits") << QStringLiteral("ab") + compressed << compressed << 2 << 18 << QString();
+    QTest::newRow("an ending the name does not end in is no ending")
+        << QStringLiteral("abcdef") << compressed << 2 << 12 << QStringLiteral("abcd (2).mp3");
+}
+
+// A numbered name the program makes always fits the folder, shortened at a character's
+// boundary in the part taken from the source or typed.
+void tst_fileutils::numberedNameFitsTheLimit()
+{
+    QFETCH(QString, baseName);
+    QFETCH(QString, ending);
+    QFETCH(int, number);
+    QFETCH(int, limit);
+    QFETCH(QString, expected);
+    const QString name = FileUtils::numberedName(baseName, ending, number, QStringLiteral("mp3"), limit);
+    QCOMPARE(name, expected);
+    QVERIFY(QFile::encodeName(name).size() <= limit);
+    QCOMPARE(QFile::decodeName(QFile::encodeName(name)), name);
+}
+
+void tst_fileutils::uniqueOutputPathShortensNumberedNamesOnly()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QDir dir(temp.path());
+    const QString base(251, QLatin1Char('a'));
+    const QString plain = base + QStringLiteral(".mp3");
+    QCOMPARE(FileUtils::uniqueOutputPath(temp.path(), base, QStringLiteral("MP3"), false), dir.filePath(plain));
+    QVERIFY(makeEntry(dir, plain));
+    const QString second = QString(247, QLatin1Char('a')) + QStringLiteral(" (2).mp3");
+    QCOMPARE(FileUtils::uniqueOutputPath(temp.path(), base, QStringLiteral("MP3"), false), dir.filePath(second));
+    QVERIFY(makeEntry(dir, second));
+    QCOMPARE(FileUtils::uniqueOutputPath(temp.path(), base, QStringLiteral("MP3"), false),
+             dir.filePath(QString(247, QLatin1Char('a')) + QStringLiteral(" (3).mp3")));
+    // A plain name that cannot be is never shortened: it is refused before any work.
+    const QString tooLong(300, QLatin1Char('b'));
+    QCOMPARE(FileUtils::uniqueOutputPath(temp.path(), tooLong, QStringLiteral("MP3"), false),
+             dir.filePath(tooLong + QStringLiteral(".mp3")));
 }
 
 void tst_fileutils::outputBaseName_data()

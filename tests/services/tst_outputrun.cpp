@@ -113,6 +113,8 @@ private slots:
     void nameTakenSinceThePlanIsKept_data();
     void nameTakenSinceThePlanIsKept();
     void nameTakenSinceThePlanMovesOnWhateverTheName();
+    void longNameTakenMovesOnToAShortenedOne_data();
+    void longNameTakenMovesOnToAShortenedOne();
     void noFreeNameIsSaidAsSuch_data();
     void noFreeNameIsSaidAsSuch();
     void endingsRemoveWhatTheRunWrote_data();
@@ -965,6 +967,68 @@ void tst_OutputRun::nameTakenSinceThePlanMovesOnWhateverTheName()
     }
     // Each planned name and each name moved on to, and nothing else: no partial or lock file.
     QCOMPARE(entries(folder).size(), 2 * bases.size());
+}
+
+void tst_OutputRun::longNameTakenMovesOnToAShortenedOne_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<bool>("whileItRuns"); // the name is taken while the job runs, else before the open
+    QTest::addColumn<QByteArray>("quirks");
+    QTest::addColumn<QString>("movedOn");
+    const QString kana = QString::fromUtf8("\u3042");
+    const QString compressed = QStringLiteral("_compressed");
+    const QByteArray foreign = ov::test::ForeignFileSystem::kWithoutNoReplaceOrLinks;
+    // 249 + 2 bytes: "<base>.mp3" is 255 bytes long, "<base> (2).mp3" would be 259.
+    const QString plain = kana.repeated(83) + QStringLiteral("ab");
+    const QString shortened = kana.repeated(82) + QStringLiteral(" (2).mp3");
+    QTest::newRow("before the open") << plain << QString() << false << QByteArray() << shortened;
+    QTest::newRow("while the job runs") << plain << QString() << true << QByteArray() << shortened;
+    QTest::newRow("while the job runs, neither a no-replace rename nor hard links")
+        << plain << QString() << true << foreign << shortened;
+    // 240 + 11 bytes: the tool's ending stays whole.
+    QTest::newRow("the tool's ending, while the job runs")
+        << kana.repeated(80) + compressed << compressed << true << QByteArray()
+        << kana.repeated(78) + compressed + QStringLiteral(" (2).mp3");
+}
+
+// A name at the folder's limit that another file takes: the result lands under a numbered name
+// that fits, the part taken from the source shortened by whole characters, and the other file
+// stays as it was.
+void tst_OutputRun::longNameTakenMovesOnToAShortenedOne()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, ending);
+    QFETCH(bool, whileItRuns);
+    QFETCH(QByteArray, quirks);
+    QFETCH(QString, movedOn);
+    const ov::test::ForeignFileSystem fileSystem(folder, quirks);
+    QString output = run->reserve(base, QStringLiteral("MP3"), false, ending);
+    const QString planned = output;
+    QCOMPARE(planned, path(base + QStringLiteral(".mp3")));
+    QCOMPARE(OutputRun::writeProblem(planned, false), QString());
+    run->begin(QStringLiteral("Compress audio files"));
+    if (!whileItRuns)
+        QVERIFY(writeFile(planned, "another program's file"));
+    QString error;
+    const QString writePath = run->open(&output, &error);
+    QVERIFY2(!writePath.isEmpty(), qPrintable(error));
+    QCOMPARE(output, whileItRuns ? planned : path(movedOn));
+    QVERIFY(QFile::copy(tone, writePath));
+    if (whileItRuns)
+        QVERIFY(writeFile(planned, "another program's file"));
+
+    QSignalSpy accepts(run.get(), &OutputRun::outputAccepted);
+    QSignalSpy rejects(run.get(), &OutputRun::outputRejected);
+    run->verify(output);
+    OV_TRY_COMPARE(accepts.size() + rejects.size(), 1, 20000);
+    QVERIFY2(rejects.isEmpty(), rejects.isEmpty() ? "" : qPrintable(rejects.first().at(1).toString()));
+    const auto written = accepts.first().at(1).value<ov::MediaInfo>();
+    QCOMPARE(written.fileName, movedOn);
+    QVERIFY(QFile::encodeName(movedOn).size() <= 255);
+    QCOMPARE(contents(path(movedOn)), contents(tone));
+    QCOMPARE(contents(planned), QByteArray("another program's file"));
+    QCOMPARE(entries(folder).size(), 2);
 }
 
 void tst_OutputRun::noFreeNameIsSaidAsSuch_data()

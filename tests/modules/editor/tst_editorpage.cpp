@@ -451,7 +451,7 @@ void tst_EditorPage::selectionPastADayKeepsItsTimes()
     QCOMPARE(options.selectionEndMs, 24 * hour + 40 * 60000);
     options.exportRange = 1;
     const QList<EditorJob> jobs = EditorPresenter::planExport(
-        info, options, media.dir(), [&](const QString& name) { return QDir(media.dir()).filePath(name); });
+        info, options, media.dir(), [&](const QString& name, const QString&) { return QDir(media.dir()).filePath(name); });
     QCOMPARE(jobs.size(), 1);
     QVERIFY2(EditorCommandBuilder::filterGraph(jobs.first()).contains(
                  QLatin1String("atrim=start=88200.000:end=88800.000")),
