@@ -176,6 +176,8 @@ private slots:
     void cleanup();
 
     void exportEachPieceInOrder();
+    void piecesAreNamedAfterTheTypedName_data();
+    void piecesAreNamedAfterTheTypedName();
     void exportWholeTimelineAvoidsExistingNames();
     void exportSelection();
     void endingsRemoveHalfWrittenOutputs_data();
@@ -406,6 +408,47 @@ void tst_EditorPresenter::exportEachPieceInOrder()
     QCOMPARE(final.outputPath, folder);
     QCOMPARE(final.message, QStringLiteral("Completed"));
     QCOMPARE(prompts().openedFolders, QStringList{folder});
+}
+
+void tst_EditorPresenter::piecesAreNamedAfterTheTypedName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("plain") << QStringLiteral("Part");
+    // A name is text, never a pattern: the piece's number is not put in its place.
+    QTest::newRow("holding %1") << QStringLiteral("100%1 mix");
+    QTest::newRow("holding %2") << QStringLiteral("take %2");
+}
+
+// Each piece is the typed name with its number after it, the number handed to the run as the
+// end of the name that a shortened numbered name keeps.
+void tst_EditorPresenter::piecesAreNamedAfterTheTypedName()
+{
+    QFETCH(QString, typed);
+    ov::MediaInfo media;
+    media.valid = true;
+    media.durationMs = 3000;
+    ov::EditorOptions options;
+    options.fileName = typed;
+    options.exportRange = 2;
+    for (qint64 start : {0, 1000, 2000}) {
+        ov::EditorSegment piece;
+        piece.startMs = start;
+        piece.endMs = start + 1000;
+        options.segments.append(piece);
+    }
+    QStringList endings;
+    const QList<ov::EditorJob> jobs = EditorPresenter::planExport(
+        media, options, QStringLiteral("/out"), [&endings](const QString& name, const QString& ending) {
+            endings.append(ending);
+            return QStringLiteral("/out/") + name + QStringLiteral(".mp3");
+        });
+    QCOMPARE(jobs.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QString number = QStringLiteral("_0%1").arg(i + 1);
+        QCOMPARE(jobs.at(i).options.fileName, typed + number);
+        QCOMPARE(jobs.at(i).outputPath, QStringLiteral("/out/") + typed + number + QStringLiteral(".mp3"));
+        QCOMPARE(endings.at(i), number);
+    }
 }
 
 void tst_EditorPresenter::exportWholeTimelineAvoidsExistingNames()
