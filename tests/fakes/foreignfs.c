@@ -250,7 +250,20 @@ static int refusedOpen(int dirfd, const char* path, int flags)
     return creating(flags) ? refusedName(dirfd, path) : 0;
 }
 
-#define OPEN_MODE(flags, mode)                                                                      \
+// The C library's `name` (openat or openat64) for `path`, unless the file system refuses it;
+// open() is openat() from the working folder.
+static int openThrough(const char* name, int dirfd, const char* path, int flags, mode_t mode)
+{
+    const int refusal = refusedOpen(dirfd, path, flags);
+    if (refusal)
+        return refuse(refusal);
+    int (*real)(int, const char*, int, ...);
+    *(void**)&real = next(name);
+    return real(dirfd, path, flags, mode);
+}
+
+// The mode that follows `flags` where they make a file, else 0.
+#define MODE_AFTER(flags)                                                                           \
     mode_t mode = 0;                                                                                \
     if (creating(flags) || (flags & O_TMPFILE) == O_TMPFILE) {                                      \
         va_list arguments;                                                                          \
@@ -261,54 +274,34 @@ static int refusedOpen(int dirfd, const char* path, int flags)
 
 int openat(int dirfd, const char* path, int flags, ...)
 {
-    OPEN_MODE(flags, mode)
-    const int refusal = refusedOpen(dirfd, path, flags);
-    if (refusal)
-        return refuse(refusal);
-    int (*real)(int, const char*, int, ...);
-    *(void**)&real = next("openat");
-    return real(dirfd, path, flags, mode);
+    MODE_AFTER(flags)
+    return openThrough("openat", dirfd, path, flags, mode);
 }
 
 int openat64(int dirfd, const char* path, int flags, ...)
 {
-    OPEN_MODE(flags, mode)
-    const int refusal = refusedOpen(dirfd, path, flags);
-    if (refusal)
-        return refuse(refusal);
-    int (*real)(int, const char*, int, ...);
-    *(void**)&real = next("openat64");
-    return real(dirfd, path, flags, mode);
+    MODE_AFTER(flags)
+    return openThrough("openat64", dirfd, path, flags, mode);
 }
 
 int open(const char* path, int flags, ...)
 {
-    OPEN_MODE(flags, mode)
-    const int refusal = refusedOpen(AT_FDCWD, path, flags);
-    if (refusal)
-        return refuse(refusal);
-    int (*real)(const char*, int, ...);
-    *(void**)&real = next("open");
-    return real(path, flags, mode);
+    MODE_AFTER(flags)
+    return openThrough("openat", AT_FDCWD, path, flags, mode);
 }
 
 int open64(const char* path, int flags, ...)
 {
-    OPEN_MODE(flags, mode)
-    const int refusal = refusedOpen(AT_FDCWD, path, flags);
-    if (refusal)
-        return refuse(refusal);
-    int (*real)(const char*, int, ...);
-    *(void**)&real = next("open64");
-    return real(path, flags, mode);
+    MODE_AFTER(flags)
+    return openThrough("openat64", AT_FDCWD, path, flags, mode);
 }
 
 int creat(const char* path, mode_t mode)
 {
-    return open(path, O_CREAT | O_WRONLY | O_TRUNC, mode);
+    return openThrough("openat", AT_FDCWD, path, O_CREAT | O_WRONLY | O_TRUNC, mode);
 }
 
 int creat64(const char* path, mode_t mode)
 {
-    return open64(path, O_CREAT | O_WRONLY | O_TRUNC, mode);
+    return openThrough("openat64", AT_FDCWD, path, O_CREAT | O_WRONLY | O_TRUNC, mode);
 }
