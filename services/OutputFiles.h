@@ -35,8 +35,9 @@ QString systemWords(int error);
 // "The output folder's file system does not allow the name %1.", translated, with the
 // placeholder open: a folder that takes other names refuses this one (":" on a FAT stick).
 QString refusedNameSentence();
-// That sentence for the file named `fileName`; `forDisplay`: the name set apart as a
-// sentence shown to the user sets names apart (the worker's sentences are read back first).
+// That sentence for the file named `fileName`. `forDisplay`: the name set apart
+// (DisplayText::isolated), for a sentence the user reads; the worker's sentences carry names
+// bare, and the main program sets them apart once it has read them back.
 QString refusedName(const QString& fileName, bool forDisplay);
 // "The finished file could not be saved as %1: %2.", translated, with the placeholders open
 // (the path, the system's words).
