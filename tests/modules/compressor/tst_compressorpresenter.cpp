@@ -473,8 +473,15 @@ void tst_CompressorPresenter::namesStayDistinct()
 void tst_CompressorPresenter::nameTakenAfterTheStartIsKept_data()
 {
     QTest::addColumn<bool>("whileItRuns"); // else before the item's turn comes
-    QTest::newRow("before its turn") << false;
-    QTest::newRow("while its job runs") << true;
+    QTest::addColumn<QString>("base");     // the second source's name
+    QTest::addColumn<QString>("movedOn");  // the name its output gets
+    QTest::newRow("before its turn") << false << QStringLiteral("b") << QStringLiteral("b_compressed (2).mp3");
+    QTest::newRow("while its job runs") << true << QStringLiteral("b") << QStringLiteral("b_compressed (2).mp3");
+    // "<name>_compressed.mp3" takes the folder's 255 bytes: the numbered name gives up whole
+    // characters of the source's name, and keeps the tool's ending.
+    const QString kana = QString::fromUtf8("\u3042");
+    QTest::newRow("a name at the limit, while its job runs")
+        << true << kana.repeated(80) << kana.repeated(78) + QStringLiteral("_compressed (2).mp3");
 }
 
 // The batch plans every name when it starts, and each item opens its output only in its turn,
@@ -484,13 +491,15 @@ void tst_CompressorPresenter::nameTakenAfterTheStartIsKept_data()
 void tst_CompressorPresenter::nameTakenAfterTheStartIsKept()
 {
     QFETCH(bool, whileItRuns);
+    QFETCH(QString, base);
+    QFETCH(QString, movedOn);
     Fixture f;
     const QString first = copyOf(QStringLiteral("mono.wav"), QStringLiteral("taken/a.wav"));
-    const QString second = copyOf(QStringLiteral("mono.flac"), QStringLiteral("taken/b.flac"));
+    const QString second = copyOf(QStringLiteral("mono.flac"), QStringLiteral("taken/") + base + QStringLiteral(".flac"));
     QVERIFY(f.add({first, second}));
     const auto fake = fakeFfmpeg(small, "--progress 2");
     QVERIFY(fake->isReady());
-    const QString taken = f.outputFile(QStringLiteral("b_compressed.mp3"));
+    const QString taken = f.outputFile(base + QStringLiteral("_compressed.mp3"));
     // Far larger than the source: measured in its place, the row would show a growth.
     const QByteArray othersFile(3 * 1024 * 1024, 'o');
     // The batch's task appears once every name is planned; it passes a half once the second
@@ -510,12 +519,14 @@ void tst_CompressorPresenter::nameTakenAfterTheStartIsKept()
     QCOMPARE(contents(taken), othersFile);
     QCOMPARE(f.item(first).outputPath, f.outputFile(QStringLiteral("a_compressed.mp3")));
     QCOMPARE(f.item(second).status, QStringLiteral("Done"));
-    const QString written = f.outputFile(QStringLiteral("b_compressed (2).mp3"));
+    const QString written = f.outputFile(movedOn);
     QCOMPARE(f.item(second).outputPath, written);
     QCOMPARE(contents(written), contents(small));
-    QCOMPARE(entries(f.output.path()), (QStringList{QStringLiteral("a_compressed.mp3"),
-                                                    QStringLiteral("b_compressed (2).mp3"),
-                                                    QStringLiteral("b_compressed.mp3")}));
+    QStringList expected{QStringLiteral("a_compressed.mp3"), movedOn, base + QStringLiteral("_compressed.mp3")};
+    QStringList listed = entries(f.output.path());
+    expected.sort();
+    listed.sort();
+    QCOMPARE(listed, expected);
 
     // The row shows the file written and what it saved against the source.
     const CompressorFileRow* row = f.page->row(second);
