@@ -179,12 +179,7 @@ int renameat(int olddirfd, const char* oldpath, int newdirfd, const char* newpat
 
 int rename(const char* oldpath, const char* newpath)
 {
-    const int refusal = refusedMove(AT_FDCWD, newpath);
-    if (refusal)
-        return refuse(refusal);
-    int (*real)(const char*, const char*);
-    *(void**)&real = next("rename");
-    return real(oldpath, newpath);
+    return renameat(AT_FDCWD, oldpath, AT_FDCWD, newpath);
 }
 
 int linkat(int olddirfd, const char* oldpath, int newdirfd, const char* newpath, int flags)
@@ -201,14 +196,7 @@ int linkat(int olddirfd, const char* oldpath, int newdirfd, const char* newpath,
 
 int link(const char* oldpath, const char* newpath)
 {
-    if (inside(AT_FDCWD, newpath) && quirk("no-links", 1))
-        return refuse(EPERM);
-    const int refusal = refusedName(AT_FDCWD, newpath);
-    if (refusal)
-        return refuse(refusal);
-    int (*real)(const char*, const char*);
-    *(void**)&real = next("link");
-    return real(oldpath, newpath);
+    return linkat(AT_FDCWD, oldpath, AT_FDCWD, newpath, 0);
 }
 
 int symlink(const char* target, const char* linkpath)
@@ -233,12 +221,7 @@ int mkdirat(int dirfd, const char* path, mode_t mode)
 
 int mkdir(const char* path, mode_t mode)
 {
-    const int refusal = refusedName(AT_FDCWD, path);
-    if (refusal)
-        return refuse(refusal);
-    int (*real)(const char*, mode_t);
-    *(void**)&real = next("mkdir");
-    return real(path, mode);
+    return mkdirat(AT_FDCWD, path, mode);
 }
 
 // The errno that opening `path` with `flags` gets; 0 where it may go on. A file system

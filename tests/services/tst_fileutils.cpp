@@ -1,5 +1,6 @@
 #include "FileUtils.h"
 #include "DisplayText.h"
+#include "HiddenNameCases.h"
 #include "MediaInfo.h"
 #include "OutputRun.h"
 
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 using namespace ov;
@@ -48,6 +50,7 @@ private slots:
     void uniqueOutputPathDanglingLinkIsTaken();
     void numberedNameFitsTheLimit_data();
     void numberedNameFitsTheLimit();
+    void numberedNameOfAnyNameFits();
     void uniqueOutputPathShortensNumberedNamesOnly();
     void outputBaseName_data();
     void outputBaseName();
@@ -307,6 +310,35 @@ void tst_fileutils::numberedNameFitsTheLimit()
     QCOMPARE(name, expected);
     QVERIFY(QFile::encodeName(name).size() <= limit);
     QCOMPARE(QFile::decodeName(QFile::encodeName(name)), name);
+}
+
+// Thousands of odd names of every length (dots, colons, line feeds, characters of several
+// bytes and of two UTF-16 units), limits and numbers: the name made fits, is whole characters
+// of the name it came from, and keeps the ending, the number and the extension.
+void tst_fileutils::numberedNameOfAnyNameFits()
+{
+    QRandomGenerator random(62);
+    const QStringList endings{QString(), QStringLiteral("_compressed"), QStringLiteral("_01")};
+    for (int i = 0; i < 3000; ++i) {
+        QString stem;
+        const qsizetype wanted = 1 + random.bounded(300);
+        while (QFile::encodeName(stem).size() < wanted)
+            stem += ov::test::oddFileName(random);
+        const QString ending = endings.at(int(random.bounded(qint64(endings.size()))));
+        const int number = 2 + int(random.bounded(9998));
+        const int limit = 16 + int(random.bounded(240));
+        const QString tail = QStringLiteral(" (%1).mp3").arg(number);
+        const QString name = FileUtils::numberedName(stem + ending, ending, number, QStringLiteral("mp3"), limit);
+        const QString why = QStringLiteral("\"%1\" + \"%2\", %3, %4 bytes").arg(stem, ending).arg(number).arg(limit);
+        if (name.isEmpty()) {
+            QVERIFY2(QFile::encodeName(ending + tail).size() > limit, qPrintable(why));
+            continue;
+        }
+        QVERIFY2(QFile::encodeName(name).size() <= limit, qPrintable(why));
+        QVERIFY2(name.isValidUtf16() && QFile::decodeName(QFile::encodeName(name)) == name, qPrintable(why));
+        QVERIFY2(name.endsWith(ending + tail), qPrintable(why));
+        QVERIFY2(stem.startsWith(name.chopped(ending.size() + tail.size())), qPrintable(why));
+    }
 }
 
 void tst_fileutils::uniqueOutputPathShortensNumberedNamesOnly()

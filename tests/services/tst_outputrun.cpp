@@ -112,6 +112,7 @@ private slots:
     void replacementHappensOnlyAfterAcceptance();
     void nameTakenSinceThePlanIsKept_data();
     void nameTakenSinceThePlanIsKept();
+    void nameTakenSinceThePlanMovesOnWhateverTheName_data();
     void nameTakenSinceThePlanMovesOnWhateverTheName();
     void longNameTakenMovesOnToAShortenedOne_data();
     void longNameTakenMovesOnToAShortenedOne();
@@ -919,12 +920,22 @@ void tst_OutputRun::nameTakenSinceThePlanIsKept()
     QCOMPARE(contents(stray), QByteArray("someone's"));
 }
 
+void tst_OutputRun::nameTakenSinceThePlanMovesOnWhateverTheName_data()
+{
+    QTest::addColumn<QByteArray>("quirks"); // what the folder's file system lacks
+    QTest::newRow("the machine's own disk") << QByteArray();
+    QTest::newRow("neither a no-replace rename nor hard links")
+        << QByteArray(ov::test::ForeignFileSystem::kWithoutNoReplaceOrLinks);
+}
+
 // Whatever the planned name holds (a leading colon, line feeds, dots at its end, characters
 // of several bytes, the markers of hidden names), the name it moves on to lies in the planned
 // folder beside it, and the file that took the planned name stays as it was: taken before the
 // output opens, and taken while its job runs, when the finished result moves on.
 void tst_OutputRun::nameTakenSinceThePlanMovesOnWhateverTheName()
 {
+    QFETCH(QByteArray, quirks);
+    const ov::test::ForeignFileSystem fileSystem(folder, quirks);
     QStringList bases;
     for (const ov::test::NamedCase& named : ov::test::outputNamesThatReadBack())
         bases.append(named.name);
