@@ -7,6 +7,8 @@
 #include "OutputFiles.h"
 
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QRegularExpression>
 #include <QStringList>
@@ -253,15 +255,31 @@ const char kFolderRefused[] = QT_TRANSLATE_NOOP("QObject", "The output folder %1
 // What `text` holds in the placeholders of the translated `sentence`, in their order in it;
 // nothing where it is not that sentence. The last placeholder takes as little as it can: a
 // name before it may hold the words that follow it.
-QStringList placeholdersIn(const QString& text, const QString& sentence)
+// `sentence` as a pattern whose groups are its placeholders. Made once per sentence: a batch
+// of thousands of refused items explains each of them, and compiling a pattern costs far more
+// than matching it.
+QRegularExpression shapeOf(const QString& sentence)
 {
+    static QMutex mutex;
+    static QHash<QString, QRegularExpression> shapes;
+    const QMutexLocker locker(&mutex);
+    if (const auto known = shapes.constFind(sentence); known != shapes.cend())
+        return *known;
     static const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
     QStringList pieces = sentence.split(placeholder);
     for (QString& piece : pieces)
         piece = QRegularExpression::escape(piece);
-    const QRegularExpression shape(QRegularExpression::anchoredPattern(pieces.join(QStringLiteral("(.*)"))),
-                                   QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = shape.match(text);
+    QRegularExpression shape(QRegularExpression::anchoredPattern(pieces.join(QStringLiteral("(.*)"))),
+                             QRegularExpression::DotMatchesEverythingOption);
+    shape.optimize();
+    // The sentences are a handful per language: the cache stays small.
+    shapes.insert(sentence, shape);
+    return shape;
+}
+
+QStringList placeholdersIn(const QString& text, const QString& sentence)
+{
+    const QRegularExpressionMatch match = shapeOf(sentence).match(text);
     if (!match.hasMatch())
         return {};
     QStringList held;
