@@ -9,11 +9,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QTextBoundaryFinder>
 #include <QUrl>
 
 #include <array>
+#include <limits>
 
 namespace ov::FileUtils {
 
@@ -120,12 +122,31 @@ QString uniqueOutputPath(const QString& folder, const QString& baseName,
     if ((overwrite || !existsOnDisk(candidate)) && !isReserved(candidate, reserved))
         return candidate;
 
-    const qint64 limit = OutputFiles::nameLimitBytes(dir.path());
+    // A numbered name fits the folder: by the limit where the folder's file system counts bytes
+    // by it, else within what every file system holds, or whole where the folder says it holds
+    // that (NTFS holds 255 characters of any script, 765 bytes of kana).
+    const OutputFiles::FolderNames names = OutputFiles::folderNames(dir.path());
+    const qint64 limit = names.bytesAreTheRule ? names.reportedLimit
+                                               : std::min<qint64>(names.reportedLimit, OutputFiles::kLongestFileNameBytes);
+    QHash<QPair<qsizetype, qsizetype>, bool> heldWhole; // asked once per length in bytes and units
     for (int i = 2; i <= kMaximumNumberedName; ++i) {
-        const QString name = numberedName(baseName, ending, i, extension, limit);
+        QString name = numberedName(baseName, ending, i, extension, limit);
         // Where not even the ending fits beside the number, no larger number fits either.
         if (name.isEmpty())
             break;
+        if (!names.bytesAreTheRule) {
+            const QString whole = numberedName(baseName, ending, i, extension, std::numeric_limits<qint64>::max());
+            if (whole != name) {
+                const QPair<qsizetype, qsizetype> length(QFile::encodeName(whole).size(), whole.size());
+                auto held = heldWhole.constFind(length);
+                if (held == heldWhole.cend()) {
+                    const bool holds = OutputFiles::askName(dir.path(), whole).fit == OutputFiles::NameAnswer::Holds;
+                    held = heldWhole.insert(length, holds);
+                }
+                if (*held)
+                    name = whole;
+            }
+        }
         const QString numbered = OutputFiles::pathIn(dir.path(), name);
         if (!existsOnDisk(numbered) && !isReserved(numbered, reserved))
             return numbered;

@@ -11,11 +11,16 @@
 #include <QSet>
 #include <QUuid>
 
+#include <QHash>
+#include <QMutex>
+
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 
 namespace ov {
 
@@ -46,24 +51,172 @@ QString resolvedSpelling(const QString& path)
 
 } // namespace
 
-qint64 nameLimitBytes(const QString& folder)
+namespace {
+
+// File systems of the machine's own kind: a name is any bytes but "/" and NUL, up to the
+// limit they report.
+bool countsBytes(unsigned long type)
 {
+    switch (type) {
+    case 0xEF53UL:     // ext2, ext3, ext4
+    case 0x58465342UL: // XFS
+    case 0x9123683EUL: // Btrfs
+    case 0xF2F52010UL: // F2FS
+    case 0x2FC12FC1UL: // ZFS
+    case 0xCA451A4EUL: // bcachefs
+    case 0x3153464AUL: // JFS
+    case 0x52654973UL: // ReiserFS
+    case 0x3434UL:     // NILFS
+    case 0x01021994UL: // tmpfs
+    case 0x858458F6UL: // ramfs
+    case 0x794C7630UL: // overlayfs
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isFolderPath(const QByteArray& path)
+{
+    struct stat status {};
+    return ::stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// How a file system that refused a name for its length counts: learnt once per file system
+// (it holds its own rule for as long as it is mounted), where the refusal is to be said.
+struct Counting
+{
+    qint64 limit = 0;
+    bool inCharacters = false;
+};
+
+// The longest name of plain letters that the file system of `checkFolder` holds (a letter is
+// a byte and a UTF-16 unit), then whether it holds as many characters of three bytes: a file
+// system that counts units does, one that counts bytes does not.
+Counting learnCounting(const QByteArray& checkFolder, qint64 reportedLimit)
+{
+    static QMutex mutex;
+    static QHash<quint64, Counting> learnt;
+    struct stat folder {};
+    if (::stat(checkFolder.constData(), &folder) != 0)
+        return {reportedLimit, false};
+    const QMutexLocker locker(&mutex);
+    if (const auto known = learnt.constFind(quint64(folder.st_dev)); known != learnt.cend())
+        return *known;
+    const auto holds = [&checkFolder](const QString& name) {
+        const QByteArray path = checkFolder + '/' + QFile::encodeName(name);
+        const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (file < 0)
+            return false;
+        ::close(file);
+        ::unlink(path.constData());
+        return true;
+    };
+    qint64 held = 0;
+    qint64 refused = std::max<qint64>(reportedLimit, kLongestFileNameBytes) + 1;
+    while (refused - held > 1) {
+        const qint64 middle = held + (refused - held) / 2;
+        if (holds(QString(middle, QLatin1Char('a'))))
+            held = middle;
+        else
+            refused = middle;
+    }
+    Counting counting{held, held > 0 && holds(QString(held, QChar(0x3042)))};
+    learnt.insert(quint64(folder.st_dev), counting);
+    return counting;
+}
+
+// Makes `name` in a hidden folder of its own in `folder`, and takes both away again.
+NameAnswer askFolder(const QString& folder, const QString& name, const FolderNames& names)
+{
+    NameAnswer answer;
+    answer.fit = NameAnswer::Unknown;
+    const HiddenSibling check = claimHiddenSibling(pathIn(folder, QStringLiteral("names")), QStringLiteral("check"));
+    if (check.path.isEmpty())
+        return answer;
+    const QByteArray checkFolder = QFile::encodeName(check.path);
+    if (::mkdir(checkFolder.constData(), 0700) != 0) {
+        if (check.claim)
+            check.claim->release();
+        return answer;
+    }
+    const QByteArray made = QFile::encodeName(pathIn(check.path, name));
+    const int file = ::open(made.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int error = errno;
+    if (file >= 0) {
+        ::close(file);
+        ::unlink(made.constData());
+        answer.fit = NameAnswer::Holds;
+    } else if (error == ENAMETOOLONG) {
+        const Counting counting = learnCounting(checkFolder, names.reportedLimit);
+        answer.fit = NameAnswer::TooLong;
+        answer.inCharacters = counting.inCharacters;
+        answer.limit = counting.limit;
+        answer.length = counting.inCharacters ? name.size() : QFile::encodeName(name).size();
+    } else if (error == EINVAL || error == EPERM || error == EILSEQ) {
+        // The folder took a folder of a plain name a moment ago: this one it refuses for what
+        // it holds (a device name, a character).
+        answer.fit = NameAnswer::Refused;
+    }
+    // One that stays (a folder that takes files but refuses their removal) is a leftover for
+    // a later cleanup, with its lock file.
+    const bool removed = ::rmdir(checkFolder.constData()) == 0;
+    if (check.claim) {
+        if (removed)
+            check.claim->release();
+        else
+            check.claim->abandon();
+    }
+    return answer;
+}
+
+} // namespace
+
+FolderNames folderNames(const QString& folder)
+{
+    FolderNames names;
     QString path = folder.trimmed();
     if (!QDir::isAbsolutePath(path))
-        return kLongestFileNameBytes;
+        return names;
     path = QDir::cleanPath(path);
     for (;;) {
-        errno = 0;
-        const long limit = ::pathconf(QFile::encodeName(path).constData(), _PC_NAME_MAX);
-        if (limit > 0)
-            return limit;
-        if (errno != ENOENT && errno != ENOTDIR)
-            return kLongestFileNameBytes;
+        struct statfs status {};
+        if (::statfs(QFile::encodeName(path).constData(), &status) == 0) {
+            if (status.f_namelen > 0)
+                names.reportedLimit = status.f_namelen;
+            names.bytesAreTheRule = countsBytes(static_cast<unsigned long>(status.f_type));
+            return names;
+        }
+        // A folder of a name too long to be made is not made either: its parent's file system
+        // answers.
+        if (errno != ENOENT && errno != ENOTDIR && errno != ENAMETOOLONG)
+            return names;
         const QString parent = QFileInfo(path).path();
         if (parent == path)
-            return kLongestFileNameBytes;
+            return names;
         path = parent;
     }
+}
+
+NameAnswer askName(const QString& folder, const QString& name)
+{
+    NameAnswer answer;
+    const qsizetype bytes = QFile::encodeName(name).size();
+    const FolderNames names = folderNames(folder);
+    if (names.bytesAreTheRule) {
+        if (bytes > names.reportedLimit) {
+            answer.fit = NameAnswer::TooLong;
+            answer.length = bytes;
+            answer.limit = names.reportedLimit;
+        }
+        return answer;
+    }
+    // No number tells what such a folder holds; one that is not there yet cannot be asked.
+    if (!QDir::isAbsolutePath(folder) || !isFolderPath(QFile::encodeName(folder))) {
+        answer.fit = NameAnswer::Unknown;
+        return answer;
+    }
+    return askFolder(folder, name, names);
 }
 
 QString systemWords(int error)
@@ -232,7 +385,7 @@ bool parseMarker(QStringView body, HiddenName* name)
         return false;
     const QStringView marker = body.mid(dot + 1);
     QStringView kind;
-    for (const QLatin1String known : {QLatin1String("partial-"), QLatin1String("kept-")}) {
+    for (const QLatin1String known : {QLatin1String("partial-"), QLatin1String("kept-"), QLatin1String("check-")}) {
         if (marker.startsWith(known))
             kind = marker.left(known.size() - 1);
     }
@@ -339,36 +492,99 @@ bool isEmptyFile(const QByteArray& path, struct stat* status)
 }
 
 // Claims `target` by creating it exclusively, then renames `source` over the claim: the only
-// file the rename can replace is the empty one made here. Where the rename fails, the claim
-// goes again while it is still that file.
-bool moveOverClaim(const QByteArray& source, const QByteArray& target)
+// file the rename can replace is the empty one made here. `claim` notes the name before it is
+// made, so that a run stopped before its rename leaves a claim the next cleanup knows for its
+// own. Where the rename fails, the claim goes again while it is still that empty file (its
+// inode is not asked: some of these file systems give a file a new one when they look it up
+// again), and where it failed because the folder lets no rename replace a file, the plain
+// rename that is then its own no-replace rename moves the file instead.
+bool moveOverClaim(const QByteArray& source, const QByteArray& target, RunOwner::Claim* claim)
 {
-    const int claim = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (claim < 0)
-        return false;
-    struct stat made {};
-    const bool known = ::fstat(claim, &made) == 0;
-    ::close(claim);
-    // Something else in the claim's place is not ours to replace. (Its inode number is not
-    // asked here: some of these file systems give a file a new one when they look it up
-    // again.)
+    const QString targetName = QFileInfo(QFile::decodeName(target)).fileName();
+    if (claim)
+        claim->note(RunOwner::claimNote(targetName));
+    // Once the file has moved, or the claim has gone again, the name is no longer a claim: a
+    // kept earlier file moved over it may be empty itself.
+    const auto settled = [&](bool moved, int cause) {
+        if (claim)
+            claim->note(RunOwner::unclaimNote(targetName));
+        errno = cause;
+        return moved;
+    };
+    const auto giveUp = [&](int cause) { return settled(false, cause); };
+    const int made = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (made < 0)
+        return giveUp(errno);
+    ::close(made);
+    // Something else in the claim's place is not ours to replace.
     struct stat now {};
-    if (!isEmptyFile(target, &now)) {
-        errno = EEXIST;
-        return false;
-    }
+    if (!isEmptyFile(target, &now))
+        return giveUp(EEXIST);
     if (::rename(source.constData(), target.constData()) == 0)
-        return true;
-    const int cause = errno;
-    if (known && isEmptyFile(target, &now) && now.st_dev == made.st_dev && now.st_ino == made.st_ino)
-        ::unlink(target.constData());
-    errno = cause;
-    return false;
+        return settled(true, 0);
+    int cause = errno;
+    if (!isEmptyFile(target, &now))
+        return giveUp(cause);
+    ::unlink(target.constData());
+    if (renameReplacesNothing(cause)) {
+        if (::rename(source.constData(), target.constData()) == 0)
+            return settled(true, 0);
+        cause = errno;
+        // Taken in the moment between: another program's file, never replaced.
+        if (renameReplacesNothing(cause) && identityOf(QFile::decodeName(target)).exists)
+            cause = EEXIST;
+    }
+    return giveUp(cause);
+}
+
+bool sameRegularFile(const QByteArray& first, const QByteArray& second)
+{
+    struct stat a {};
+    struct stat b {};
+    // A file system that makes no hard links has no second names: there, two numbers that
+    // agree (or one renumbered) never make two files one.
+    return ::lstat(first.constData(), &a) == 0 && ::lstat(second.constData(), &b) == 0 && S_ISREG(a.st_mode)
+           && S_ISREG(b.st_mode) && a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_nlink >= 2;
+}
+
+// The file at `path` is the one of that size and time (FAT keeps times to 2 s).
+bool hasVersion(const QString& path, qint64 bytes, qint64 modifiedSeconds)
+{
+    qint64 nowBytes = 0;
+    qint64 nowSeconds = 0;
+    return versionOf(path, &nowBytes, &nowSeconds) && nowBytes == bytes
+           && std::llabs(nowSeconds - modifiedSeconds) <= 2;
+}
+
+bool isOwnEmptyFile(const QByteArray& path)
+{
+    struct stat status {};
+    return isEmptyFile(path, &status) && status.st_uid == ::geteuid();
+}
+
+// The entries of `folder` whose names start with a dot: hidden files and name checks, lock
+// files.
+QStringList hiddenEntries(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System
+                                                              | QDir::NoDotAndDotDot);
+}
+
+// A name as a lock file notes it: one file in the folder, nothing else.
+bool isPlainName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".")
+           && name != QLatin1String("..");
 }
 
 } // namespace
 
-bool moveNoReplace(const QString& from, const QString& to)
+bool renameReplacesNothing(int error)
+{
+    return error == EEXIST || error == EPERM;
+}
+
+bool moveNoReplace(const QString& from, const QString& to, RunOwner::Claim* claim)
 {
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
@@ -383,26 +599,97 @@ bool moveNoReplace(const QString& from, const QString& to)
     }
     if (!makesNoHardLinks(errno))
         return false;
-    return moveOverClaim(source, target);
+    return moveOverClaim(source, target, claim);
 }
+
+bool versionOf(const QString& path, qint64* bytes, qint64* modifiedSeconds)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    *bytes = status.st_size;
+    *modifiedSeconds = status.st_mtim.tv_sec;
+    return true;
+}
+
+bool setAside(const QString& finalPath, qint64 owner, bool link, const QString& job, SetAside* aside)
+{
+    *aside = SetAside();
+    HiddenSibling kept = claimHiddenSibling(finalPath, QStringLiteral("kept"), owner);
+    if (kept.path.isEmpty()) {
+        errno = EEXIST;
+        return false;
+    }
+    if (kept.claim && !job.isEmpty())
+        kept.claim->note(RunOwner::jobNote(job));
+    const QByteArray name = QFile::encodeName(finalPath);
+    const QByteArray keptName = QFile::encodeName(kept.path);
+    if (link && ::link(name.constData(), keptName.constData()) == 0) {
+        aside->byLink = true;
+    } else if (!moveNoReplace(finalPath, kept.path, kept.claim.get())) {
+        const int cause = errno;
+        if (kept.claim)
+            kept.claim->release();
+        errno = cause;
+        return false;
+    }
+    qint64 bytes = 0;
+    qint64 seconds = 0;
+    if (kept.claim && versionOf(kept.path, &bytes, &seconds))
+        kept.claim->note(RunOwner::earlierNote(bytes, seconds));
+    aside->kept = std::move(kept);
+    return true;
+}
+
+bool placeOver(const QString& writePath, const QString& finalPath, const SetAside& aside,
+               RunOwner::Claim* writeClaim)
+{
+    qint64 bytes = 0;
+    qint64 seconds = 0;
+    if (aside.kept.claim && versionOf(writePath, &bytes, &seconds))
+        aside.kept.claim->note(RunOwner::resultNote(QFileInfo(finalPath).fileName(), bytes, seconds));
+    const QByteArray from = QFile::encodeName(writePath);
+    const QByteArray to = QFile::encodeName(finalPath);
+    if (!aside.byLink)
+        return moveNoReplace(writePath, finalPath, writeClaim);
+    if (std::rename(from.constData(), to.constData()) == 0)
+        return true;
+    const int cause = errno;
+    // A folder whose renames replace nothing: the name's other holder goes first, while the
+    // kept name still holds the very same file.
+    if (!renameReplacesNothing(cause) || !sameRegularFile(to, QFile::encodeName(aside.kept.path))
+        || ::unlink(to.constData()) != 0) {
+        errno = cause;
+        return false;
+    }
+    return moveNoReplace(writePath, finalPath, writeClaim);
+}
+
+namespace {
+
+// The hidden entry read into `hidden` is a partial file of the output `finalName`. Compared by
+// hand: a song's name may hold wildcard characters ("[Live]").
+bool isPartialOf(const HiddenName& hidden, const QString& finalName)
+{
+    QString base;
+    QString suffix;
+    splitFinalName(finalName, &base, &suffix);
+    return hidden.kind == QLatin1String("partial") && hidden.suffix == suffix
+           && (hidden.base == base || (hidden.maybeShortened && base.startsWith(hidden.base)));
+}
+
+} // namespace
 
 QStringList temporarySiblings(const QString& finalPath)
 {
     const QFileInfo info(finalPath);
-    QString base;
-    QString suffix;
-    splitFinalName(info.fileName(), &base, &suffix);
     const QString folder = info.path();
     QStringList found;
     const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
         HiddenName hidden;
-        // Compared by hand: a song's name may hold wildcard characters ("[Live]").
-        if (parseHiddenName(name, &hidden) && hidden.kind == QLatin1String("partial")
-            && hidden.suffix == suffix
-            && (hidden.base == base || (hidden.maybeShortened && base.startsWith(hidden.base)))) {
+        if (parseHiddenName(name, &hidden) && isPartialOf(hidden, info.fileName()))
             found.append(pathIn(folder, name));
-        }
     }
     return found;
 }
@@ -416,7 +703,7 @@ bool removeIfLeftover(const QString& path)
         return false;
     ::unlink(QFile::encodeName(path).constData());
     // The lock file goes with the last hidden file it claims.
-    const QStringList names = QDir(info.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = hiddenEntries(info.path());
     for (const QString& name : names) {
         HiddenName other;
         if (parseHiddenName(name, &other) && other.owner == hidden.owner && other.token == hidden.token)
@@ -427,42 +714,165 @@ bool removeIfLeftover(const QString& path)
     return true;
 }
 
-void removeLeftovers(const QString& folder)
+namespace {
+
+// What runs that have ended left in a folder, as their lock files note it.
+struct Leftovers
 {
-    const QStringList names =
-        QDir(folder).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    QString folder;
+    QStringList names; // the folder's hidden entries
+    QHash<QString, RunOwner::LockNotes> ended; // by lock file name: the runs known to be gone
+    QSet<QString> doneJobs;
+
+    explicit Leftovers(const QString& where)
+        : folder(where)
+        , names(hiddenEntries(where))
+    {
+        for (const QString& name : std::as_const(names)) {
+            RunOwner::LockNotes notes;
+            if (!RunOwner::parseLockFileName(name, nullptr, nullptr)
+                || !RunOwner::isLeftoverLockFile(pathIn(folder, name), &notes))
+                continue;
+            if (notes.done && !notes.job.isEmpty())
+                doneJobs.insert(notes.job);
+            ended.insert(name, notes);
+        }
+    }
+
+    bool finished(const RunOwner::LockNotes& notes) const
+    {
+        return notes.done || (!notes.job.isEmpty() && doneJobs.contains(notes.job));
+    }
+
+    // The notes of the ended runs that put a result under `finalName`, of jobs that finished
+    // or (`unfinishedOnly`) did not.
+    QList<RunOwner::LockNotes> resultsFor(const QString& finalName, bool unfinishedOnly) const
+    {
+        QList<RunOwner::LockNotes> found;
+        for (const RunOwner::LockNotes& notes : ended) {
+            if (unfinishedOnly && finished(notes))
+                continue;
+            for (const RunOwner::LockNotes::Result& result : notes.results) {
+                if (result.name == finalName) {
+                    found.append(notes);
+                    break;
+                }
+            }
+        }
+        return found;
+    }
+
+    // The output's name of the hidden entry `name`: the one its lock file holds, where that
+    // gives this very hidden name (a name at the limit may be shortened), else the one the
+    // hidden name spells. Empty where neither tells (a lock file of an older program).
+    QString finalNameOf(const QString& name, const HiddenName& hidden, const RunOwner::LockNotes& notes) const
+    {
+        const QString& recorded = notes.finalName;
+        if (isPlainName(recorded) && hiddenName(recorded, hidden.kind, hidden.owner, hidden.token) == name)
+            return recorded;
+        return hidden.maybeShortened ? QString() : hidden.finalName();
+    }
+};
+
+// A name check's folder goes with the one file it may hold; never followed anywhere else.
+void removeCheckFolder(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(path);
+    const QStringList names = QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
+        const QByteArray file = QFile::encodeName(pathIn(path, name));
+        struct stat status {};
+        if (::lstat(file.constData(), &status) == 0 && !S_ISDIR(status.st_mode))
+            ::unlink(file.constData());
+    }
+    ::rmdir(folder.constData());
+}
+
+} // namespace
+
+void removeLeftovers(const QString& folder, const QString& onlyFor)
+{
+    const Leftovers leftovers(folder);
+    if (leftovers.ended.isEmpty())
+        return;
+    const auto concerns = [&onlyFor](const QString& finalName) {
+        return onlyFor.isEmpty() || finalName == onlyFor;
+    };
+    // An empty file that a run made to claim a name, stopped before its result took the
+    // claim's place: the name is free again.
+    for (const RunOwner::LockNotes& notes : leftovers.ended) {
+        for (const QString& claimed : notes.claims) {
+            const QByteArray path = QFile::encodeName(pathIn(folder, claimed));
+            if (isPlainName(claimed) && concerns(claimed) && isOwnEmptyFile(path))
+                ::unlink(path.constData());
+        }
+    }
+    // Kept earlier files.
+    QSet<QString> stillKept; // output names whose earlier file stays kept
+    for (const QString& name : leftovers.names) {
         HiddenName hidden;
-        if (!parseHiddenName(name, &hidden))
+        if (!parseHiddenName(name, &hidden) || hidden.kind != QLatin1String("kept"))
             continue;
+        const QString lockFile = RunOwner::lockFileName(hidden.owner, hidden.token);
+        const auto ended = leftovers.ended.constFind(lockFile);
         const QString path = pathIn(folder, name);
-        QString recorded;
-        if (!RunOwner::isLeftoverHiddenFile(path, hidden.owner, hidden.token, &recorded))
+        if (ended == leftovers.ended.cend() || !RunOwner::isLeftoverHiddenFile(path, hidden.owner, hidden.token))
             continue;
-        if (hidden.kind == QLatin1String("partial")) {
+        const QString finalName = leftovers.finalNameOf(name, hidden, *ended);
+        if (finalName.isEmpty() || !concerns(finalName))
+            continue; // whose it is cannot be told: it stays
+        if (leftovers.finished(*ended)) {
             ::unlink(QFile::encodeName(path).constData());
             continue;
         }
-        // A name at the limit may be shortened: the output's name is the one its lock file
-        // holds, where that gives this very hidden name. Where neither tells (a lock file of
-        // an older program), which name the file belongs to cannot be told, and it stays.
-        const bool recordFits = !recorded.isEmpty() && !recorded.contains(QLatin1Char('/'))
-                                && recorded != QLatin1String(".") && recorded != QLatin1String("..")
-                                && hiddenName(recorded, hidden.kind, hidden.owner, hidden.token) == name;
-        if (recordFits)
-            putBack(path, pathIn(folder, recorded));
-        else if (!hidden.maybeShortened)
-            putBack(path, pathIn(folder, hidden.finalName()));
+        // Acting for the run that ended: what it does is noted in that run's lock file.
+        RunOwner::Claim adopted = RunOwner::Claim::adopt(pathIn(folder, lockFile));
+        if (!adopted.isHeld() || !putBack(path, pathIn(folder, finalName), *ended,
+                                          leftovers.resultsFor(finalName, true), &adopted))
+            stillKept.insert(finalName);
+        adopted.abandon();
+    }
+    // A result of a job that did not finish, which replaced no file: it goes as a cancelled
+    // job's would. Where an earlier file of its name stays kept, the result stays too.
+    for (const RunOwner::LockNotes& notes : leftovers.ended) {
+        if (leftovers.finished(notes))
+            continue;
+        for (const RunOwner::LockNotes::Result& result : notes.results) {
+            const QString path = pathIn(folder, result.name);
+            if (isPlainName(result.name) && concerns(result.name) && !stillKept.contains(result.name)
+                && hasVersion(path, result.bytes, result.modifiedSeconds))
+                ::unlink(QFile::encodeName(path).constData());
+        }
+    }
+    // Partial files and name checks.
+    for (const QString& name : leftovers.names) {
+        HiddenName hidden;
+        if (!parseHiddenName(name, &hidden) || hidden.kind == QLatin1String("kept")
+            || !leftovers.ended.contains(RunOwner::lockFileName(hidden.owner, hidden.token)))
+            continue;
+        const QString path = pathIn(folder, name);
+        const bool check = hidden.kind == QLatin1String("check");
+        if ((!onlyFor.isEmpty() && (check || !isPartialOf(hidden, onlyFor)))
+            || !RunOwner::isLeftoverHiddenFile(path, hidden.owner, hidden.token, nullptr, check))
+            continue;
+        if (check)
+            removeCheckFolder(path);
+        else
+            ::unlink(QFile::encodeName(path).constData());
     }
     // Then the lock files of those runs, once nothing of theirs is left to guard (a run may
     // also have been stopped between making a lock file and its hidden file).
     removeLeftoverLockFiles(folder);
 }
 
+QList<RunOwner::LockNotes> notedResults(const QString& folder, const QString& finalName)
+{
+    return Leftovers(folder).resultsFor(finalName, false);
+}
+
 void removeLeftoverLockFiles(const QString& folder)
 {
-    const QStringList names =
-        QDir(folder).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = hiddenEntries(folder);
     QSet<QString> claimsInUse;
     for (const QString& name : names) {
         HiddenName hidden;
@@ -478,15 +888,58 @@ void removeLeftoverLockFiles(const QString& folder)
     }
 }
 
-void putBack(const QString& keptPath, const QString& finalPath)
+bool putBack(const QString& keptPath, const QString& finalPath, const RunOwner::LockNotes& notes,
+             const QList<RunOwner::LockNotes>& results, RunOwner::Claim* claim)
 {
-    if (!identityOf(finalPath).exists && moveNoReplace(keptPath, finalPath))
-        return;
-    if (identityOf(finalPath).exists)
-        ::unlink(QFile::encodeName(keptPath).constData());
+    const QByteArray kept = QFile::encodeName(keptPath);
+    const QByteArray name = QFile::encodeName(finalPath);
+    if (!identityOf(finalPath).exists) {
+        if (moveNoReplace(keptPath, finalPath, claim))
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    // The kept file was only a second name of the file under the name, or a copy of it.
+    if (sameRegularFile(kept, name)
+        || (notes.hasEarlier && notes.earlierBytes > 0
+            && hasVersion(finalPath, notes.earlierBytes, notes.earlierModifiedSeconds))) {
+        ::unlink(kept.constData());
+        return true;
+    }
+    // The name holds the result of the job that did not finish: the earlier file takes its
+    // place back, as after a cancel.
+    const QString finalName = QFileInfo(finalPath).fileName();
+    bool theJobsResult = false;
+    QList<RunOwner::LockNotes> noted = results;
+    noted.prepend(notes);
+    for (const RunOwner::LockNotes& each : std::as_const(noted)) {
+        for (const RunOwner::LockNotes::Result& result : each.results) {
+            if (result.name == finalName && hasVersion(finalPath, result.bytes, result.modifiedSeconds))
+                theJobsResult = true;
+        }
+    }
+    if (!theJobsResult)
+        return false;
+    if (std::rename(kept.constData(), name.constData()) == 0)
+        return true;
+    // Where renames replace nothing, the result goes first: stopped between the two, the name
+    // is free for the next cleanup.
+    if (!renameReplacesNothing(errno) || ::unlink(name.constData()) != 0)
+        return false;
+    return moveNoReplace(keptPath, finalPath, claim);
 }
 
 } // namespace OutputFiles
+
+namespace {
+
+bool isFolder(const QByteArray& path)
+{
+    struct stat status {};
+    return ::lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+} // namespace
 
 OutputTarget::OutputTarget(const QString& finalPath, bool mayReplace)
     : m_finalPath(finalPath)
@@ -507,10 +960,18 @@ bool OutputTarget::commit(QString* error)
     bool moved = false;
     if (m_existedBefore) {
         moved = std::rename(from.constData(), to.constData()) == 0;
+        const int cause = errno;
+        // A folder whose renames replace nothing (an SFTP mount): the earlier file is set
+        // aside while the result takes its name, and comes back where it cannot.
+        if (!moved && OutputFiles::renameReplacesNothing(cause) && OutputFiles::isTaken(m_finalPath)
+            && !isFolder(to))
+            moved = replaceSettingAside();
+        else if (!moved)
+            errno = cause;
     } else {
         // A name that was free must not take the place of a file that appeared meanwhile,
         // and without overwrite no file under it is the run's to replace.
-        moved = OutputFiles::moveNoReplace(m_writePath, m_finalPath);
+        moved = OutputFiles::moveNoReplace(m_writePath, m_finalPath, m_claim.get());
     }
     if (moved) {
         m_writePath = m_finalPath;
@@ -528,6 +989,34 @@ bool OutputTarget::commit(QString* error)
     QFile::remove(m_writePath);
     endClaim();
     return false;
+}
+
+bool OutputTarget::replaceSettingAside()
+{
+    OutputFiles::SetAside aside;
+    if (!OutputFiles::setAside(m_finalPath, QCoreApplication::applicationPid(), false, QString(), &aside))
+        return false;
+    RunOwner::Claim* keptClaim = aside.kept.claim.get();
+    if (!OutputFiles::placeOver(m_writePath, m_finalPath, aside, m_claim.get())) {
+        const int cause = errno;
+        const bool back = OutputFiles::moveNoReplace(aside.kept.path, m_finalPath, keptClaim);
+        // One that cannot go back now stays with its lock file, for the next cleanup.
+        if (keptClaim) {
+            if (back)
+                keptClaim->release();
+            else
+                keptClaim->abandon();
+        }
+        errno = cause;
+        return false;
+    }
+    // The job has finished: only now may the earlier file go.
+    if (keptClaim)
+        keptClaim->note(RunOwner::doneNote());
+    ::unlink(QFile::encodeName(aside.kept.path).constData());
+    if (keptClaim)
+        keptClaim->release();
+    return true;
 }
 
 void OutputTarget::retarget(const QString& finalPath)

@@ -11,6 +11,7 @@ namespace ov {
 
 namespace RunOwner {
 class Claim;
+struct LockNotes;
 }
 
 // How every tool keeps the user's files safe around an ffmpeg run: paths that no child
@@ -20,13 +21,45 @@ class Claim;
 // functions, so that the main program's cleanup reads what a killed worker left.
 namespace OutputFiles {
 
-// The longest file name (in bytes) that Linux file systems take.
+// The longest file name (in bytes) that Linux file systems of the machine's own kind take,
+// and that every file system takes: those that count UTF-16 units (NTFS, FAT, exFAT) hold
+// 255 of them, at least a byte each.
 constexpr qsizetype kLongestFileNameBytes = 255;
 
-// The longest file name in bytes that the file system of `folder` takes, asked of the
-// nearest folder on the way up that exists (a folder yet to be made lands on that file
-// system); kLongestFileNameBytes where none says.
-qint64 nameLimitBytes(const QString& folder);
+// What the file system of `folder` says of the names it holds, asked of the nearest folder on
+// the way up that exists (a folder yet to be made lands on that file system).
+struct FolderNames
+{
+    // The limit it reports (kLongestFileNameBytes where none says). A hint only, but where
+    // bytesAreTheRule: NTFS reports 255 and holds 255 UTF-16 units of any script (765 bytes of
+    // kana), FAT and exFAT report 1530 and hold 255 units.
+    qint64 reportedLimit = kLongestFileNameBytes;
+    // A file system of the machine's own kind (ext4, XFS, Btrfs, tmpfs, ...): a name is bytes,
+    // its limit is the one reported, and no other name is refused.
+    bool bytesAreTheRule = false;
+};
+FolderNames folderNames(const QString& folder);
+
+// Whether a file named `name` (no folder in it) can be made in `folder`. Where the folder's
+// file system counts bytes by the number it reports, that number decides; elsewhere the folder
+// itself is asked, with a file of exactly that name made and removed again in a hidden folder
+// of its own (".names.check-<pid>-<8 hex>", cleaned up like a partial file where a run is
+// stopped meanwhile): what it refuses is a device name ("aux.mp3" on NTFS mounted with
+// windows_names), a character (":" on FAT), or a length, whatever it reports.
+struct NameAnswer
+{
+    enum Fit {
+        Holds,
+        TooLong, // length and limit in the unit the folder counts
+        Refused, // for what the name holds
+        Unknown, // the folder could not be asked (not made yet, takes no new file, full)
+    };
+    Fit fit = Holds;
+    qint64 length = 0;
+    qint64 limit = 0;
+    bool inCharacters = false; // UTF-16 units, as NTFS, FAT and exFAT count; else bytes
+};
+NameAnswer askName(const QString& folder, const QString& name);
 
 // The C library's own English words for `error`, whatever the locale: as ffmpeg says them,
 // and as the worker writes them for the main program to read back.
@@ -125,10 +158,11 @@ FileIdentity identityOf(const QString& path);
 // ".<base>.<kind>-<pid>-<8 hex>.<ext>", where <base>.<ext> is the output's name split at
 // its last dot (a name without a dot has no ".<ext>"; one that ends in a dot keeps that dot
 // as its ".<ext>"), and the kind "partial" (a result being written, ours or the vocal
-// worker's) or "kept" (a second name for a file that a result replaces, until the result is
-// accepted). The base is shortened by whole characters where the whole name would pass the
-// file-name limit; the lock file of the claim holds the output's whole name. The run that
-// writes one holds its claim (RunOwner::Claim) until the file is gone.
+// worker's), "kept" (a second name for a file that a result replaces, until the result is
+// accepted) or "check" (a folder in which askName() makes a name). The base is shortened by
+// whole characters where the whole name would pass the file-name limit; the lock file of the
+// claim holds the output's whole name. The run that writes one holds its claim
+// (RunOwner::Claim) until the file is gone.
 struct HiddenName
 {
     QString base;
@@ -163,18 +197,60 @@ HiddenSibling claimHiddenSibling(const QString& finalPath, const QString& kind, 
 // is, so a name that another program took is never taken from it. False with errno set to the
 // system's cause when the move fails for another reason. Works where the file system has
 // neither a no-replace rename nor hard links (a VirtualBox shared folder, many FUSE mounts):
-// the name is claimed there by creating it exclusively, and `from` renamed over the claim.
-bool moveNoReplace(const QString& from, const QString& to);
+// the name is claimed there by creating it exclusively, and `from` renamed over the claim;
+// `claim` (the lock of the run that moves) notes the claimed name first, so that a run stopped
+// between the two leaves an empty file that the next cleanup knows for its own and removes.
+// Where such a folder will not let a rename replace even that claim (an SFTP mount), the claim
+// goes again and a plain rename, which there replaces nothing, moves the file.
+bool moveNoReplace(const QString& from, const QString& to, RunOwner::Claim* claim = nullptr);
+// A rename that failed with `error` where something was under the new name: the folder's file
+// system lets no rename replace a file (EEXIST or EPERM, as SFTP without the POSIX rename).
+bool renameReplacesNothing(int error);
+
+// The file under an output's name, set aside under a hidden kept name while a result takes
+// its place, so that it can come back until the job has finished.
+struct SetAside
+{
+    HiddenSibling kept;
+    bool byLink = false; // a second name: the file is still under the output's name too
+};
+// Sets the file at `finalPath` aside for a run of process `owner`: a hard link where `link`
+// and the file system allow, else the file itself moved. `job` (where not empty) is noted
+// with the kept file's claim, so that one "done" of the job lets every kept file of it go.
+// False with errno set where it cannot be kept.
+bool setAside(const QString& finalPath, qint64 owner, bool link, const QString& job, SetAside* aside);
+// Puts the finished result at `writePath` under `finalPath`, where `aside` keeps the earlier
+// file: noted as the job's result first (with the earlier file's size and time), so that a
+// cleanup after a run stopped at any instant tells the result from anyone else's file. Where
+// the folder will not let a rename replace a file, the earlier one's second name is all that
+// goes before the move. False with errno set where the result is not in place.
+bool placeOver(const QString& writePath, const QString& finalPath, const SetAside& aside,
+               RunOwner::Claim* writeClaim);
+
+// The size and modification time of the file at `path` (not followed through a link), as
+// lock files note them; false where it is not a regular file.
+bool versionOf(const QString& path, qint64* bytes, qint64* modifiedSeconds);
 
 // The hidden partial files of `finalPath` that are on disk now, of any owner. A shortened
 // name counts when `finalPath`'s base starts with its base; any other must match the base
 // exactly (so "long.mp3" never takes the partial file of "long_vocals.mp3").
 QStringList temporarySiblings(const QString& finalPath);
 
-// A kept file back under `finalPath` where that name is free (never over a file that is
-// there). Where the name holds the same file (the kept one was only a second name for it),
-// or a file that someone else put there, the kept file has served and goes.
-void putBack(const QString& keptPath, const QString& finalPath);
+// Settles a kept file whose job did not finish (or that nobody let go): back under
+// `finalPath` where that name is free; gone where the name holds that very file (the kept one
+// was only a second name for it) or the earlier file it keeps (`notes`' "earlier"); back over
+// the name where that holds a result of the job that did not finish (a "result" for the name
+// in `notes` or in `results`, whose size and time it has). Where the name holds anything else,
+// the kept file stays: a file is never deleted because its name is taken. `claim` (the kept
+// file's, held) notes a claim the move makes. True when the kept file is settled (gone, or
+// back under its name).
+bool putBack(const QString& keptPath, const QString& finalPath, const RunOwner::LockNotes& notes,
+             const QList<RunOwner::LockNotes>& results, RunOwner::Claim* claim);
+
+// What runs that have ended noted in `folder` of results they put under `finalName`, of
+// jobs that finished or not: for a run that watched another program's job, which did not
+// accept what that program finished.
+QList<RunOwner::LockNotes> notedResults(const QString& folder, const QString& finalName);
 
 // Removes the hidden partial file at `path` when it is a leftover of a run that has ended
 // (RunOwner::isLeftoverHiddenFile), and its lock file once that claims nothing else; true
@@ -186,13 +262,21 @@ bool removeIfLeftover(const QString& path);
 // removed the file).
 void removeLeftoverLockFiles(const QString& folder);
 
-// Cleans up after runs that are no longer alive (killed, or their machine lost power) in
-// `folder`: removes their partial files, and puts a kept file back under its name in that
-// folder when that is free (else the kept file goes: its name holds the same file, or a
-// newer one), and removes the lock files of those runs. The name of a kept file is the one
-// its lock file holds, so one of any length goes back. Only this user's files, only names
-// with an owner, only what a run of this machine left, never a live run's.
-void removeLeftovers(const QString& folder);
+// Cleans up after runs that are no longer alive (killed at any instant, or their machine
+// lost power) in `folder`, by what their lock files note:
+// - an empty file that such a run made to claim a name and had not yet moved its result over
+//   goes, so the name is free again;
+// - a kept earlier file is settled by putBack(): back under its name where the job did not
+//   finish, gone where it did ("done") or the name holds it anyway; never because the name
+//   is taken;
+// - a result of a job that did not finish, which replaced no file, goes;
+// - their partial files and name checks go, and then their lock files.
+// The name of a kept file is the one its lock file holds, so one of any length goes back.
+// Only this user's files, only names with an owner, only what a run of this machine left,
+// never a live run's. `onlyFor` (where given): only what belongs to the output of that name
+// (and lock files that then guard nothing), as a run does once the program that wrote its
+// output has ended.
+void removeLeftovers(const QString& folder, const QString& onlyFor = QString());
 
 } // namespace OutputFiles
 
@@ -231,6 +315,8 @@ public:
     void discard();
 
 private:
+    // Over a file that no rename may replace: that file set aside, the result in its place.
+    bool replaceSettingAside();
     void endClaim();
 
     QString m_finalPath;

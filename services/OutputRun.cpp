@@ -45,13 +45,19 @@ bool isPlainFile(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-// Why a name cannot be: it would take `bytes`, and the folder takes at most `limit`.
-QString tooLong(qsizetype bytes, qint64 limit)
+// Why a name cannot be, counted as the folder counts it.
+QString tooLong(const OutputFiles::NameAnswer& answer)
 {
+    if (answer.inCharacters) {
+        return OutputRun::tr("The file name is too long: the output file's name would take %1 characters, and "
+                             "the output folder takes at most %2.")
+            .arg(answer.length)
+            .arg(answer.limit);
+    }
     return OutputRun::tr("The file name is too long: the output file's name would take %1 bytes, and "
                          "the output folder takes at most %2.")
-        .arg(bytes)
-        .arg(limit);
+        .arg(answer.length)
+        .arg(answer.limit);
 }
 
 // Whether `folder` takes a new file under a plain name (and lets it go again): where it does,
@@ -96,13 +102,22 @@ OutputFiles::HiddenSibling keepEarlier(const QString& path)
 {
     const QByteArray failing = qgetenv(kKeepFailsVariable);
     OutputFiles::HiddenSibling kept = OutputFiles::claimHiddenSibling(path, QStringLiteral("kept"));
+    // What the earlier file is, so that a cleanup knows it under its name again whichever of
+    // the two ways kept it.
+    const auto noteEarlier = [&path, &kept] {
+        qint64 bytes = 0;
+        qint64 seconds = 0;
+        if (kept.claim && OutputFiles::versionOf(path, &bytes, &seconds))
+            kept.claim->note(RunOwner::earlierNote(bytes, seconds));
+        return kept;
+    };
     if (!failing.contains("link")
         && ::link(QFile::encodeName(path).constData(), QFile::encodeName(kept.path).constData()) == 0)
-        return kept;
+        return noteEarlier();
     // Where hard links cannot be made (a file system without them, or another user's file
     // in a shared folder), the bytes are kept.
     if (!failing.contains("copy") && isPlainFile(path) && QFile::copy(path, kept.path))
-        return kept;
+        return noteEarlier();
     if (kept.claim)
         kept.claim->release();
     return {};
@@ -144,12 +159,18 @@ QString OutputRun::nameError(const QString& typedName, const QString& folder, co
     // Half of a surrogate pair has no bytes of its own: the file would get another name.
     if (!name.isValidUtf16())
         return tr("The file name holds a broken character that cannot be written to disk.");
-    qsizetype bytes = QFile::encodeName(name).size();
-    for (const QString& ending : endings)
-        bytes = std::max(bytes, QFile::encodeName(name + ending).size());
-    const qint64 limit = OutputFiles::nameLimitBytes(folder);
-    if (bytes > limit)
-        return tooLong(bytes, limit);
+    // The longest name the tool writes with it: the endings add plain letters only, so it is the
+    // longest however the folder counts.
+    QString longest = name;
+    for (const QString& ending : endings) {
+        if (QFile::encodeName(name + ending).size() > QFile::encodeName(longest).size())
+            longest = name + ending;
+    }
+    // Where no number tells and the folder is still to be made, its length is asked once it is
+    // (writeProblem()); what it refuses for what the name holds, too.
+    if (const OutputFiles::NameAnswer answer = OutputFiles::askName(folder, longest);
+        answer.fit == OutputFiles::NameAnswer::TooLong)
+        return tooLong(answer);
     return QString();
 }
 
@@ -196,13 +217,15 @@ QString OutputRun::writeProblem(const QString& finalPath, bool overwrite)
     // The result would be made in full, and then could not take the folder's place.
     if (overwrite && isFolder(finalPath))
         return QObject::tr("Unable to replace %1.").arg(DisplayText::isolated(finalPath));
-    // A name the folder cannot hold, made from a source's name or numbered, is found now as a
-    // typed one is, not once the work is done.
+    // A name the folder cannot hold, made from a source's name, numbered or typed, is found now,
+    // not once the work is done: its length, or what the folder's rules refuse in it (a device
+    // name such as "aux" on NTFS, ":" on FAT).
     const QFileInfo planned(finalPath);
-    const qsizetype bytes = QFile::encodeName(planned.fileName()).size();
-    const qint64 limit = OutputFiles::nameLimitBytes(planned.path());
-    if (bytes > limit)
-        return tooLong(bytes, limit);
+    const OutputFiles::NameAnswer answer = OutputFiles::askName(planned.path(), planned.fileName());
+    if (answer.fit == OutputFiles::NameAnswer::TooLong)
+        return tooLong(answer);
+    if (answer.fit == OutputFiles::NameAnswer::Refused)
+        return OutputFiles::refusedName(planned.fileName(), true);
     // What the child meets when it opens its output: a new file in the folder. Named as a
     // run's partial file, so that one a crash left right here is cleaned up as those are.
     const OutputFiles::HiddenSibling probe = OutputFiles::claimHiddenSibling(finalPath, QStringLiteral("partial"));
@@ -359,6 +382,8 @@ bool OutputRun::watch(const QString& finalPath, QString* error)
     bool kept = true;
     // A folder under the name is never replaced by a file: nothing to keep.
     if (output.earlier.exists && !isFolder(finalPath)) {
+        output.keptNotes.hasEarlier = OutputFiles::versionOf(finalPath, &output.keptNotes.earlierBytes,
+                                                              &output.keptNotes.earlierModifiedSeconds);
         const OutputFiles::HiddenSibling keeping = keepEarlier(finalPath);
         output.keptPath = keeping.path;
         output.keptClaim = keeping.claim;
@@ -622,18 +647,25 @@ void OutputRun::removeWritten(const QString& finalPath, Output& output)
     // a file that another program or run took the name with stays.
     if (output.written.exists && OutputFiles::identityOf(finalPath) == output.written)
         ::unlink(QFile::encodeName(finalPath).constData());
+    // The other program has ended by now, maybe at any instant of putting its results in
+    // place: its notes say which file under the name is its result (read before the cleanup
+    // below lets them go), and the cleanup puts back what it set aside and takes away what it
+    // claimed. A live program's files (a second run into the same folder) stay.
+    const QString folder = QFileInfo(finalPath).path();
+    const QList<RunOwner::LockNotes> results =
+        OutputFiles::notedResults(folder, QFileInfo(finalPath).fileName()) + output.otherResults;
+    OutputFiles::removeLeftovers(folder, QFileInfo(finalPath).fileName());
     if (!output.keptPath.isEmpty()) {
-        OutputFiles::putBack(output.keptPath, finalPath);
+        // Not accepted: the earlier file comes back, over the other program's result too; it
+        // stays kept where the name holds anything else.
+        const bool settled = OutputFiles::putBack(output.keptPath, finalPath, output.keptNotes, results,
+                                                  output.keptClaim.get());
+        if (!settled && output.keptClaim)
+            output.keptClaim->abandon();
         output.keptPath.clear();
     }
     if (output.keptClaim)
         output.keptClaim->release();
-    // The other program has ended by now; a partial file of a live one (a second run into
-    // the same folder) stays.
-    for (const QString& sibling : OutputFiles::temporarySiblings(finalPath))
-        OutputFiles::removeIfLeftover(sibling);
-    // The other program may have ended between making a claim and its file.
-    OutputFiles::removeLeftoverLockFiles(QFileInfo(finalPath).path());
 }
 
 void OutputRun::succeed(const QString& message, const QString& outputPath, const QString& note)
@@ -695,6 +727,13 @@ void OutputRun::finish(TaskStatus status, double progress, const QString& messag
     if (!m_active)
         return;
     m_active = false;
+    // Each output's cleanup may let go of what the other program noted of all of them.
+    for (auto it = m_outputs.begin(); it != m_outputs.end(); ++it) {
+        if (it->watched && !it->accepted) {
+            const QFileInfo info(it.key());
+            it->otherResults = OutputFiles::notedResults(info.path(), info.fileName());
+        }
+    }
     for (auto it = m_outputs.begin(); it != m_outputs.end(); ++it) {
         stopMeasuring(*it);
         if (!it->accepted)

@@ -56,32 +56,78 @@ struct LockRecord
     QByteArray boot;
     bool fileSystemKnown = false;
     unsigned long fileSystem = 0;
-    QString finalName;
+    LockNotes notes;
 };
+
+QString decodedName(const QByteArray& encoded)
+{
+    return QFile::decodeName(QByteArray::fromPercentEncoding(encoded));
+}
+
+// The notes a run added after the first four lines, in the order written.
+void readNotes(const QList<QByteArray>& lines, LockNotes* notes)
+{
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> words = line.split(' ');
+        const QByteArray& word = words.first();
+        if (word == "job" && words.size() == 2) {
+            notes->job = QString::fromLatin1(words.at(1));
+        } else if (word == "claim" && words.size() == 2) {
+            notes->claims.append(decodedName(words.at(1)));
+        } else if (word == "unclaim" && words.size() == 2) {
+            notes->claims.removeAll(decodedName(words.at(1)));
+        } else if (word == "result" && words.size() == 4) {
+            bool bytesOk = false;
+            bool secondsOk = false;
+            LockNotes::Result result{decodedName(words.at(1)), words.at(2).toLongLong(&bytesOk),
+                                     words.at(3).toLongLong(&secondsOk)};
+            if (bytesOk && secondsOk)
+                notes->results.append(result);
+        } else if (word == "earlier" && words.size() == 3) {
+            bool bytesOk = false;
+            bool secondsOk = false;
+            notes->earlierBytes = words.at(1).toLongLong(&bytesOk);
+            notes->earlierModifiedSeconds = words.at(2).toLongLong(&secondsOk);
+            notes->hasEarlier = bytesOk && secondsOk;
+        } else if (word == "done" && words.size() == 1) {
+            notes->done = true;
+        }
+    }
+}
 
 LockRecord readRecord(const QByteArray& written)
 {
     LockRecord record;
-    const QList<QByteArray> lines = written.split('\n');
+    QList<QByteArray> lines = written.split('\n');
+    // What follows the last line break is a line still being written (or cut by a power
+    // loss): it does not count.
+    lines.removeLast();
     if (lines.size() >= 2) {
-        record.machine = lines.at(0);
-        record.boot = lines.at(1);
+        record.machine = lines.at(0).trimmed();
+        record.boot = lines.at(1).trimmed();
     }
     if (lines.size() >= 3) {
         bool ok = false;
-        const qulonglong type = lines.at(2).toULongLong(&ok, 16);
+        const qulonglong type = lines.at(2).trimmed().toULongLong(&ok, 16);
         record.fileSystemKnown = ok && type <= 0xFFFFFFFFULL;
         record.fileSystem = static_cast<unsigned long>(type);
     }
     if (lines.size() >= 4)
-        record.finalName = QFile::decodeName(QByteArray::fromPercentEncoding(lines.at(3)));
+        record.notes.finalName = decodedName(lines.at(3).trimmed());
+    if (lines.size() >= 5)
+        readNotes(lines.mid(4), &record.notes);
     return record;
+}
+
+QByteArray encodedName(const QString& name)
+{
+    return QFile::encodeName(name).toPercentEncoding();
 }
 
 QByteArray recordOf(unsigned long fileSystem, bool fileSystemKnown, const QString& finalName)
 {
     return thisSystem() + (fileSystemKnown ? QByteArray::number(qulonglong(fileSystem), 16) : QByteArray("-"))
-           + '\n' + QFile::encodeName(finalName).toPercentEncoding() + '\n';
+           + '\n' + encodedName(finalName) + '\n';
 }
 
 enum class Origin { ThisBoot, AnotherBoot, Unknown };
@@ -156,6 +202,9 @@ HeldLockFiles& heldLockFiles()
 
 enum class Lock { Free, Held, Unknown };
 
+// More than any run writes: a lock file longer than that is not read further.
+constexpr qsizetype kLongestRecordBytes = 64 * 1024;
+
 // Whether anyone holds a lock on the entry at `path` (a regular file or a folder, never
 // followed through a link). Unknown where the file system cannot say. A lock file that this
 // process holds is Held without being opened.
@@ -179,9 +228,12 @@ Lock lockOn(const QByteArray& path, bool folder, QByteArray* contents = nullptr)
     probe.l_whence = SEEK_SET;
     const bool asked = ::fcntl(fd, F_OFD_GETLK, &probe) == 0;
     if (contents) {
-        char buffer[2048];
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        *contents = got > 0 ? QByteArray(buffer, int(got)).trimmed() : QByteArray();
+        // A record and its notes: a few names of at most a few hundred bytes each.
+        contents->clear();
+        char buffer[4096];
+        ssize_t got = 0;
+        while (contents->size() < kLongestRecordBytes && (got = ::read(fd, buffer, sizeof buffer)) > 0)
+            contents->append(buffer, int(got));
     }
     ::close(fd);
     if (!asked)
@@ -318,6 +370,47 @@ Claim Claim::forFolder(const QString& folder)
     return claim;
 }
 
+Claim Claim::adopt(const QString& lockFile)
+{
+    Claim claim;
+    const QByteArray path = QFile::encodeName(lockFile);
+    HeldLockFiles& held = heldLockFiles();
+    const std::lock_guard<std::mutex> guard(held.mutex);
+    struct stat status {};
+    if (::lstat(path.constData(), &status) != 0 || held.files.count({quint64(status.st_dev), quint64(status.st_ino)}) > 0)
+        return claim;
+    const int fd = ::open(path.constData(), O_RDWR | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return claim;
+    // Exclusive: a second cleanup that meets the same leftover finds it held and passes by.
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid()
+        || opened.st_dev != status.st_dev || opened.st_ino != status.st_ino || ::fcntl(fd, F_SETLK, &lock) != 0) {
+        ::close(fd);
+        return claim;
+    }
+    claim.m_fd = fd;
+    claim.m_lockFile = path;
+    claim.m_device = quint64(opened.st_dev);
+    claim.m_inode = quint64(opened.st_ino);
+    held.files.insert({claim.m_device, claim.m_inode});
+    return claim;
+}
+
+bool Claim::note(const QByteArray& line)
+{
+    if (m_fd < 0 || m_lockFile.isEmpty())
+        return false;
+    const QByteArray whole = line + '\n';
+    // At the end whatever was read or written before.
+    if (::lseek(m_fd, 0, SEEK_END) < 0)
+        return false;
+    return ::write(m_fd, whole.constData(), size_t(whole.size())) == whole.size();
+}
+
 void Claim::release()
 {
     // Unlocked with the lock file still there, a file put under the guarded name meanwhile
@@ -349,6 +442,36 @@ void Claim::end(bool removeLockFile)
     m_lockFile.clear();
     m_device = 0;
     m_inode = 0;
+}
+
+QByteArray jobNote(const QString& job)
+{
+    return "job " + job.toLatin1();
+}
+
+QByteArray claimNote(const QString& name)
+{
+    return "claim " + encodedName(name);
+}
+
+QByteArray unclaimNote(const QString& name)
+{
+    return "unclaim " + encodedName(name);
+}
+
+QByteArray resultNote(const QString& name, qint64 bytes, qint64 modifiedSeconds)
+{
+    return "result " + encodedName(name) + ' ' + QByteArray::number(bytes) + ' ' + QByteArray::number(modifiedSeconds);
+}
+
+QByteArray earlierNote(qint64 bytes, qint64 modifiedSeconds)
+{
+    return "earlier " + QByteArray::number(bytes) + ' ' + QByteArray::number(modifiedSeconds);
+}
+
+QByteArray doneNote()
+{
+    return "done";
 }
 
 QString lockFileName(qint64 owner, const QString& token)
@@ -403,15 +526,15 @@ bool ownerAlive(qint64 pid)
     return ::lstat(entry.constData(), &status) == 0 || errno != ENOENT;
 }
 
-bool isLeftoverHiddenFile(const QString& path, qint64 owner, const QString& token, QString* finalName)
+bool isLeftoverHiddenFile(const QString& path, qint64 owner, const QString& token, LockNotes* notes, bool folder)
 {
     const QByteArray file = QFile::encodeName(path);
-    if (!isOurs(file, false))
+    if (!isOurs(file, folder))
         return false;
-    return isLeftoverLockFile(OutputFiles::pathIn(QFileInfo(path).path(), lockFileName(owner, token)), finalName);
+    return isLeftoverLockFile(OutputFiles::pathIn(QFileInfo(path).path(), lockFileName(owner, token)), notes);
 }
 
-bool isLeftoverLockFile(const QString& path, QString* finalName)
+bool isLeftoverLockFile(const QString& path, LockNotes* notes)
 {
     const QByteArray file = QFile::encodeName(path);
     if (!isOurs(file, false))
@@ -435,8 +558,8 @@ bool isLeftoverLockFile(const QString& path, QString* finalName)
         // where it runs: nobody here can tell.
         break;
     }
-    if (leftover && finalName)
-        *finalName = record.finalName;
+    if (leftover && notes)
+        *notes = record.notes;
     return leftover;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <memory>
@@ -51,8 +53,17 @@ public:
                                int* error = nullptr, const QString& finalName = QString());
     // A lock on a work folder itself.
     static Claim forFolder(const QString& folder);
+    // The lock file at `lockFile` of a run that has ended (isLeftoverLockFile), taken over
+    // by a cleanup that acts for that run, so that what the cleanup does in its name is noted
+    // there too and a second cleanup leaves it alone meanwhile. Not held where anyone holds a
+    // lock on it, or it is not this user's.
+    static Claim adopt(const QString& lockFile);
 
     bool isHeld() const { return m_fd >= 0; }
+    // Adds a line to what the lock file says (see LockNotes), in one write, so that a run
+    // stopped at any instant leaves the line whole or not at all. False where it could not be
+    // written (or the claim is not held).
+    bool note(const QByteArray& line);
     // Ends the claim once what it guards is gone: the lock file goes first, then the lock.
     void release();
     // Ends the claim while what it guards may still be there: the lock ends and its file
@@ -68,6 +79,44 @@ private:
     quint64 m_device = 0; // the lock file's, while held
     quint64 m_inode = 0;
 };
+
+// What a lock file says of its run, beyond where it was made. The lines after the first ones
+// are notes the run adds as it goes, so that whoever finds them after the run was stopped at
+// any instant knows what it was doing (Claim::note; a line counts only once it is whole):
+// - "job <8 hex>": the job the run's files belong to (a job may hold several claims);
+// - "claim <name>", "unclaim <name>": the run made an empty file of that name in the folder to
+//   claim the name, and took it away again;
+// - "result <name> <bytes> <seconds>": the run is putting its result, of that size and
+//   modification time, under that name;
+// - "earlier <bytes> <seconds>": the size and modification time of the file that the hidden
+//   file keeps;
+// - "done": the job finished: the earlier files it kept may go.
+// Names are percent-encoded.
+struct LockNotes
+{
+    struct Result
+    {
+        QString name;
+        qint64 bytes = -1;
+        qint64 modifiedSeconds = 0;
+    };
+
+    QString finalName; // the name of the output the hidden file belongs to; empty where none
+    QString job;
+    QStringList claims; // claimed and not given up again, in the order made
+    QList<Result> results;
+    bool hasEarlier = false;
+    qint64 earlierBytes = -1;
+    qint64 earlierModifiedSeconds = 0;
+    bool done = false;
+};
+// The note lines of what LockNotes describes.
+QByteArray jobNote(const QString& job);
+QByteArray claimNote(const QString& name);
+QByteArray unclaimNote(const QString& name);
+QByteArray resultNote(const QString& name, qint64 bytes, qint64 modifiedSeconds);
+QByteArray earlierNote(qint64 bytes, qint64 modifiedSeconds);
+QByteArray doneNote();
 
 // ".orvelle-<owner>-<token>.lock"
 QString lockFileName(qint64 owner, const QString& token);
@@ -94,12 +143,12 @@ bool ownerAlive(qint64 pid);
 //   /etc/machine-id), whose lock need not reach this machine: it stays.
 // Without that lock file (another machine's run, an older program's, a folder where the
 // file system takes no locks), or where it does not say all that, the file stays.
-// *finalName (when given) gets the output name the lock file holds for the hidden file
-// (empty where it holds none).
+// The hidden file is a regular file, or a folder where `folder` is set. *notes (when given)
+// gets what the lock file says of its run.
 bool isLeftoverHiddenFile(const QString& path, qint64 owner, const QString& token,
-                          QString* finalName = nullptr);
+                          LockNotes* notes = nullptr, bool folder = false);
 // A lock file (".orvelle-<owner>-<token>.lock") that is a leftover by the same rule.
-bool isLeftoverLockFile(const QString& path, QString* finalName = nullptr);
+bool isLeftoverLockFile(const QString& path, LockNotes* notes = nullptr);
 
 // A work folder "orvelle-<kind>-<pid>-XXXXXX" of this run in the system's temporary folder,
 // removed with everything in it when the object goes, and locked until then.

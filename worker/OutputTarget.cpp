@@ -1,12 +1,11 @@
 #include "OutputTarget.h"
 
-#include "OutputFiles.h"
 #include "RunOwner.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
-#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,14 +39,17 @@ void OutputTarget::endClaim(std::shared_ptr<ov::RunOwner::Claim>& claim, const Q
     claim.reset();
 }
 
-OutputTarget::OutputTarget(const QString& finalPath, bool mayReplace)
+OutputTarget::OutputTarget(const QString& finalPath, bool mayReplace, const QString& job)
     : m_finalPath(finalPath)
+    , m_job(job)
     , m_existedBefore(mayReplace && ov::OutputFiles::isTaken(finalPath))
 {
     ov::OutputFiles::HiddenSibling partial =
         ov::OutputFiles::claimHiddenSibling(finalPath, QStringLiteral("partial"), ::getpid());
     m_writePath = partial.path;
     m_writeClaim = std::move(partial.claim);
+    if (m_writeClaim && !m_job.isEmpty())
+        m_writeClaim->note(ov::RunOwner::jobNote(m_job));
 }
 
 bool OutputTarget::commit(QString* error)
@@ -65,34 +67,30 @@ bool OutputTarget::commit(QString* error)
     };
 
     // Only a file that was there when the job began may be replaced; it gets its second
-    // name first. A plain rename may replace only what that second name also holds.
-    bool replace = false;
+    // name first.
+    bool replacing = false;
     struct stat earlier {};
     if (m_existedBefore && statEntry(to, &earlier)) {
         if (S_ISDIR(earlier.st_mode))
             return refuse(EISDIR);
-        ov::OutputFiles::HiddenSibling kept =
-            ov::OutputFiles::claimHiddenSibling(m_finalPath, QStringLiteral("kept"), ::getppid());
-        const QByteArray keptName = QFile::encodeName(kept.path);
-        if (linksAllowed() && ::link(to.constData(), keptName.constData()) == 0) {
-            m_keptPath = kept.path;
-            m_keptClaim = kept.claim;
-            m_keptByLink = true;
-            replace = true;
-        } else if (ov::OutputFiles::moveNoReplace(m_finalPath, kept.path)) {
-            m_keptPath = kept.path;
-            m_keptClaim = kept.claim;
-            m_keptByLink = false;
-        } else {
-            const int cause = errno;
-            endClaim(kept.claim, QString());
-            if (cause != ENOENT) // gone meanwhile: the name is free
-                return refuse(cause);
-        }
+        if (ov::OutputFiles::setAside(m_finalPath, ::getppid(), linksAllowed(), m_job, &m_aside))
+            replacing = true;
+        else if (errno != ENOENT) // gone meanwhile: the name is free
+            return refuse(errno);
     }
 
-    const bool moved = replace ? std::rename(from.constData(), to.constData()) == 0
-                               : ov::OutputFiles::moveNoReplace(m_writePath, m_finalPath);
+    bool moved = false;
+    if (replacing) {
+        moved = ov::OutputFiles::placeOver(m_writePath, m_finalPath, m_aside, m_writeClaim.get());
+    } else {
+        // Noted as the job's result: a cleanup after a worker stopped before the job's end
+        // takes it away again, as a cancel would.
+        qint64 bytes = 0;
+        qint64 seconds = 0;
+        if (m_writeClaim && ov::OutputFiles::versionOf(m_writePath, &bytes, &seconds))
+            m_writeClaim->note(ov::RunOwner::resultNote(QFileInfo(m_finalPath).fileName(), bytes, seconds));
+        moved = ov::OutputFiles::moveNoReplace(m_writePath, m_finalPath, m_writeClaim.get());
+    }
     if (!moved) {
         const int cause = errno;
         rollback();
@@ -105,7 +103,6 @@ bool OutputTarget::commit(QString* error)
         m_committed = true;
     }
     m_writePath = m_finalPath;
-    endClaim(m_writeClaim, QString());
     return true;
 }
 
@@ -121,30 +118,30 @@ void OutputTarget::rollback()
     } else if (!m_writePath.isEmpty() && m_writePath != m_finalPath) {
         ::unlink(QFile::encodeName(m_writePath).constData());
     }
-    endClaim(m_writeClaim, m_writePath == m_finalPath ? QString() : m_writePath);
-    if (m_keptPath.isEmpty())
-        return;
-    const QByteArray keptName = QFile::encodeName(m_keptPath);
-    struct stat kept {};
-    if (!statEntry(finalName, &current)) {
-        ov::OutputFiles::moveNoReplace(m_keptPath, m_finalPath);
-    } else if (statEntry(keptName, &kept) && kept.st_dev == current.st_dev
-               && kept.st_ino == current.st_ino) {
-        // The earlier file never left its name.
-        ::unlink(keptName.constData());
+    if (!m_aside.kept.path.isEmpty()) {
+        // Where another file took the name meanwhile the kept one stays, and the main
+        // program's cleanup settles it once this worker is gone.
+        const bool settled = ov::OutputFiles::putBack(m_aside.kept.path, m_finalPath, ov::RunOwner::LockNotes(), {},
+                                                      m_aside.kept.claim.get());
+        endClaim(m_aside.kept.claim, settled ? QString() : m_aside.kept.path);
+        m_aside = ov::OutputFiles::SetAside();
     }
-    // Where another file took the name meanwhile the kept one stays, and the main program
-    // cleans it up once this worker is gone.
-    endClaim(m_keptClaim, m_keptPath);
-    m_keptPath.clear();
+    endClaim(m_writeClaim, m_writePath == m_finalPath ? QString() : m_writePath);
+}
+
+void OutputTarget::noteJobDone()
+{
+    if (m_writeClaim)
+        m_writeClaim->note(ov::RunOwner::doneNote());
 }
 
 void OutputTarget::finish()
 {
-    if (!m_keptPath.isEmpty())
-        ::unlink(QFile::encodeName(m_keptPath).constData());
-    endClaim(m_keptClaim, m_keptPath);
-    m_keptPath.clear();
+    if (!m_aside.kept.path.isEmpty())
+        ::unlink(QFile::encodeName(m_aside.kept.path).constData());
+    endClaim(m_aside.kept.claim, m_aside.kept.path);
+    m_aside = ov::OutputFiles::SetAside();
+    endClaim(m_writeClaim, QString());
 }
 
 } // namespace ovworker

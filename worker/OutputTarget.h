@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OutputFiles.h"
+
 #include <QString>
 
 #include <memory>
@@ -21,14 +23,18 @@ namespace ovworker {
 // The hidden names and the claims on them come from the same code as the main program's own
 // (OutputFiles::claimHiddenSibling), so that its cleanup tells what a killed run left
 // behind: the partial file carries this worker's id, the kept one its parent's (the main
-// program, which decides whether the result is accepted).
+// program, which decides whether the result is accepted). The claims note, as the job goes,
+// what it claimed, which result it put where and, once every output is in place, that the
+// job is done: a worker stopped at any instant leaves what the next cleanup needs to put
+// every earlier file back and take the unfinished job's results away.
 class OutputTarget
 {
 public:
     OutputTarget() = default;
     // Looks at the disk now: what is there when the job begins is all it may replace, and
-    // only with `mayReplace` (overwrite on).
-    OutputTarget(const QString& finalPath, bool mayReplace);
+    // only with `mayReplace` (overwrite on). `job` names the job the target belongs to (the
+    // same for every output of it).
+    OutputTarget(const QString& finalPath, bool mayReplace, const QString& job = QString());
 
     QString finalPath() const { return m_finalPath; }
     // The path to give ffmpeg.
@@ -48,6 +54,9 @@ public:
     // where that is free. Where another file has taken the name meanwhile, that file and
     // the earlier one's second name both stay.
     void rollback();
+    // Every output of the job is in place: noted once, for all of them, before any lets its
+    // earlier file go (finish()).
+    void noteJobDone();
     // After success: the earlier file's second name goes.
     void finish();
 
@@ -57,11 +66,12 @@ private:
 
     QString m_finalPath;
     QString m_writePath;
+    QString m_job;
+    // Held until the job has ended: what it notes tells a cleanup whose result is under the
+    // name.
     std::shared_ptr<ov::RunOwner::Claim> m_writeClaim;
-    QString m_keptPath;
-    std::shared_ptr<ov::RunOwner::Claim> m_keptClaim;
+    ov::OutputFiles::SetAside m_aside; // the earlier file, where one was set aside
     bool m_existedBefore = false;
-    bool m_keptByLink = false;
     bool m_committed = false;
     dev_t m_committedDevice = 0;
     ino_t m_committedInode = 0;

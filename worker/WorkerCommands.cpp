@@ -147,10 +147,10 @@ bool liesDirectlyIn(const QString& path, const QString& folder)
            && info.path() == cleanFolder;
 }
 
-bool fileNameTooLong(const QString& path)
+ov::OutputFiles::NameAnswer::Fit fileNameFit(const QString& path)
 {
     const QFileInfo info(path);
-    return QFile::encodeName(info.fileName()).size() > ov::OutputFiles::nameLimitBytes(info.path());
+    return ov::OutputFiles::askName(info.path(), info.fileName()).fit;
 }
 
 QStringList preparationArguments(const QJsonObject& request, qint64 processingMs,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OutputFiles.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -63,9 +65,10 @@ bool isUnsafeBaseName(const QString& baseName);
 // The cleaned absolute `path` names an entry directly inside the cleaned absolute `folder`
 // (an empty folder is the current one).
 bool liesDirectlyIn(const QString& path, const QString& folder);
-// The last part of `path` is longer than a file name in its folder may be (the folder's file
-// system's limit, OutputFiles::nameLimitBytes).
-bool fileNameTooLong(const QString& path);
+// Whether the folder of `path` holds a file of its last part's name: too long for it, or
+// refused for what it holds (OutputFiles::askName: where a number cannot tell, the folder is
+// asked).
+ov::OutputFiles::NameAnswer::Fit fileNameFit(const QString& path);
 
 QStringList preparationArguments(const QJsonObject& request, qint64 processingMs,
                                  const QString& mixturePath);

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QTextStream>
+#include <QUuid>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -116,8 +117,10 @@ void WorkerServer::start()
     // What is under the output names now is what the job may replace; a name that is free
     // now stays another program's once that program has taken it.
     const bool overwrite = WorkerRequest::readBool(request, QStringLiteral("overwrite"), false);
+    // One name for the job in every output's claim: its end is noted once for all of them.
+    const QString job = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
     for (const QString& kind : std::as_const(outputKinds))
-        outputs.append(OutputTarget(outputPath(kind), overwrite));
+        outputs.append(OutputTarget(outputPath(kind), overwrite, job));
     processingMs = WorkerRequest::processingMs(request, durationMs);
     mixturePath = QDir(tempDir.path()).filePath(QStringLiteral("mixture.wav"));
     startPrepare();
@@ -151,8 +154,11 @@ QString WorkerServer::outputProblem() const
         if (!WorkerCommands::liesDirectlyIn(path, folder))
             return tr("The output file would be written outside the output folder: %1").arg(path);
         // Found now rather than by the encoder after the whole separation.
-        if (WorkerCommands::fileNameTooLong(path))
+        const ov::OutputFiles::NameAnswer::Fit fit = WorkerCommands::fileNameFit(path);
+        if (fit == ov::OutputFiles::NameAnswer::TooLong)
             return tr("The output file name is too long: %1").arg(QFileInfo(path).fileName());
+        if (fit == ov::OutputFiles::NameAnswer::Refused)
+            return ov::OutputFiles::refusedName(QFileInfo(path).fileName(), false);
         if (isSameFile(path, input))
             return tr("The output file would replace the source file.");
         // ffmpeg would refuse it only after the whole separation.
@@ -293,6 +299,8 @@ void WorkerServer::finishCompleted()
             return;
         }
     }
+    if (!outputs.isEmpty())
+        outputs.first().noteJobDone();
     for (OutputTarget& output : outputs)
         output.finish();
     ended = true;

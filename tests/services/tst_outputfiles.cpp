@@ -139,6 +139,8 @@ private slots:
     void keptFileGoesBackIntoItsOwnFolder();
     void keptFileOfAnyLengthGoesBack_data();
     void keptFileOfAnyLengthGoesBack();
+    void cleanupReadsWhatTheRunNoted_data();
+    void cleanupReadsWhatTheRunNoted();
 
 private:
     // Not QTemporaryDir::filePath, which takes ":intro.mp3" for a resource.
@@ -1000,7 +1002,7 @@ void tst_OutputFiles::leftoversOnlyOfRunsKnownToBeGone()
 
 // A killed run's kept file goes back under its own name in its own folder, never relative
 // to the working folder, whatever the name starts with or ends in, and never over a file
-// that is there.
+// that is there: it stays kept then, never deleted because its name is taken.
 void tst_OutputFiles::keptFileGoesBackIntoItsOwnFolder()
 {
     QTemporaryDir working;
@@ -1039,8 +1041,14 @@ void tst_OutputFiles::keptFileGoesBackIntoItsOwnFolder()
     }
 
     OutputFiles::removeLeftovers(folder);
-    QCOMPARE(entries(folder), (QStringList{QStringLiteral(":intro.mp3"), QStringLiteral("a.b"),
-                                           QStringLiteral("a.b."), QStringLiteral("x.wav")}));
+    const QString keptX = OutputFiles::hiddenName(QStringLiteral("x.wav"), QStringLiteral("kept"), ended.pid(),
+                                                  QStringLiteral("33333333"));
+    QStringList expected{QStringLiteral(":intro.mp3"), QStringLiteral("a.b"), QStringLiteral("a.b."),
+                         QStringLiteral("x.wav"), keptX,
+                         RunOwner::lockFileName(ended.pid(), QStringLiteral("33333333"))};
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(entries(folder), expected);
+    QCOMPARE(contents(path(keptX)), QByteArray("the earlier x.wav"));
     QCOMPARE(contents(path(QStringLiteral(":intro.mp3"))), QByteArray("the earlier :intro.mp3"));
     QCOMPARE(contents(path(QStringLiteral("a.b."))), QByteArray("the earlier a.b."));
     QCOMPARE(contents(path(QStringLiteral("a.b"))), QByteArray("another file"));
@@ -1109,6 +1117,143 @@ void tst_OutputFiles::keptFileOfAnyLengthGoesBack()
         QCOMPARE(contents(path(finalName)), QByteArray("the earlier file"));
     } else {
         QCOMPARE(entries(folder), before);
+    }
+}
+
+void tst_OutputFiles::cleanupReadsWhatTheRunNoted_data()
+{
+    QTest::addColumn<QString>("scene");
+    // What "song.mp3" holds after the cleanup: "earlier", "result", "other", "empty" or ""
+    // (nothing).
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<bool>("keptStays");
+    static const struct
+    {
+        const char* row;
+        const char* scene;
+        const char* left;
+        bool keptStays;
+    } cases[] = {
+        // Stopped between claiming the name with an empty file and renaming the result over it.
+        {"claimed, a new file", "claim", "", false},
+        {"claimed, the earlier file set aside", "claim,kept", "earlier", false},
+        // Stopped between two outputs of a job, or before the job noted its end.
+        {"result in place, earlier file moved aside", "kept,result", "earlier", false},
+        {"result in place, earlier file kept by a link", "link,result", "earlier", false},
+        {"result of a job that replaced nothing", "result", "", false},
+        // Stopped once the job had noted its end: what it kept may go, its results stay.
+        {"result in place, job done", "kept,result,done", "result", false},
+        {"result in place, job done in another output's claim", "kept,result,job done", "result", false},
+        {"result of a finished job that replaced nothing", "result,done", "result", false},
+        // Nothing says the file under the name is the run's: never a file deleted because its
+        // name is taken.
+        {"another file under the name", "kept,other", "other", true},
+        {"another file under the name, a result noted of another size", "kept,result,other", "other", true},
+        {"an empty file that nobody noted", "kept,empty", "empty", true},
+        {"an empty file, claimed and given up again", "kept,claim,unclaim", "empty", true},
+        // The name holds the earlier file itself again (the kept one was a copy of it).
+        {"the earlier file under the name, a copy kept", "copy", "earlier", false},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.row) << QString::fromLatin1(c.scene) << QString::fromLatin1(c.left) << c.keptStays;
+}
+
+// A run stopped at any instant of putting its results in place (killed, out of memory, the
+// power gone) leaves what it noted in its lock files; the next cleanup reads them and leaves
+// the user's earlier file, or the finished result of a job that ended, under the name, and
+// takes away what was only the run's: its empty claim, its unfinished result, its hidden
+// files and lock files. What it cannot tell for the run's stays.
+void tst_OutputFiles::cleanupReadsWhatTheRunNoted()
+{
+    QFETCH(QString, scene);
+    QFETCH(QString, left);
+    QFETCH(bool, keptStays);
+    const QStringList steps = scene.split(QLatin1Char(','));
+    const QString folder = m_dir->path();
+    const QString name = QStringLiteral("song.mp3");
+    const QString final = path(name);
+    const QByteArray earlier = "the user's earlier file";
+    const QByteArray result = "the result";
+    ov::test::EndingOwner ended;
+    const QString job = QStringLiteral("1b1b1b1b");
+
+    // The partial file's claim, and the kept file's, as the run made them.
+    RunOwner::Claim writing = RunOwner::Claim::forHiddenName(folder, ended.pid(), QStringLiteral("2a2a2a2a"), nullptr, name);
+    RunOwner::Claim keeping = RunOwner::Claim::forHiddenName(folder, ended.pid(), QStringLiteral("3c3c3c3c"), nullptr, name);
+    QVERIFY(writing.isHeld() && keeping.isHeld());
+    QVERIFY(writing.note(RunOwner::jobNote(job)) && keeping.note(RunOwner::jobNote(job)));
+    const QString partial = path(OutputFiles::hiddenName(name, QStringLiteral("partial"), ended.pid(), QStringLiteral("2a2a2a2a")));
+    const QString kept = path(OutputFiles::hiddenName(name, QStringLiteral("kept"), ended.pid(), QStringLiteral("3c3c3c3c")));
+    QVERIFY(writeFile(partial, result));
+    qint64 bytes = 0;
+    qint64 seconds = 0;
+    QVERIFY(OutputFiles::versionOf(partial, &bytes, &seconds));
+    if (steps.contains(QLatin1String("kept")) || steps.contains(QLatin1String("copy"))
+        || steps.contains(QLatin1String("link"))) {
+        QVERIFY(writeFile(final, earlier));
+        qint64 earlierBytes = 0;
+        qint64 earlierSeconds = 0;
+        QVERIFY(OutputFiles::versionOf(final, &earlierBytes, &earlierSeconds));
+        if (steps.contains(QLatin1String("link")))
+            QCOMPARE(::link(QFile::encodeName(final).constData(), QFile::encodeName(kept).constData()), 0);
+        else if (steps.contains(QLatin1String("copy")))
+            QVERIFY(QFile::copy(final, kept));
+        else
+            QVERIFY(QFile::rename(final, kept));
+        QVERIFY(keeping.note(RunOwner::earlierNote(earlierBytes, earlierSeconds)));
+    }
+    if (steps.contains(QLatin1String("claim"))) {
+        QVERIFY(writing.note(RunOwner::claimNote(name)));
+        QVERIFY(!QFileInfo::exists(final) || QFile::remove(final));
+        QVERIFY(writeFile(final, QByteArray()));
+    }
+    if (steps.contains(QLatin1String("unclaim")))
+        QVERIFY(writing.note(RunOwner::unclaimNote(name)));
+    if (steps.contains(QLatin1String("result"))) {
+        RunOwner::Claim& noting = steps.contains(QLatin1String("kept")) || steps.contains(QLatin1String("link")) ? keeping : writing;
+        QVERIFY(noting.note(RunOwner::resultNote(name, bytes, seconds)));
+        QVERIFY(!QFileInfo::exists(final) || QFile::remove(final));
+        QVERIFY(QFile::rename(partial, final));
+    }
+    if (steps.contains(QLatin1String("done")))
+        QVERIFY(keeping.note(RunOwner::doneNote()));
+    if (steps.contains(QLatin1String("job done")))
+        QVERIFY(writing.note(RunOwner::doneNote()));
+    if (steps.contains(QLatin1String("other"))) {
+        QVERIFY(!QFileInfo::exists(final) || QFile::remove(final));
+        QVERIFY(writeFile(final, "another program's file"));
+    }
+    if (steps.contains(QLatin1String("empty"))) {
+        QVERIFY(!QFileInfo::exists(final) || QFile::remove(final));
+        QVERIFY(writeFile(final, QByteArray()));
+    }
+    writing.abandon();
+    keeping.abandon();
+    ended.end();
+
+    OutputFiles::removeLeftovers(folder);
+    const QHash<QString, QByteArray> held{{QStringLiteral("earlier"), earlier},
+                                          {QStringLiteral("result"), result},
+                                          {QStringLiteral("other"), "another program's file"},
+                                          {QStringLiteral("empty"), QByteArray()}};
+    QStringList expected;
+    if (!left.isEmpty()) {
+        expected << name;
+        QCOMPARE(contents(final), held.value(left));
+    }
+    if (keptStays) {
+        // With its lock file, for a later cleanup: the earlier file comes back once the name is
+        // free.
+        expected << QFileInfo(kept).fileName() << RunOwner::lockFileName(ended.pid(), QStringLiteral("3c3c3c3c"));
+        QCOMPARE(contents(kept), earlier);
+    }
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(entries(folder), expected);
+    if (keptStays) {
+        QVERIFY(QFile::remove(final));
+        OutputFiles::removeLeftovers(folder);
+        QCOMPARE(entries(folder), QStringList{name});
+        QCOMPARE(contents(final), earlier);
     }
 }
 

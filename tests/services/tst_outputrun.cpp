@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -260,7 +261,8 @@ void tst_OutputRun::nameLimit_data()
     QTest::newRow("fits as both stems") << QString(238, QLatin1Char('s')) << stems << "$tmp" << false;
     // A folder still to be made is on the file system of the nearest one that exists.
     QTest::newRow("folder to be made") << QString(252, QLatin1Char('a')) << mp3 << "$tmp/new/deeper" << true;
-    QTest::newRow("no folder known") << QString(252, QLatin1Char('a')) << mp3 << "" << true;
+    // Without a folder no file system is known to say: it is asked once there is one.
+    QTest::newRow("no folder known") << QString(252, QLatin1Char('a')) << mp3 << "" << false;
     QTest::newRow("no endings") << QString(255, QLatin1Char('a')) << QStringList() << "$tmp" << false;
 }
 
@@ -1277,7 +1279,8 @@ void tst_OutputRun::watchedOutputMovedOverAnEarlierFile_data()
                                                          << QStringLiteral("earlier");
     QTest::newRow("claimed, quit before the check") << QStringLiteral("audio") << true << 2
                                                     << QStringLiteral("earlier");
-    // Nothing says that file is the run's: someone else's, left alone.
+    // Nothing says that file is the run's: someone else's, left alone; the earlier file stays
+    // kept, never deleted because its name is taken.
     QTest::newRow("never claimed, cancelled") << QStringLiteral("audio") << false << 1
                                               << QStringLiteral("new");
 }
@@ -1323,7 +1326,14 @@ void tst_OutputRun::watchedOutputMovedOverAnEarlierFile()
         run.reset();
     }
 
-    QCOMPARE(entries(folder), QStringList{QStringLiteral("song_vocals.wav")});
+    const QStringList kept = entries(folder).filter(QStringLiteral(".song_vocals.kept-"));
+    if (left == QLatin1String("new") && ending != 0) {
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(contents(path(kept.first())), QByteArray("the user's earlier file"));
+        QCOMPARE(entries(folder).size(), 3); // with its lock file, for a later cleanup
+    } else {
+        QCOMPARE(entries(folder), QStringList{QStringLiteral("song_vocals.wav")});
+    }
     QCOMPARE(contents(existing),
              left == QLatin1String("earlier") ? QByteArray("the user's earlier file") : contents(tone));
 }
@@ -1338,7 +1348,8 @@ void tst_OutputRun::twoRunsIntoOneFolder_data()
 // Two separations of one song into one folder at once, each with its own run (two Orvelles).
 // The first puts its stems in place and is accepted; the second's worker fails (it found the
 // names taken, or put back what it had replaced) and its run ends: it never touches the
-// first one's stems.
+// first one's stems, and what it kept of the user's earlier files is never deleted because
+// the names are taken.
 void tst_OutputRun::twoRunsIntoOneFolder()
 {
     QFETCH(bool, overwrite);
@@ -1375,9 +1386,14 @@ void tst_OutputRun::twoRunsIntoOneFolder()
     run->succeed(QStringLiteral("Completed"));
 
     second.fail(QStringLiteral("Another file took the name %1 while the job ran.").arg(path(names.first())));
-    QCOMPARE(entries(folder), names);
+    QStringList visible = entries(folder).filter(QRegularExpression(QStringLiteral("^[^.]")));
+    QCOMPARE(visible, names);
     for (const QString& name : names)
         QCOMPARE(contents(path(name)), contents(tone));
+    const QStringList kept = entries(folder).filter(QStringLiteral(".kept-"));
+    QCOMPARE(kept.size(), overwrite ? 2 : 0);
+    for (const QString& name : kept)
+        QCOMPARE(contents(path(name)), QByteArray("the user's earlier file"));
 }
 
 void tst_OutputRun::earlierFileKeptWithoutHardLinks_data()
@@ -1433,8 +1449,8 @@ void tst_OutputRun::earlierFileKeptWithoutHardLinks()
 
 // A run that was killed (or lost its power) leaves its hidden files; the next plan into the
 // folder removes what is left of runs that have ended, puts a kept file back where its name
-// is free, and leaves everything of a run that still works, of another user or of another
-// shape.
+// is free, keeps it where another file holds the name, and leaves everything of a run that
+// still works, of another user or of another shape.
 void tst_OutputRun::leftoversOfEndedRunsAreCleaned()
 {
     const QString self = QString::number(QCoreApplication::applicationPid());
@@ -1480,6 +1496,8 @@ void tst_OutputRun::leftoversOfEndedRunsAreCleaned()
                          ov::RunOwner::lockFileName(self.toLongLong(), QStringLiteral("77777777")),
                          QFileInfo(shortened).fileName(),
                          ov::RunOwner::lockFileName(dead.toLongLong(), QStringLiteral("99999999")),
+                         QFileInfo(hidden("f", "kept", dead, "66666666", ".mp3")).fileName(),
+                         ov::RunOwner::lockFileName(dead.toLongLong(), QStringLiteral("66666666")),
                          QStringLiteral("d.mp3"), QStringLiteral("e.mp3"), QStringLiteral("f.mp3"),
                          QStringLiteral("no extension")};
     if (::geteuid() == 0) {
@@ -1501,6 +1519,7 @@ void tst_OutputRun::leftoversOfEndedRunsAreCleaned()
     QCOMPARE(contents(path(QStringLiteral("d.mp3"))), QByteArray("d before"));
     QCOMPARE(contents(path(QStringLiteral("e.mp3"))), QByteArray("e as it is"));
     QCOMPARE(contents(path(QStringLiteral("f.mp3"))), QByteArray("f newer"));
+    QCOMPARE(contents(hidden("f", "kept", dead, "66666666", ".mp3")), QByteArray("f before"));
     QCOMPARE(contents(path(QStringLiteral("no extension"))), QByteArray("back"));
 }
 

@@ -601,7 +601,8 @@ void tst_WorkerCommands::fileNameLength()
 {
     QFETCH(QString, path);
     QFETCH(bool, tooLong);
-    QCOMPARE(WorkerCommands::fileNameTooLong(path), tooLong);
+    QCOMPARE(WorkerCommands::fileNameFit(path),
+             tooLong ? ov::OutputFiles::NameAnswer::TooLong : ov::OutputFiles::NameAnswer::Holds);
 }
 
 // A 230-byte song name with overwrite on: the hidden sibling can be created and replaces the
@@ -630,10 +631,11 @@ void tst_WorkerCommands::longNameTargetCommits()
     QFile result(finalPath);
     QVERIFY(result.open(QIODevice::ReadOnly));
     QCOMPARE(result.readAll(), QByteArray("new"));
-    // The earlier file's second name fits as well (beside it the lock file that claims it),
-    // and goes once the job has succeeded.
+    // The earlier file's second name fits as well (beside it the lock file that claims it,
+    // and the partial file's, which notes what the job did until it ends), and goes once the
+    // job has succeeded.
     const QStringList all = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
-    QCOMPARE(all.size(), 3);
+    QCOMPARE(all.size(), 4);
     for (const QString& name : all)
         QVERIFY(QFile::encodeName(name).size() <= 255);
     target.finish();
