@@ -1,3 +1,5 @@
+#include "ForeignFileSystem.h"
+#include "OutputFiles.h"
 #include "ProcessWarnings.h"
 #include "TestMedia.h"
 #include "WorkerFixtures.h"
@@ -93,6 +95,8 @@ private slots:
     void overwriteReplacesExistingOutputsAfterEveryEncode();
     void stemsLandWithoutNoReplaceOrLinks_data();
     void stemsLandWithoutNoReplaceOrLinks();
+    void workerStoppedAtAnyRename_data();
+    void workerStoppedAtAnyRename();
     void killedDuringSeparationLeavesNoChild();
     void askedToEndLeavesNothing_data();
     void askedToEndLeavesNothing();
@@ -560,6 +564,105 @@ void tst_WorkerFailures::stemsLandWithoutNoReplaceOrLinks()
     QCOMPARE(files, (QStringList{"Song_instrumental.mp3", "Song_vocals.mp3"}));
     for (const QString& path : {vocals, instrumental})
         QVERIFY2(std::abs(probeDurationMs(path) - 2000) < 80, qPrintable(path));
+}
+
+void tst_WorkerFailures::workerStoppedAtAnyRename_data()
+{
+    QTest::addColumn<QByteArray>("quirks"); // the output folder's file system, as played
+    QTest::addColumn<bool>("overwrite");     // over the user's earlier stems, else as new files
+    QTest::addColumn<int>("rename");         // the worker is killed at its n-th rename there
+    const QByteArray foreign = ov::test::ForeignFileSystem::kWithoutNoReplaceOrLinks;
+    static const struct
+    {
+        const char* row;
+        bool foreign;
+        bool overwrite;
+        int rename;
+    } cases[] = {
+        // The machine's own disk: a no-replace rename for a new stem, a plain one over an
+        // earlier stem kept by a hard link.
+        {"own disk, new stems, at the first", false, false, 1},
+        {"own disk, new stems, between the two", false, false, 2},
+        {"own disk, over earlier stems, at the first", false, true, 1},
+        {"own disk, over earlier stems, between the two", false, true, 2},
+        // Neither a no-replace rename nor hard links: each name is claimed with an empty file
+        // and the result renamed over it; an earlier stem is moved aside the same way first.
+        {"FAT, new stems, over the first claim", true, false, 2},
+        {"FAT, new stems, between the two", true, false, 3},
+        {"FAT, new stems, over the second claim", true, false, 4},
+        {"FAT, over earlier stems, setting the first aside", true, true, 2},
+        {"FAT, over earlier stems, over the first claim", true, true, 4},
+        {"FAT, over earlier stems, between the two", true, true, 5},
+        {"FAT, over earlier stems, setting the second aside", true, true, 6},
+        {"FAT, over earlier stems, over the second claim", true, true, 8},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.row) << (c.foreign ? foreign : QByteArray()) << c.overwrite << c.rename;
+}
+
+// A worker killed at any rename of its commit (as a crash, an out-of-memory kill or a power
+// loss stops it; strace's fault injection does the same by hand) fails its job, and the main
+// program's cleanup of the folder leaves the user's earlier stems under their names, or the
+// names free where there were none: no empty claim, no stem of the unfinished job, nothing
+// hidden. A new job then runs as if the killed one never had.
+void tst_WorkerFailures::workerStoppedAtAnyRename()
+{
+    QFETCH(QByteArray, quirks);
+    QFETCH(bool, overwrite);
+    QFETCH(int, rename);
+    QTemporaryDir outputDir;
+    const QDir out(outputDir.path());
+    const QStringList names{QStringLiteral("Song_instrumental.mp3"), QStringLiteral("Song_vocals.mp3")};
+    const QHash<QString, QByteArray> earlier{{names.at(0), "older instrumental"}, {names.at(1), "older vocals"}};
+    if (overwrite) {
+        for (const QString& name : names)
+            QVERIFY(writeFile(out.filePath(name), earlier.value(name)));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FOREIGNFS_LIBRARY));
+    environment.insert(QStringLiteral("FOREIGNFS_ROOT"), outputDir.path());
+    environment.insert(QStringLiteral("FOREIGNFS_QUIRKS"),
+                       QString::fromLatin1(quirks + (quirks.isEmpty() ? "" : ",") + "kill-at-rename=")
+                           + QString::number(rename));
+    const QJsonObject request{{"input", mix},        {"outputFolder", outputDir.path()},
+                              {"baseName", "Song"},  {"durationMs", 2000},
+                              {"numThreads", 1},     {"outputType", "both"},
+                              {"overwrite", overwrite}};
+    const WorkerRun killed = runWorker(builtWorker(), QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n',
+                                       false, environment);
+    QVERIFY(killed.finished);
+    QVERIFY2(killed.exitStatus == QProcess::CrashExit, killed.ending().constData());
+    QVERIFY(killed.ofType(QStringLiteral("completed")).isEmpty());
+
+    {
+        // The main program's cleanup, on the same file system.
+        const ov::test::ForeignFileSystem fileSystem(outputDir.path(), quirks);
+        ov::OutputFiles::removeLeftovers(outputDir.path());
+    }
+    QStringList files = out.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    files.sort();
+    QCOMPARE(files, overwrite ? names : QStringList());
+    for (const QString& name : files)
+        QCOMPARE(readFile(out.filePath(name)), earlier.value(name));
+
+    // A new job into the folder, with overwrite off: the names are its to take, or the earlier
+    // stems' to keep.
+    QJsonObject again = request;
+    again.insert(QStringLiteral("overwrite"), false);
+    environment.insert(QStringLiteral("FOREIGNFS_QUIRKS"), QString::fromLatin1(quirks));
+    const WorkerRun rerun = runWorker(builtWorker(), QJsonDocument(again).toJson(QJsonDocument::Compact) + '\n',
+                                      false, environment);
+    QVERIFY(rerun.finished);
+    const QString type = rerun.last().value("type").toString();
+    if (overwrite) {
+        QCOMPARE(type, QStringLiteral("error"));
+        QVERIFY2(rerun.last().value("message").toString().startsWith(QStringLiteral("The output file already exists")),
+                 rerun.ending().constData());
+    } else {
+        QVERIFY2(type == QStringLiteral("completed"), rerun.ending().constData());
+        for (const QString& name : names)
+            QVERIFY2(std::abs(probeDurationMs(out.filePath(name)) - 2000) < 80, qPrintable(name));
+    }
 }
 
 void tst_WorkerFailures::killedDuringSeparationLeavesNoChild()
