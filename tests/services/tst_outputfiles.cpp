@@ -11,11 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
+#include <optional>
 #include <utility>
 
 #include <sys/vfs.h>
@@ -141,6 +143,12 @@ private slots:
     void keptFileOfAnyLengthGoesBack();
     void cleanupReadsWhatTheRunNoted_data();
     void cleanupReadsWhatTheRunNoted();
+    void folderDecidesTheNamesItHolds_data();
+    void folderDecidesTheNamesItHolds();
+    void commitStoppedAtAnyInstant_data();
+    void commitStoppedAtAnyInstant();
+    void renameThatReplacesNothing_data();
+    void renameThatReplacesNothing();
 
 private:
     // Not QTemporaryDir::filePath, which takes ":intro.mp3" for a resource.
@@ -1255,6 +1263,203 @@ void tst_OutputFiles::cleanupReadsWhatTheRunNoted()
         QCOMPARE(entries(folder), QStringList{name});
         QCOMPARE(contents(final), earlier);
     }
+}
+
+void tst_OutputFiles::folderDecidesTheNamesItHolds_data()
+{
+    QTest::addColumn<QByteArray>("quirks"); // empty: the machine's own disk
+    QTest::addColumn<QString>("name");
+    // "holds", "refused", or "too long <length> <limit> <bytes|characters>"
+    QTest::addColumn<QString>("answer");
+    const QString kana = QString(QChar(0x3042)); // three bytes, one UTF-16 unit
+    const QString mp3 = QStringLiteral(".mp3");
+    // NTFS through ntfs-3g, or the kernel's ntfs3: reports 255, holds 255 UTF-16 units.
+    const QByteArray ntfs = "name-max=255,units=255";
+    // FAT and exFAT through the kernel: report 1530, hold 255 units.
+    const QByteArray fat = "name-max=1530,units=255";
+    static const struct
+    {
+        const char* row;
+        const char* fileSystem;
+        int kana; // characters of three bytes before ".mp3"
+        int letters; // or plain letters
+        const char* answer;
+    } lengths[] = {
+        {"own disk, 255 bytes", "", 0, 251, "holds"},
+        {"own disk, 256 bytes", "", 0, 252, "too long 256 255 bytes"},
+        {"own disk, 100 kana", "", 100, 0, "too long 304 255 bytes"},
+        {"NTFS, 100 kana (304 bytes)", "ntfs", 100, 0, "holds"},
+        {"NTFS, 255 characters of kana", "ntfs", 251, 0, "holds"},
+        {"NTFS, 256 characters of kana", "ntfs", 252, 0, "too long 256 255 characters"},
+        {"NTFS, 256 letters", "ntfs", 0, 252, "too long 256 255 characters"},
+        {"FAT, 100 kana (304 bytes)", "fat", 100, 0, "holds"},
+        {"FAT, 255 letters", "fat", 0, 251, "holds"},
+        {"FAT, 300 letters (within the 1530 bytes it reports)", "fat", 0, 296, "too long 300 255 characters"},
+        {"FAT, 300 kana", "fat", 296, 0, "too long 300 255 characters"},
+    };
+    for (const auto& c : lengths) {
+        const QByteArray fileSystem(c.fileSystem);
+        const QString name = (c.kana > 0 ? kana.repeated(c.kana) : QString(c.letters, QLatin1Char('a'))) + mp3;
+        QTest::newRow(c.row) << (fileSystem == "ntfs" ? ntfs : fileSystem == "fat" ? fat : QByteArray()) << name
+                             << QString::fromLatin1(c.answer);
+    }
+    // What the folder's rules refuse for a name's form, whatever its length.
+    static const struct
+    {
+        const char* row;
+        const char* quirks;
+        const char* name;
+        const char* answer;
+    } forms[] = {
+        {"windows names: a device", "windows-names", "aux.mp3", "refused"},
+        {"windows names: a device in capitals, no extension", "windows-names", "NUL", "refused"},
+        {"windows names: a device before two extensions", "windows-names", "con.tar.gz", "refused"},
+        {"windows names: a numbered device", "windows-names", "com1.wav", "refused"},
+        {"windows names: a character Windows keeps", "windows-names", "a?b.mp3", "refused"},
+        {"windows names: only the letters of a device", "windows-names", "auxiliary.mp3", "holds"},
+        {"windows names: a port beyond 9", "windows-names", "com10.mp3", "holds"},
+        {"windows names: a device's name after others", "windows-names", "the aux.mp3", "holds"},
+        {"FAT through FUSE: a colon", "refuse-colon=EPERM", "a:b.mp3", "refused"},
+        {"FAT through the kernel: a colon", "refuse-colon=EINVAL", "a:b.mp3", "refused"},
+        {"a played folder without rules", "no-noreplace", "aux.mp3", "holds"},
+    };
+    for (const auto& c : forms)
+        QTest::newRow(c.row) << QByteArray(c.quirks) << QString::fromUtf8(c.name) << QString::fromLatin1(c.answer);
+}
+
+// A folder holds what its own file system holds, whatever number it reports: where the number
+// is the rule (the machine's own disk) it decides, elsewhere the folder is asked with a file of
+// exactly the name. A refusal for length is said in the unit the folder counts. Nothing of
+// the asking stays.
+void tst_OutputFiles::folderDecidesTheNamesItHolds()
+{
+    QFETCH(QByteArray, quirks);
+    QFETCH(QString, name);
+    QFETCH(QString, answer);
+    const QString folder = m_dir->path();
+    std::optional<ov::test::ForeignFileSystem> fileSystem;
+    if (!quirks.isEmpty())
+        fileSystem.emplace(folder, quirks);
+    const OutputFiles::NameAnswer asked = OutputFiles::askName(folder, name);
+    if (answer == QLatin1String("holds")) {
+        QCOMPARE(asked.fit, OutputFiles::NameAnswer::Holds);
+        // What it holds is made there too.
+        QVERIFY(writeFile(path(name), "made"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{name});
+        QVERIFY(QFile::remove(path(name)));
+    } else if (answer == QLatin1String("refused")) {
+        QCOMPARE(asked.fit, OutputFiles::NameAnswer::Refused);
+    } else {
+        const QStringList words = answer.split(QLatin1Char(' '));
+        QCOMPARE(asked.fit, OutputFiles::NameAnswer::TooLong);
+        QCOMPARE(asked.length, words.at(2).toLongLong());
+        QCOMPARE(asked.limit, words.at(3).toLongLong());
+        QCOMPARE(asked.inCharacters, words.at(4) == QLatin1String("characters"));
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+void tst_OutputFiles::commitStoppedAtAnyInstant_data()
+{
+    QTest::addColumn<QByteArray>("quirks");
+    QTest::addColumn<bool>("overwrite");
+    const QByteArray foreign = ov::test::ForeignFileSystem::kWithoutNoReplaceOrLinks;
+    QTest::newRow("own disk, new file") << QByteArray() << false;
+    QTest::newRow("own disk, over an earlier file") << QByteArray() << true;
+    QTest::newRow("FAT, new file") << foreign << false;
+    QTest::newRow("FAT, over an earlier file") << foreign << true;
+    // SFTP without the POSIX rename: no rename replaces a file.
+    QTest::newRow("renames replace nothing, new file") << foreign + ",rename-keeps=EPERM" << false;
+    QTest::newRow("renames replace nothing, over an earlier file") << foreign + ",rename-keeps=EPERM" << true;
+}
+
+// A run killed at each rename of its commit in turn (as a crash, an out-of-memory kill or a
+// power loss stops it) leaves, once the next run has cleaned up, the user's earlier file or the
+// finished result under the name, or the name free where there was none (for the next run to
+// take): never an empty file, nothing hidden.
+void tst_OutputFiles::commitStoppedAtAnyInstant()
+{
+    QFETCH(QByteArray, quirks);
+    QFETCH(bool, overwrite);
+    const QString folder = m_dir->path();
+    const QString final = path(QStringLiteral("long.mp3"));
+    for (int rename = 1;; ++rename) {
+        QVERIFY2(rename < 20, "the commit never ends");
+        QVERIFY(QDir(folder).removeRecursively() && QDir().mkpath(folder));
+        if (overwrite)
+            QVERIFY(writeFile(final, "the user's earlier file"));
+        QProcess driver;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FOREIGNFS_LIBRARY));
+        environment.insert(QStringLiteral("FOREIGNFS_ROOT"), folder);
+        environment.insert(QStringLiteral("FOREIGNFS_QUIRKS"),
+                           QString::fromLatin1(quirks + (quirks.isEmpty() ? "" : ",") + "kill-at-rename=")
+                               + QString::number(rename));
+        driver.setProcessEnvironment(environment);
+        driver.start(QStringLiteral(COMMIT_DRIVER), {final, overwrite ? QStringLiteral("1") : QStringLiteral("0")});
+        QVERIFY(driver.waitForFinished(20000));
+        const bool killed = driver.exitStatus() == QProcess::CrashExit;
+        QVERIFY2(killed || driver.readAllStandardOutput().startsWith("committed"), qPrintable(QString::number(rename)));
+
+        {
+            const ov::test::ForeignFileSystem fileSystem(folder, quirks);
+            OutputFiles::removeLeftovers(folder);
+            const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                            | QDir::NoDotAndDotDot);
+            const QString at = QStringLiteral("killed at rename %1").arg(rename);
+            if (left.isEmpty()) {
+                QVERIFY2(!overwrite && killed, qPrintable(at));
+            } else {
+                QVERIFY2(left == QStringList{QStringLiteral("long.mp3")}, qPrintable(at + QLatin1String(": ") + left.join(u' ')));
+                const QByteArray held = contents(final);
+                QVERIFY2(held == "the result" || (overwrite && held == "the user's earlier file"), qPrintable(at));
+            }
+        }
+        if (!killed)
+            break;
+    }
+}
+
+void tst_OutputFiles::renameThatReplacesNothing_data()
+{
+    QTest::addColumn<QByteArray>("error"); // what a rename onto a name in use says
+    QTest::addColumn<bool>("overwrite");
+    for (const char* error : {"EEXIST", "EPERM"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, new file").arg(QLatin1String(error)))) << QByteArray(error) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, over an earlier file").arg(QLatin1String(error))))
+            << QByteArray(error) << true;
+    }
+}
+
+// A folder where no rename replaces a file (SFTP without the POSIX rename), and neither a
+// no-replace rename nor hard links: a result still lands under its own name, never taken for
+// another's file because its own claim could not be replaced; over an earlier file it takes
+// its place with overwrite on, and nothing else stays.
+void tst_OutputFiles::renameThatReplacesNothing()
+{
+    QFETCH(QByteArray, error);
+    QFETCH(bool, overwrite);
+    const QString final = path(QStringLiteral("song.mp3"));
+    if (overwrite)
+        QVERIFY(writeFile(final, "the user's earlier file"));
+    const ov::test::ForeignFileSystem fileSystem(
+        m_dir->path(), QByteArray(ov::test::ForeignFileSystem::kWithoutNoReplaceOrLinks) + ",rename-keeps=" + error);
+    OutputTarget target(final, overwrite);
+    QVERIFY(writeFile(target.writePath(), "the result"));
+    QString failure;
+    QVERIFY2(target.commit(&failure), qPrintable(failure));
+    QCOMPARE(entries(m_dir->path()), QStringList{QStringLiteral("song.mp3")});
+    QCOMPARE(contents(final), QByteArray("the result"));
+
+    // A name another file took while the job ran is still never replaced.
+    OutputTarget second(path(QStringLiteral("other.mp3")), false);
+    QVERIFY(writeFile(second.writePath(), "a second result"));
+    QVERIFY(writeFile(path(QStringLiteral("other.mp3")), "another program's file"));
+    QVERIFY(!second.commit(&failure));
+    QVERIFY(second.nameTaken());
+    QCOMPARE(contents(path(QStringLiteral("other.mp3"))), QByteArray("another program's file"));
+    second.discard();
 }
 
 QTEST_GUILESS_MAIN(tst_OutputFiles)

@@ -97,6 +97,8 @@ private slots:
     void folderThatRefusesChangesIsNamed();
     void nameOverTheLimitIsAWriteProblem_data();
     void nameOverTheLimitIsAWriteProblem();
+    void nameTheFolderHoldsIsNeverRefused_data();
+    void nameTheFolderHoldsIsNeverRefused();
     void nameTheFileSystemRefusesIsTheNamesProblem_data();
     void nameTheFileSystemRefusesIsTheNamesProblem();
     void openFailureSaysWhatFfmpegWould_data();
@@ -562,6 +564,68 @@ void tst_OutputRun::nameOverTheLimitIsAWriteProblem()
     QCOMPARE(entries(folder), QStringList());
 }
 
+void tst_OutputRun::nameTheFolderHoldsIsNeverRefused_data()
+{
+    QTest::addColumn<QByteArray>("quirks");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected"); // "%1": the name, set apart
+    const QString kana = QString::fromUtf8("\u3042");
+    const QString tooLong = QStringLiteral("The file name is too long: the output file's name would take %1, and the "
+                                           "output folder takes at most %2.");
+    const QString refused = QStringLiteral("The output folder's file system does not allow the name %1.");
+    const QByteArray ntfs = "name-max=255,units=255";
+    const QByteArray fat = "name-max=1530,units=255";
+    QTest::newRow("NTFS, a source of 100 kana (304 bytes)") << ntfs << kana.repeated(100) + QStringLiteral(".mp3") << QString();
+    QTest::newRow("NTFS, 85 kana compressed (270 bytes)")
+        << ntfs << kana.repeated(85) + QStringLiteral("_compressed.mp3") << QString();
+    QTest::newRow("NTFS, 255 characters") << ntfs << kana.repeated(251) + QStringLiteral(".mp3") << QString();
+    QTest::newRow("NTFS, 256 characters")
+        << ntfs << kana.repeated(252) + QStringLiteral(".mp3") << tooLong.arg(QStringLiteral("256 characters")).arg(255);
+    QTest::newRow("FAT, 300 letters") << fat << QString(296, QLatin1Char('a')) + QStringLiteral(".mp3")
+                                      << tooLong.arg(QStringLiteral("300 characters")).arg(255);
+    QTest::newRow("FAT, 255 characters of kana") << fat << kana.repeated(251) + QStringLiteral(".mp3") << QString();
+    QTest::newRow("windows names, a device") << QByteArray("windows-names") << QStringLiteral("aux.mp3") << refused;
+    QTest::newRow("windows names, a typed device without extension")
+        << QByteArray("windows-names,no-noreplace,no-links") << QStringLiteral("nul") << refused;
+    QTest::newRow("windows names, a stem's name") << QByteArray("windows-names") << QStringLiteral("a|b_vocals.mp3") << refused;
+    QTest::newRow("windows names, a name that only starts like a device")
+        << QByteArray("windows-names") << QStringLiteral("aux_compressed.mp3") << QString();
+}
+
+// A name the folder holds is never refused whatever number it reports, and one its rules refuse
+// fails before any work, for its length in the unit the folder counts or for what it holds:
+// the same words whichever way the name was made.
+void tst_OutputRun::nameTheFolderHoldsIsNeverRefused()
+{
+    QFETCH(QByteArray, quirks);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    const ov::test::ForeignFileSystem fileSystem(folder, quirks);
+    if (expected.contains(QLatin1String("%1")))
+        expected = expected.arg(ov::DisplayText::isolated(name));
+    for (const bool overwrite : {false, true})
+        QCOMPARE(OutputRun::writeProblem(path(name), overwrite), expected);
+    QCOMPARE(entries(folder), QStringList());
+    if (!expected.isEmpty())
+        return;
+    // And a run writes it there.
+    QString output = run->reserve(QFileInfo(name).completeBaseName(), QStringLiteral("MP3"), false);
+    QCOMPARE(output, path(name));
+    run->begin(QStringLiteral("Convert audio"));
+    QString error;
+    const QString writePath = run->open(&output, &error);
+    QVERIFY2(!writePath.isEmpty(), qPrintable(error));
+    QVERIFY(QFile::copy(tone, writePath));
+    QSignalSpy accepts(run.get(), &OutputRun::outputAccepted);
+    QSignalSpy rejects(run.get(), &OutputRun::outputRejected);
+    run->verify(output);
+    OV_TRY_COMPARE(accepts.size() + rejects.size(), 1, 20000);
+    QVERIFY2(rejects.isEmpty(), rejects.isEmpty() ? "" : qPrintable(rejects.first().at(1).toString()));
+    run->succeed(QStringLiteral("Completed"));
+    QCOMPARE(entries(folder), QStringList{name});
+    QCOMPARE(contents(path(name)), contents(tone));
+}
+
 void tst_OutputRun::nameTheFileSystemRefusesIsTheNamesProblem_data()
 {
     QTest::addColumn<QString>("name");
@@ -857,8 +921,13 @@ void tst_OutputRun::nameTakenSinceThePlanIsKept_data()
     QTest::addColumn<bool>("beforeOpen"); // the file comes before the output is opened, else while it is written
     QTest::addColumn<QString>("placed"); // the name the result takes; empty where the output is rejected
     QTest::addColumn<QByteArray>("quirks"); // what the folder's file system lacks
-    for (const QByteArray& quirks : {QByteArray(), QByteArray(ov::test::ForeignFileSystem::kWithoutNoReplaceOrLinks)}) {
-        const char* where = quirks.isEmpty() ? "" : ", neither a no-replace rename nor hard links";
+    const QByteArray foreign = ov::test::ForeignFileSystem::kWithoutNoReplaceOrLinks;
+    // SFTP without the POSIX rename: no rename replaces a file, the run's own claim included.
+    for (const QByteArray& quirks : {QByteArray(), foreign, foreign + ",rename-keeps=EPERM", foreign + ",rename-keeps=EEXIST"}) {
+        const char* where = quirks.isEmpty()                  ? ""
+                            : quirks == foreign               ? ", neither a no-replace rename nor hard links"
+                            : quirks.endsWith("EPERM")        ? ", renames replace nothing (EPERM)"
+                                                              : ", renames replace nothing (EEXIST)";
         // The next free name by the plan's rule: the second item holds " (2)".
         QTest::addRow("before the open%s", where) << false << true << QStringLiteral("song (3).wav") << quirks;
         QTest::addRow("while the job runs%s", where) << false << false << QStringLiteral("song (3).wav") << quirks;
@@ -1003,6 +1072,16 @@ void tst_OutputRun::longNameTakenMovesOnToAShortenedOne_data()
     QTest::newRow("the tool's ending, while the job runs")
         << kana.repeated(80) + compressed << compressed << true << QByteArray()
         << kana.repeated(78) + compressed + QStringLiteral(" (2).mp3");
+    // NTFS reports 255 and holds 255 UTF-16 units: a numbered name it holds stays whole; one of
+    // more units is cut to what every file system holds. FAT reports 1530 and holds as much.
+    const QByteArray ntfs = "name-max=255,units=255";
+    QTest::newRow("NTFS, 100 kana, while the job runs")
+        << kana.repeated(100) << QString() << true << ntfs << kana.repeated(100) + QStringLiteral(" (2).mp3");
+    QTest::newRow("NTFS, 255 characters, while the job runs")
+        << kana.repeated(251) << QString() << true << ntfs << shortened;
+    QTest::newRow("FAT, 100 kana and the tool's ending, before the open")
+        << kana.repeated(100) + compressed << compressed << false << QByteArray("name-max=1530,units=255")
+        << kana.repeated(100) + compressed + QStringLiteral(" (2).mp3");
 }
 
 // A name at the folder's limit that another file takes: the result lands under a numbered name
@@ -1038,7 +1117,7 @@ void tst_OutputRun::longNameTakenMovesOnToAShortenedOne()
     QVERIFY2(rejects.isEmpty(), rejects.isEmpty() ? "" : qPrintable(rejects.first().at(1).toString()));
     const auto written = accepts.first().at(1).value<ov::MediaInfo>();
     QCOMPARE(written.fileName, movedOn);
-    QVERIFY(QFile::encodeName(movedOn).size() <= 255);
+    QCOMPARE(ov::OutputFiles::askName(folder, movedOn).fit, ov::OutputFiles::NameAnswer::Holds);
     QCOMPARE(contents(path(movedOn)), contents(tone));
     QCOMPARE(contents(planned), QByteArray("another program's file"));
     QCOMPARE(entries(folder).size(), 2);
