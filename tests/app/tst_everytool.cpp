@@ -834,6 +834,8 @@ private slots:
     void outputLandsWithoutNoReplaceOrLinks();
     void nameTooLongFailsBeforeAnyWork_data();
     void nameTooLongFailsBeforeAnyWork();
+    void nameTheFolderHoldsIsWritten_data();
+    void nameTheFolderHoldsIsWritten();
     void nameTheFileSystemRefusesFailsBeforeAnyWork_data();
     void nameTheFileSystemRefusesFailsBeforeAnyWork();
 
@@ -2039,35 +2041,56 @@ void tst_EveryTool::nameTooLongFailsBeforeAnyWork()
 void tst_EveryTool::nameTheFileSystemRefusesFailsBeforeAnyWork_data()
 {
     QTest::addColumn<int>("tool");
-    QTest::addColumn<QByteArray>("refusal");
+    QTest::addColumn<QByteArray>("quirks");
+    QTest::addColumn<QString>("name"); // the source's, or typed where the tool's name is typed
+    QTest::addColumn<bool>("typed");
     for (int tool : kAllTools) {
-        // A FAT stick through the kernel's driver, and through a FUSE one.
-        QTest::addRow("%s: EINVAL", kToolNames[tool]) << tool << QByteArrayLiteral("EINVAL");
-        QTest::addRow("%s: EPERM", kToolNames[tool]) << tool << QByteArrayLiteral("EPERM");
+        // A FAT stick through the kernel's driver, and through a FUSE one. The Merger's output
+        // is named by the user only (and its two sources cannot share a name).
+        const bool typed = tool == Merger;
+        QTest::addRow("%s: EINVAL", kToolNames[tool]) << tool << QByteArrayLiteral("refuse-colon=EINVAL")
+                                                      << QStringLiteral("a:b") << typed;
+        QTest::addRow("%s: EPERM", kToolNames[tool]) << tool << QByteArrayLiteral("refuse-colon=EPERM")
+                                                     << QStringLiteral("a:b") << typed;
+    }
+    // NTFS mounted with windows_names, as desktops mount NTFS drives: a device's name with any
+    // extension where the name is the source's or typed as it is, a character Windows keeps
+    // where the tool adds to it.
+    const QByteArray windows = "windows-names";
+    QTest::newRow("Converter: a device's name") << int(Converter) << windows << QStringLiteral("aux") << false;
+    QTest::newRow("Merger: a device's name, typed") << int(Merger) << windows << QStringLiteral("nul") << true;
+    QTest::newRow("Trimmer: a device's name, typed") << int(Trimmer) << windows << QStringLiteral("con") << true;
+    QTest::newRow("Editor: a device's name, typed") << int(Editor) << windows << QStringLiteral("PRN") << true;
+    QTest::newRow("Vocals: a character Windows keeps, typed") << int(Vocals) << windows << QStringLiteral("a|b") << true;
+    for (int tool : {Extractor, Compressor, Enhancer}) {
+        QTest::addRow("%s: a character Windows keeps", kToolNames[tool])
+            << tool << windows << QStringLiteral("a|b") << false;
     }
 }
 
-// An output folder whose file system takes other names but not one holding ":": the user is
-// told that the name is the problem (not the folder), at once, and nothing runs or is made.
+// An output folder whose file system takes other names but not this one (one holding ":" on
+// FAT, a device's name on NTFS): the user is told that the name is the problem (not the
+// folder), at once, and nothing runs or is made.
 void tst_EveryTool::nameTheFileSystemRefusesFailsBeforeAnyWork()
 {
     QFETCH(int, tool);
-    QFETCH(QByteArray, refusal);
-    // The Merger's output is named by the user only (and its two sources cannot share a name).
-    if (tool != Merger)
-        ToolDriver::sourceName = QStringLiteral("a:b");
+    QFETCH(QByteArray, quirks);
+    QFETCH(QString, name);
+    QFETCH(bool, typed);
+    if (!typed)
+        ToolDriver::sourceName = name;
     makeDriver(tool);
     const bool loaded = driver->load(fixtures, in());
     ToolDriver::sourceName.clear();
     QVERIFY(loaded);
     driver->setFolder(out());
-    if (tool == Merger)
-        driver->setName(QStringLiteral("a:b"));
+    if (typed)
+        driver->setName(name);
     if (QTest::currentTestFailed())
         return;
     const QString refused = QStringLiteral("The output folder's file system does not allow the name %1.")
                                 .arg(ov::DisplayText::isolated(driver->finalNames().first()));
-    const ov::test::ForeignFileSystem fileSystem(out(), "refuse-colon=" + refusal);
+    const ov::test::ForeignFileSystem fileSystem(out(), quirks);
     const QMap<QString, QByteArray> before = filesBelow(work->path());
     const qsizetype jobsBefore = jobPids().size();
 
@@ -2084,6 +2107,42 @@ void tst_EveryTool::nameTheFileSystemRefusesFailsBeforeAnyWork()
     QCOMPARE(jobPids().size(), jobsBefore);
     const QMap<QString, QByteArray> after = filesBelow(work->path());
     QVERIFY2(after == before, qPrintable(describe(after)));
+}
+
+void tst_EveryTool::nameTheFolderHoldsIsWritten_data()
+{
+    QTest::addColumn<int>("tool");
+    addToolRows({Converter, Extractor, Compressor, Enhancer});
+}
+
+// NTFS reports 255 and holds 255 UTF-16 units: a source of 100 kana (304 bytes) that sits in
+// such a folder gives an output there under a name of its own, whatever the tool adds.
+void tst_EveryTool::nameTheFolderHoldsIsWritten()
+{
+    QFETCH(int, tool);
+    const ov::test::ForeignFileSystem fileSystem(out(), "name-max=255,units=255");
+    QVERIFY(QDir().mkpath(out()));
+    ToolDriver::sourceName = QString::fromUtf8("\u3042").repeated(100);
+    makeDriver(tool);
+    const bool loaded = driver->load(fixtures, out());
+    ToolDriver::sourceName.clear();
+    QVERIFY(loaded);
+    driver->setFolder(out());
+    const QStringList names = driver->finalNames();
+    QVERIFY2(QFile::encodeName(names.first()).size() > 300, qPrintable(names.first()));
+    QMap<QString, QByteArray> expected = filesBelow(work->path());
+
+    driver->start();
+    QVERIFY(waitForTaskEnd());
+    QVERIFY2(task().status == TaskStatus::Succeeded,
+             qPrintable(task().message + QLatin1Char('\n') + driver->failuresShown().join(QLatin1Char('\n'))));
+    for (const QString& name : names)
+        expected.insert(QStringLiteral("out/") + name, contents(fixtures.audio));
+    // The Compressor here removes the originals it has a whole output of.
+    if (tool == Compressor)
+        expected.removeIf([&names](const auto& file) { return !names.contains(file.key().mid(4)); });
+    const QMap<QString, QByteArray> after = filesBelow(work->path());
+    QVERIFY2(after == expected, qPrintable(describe(after)));
 }
 
 QTEST_MAIN(tst_EveryTool)
