@@ -2047,6 +2047,10 @@ The application will restart now.</source>
         <source>No free name is left for %1 in %2.</source>
         <translation>لم يبقَ اسم متاح لـ %1 في %2.</translation>
     </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 characters, and the output folder takes at most %2.</source>
+        <translation>اسم الملف طويل جدًا: سيشغل اسم ملف الإخراج %1 حرفًا، ومجلد الإخراج يقبل %2 حرفًا على الأكثر.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

@@ -2047,6 +2047,10 @@ Die Anwendung wird jetzt neu gestartet.</translation>
         <source>No free name is left for %1 in %2.</source>
         <translation>Für %1 ist in %2 kein freier Name mehr übrig.</translation>
     </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 characters, and the output folder takes at most %2.</source>
+        <translation>Der Dateiname ist zu lang: Der Name der Ausgabedatei würde %1 Zeichen belegen, der Ausgabeordner erlaubt höchstens %2.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

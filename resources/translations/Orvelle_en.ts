@@ -2040,6 +2040,10 @@ The application will restart now.</source>
         <source>No free name is left for %1 in %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 characters, and the output folder takes at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

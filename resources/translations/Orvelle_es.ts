@@ -2047,6 +2047,10 @@ La aplicación se reiniciará ahora.</translation>
         <source>No free name is left for %1 in %2.</source>
         <translation>No queda ningún nombre libre para %1 en %2.</translation>
     </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 characters, and the output folder takes at most %2.</source>
+        <translation>El nombre del archivo es demasiado largo: el nombre del archivo de salida ocuparía %1 caracteres y la carpeta de salida admite como máximo %2.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

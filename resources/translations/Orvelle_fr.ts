@@ -2047,6 +2047,10 @@ L’application va maintenant redémarrer.</translation>
         <source>No free name is left for %1 in %2.</source>
         <translation>Il ne reste aucun nom libre pour %1 dans %2.</translation>
     </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 characters, and the output folder takes at most %2.</source>
+        <translation>Le nom du fichier est trop long : le nom du fichier de sortie occuperait %1 caractères, et le dossier de sortie en accepte au plus %2.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

@@ -2047,6 +2047,10 @@ L&apos;applicazione verrà riavviata ora.</translation>
         <source>No free name is left for %1 in %2.</source>
         <translation>Non resta alcun nome libero per %1 in %2.</translation>
     </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 characters, and the output folder takes at most %2.</source>
+        <translation>Il nome del file è troppo lungo: il nome del file di output occuperebbe %1 caratteri e la cartella di output ne accetta al massimo %2.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

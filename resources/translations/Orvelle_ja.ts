@@ -2047,6 +2047,10 @@ The application will restart now.</source>
         <source>No free name is left for %1 in %2.</source>
         <translation>%2 に %1 の空いている名前が残っていません。</translation>
     </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 characters, and the output folder takes at most %2.</source>
+        <translation>ファイル名が長すぎます: 出力ファイルの名前は %1 文字になりますが、出力フォルダーで使えるのは最大 %2 文字です。</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

@@ -2047,6 +2047,10 @@ The application will restart now.</source>
         <source>No free name is left for %1 in %2.</source>
         <translation>%2에 %1에 사용할 수 있는 이름이 남아 있지 않습니다.</translation>
     </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 characters, and the output folder takes at most %2.</source>
+        <translation>파일 이름이 너무 깁니다: 출력 파일 이름은 %1자가 되지만 출력 폴더는 최대 %2자까지만 허용합니다.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

@@ -2047,6 +2047,10 @@ De app wordt nu opnieuw gestart.</translation>
         <source>No free name is left for %1 in %2.</source>
         <translation>Er is geen vrije naam meer over voor %1 in %2.</translation>
     </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 characters, and the output folder takes at most %2.</source>
+        <translation>De bestandsnaam is te lang: de naam van het uitvoerbestand zou %1 tekens beslaan, en de uitvoermap staat hoogstens %2 toe.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

@@ -2047,6 +2047,10 @@ O programa vai ser reiniciado agora.</translation>
         <source>No free name is left for %1 in %2.</source>
         <translation>Não resta nenhum nome livre para %1 em %2.</translation>
     </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 characters, and the output folder takes at most %2.</source>
+        <translation>O nome do arquivo é longo demais: o nome do arquivo de saída ocuparia %1 caracteres, e a pasta de saída aceita no máximo %2.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

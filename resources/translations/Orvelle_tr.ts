@@ -2047,6 +2047,10 @@ Uygulama şimdi yeniden başlatılacak.</translation>
         <source>No free name is left for %1 in %2.</source>
         <translation>%2 içinde %1 için boş ad kalmadı.</translation>
     </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 characters, and the output folder takes at most %2.</source>
+        <translation>Dosya adı çok uzun: çıktı dosyasının adı %1 karakter tutar, çıktı klasörü ise en fazla %2 karaktere izin verir.</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>

@@ -2047,6 +2047,10 @@ The application will restart now.</source>
         <source>No free name is left for %1 in %2.</source>
         <translation>%2 中已沒有可供 %1 使用的名稱。</translation>
     </message>
+    <message>
+        <source>The file name is too long: the output file&apos;s name would take %1 characters, and the output folder takes at most %2.</source>
+        <translation>檔案名稱過長：輸出檔案的名稱會佔用 %1 個字元，而輸出資料夾最多只接受 %2 個字元。</translation>
+    </message>
 </context>
 <context>
     <name>ov::PathSelector</name>
