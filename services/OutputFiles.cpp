@@ -53,37 +53,14 @@ QString resolvedSpelling(const QString& path)
 
 namespace {
 
-// File systems of the machine's own kind: a name is any bytes but "/" and NUL, up to the
-// limit they report.
-bool countsBytes(unsigned long type)
-{
-    switch (type) {
-    case 0xEF53UL:     // ext2, ext3, ext4
-    case 0x58465342UL: // XFS
-    case 0x9123683EUL: // Btrfs
-    case 0xF2F52010UL: // F2FS
-    case 0x2FC12FC1UL: // ZFS
-    case 0xCA451A4EUL: // bcachefs
-    case 0x3153464AUL: // JFS
-    case 0x52654973UL: // ReiserFS
-    case 0x3434UL:     // NILFS
-    case 0x01021994UL: // tmpfs
-    case 0x858458F6UL: // ramfs
-    case 0x794C7630UL: // overlayfs
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isFolderPath(const QByteArray& path)
 {
     struct stat status {};
     return ::stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-// How a file system that refused a name for its length counts: learnt once per file system
-// (it holds its own rule for as long as it is mounted), where the refusal is to be said.
+// How a folder that refused a name for its length counts: learnt once per folder (its file
+// system holds its own rule for as long as it is mounted), where the refusal is to be said.
 struct Counting
 {
     qint64 limit = 0;
@@ -96,12 +73,14 @@ struct Counting
 Counting learnCounting(const QByteArray& checkFolder, qint64 reportedLimit)
 {
     static QMutex mutex;
-    static QHash<quint64, Counting> learnt;
+    static QHash<QPair<quint64, QByteArray>, Counting> learnt;
     struct stat folder {};
     if (::stat(checkFolder.constData(), &folder) != 0)
         return {reportedLimit, false};
+    // By the output folder and its device: another file system mounted there is asked again.
+    const QPair<quint64, QByteArray> key(quint64(folder.st_dev), checkFolder.left(checkFolder.lastIndexOf('/')));
     const QMutexLocker locker(&mutex);
-    if (const auto known = learnt.constFind(quint64(folder.st_dev)); known != learnt.cend())
+    if (const auto known = learnt.constFind(key); known != learnt.cend())
         return *known;
     const auto holds = [&checkFolder](const QString& name) {
         const QByteArray path = checkFolder + '/' + QFile::encodeName(name);
@@ -122,7 +101,7 @@ Counting learnCounting(const QByteArray& checkFolder, qint64 reportedLimit)
             refused = middle;
     }
     Counting counting{held, held > 0 && holds(QString(held, QChar(0x3042)))};
-    learnt.insert(quint64(folder.st_dev), counting);
+    learnt.insert(key, counting);
     return counting;
 }
 
@@ -184,7 +163,7 @@ FolderNames folderNames(const QString& folder)
         if (::statfs(QFile::encodeName(path).constData(), &status) == 0) {
             if (status.f_namelen > 0)
                 names.reportedLimit = status.f_namelen;
-            names.bytesAreTheRule = countsBytes(static_cast<unsigned long>(status.f_type));
+            names.bytesAreTheRule = RunOwner::namesAreBytes(static_cast<unsigned long>(status.f_type));
             return names;
         }
         // A folder of a name too long to be made is not made either: its parent's file system

@@ -21,6 +21,27 @@
 
 namespace ov::RunOwner {
 
+bool namesAreBytes(unsigned long type)
+{
+    switch (type) {
+    case 0xEF53UL:     // ext2, ext3, ext4
+    case 0x58465342UL: // XFS
+    case 0x9123683EUL: // Btrfs
+    case 0xF2F52010UL: // F2FS
+    case 0x2FC12FC1UL: // ZFS
+    case 0xCA451A4EUL: // bcachefs
+    case 0x3153464AUL: // JFS
+    case 0x52654973UL: // ReiserFS
+    case 0x3434UL:     // NILFS
+    case 0x01021994UL: // tmpfs
+    case 0x858458F6UL: // ramfs
+    case 0x794C7630UL: // overlayfs
+        return true;
+    default:
+        return false;
+    }
+}
+
 namespace {
 
 QByteArray firstLineOf(const char* path)
@@ -153,19 +174,9 @@ Origin originOf(const LockRecord& record)
 // share of another type (NFS, SMB, sshfs). Types not listed count as shared.
 bool isLocalDisk(unsigned long type)
 {
+    if (namesAreBytes(type))
+        return true;
     switch (type) {
-    case 0xEF53UL:     // ext2, ext3, ext4
-    case 0x58465342UL: // XFS
-    case 0x9123683EUL: // Btrfs
-    case 0xF2F52010UL: // F2FS
-    case 0x2FC12FC1UL: // ZFS
-    case 0xCA451A4EUL: // bcachefs
-    case 0x3153464AUL: // JFS
-    case 0x52654973UL: // ReiserFS
-    case 0x3434UL:     // NILFS
-    case 0x01021994UL: // tmpfs
-    case 0x858458F6UL: // ramfs
-    case 0x794C7630UL: // overlayfs
     case 0x4D44UL:     // FAT
     case 0x2011BAB0UL: // exFAT
     case 0x7366746EUL: // NTFS (ntfs3)
@@ -342,11 +353,7 @@ Claim Claim::forHiddenName(const QString& folder, qint64 owner, const QString& t
         ::close(fd);
         return claim;
     }
-    claim.m_fd = fd;
-    claim.m_lockFile = path;
-    claim.m_device = quint64(status.st_dev);
-    claim.m_inode = quint64(status.st_ino);
-    held.files.insert({claim.m_device, claim.m_inode});
+    claim.hold(fd, path, status);
     if (error)
         *error = 0;
     return claim;
@@ -392,12 +399,17 @@ Claim Claim::adopt(const QString& lockFile)
         ::close(fd);
         return claim;
     }
-    claim.m_fd = fd;
-    claim.m_lockFile = path;
-    claim.m_device = quint64(opened.st_dev);
-    claim.m_inode = quint64(opened.st_ino);
-    held.files.insert({claim.m_device, claim.m_inode});
+    claim.hold(fd, path, opened);
     return claim;
+}
+
+void Claim::hold(int fd, const QByteArray& lockFile, const struct stat& status)
+{
+    m_fd = fd;
+    m_lockFile = lockFile;
+    m_device = quint64(status.st_dev);
+    m_inode = quint64(status.st_ino);
+    heldLockFiles().files.insert({m_device, m_inode});
 }
 
 bool Claim::note(const QByteArray& line)

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QTemporaryDir;
+struct stat;
 
 namespace ov {
 
@@ -72,6 +73,8 @@ public:
     void abandon();
 
 private:
+    // Holds the locked lock file open as `fd`; the registry of held lock files is locked.
+    void hold(int fd, const QByteArray& lockFile, const struct stat& status);
     void end(bool removeLockFile);
 
     int m_fd = -1;
@@ -117,6 +120,11 @@ QByteArray unclaimNote(const QString& name);
 QByteArray resultNote(const QString& name, qint64 bytes, qint64 modifiedSeconds);
 QByteArray earlierNote(qint64 bytes, qint64 modifiedSeconds);
 QByteArray doneNote();
+
+// A file system (by its statfs type) of the machine's own kind: ext4, XFS, Btrfs, tmpfs and
+// their like, where a name is any bytes but "/" and NUL up to the limit the file system
+// reports, and nothing else is refused.
+bool namesAreBytes(unsigned long type);
 
 // ".orvelle-<owner>-<token>.lock"
 QString lockFileName(qint64 owner, const QString& token);
