@@ -1352,16 +1352,22 @@ void tst_OutputRun::watchedOutputMovedOverAnEarlierFile_data()
     QTest::addColumn<bool>("claimed");    // the other program said it put it there
     QTest::addColumn<int>("ending");      // 0 checked, 1 cancel, 2 the program quits
     QTest::addColumn<QString>("left");    // what the name holds afterwards: "earlier", "new"
-    QTest::newRow("readable, accepted") << QStringLiteral("audio") << false << 0 << QStringLiteral("new");
-    QTest::newRow("not audio, rejected") << QStringLiteral("text") << false << 0 << QStringLiteral("earlier");
+    // The other program noted its result in a lock file of its own, and its job's end, and was
+    // then stopped before it said so.
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("readable, accepted") << QStringLiteral("audio") << false << 0 << QStringLiteral("new") << false;
+    QTest::newRow("not audio, rejected") << QStringLiteral("text") << false << 0 << QStringLiteral("earlier") << false;
     QTest::newRow("claimed, cancelled before the check") << QStringLiteral("audio") << true << 1
-                                                         << QStringLiteral("earlier");
+                                                         << QStringLiteral("earlier") << false;
     QTest::newRow("claimed, quit before the check") << QStringLiteral("audio") << true << 2
-                                                    << QStringLiteral("earlier");
+                                                    << QStringLiteral("earlier") << false;
     // Nothing says that file is the run's: someone else's, left alone; the earlier file stays
     // kept, never deleted because its name is taken.
     QTest::newRow("never claimed, cancelled") << QStringLiteral("audio") << false << 1
-                                              << QStringLiteral("new");
+                                              << QStringLiteral("new") << false;
+    // Its notes say it is the run's: the job was never accepted, the earlier file comes back.
+    QTest::newRow("noted by a program stopped before it said so, cancelled")
+        << QStringLiteral("audio") << false << 1 << QStringLiteral("earlier") << true;
 }
 
 // The vocal worker replaces an existing file itself once it has finished, before the run
@@ -1372,6 +1378,7 @@ void tst_OutputRun::watchedOutputMovedOverAnEarlierFile()
     QFETCH(bool, claimed);
     QFETCH(int, ending);
     QFETCH(QString, left);
+    QFETCH(bool, noted);
 
     const QString existing = path(QStringLiteral("song_vocals.wav"));
     QVERIFY(writeFile(existing, "the user's earlier file"));
@@ -1386,6 +1393,17 @@ void tst_OutputRun::watchedOutputMovedOverAnEarlierFile()
         QVERIFY(QFile::copy(tone, sibling));
     else
         QVERIFY(writeFile(sibling, "not audio at all\n"));
+    if (noted) {
+        ov::test::EndingOwner worker;
+        ov::RunOwner::Claim claim =
+            ov::RunOwner::Claim::forHiddenName(folder, worker.pid(), QStringLiteral("4d4d4d4d"), nullptr, QStringLiteral("song_vocals.wav"));
+        qint64 bytes = 0;
+        qint64 seconds = 0;
+        QVERIFY(ov::OutputFiles::versionOf(sibling, &bytes, &seconds));
+        QVERIFY(claim.note(ov::RunOwner::resultNote(QStringLiteral("song_vocals.wav"), bytes, seconds)));
+        QVERIFY(claim.note(ov::RunOwner::doneNote()));
+        claim.abandon();
+    }
     QCOMPARE(::rename(QFile::encodeName(sibling).constData(), QFile::encodeName(existing).constData()), 0);
     if (claimed)
         run->claim(existing);

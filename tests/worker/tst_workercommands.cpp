@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 #include <unistd.h>
 
@@ -112,6 +113,8 @@ private slots:
     void fileNameLength_data();
     void fileNameLength();
     void longNameTargetCommits();
+    void jobStoppedBeforeItLetGo_data();
+    void jobStoppedBeforeItLetGo();
     void claimsAreSeenByTheMainProgram();
     void targetEndsItsClaims();
     void waveHeader_data();
@@ -607,6 +610,54 @@ void tst_WorkerCommands::fileNameLength()
 
 // A 230-byte song name with overwrite on: the hidden sibling can be created and replaces the
 // existing output.
+void tst_WorkerCommands::jobStoppedBeforeItLetGo_data()
+{
+    QTest::addColumn<bool>("done");
+    QTest::newRow("every stem in place, the job's end noted") << true;
+    QTest::newRow("every stem in place, the end not yet noted") << false;
+}
+
+// A worker stopped once both stems are in place, before it let the earlier ones go: where it
+// had noted the job's end (once, for both), the stems stay and the earlier files go; where not,
+// the job did not finish and both earlier files come back. Never one stem of each.
+void tst_WorkerCommands::jobStoppedBeforeItLetGo()
+{
+    QFETCH(bool, done);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList names{QStringLiteral("Song_instrumental.mp3"), QStringLiteral("Song_vocals.mp3")};
+    for (const QString& name : names) {
+        QFile earlier(QDir(dir.path()).filePath(name));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier " + name.toUtf8());
+    }
+    {
+        std::vector<OutputTarget> targets;
+        for (const QString& name : names)
+            targets.emplace_back(QDir(dir.path()).filePath(name), true, QStringLiteral("9a9a9a9a"));
+        for (OutputTarget& target : targets) {
+            QFile written(target.writePath());
+            QVERIFY(written.open(QIODevice::WriteOnly));
+            written.write("new " + QFileInfo(target.finalPath()).fileName().toUtf8());
+            written.close();
+            QString error;
+            QVERIFY2(target.commit(&error), qPrintable(error));
+        }
+        if (done)
+            targets.front().noteJobDone();
+        // Gone without finish(): its claims end as a killed process's do.
+    }
+    ov::OutputFiles::removeLeftovers(dir.path());
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    left.sort();
+    QCOMPARE(left, names);
+    for (const QString& name : names) {
+        QFile file(QDir(dir.path()).filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), (done ? "new " : "earlier ") + name.toUtf8());
+    }
+}
+
 void tst_WorkerCommands::longNameTargetCommits()
 {
     QTemporaryDir dir;

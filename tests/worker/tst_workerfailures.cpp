@@ -528,8 +528,13 @@ void tst_WorkerFailures::overwriteReplacesExistingOutputsAfterEveryEncode()
 void tst_WorkerFailures::stemsLandWithoutNoReplaceOrLinks_data()
 {
     QTest::addColumn<bool>("overwrite"); // over the user's earlier stems, else as new files
-    QTest::newRow("new files") << false;
-    QTest::newRow("over earlier files") << true;
+    QTest::addColumn<QByteArray>("quirks");
+    const QByteArray foreign = ov::test::ForeignFileSystem::kWithoutNoReplaceOrLinks;
+    QTest::newRow("new files") << false << foreign;
+    QTest::newRow("over earlier files") << true << foreign;
+    // SFTP without the POSIX rename: no rename replaces a file, not even the worker's own claim.
+    QTest::newRow("renames replace nothing, new files") << false << foreign + ",rename-keeps=EPERM";
+    QTest::newRow("renames replace nothing, over earlier files") << true << foreign + ",rename-keeps=EPERM";
 }
 
 // An output folder on a file system without a no-replace rename or hard links (a VirtualBox
@@ -538,6 +543,7 @@ void tst_WorkerFailures::stemsLandWithoutNoReplaceOrLinks_data()
 void tst_WorkerFailures::stemsLandWithoutNoReplaceOrLinks()
 {
     QFETCH(bool, overwrite);
+    QFETCH(QByteArray, quirks);
     QTemporaryDir outputDir;
     const QDir out(outputDir.path());
     const QString vocals = out.filePath("Song_vocals.mp3");
@@ -549,7 +555,7 @@ void tst_WorkerFailures::stemsLandWithoutNoReplaceOrLinks()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FOREIGNFS_LIBRARY));
     environment.insert(QStringLiteral("FOREIGNFS_ROOT"), outputDir.path());
-    environment.insert(QStringLiteral("FOREIGNFS_QUIRKS"), QStringLiteral("no-noreplace,no-links"));
+    environment.insert(QStringLiteral("FOREIGNFS_QUIRKS"), QString::fromLatin1(quirks));
     const QJsonObject request{{"input", mix},        {"outputFolder", outputDir.path()},
                               {"baseName", "Song"},  {"durationMs", 2000},
                               {"numThreads", 1},     {"outputType", "both"},
