@@ -78,14 +78,22 @@ void lockFileHoldsTheName(const QString& finalName)
     const QString lockFile = ov::OutputFiles::pathIn(folder, ov::RunOwner::lockFileName(4321, token));
     if (ov::RunOwner::isLeftoverLockFile(lockFile))
         fail("a held lock file taken for a leftover", finalName, lockFile);
+    // What a run notes of the name as it puts its result in place reads back as the name too.
+    if (!claim.note(ov::RunOwner::claimNote(finalName)) || !claim.note(ov::RunOwner::resultNote(finalName, 1234, 56)))
+        fail("no note written", finalName, lockFile);
     claim.abandon();
-    QString recorded;
-    const bool leftover = ov::RunOwner::isLeftoverLockFile(lockFile, &recorded);
+    ov::RunOwner::LockNotes notes;
+    const bool leftover = ov::RunOwner::isLeftoverLockFile(lockFile, &notes);
     ::unlink(QFile::encodeName(lockFile).constData());
     if (!leftover)
         fail("an ended run's lock file kept", finalName, lockFile);
-    if (recorded != finalName)
-        fail("a lock file gives another name back", finalName, recorded);
+    if (notes.finalName != finalName)
+        fail("a lock file gives another name back", finalName, notes.finalName);
+    if (notes.claims != QStringList{finalName})
+        fail("a claim note gives another name back", finalName, notes.claims.join(QLatin1Char('|')));
+    if (notes.results.size() != 1 || notes.results.first().name != finalName || notes.results.first().bytes != 1234
+        || notes.results.first().modifiedSeconds != 56)
+        fail("a result note reads back otherwise", finalName, QString());
 }
 
 // The log's own bytes, and the output taken from the fuzzer's input: a failure is read only
