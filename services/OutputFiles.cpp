@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QMutex>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -535,6 +536,27 @@ bool hasVersion(const QString& path, qint64 bytes, qint64 modifiedSeconds)
            && std::llabs(nowSeconds - modifiedSeconds) <= 2;
 }
 
+// Two regular files of the same bytes.
+bool sameBytes(const QByteArray& first, const QByteArray& second)
+{
+    QFile a(QFile::decodeName(first));
+    QFile b(QFile::decodeName(second));
+    struct stat statusA {};
+    struct stat statusB {};
+    if (::lstat(first.constData(), &statusA) != 0 || ::lstat(second.constData(), &statusB) != 0
+        || !S_ISREG(statusA.st_mode) || !S_ISREG(statusB.st_mode) || statusA.st_size != statusB.st_size
+        || !a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kChunk = 1 << 16;
+    while (!a.atEnd() || !b.atEnd()) {
+        const QByteArray chunkA = a.read(kChunk);
+        const QByteArray chunkB = b.read(kChunk);
+        if (chunkA != chunkB || (chunkA.isEmpty() && (!a.atEnd() || !b.atEnd())))
+            return false;
+    }
+    return true;
+}
+
 bool isOwnEmptyFile(const QByteArray& path)
 {
     struct stat status {};
@@ -612,10 +634,6 @@ bool setAside(const QString& finalPath, qint64 owner, bool link, const QString& 
         errno = cause;
         return false;
     }
-    qint64 bytes = 0;
-    qint64 seconds = 0;
-    if (kept.claim && versionOf(kept.path, &bytes, &seconds))
-        kept.claim->note(RunOwner::earlierNote(bytes, seconds));
     aside->kept = std::move(kept);
     return true;
 }
@@ -646,15 +664,19 @@ bool placeOver(const QString& writePath, const QString& finalPath, const SetAsid
 
 namespace {
 
-// The hidden entry read into `hidden` is a partial file of the output `finalName`. Compared by
-// hand: a song's name may hold wildcard characters ("[Live]").
-bool isPartialOf(const HiddenName& hidden, const QString& finalName)
+// The hidden entry read into `hidden` is one of the output `finalName` (its name may be a
+// shortened one). Compared by hand: a song's name may hold wildcard characters ("[Live]").
+bool isHiddenFileOf(const HiddenName& hidden, const QString& finalName)
 {
     QString base;
     QString suffix;
     splitFinalName(finalName, &base, &suffix);
-    return hidden.kind == QLatin1String("partial") && hidden.suffix == suffix
-           && (hidden.base == base || (hidden.maybeShortened && base.startsWith(hidden.base)));
+    return hidden.suffix == suffix && (hidden.base == base || (hidden.maybeShortened && base.startsWith(hidden.base)));
+}
+
+bool isPartialOf(const HiddenName& hidden, const QString& finalName)
+{
+    return hidden.kind == QLatin1String("partial") && isHiddenFileOf(hidden, finalName);
 }
 
 } // namespace
@@ -786,8 +808,17 @@ void removeLeftovers(const QString& folder, const QString& onlyFor)
                 ::unlink(path.constData());
         }
     }
-    // Kept earlier files.
-    QSet<QString> stillKept; // output names whose earlier file stays kept
+    // Kept earlier files (any run's, a live one's too), as they were found.
+    QList<HiddenName> keptFiles;
+    for (const QString& name : leftovers.names) {
+        HiddenName hidden;
+        if (parseHiddenName(name, &hidden) && hidden.kind == QLatin1String("kept"))
+            keptFiles.append(hidden);
+    }
+    const auto someoneKept = [&keptFiles](const QString& finalName) {
+        return std::any_of(keptFiles.cbegin(), keptFiles.cend(),
+                           [&finalName](const HiddenName& kept) { return isHiddenFileOf(kept, finalName); });
+    };
     for (const QString& name : leftovers.names) {
         HiddenName hidden;
         if (!parseHiddenName(name, &hidden) || hidden.kind != QLatin1String("kept"))
@@ -806,19 +837,19 @@ void removeLeftovers(const QString& folder, const QString& onlyFor)
         }
         // Acting for the run that ended: what it does is noted in that run's lock file.
         RunOwner::Claim adopted = RunOwner::Claim::adopt(pathIn(folder, lockFile));
-        if (!adopted.isHeld() || !putBack(path, pathIn(folder, finalName), *ended,
-                                          leftovers.resultsFor(finalName, true), &adopted))
-            stillKept.insert(finalName);
+        if (adopted.isHeld())
+            putBack(path, pathIn(folder, finalName), *ended, leftovers.resultsFor(finalName, true), &adopted);
         adopted.abandon();
     }
     // A result of a job that did not finish, which replaced no file: it goes as a cancelled
-    // job's would. Where an earlier file of its name stays kept, the result stays too.
+    // job's would. Where an earlier file of its name was kept (by any run), the name holds
+    // that file now, or the result stays beside it: nothing under such a name goes here.
     for (const RunOwner::LockNotes& notes : leftovers.ended) {
         if (leftovers.finished(notes))
             continue;
         for (const RunOwner::LockNotes::Result& result : notes.results) {
             const QString path = pathIn(folder, result.name);
-            if (isPlainName(result.name) && concerns(result.name) && !stillKept.contains(result.name)
+            if (isPlainName(result.name) && concerns(result.name) && !someoneKept(result.name)
                 && hasVersion(path, result.bytes, result.modifiedSeconds))
                 ::unlink(QFile::encodeName(path).constData());
         }
@@ -878,10 +909,11 @@ bool putBack(const QString& keptPath, const QString& finalPath, const RunOwner::
         if (errno != EEXIST)
             return false;
     }
-    // The kept file was only a second name of the file under the name, or a copy of it.
-    if (sameRegularFile(kept, name)
-        || (notes.hasEarlier && notes.earlierBytes > 0
-            && hasVersion(finalPath, notes.earlierBytes, notes.earlierModifiedSeconds))) {
+    // The kept file was only a second name of the file under the name, or holds the very bytes
+    // that it holds (a copy of it, or a result that came out the same): nothing is lost where it
+    // goes. Sizes and times do not tell: a result is often of the earlier file's size, and some
+    // file systems give a file that is renamed a new time.
+    if (sameRegularFile(kept, name) || sameBytes(kept, name)) {
         ::unlink(kept.constData());
         return true;
     }

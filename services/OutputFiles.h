@@ -238,12 +238,12 @@ QStringList temporarySiblings(const QString& finalPath);
 
 // Settles a kept file whose job did not finish (or that nobody let go): back under
 // `finalPath` where that name is free; gone where the name holds that very file (the kept one
-// was only a second name for it) or the earlier file it keeps (`notes`' "earlier"); back over
-// the name where that holds a result of the job that did not finish (a "result" for the name
-// in `notes` or in `results`, whose size and time it has). Where the name holds anything else,
-// the kept file stays: a file is never deleted because its name is taken. `claim` (the kept
-// file's, held) notes a claim the move makes. True when the kept file is settled (gone, or
-// back under its name).
+// was only a second name for it) or the very same bytes; back over the name where that holds
+// a result of the job that did not finish (a "result" for the name in `notes` or in
+// `results`, whose size and time it has). Where the name holds anything else, the kept file
+// stays: a file is never deleted because its name is taken. `claim` (the kept file's, held)
+// notes a claim the move makes. True when the kept file is settled (gone, or back under its
+// name).
 bool putBack(const QString& keptPath, const QString& finalPath, const RunOwner::LockNotes& notes,
              const QList<RunOwner::LockNotes>& results, RunOwner::Claim* claim);
 

@@ -102,22 +102,13 @@ OutputFiles::HiddenSibling keepEarlier(const QString& path)
 {
     const QByteArray failing = qgetenv(kKeepFailsVariable);
     OutputFiles::HiddenSibling kept = OutputFiles::claimHiddenSibling(path, QStringLiteral("kept"));
-    // What the earlier file is, so that a cleanup knows it under its name again whichever of
-    // the two ways kept it.
-    const auto noteEarlier = [&path, &kept] {
-        qint64 bytes = 0;
-        qint64 seconds = 0;
-        if (kept.claim && OutputFiles::versionOf(path, &bytes, &seconds))
-            kept.claim->note(RunOwner::earlierNote(bytes, seconds));
-        return kept;
-    };
     if (!failing.contains("link")
         && ::link(QFile::encodeName(path).constData(), QFile::encodeName(kept.path).constData()) == 0)
-        return noteEarlier();
+        return kept;
     // Where hard links cannot be made (a file system without them, or another user's file
     // in a shared folder), the bytes are kept.
     if (!failing.contains("copy") && isPlainFile(path) && QFile::copy(path, kept.path))
-        return noteEarlier();
+        return kept;
     if (kept.claim)
         kept.claim->release();
     return {};
@@ -382,8 +373,6 @@ bool OutputRun::watch(const QString& finalPath, QString* error)
     bool kept = true;
     // A folder under the name is never replaced by a file: nothing to keep.
     if (output.earlier.exists && !isFolder(finalPath)) {
-        output.keptNotes.hasEarlier = OutputFiles::versionOf(finalPath, &output.keptNotes.earlierBytes,
-                                                              &output.keptNotes.earlierModifiedSeconds);
         const OutputFiles::HiddenSibling keeping = keepEarlier(finalPath);
         output.keptPath = keeping.path;
         output.keptClaim = keeping.claim;
@@ -658,7 +647,7 @@ void OutputRun::removeWritten(const QString& finalPath, Output& output)
     if (!output.keptPath.isEmpty()) {
         // Not accepted: the earlier file comes back, over the other program's result too; it
         // stays kept where the name holds anything else.
-        const bool settled = OutputFiles::putBack(output.keptPath, finalPath, output.keptNotes, results,
+        const bool settled = OutputFiles::putBack(output.keptPath, finalPath, RunOwner::LockNotes(), results,
                                                   output.keptClaim.get());
         if (!settled && output.keptClaim)
             output.keptClaim->abandon();

@@ -213,7 +213,6 @@ private:
         OutputFiles::FileIdentity written;
         QString keptPath;
         std::shared_ptr<RunOwner::Claim> keptClaim; // held while the kept file may be needed
-        RunOwner::LockNotes keptNotes; // what the kept file is: the earlier file's size and time
         // What the other program noted of results it put under the name, read before a
         // cleanup of another output of the run lets those notes go.
         QList<RunOwner::LockNotes> otherResults;

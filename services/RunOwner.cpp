@@ -104,12 +104,6 @@ void readNotes(const QList<QByteArray>& lines, LockNotes* notes)
                                      words.at(3).toLongLong(&secondsOk)};
             if (bytesOk && secondsOk)
                 notes->results.append(result);
-        } else if (word == "earlier" && words.size() == 3) {
-            bool bytesOk = false;
-            bool secondsOk = false;
-            notes->earlierBytes = words.at(1).toLongLong(&bytesOk);
-            notes->earlierModifiedSeconds = words.at(2).toLongLong(&secondsOk);
-            notes->hasEarlier = bytesOk && secondsOk;
         } else if (word == "done" && words.size() == 1) {
             notes->done = true;
         }
@@ -474,11 +468,6 @@ QByteArray unclaimNote(const QString& name)
 QByteArray resultNote(const QString& name, qint64 bytes, qint64 modifiedSeconds)
 {
     return "result " + encodedName(name) + ' ' + QByteArray::number(bytes) + ' ' + QByteArray::number(modifiedSeconds);
-}
-
-QByteArray earlierNote(qint64 bytes, qint64 modifiedSeconds)
-{
-    return "earlier " + QByteArray::number(bytes) + ' ' + QByteArray::number(modifiedSeconds);
 }
 
 QByteArray doneNote()

@@ -91,8 +91,6 @@ private:
 //   claim the name, and took it away again;
 // - "result <name> <bytes> <seconds>": the run is putting its result, of that size and
 //   modification time, under that name;
-// - "earlier <bytes> <seconds>": the size and modification time of the file that the hidden
-//   file keeps;
 // - "done": the job finished: the earlier files it kept may go.
 // Names are percent-encoded.
 struct LockNotes
@@ -108,9 +106,6 @@ struct LockNotes
     QString job;
     QStringList claims; // claimed and not given up again, in the order made
     QList<Result> results;
-    bool hasEarlier = false;
-    qint64 earlierBytes = -1;
-    qint64 earlierModifiedSeconds = 0;
     bool done = false;
 };
 // The note lines of what LockNotes describes.
@@ -118,7 +113,6 @@ QByteArray jobNote(const QString& job);
 QByteArray claimNote(const QString& name);
 QByteArray unclaimNote(const QString& name);
 QByteArray resultNote(const QString& name, qint64 bytes, qint64 modifiedSeconds);
-QByteArray earlierNote(qint64 bytes, qint64 modifiedSeconds);
 QByteArray doneNote();
 
 // A file system (by its statfs type) of the machine's own kind: ext4, XFS, Btrfs, tmpfs and

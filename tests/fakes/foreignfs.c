@@ -38,6 +38,8 @@
 //                     in the folder fail with E (EEXIST where none is given), as an SFTP
 //                     mount without the POSIX rename extension does; onto a free name they
 //                     work
+//   rename-touches    a file moved into the folder gets the time of the move as its
+//                     modification time, as fusefat gives it
 //   kill-at-rename=K  the K-th call of rename(), renameat() or renameat2() into the folder
 //                     (1 where K is not given; counted in each process from its start)
 //                     kills the process with SIGKILL before anything is done, as strace's
@@ -815,14 +817,24 @@ static int move(int withFlags, int olddirfd, const char* oldpath, int newdirfd, 
         if (keeps && taken(newdirfd, to))
             return refuse(keeps);
     }
+    int moved;
     if (withFlags) {
         int (*real)(int, const char*, int, const char*, unsigned int);
         *(void**)&real = next("renameat2");
-        return real(olddirfd, from, newdirfd, to, flags);
+        moved = real(olddirfd, from, newdirfd, to, flags);
+    } else {
+        int (*real)(int, const char*, int, const char*);
+        *(void**)&real = next("renameat");
+        moved = real(olddirfd, from, newdirfd, to);
     }
-    int (*real)(int, const char*, int, const char*);
-    *(void**)&real = next("renameat");
-    return real(olddirfd, from, newdirfd, to);
+    if (moved == 0 && into && quirk("rename-touches", 1)) {
+        int (*touch)(int, const char*, const struct timespec*, int);
+        *(void**)&touch = next("utimensat");
+        const int saved = errno;
+        touch(newdirfd, to, NULL, AT_SYMLINK_NOFOLLOW);
+        errno = saved;
+    }
+    return moved;
 }
 
 int renameat2(int olddirfd, const char* oldpath, int newdirfd, const char* newpath, unsigned int flags)

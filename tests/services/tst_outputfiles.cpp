@@ -20,6 +20,8 @@
 #include <optional>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -1161,6 +1163,12 @@ void tst_OutputFiles::cleanupReadsWhatTheRunNoted_data()
         {"an empty file, claimed and given up again", "kept,claim,unclaim", "empty", true},
         // The name holds the earlier file itself again (the kept one was a copy of it).
         {"the earlier file under the name, a copy kept", "copy", "earlier", false},
+        // A result of the earlier file's size and time is the job's result all the same, and
+        // one of its very bytes loses nothing wherever it stays.
+        {"result in place, of the earlier file's size", "kept,result,same size", "earlier", false},
+        {"result in place, of the earlier file's bytes", "kept,result,same bytes", "earlier", false},
+        {"claimed, the earlier file of the result's size set aside", "claim,kept,same size", "earlier", false},
+        {"another file of the earlier file's size", "kept,other,same size", "other", true},
     };
     for (const auto& c : cases)
         QTest::newRow(c.row) << QString::fromLatin1(c.scene) << QString::fromLatin1(c.left) << c.keptStays;
@@ -1181,7 +1189,11 @@ void tst_OutputFiles::cleanupReadsWhatTheRunNoted()
     const QString name = QStringLiteral("song.mp3");
     const QString final = path(name);
     const QByteArray earlier = "the user's earlier file";
-    const QByteArray result = "the result";
+    // A result is often of the earlier file's size (a song separated again), at times of its
+    // very bytes.
+    const QByteArray result = steps.contains(QLatin1String("same size"))    ? QByteArray("the job's result, 23 b.")
+                              : steps.contains(QLatin1String("same bytes")) ? earlier
+                                                                            : QByteArray("the result");
     ov::test::EndingOwner ended;
     const QString job = QStringLiteral("1b1b1b1b");
 
@@ -1199,16 +1211,16 @@ void tst_OutputFiles::cleanupReadsWhatTheRunNoted()
     if (steps.contains(QLatin1String("kept")) || steps.contains(QLatin1String("copy"))
         || steps.contains(QLatin1String("link"))) {
         QVERIFY(writeFile(final, earlier));
-        qint64 earlierBytes = 0;
-        qint64 earlierSeconds = 0;
-        QVERIFY(OutputFiles::versionOf(final, &earlierBytes, &earlierSeconds));
         if (steps.contains(QLatin1String("link")))
             QCOMPARE(::link(QFile::encodeName(final).constData(), QFile::encodeName(kept).constData()), 0);
         else if (steps.contains(QLatin1String("copy")))
             QVERIFY(QFile::copy(final, kept));
         else
             QVERIFY(QFile::rename(final, kept));
-        QVERIFY(keeping.note(RunOwner::earlierNote(earlierBytes, earlierSeconds)));
+        // As a FAT stick through FUSE does: a file renamed gets the time of the rename, the
+        // result's own.
+        const struct timespec renamedAt[2] = {{seconds, 0}, {seconds, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(kept).constData(), renamedAt, 0), 0);
     }
     if (steps.contains(QLatin1String("claim"))) {
         QVERIFY(writing.note(RunOwner::claimNote(name)));
@@ -1227,9 +1239,10 @@ void tst_OutputFiles::cleanupReadsWhatTheRunNoted()
         QVERIFY(keeping.note(RunOwner::doneNote()));
     if (steps.contains(QLatin1String("job done")))
         QVERIFY(writing.note(RunOwner::doneNote()));
+    const QByteArray other = steps.contains(QLatin1String("same size")) ? "another program's file!" : "another program's file";
     if (steps.contains(QLatin1String("other"))) {
         QVERIFY(!QFileInfo::exists(final) || QFile::remove(final));
-        QVERIFY(writeFile(final, "another program's file"));
+        QVERIFY(writeFile(final, other));
     }
     if (steps.contains(QLatin1String("empty"))) {
         QVERIFY(!QFileInfo::exists(final) || QFile::remove(final));
@@ -1242,7 +1255,7 @@ void tst_OutputFiles::cleanupReadsWhatTheRunNoted()
     OutputFiles::removeLeftovers(folder);
     const QHash<QString, QByteArray> held{{QStringLiteral("earlier"), earlier},
                                           {QStringLiteral("result"), result},
-                                          {QStringLiteral("other"), "another program's file"},
+                                          {QStringLiteral("other"), other},
                                           {QStringLiteral("empty"), QByteArray()}};
     QStringList expected;
     if (!left.isEmpty()) {

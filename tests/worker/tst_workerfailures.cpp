@@ -577,6 +577,9 @@ void tst_WorkerFailures::workerStoppedAtAnyRename_data()
     QTest::addColumn<QByteArray>("quirks"); // the output folder's file system, as played
     QTest::addColumn<bool>("overwrite");     // over the user's earlier stems, else as new files
     QTest::addColumn<int>("rename");         // the worker is killed at its n-th rename there
+    // The earlier stems are of the new ones' size (the same song separated again), with other
+    // bytes.
+    QTest::addColumn<bool>("sameSize");
     const QByteArray foreign = ov::test::ForeignFileSystem::kWithoutNoReplaceOrLinks;
     static const struct
     {
@@ -603,7 +606,13 @@ void tst_WorkerFailures::workerStoppedAtAnyRename_data()
         {"FAT, over earlier stems, over the second claim", true, true, 8},
     };
     for (const auto& c : cases)
-        QTest::newRow(c.row) << (c.foreign ? foreign : QByteArray()) << c.overwrite << c.rename;
+        QTest::newRow(c.row) << (c.foreign ? foreign : QByteArray()) << c.overwrite << c.rename << false;
+    // FAT through fusefat, which also gives a file the time it was moved at: the earlier stem
+    // set aside then has the new one's size and time.
+    QTest::newRow("FAT, over earlier stems of their size, between the two")
+        << foreign + ",rename-touches" << true << 5 << true;
+    QTest::newRow("FAT, over earlier stems of their size, over the second claim")
+        << foreign + ",rename-touches" << true << 8 << true;
 }
 
 // A worker killed at any rename of its commit (as a crash, an out-of-memory kill or a power
@@ -616,10 +625,28 @@ void tst_WorkerFailures::workerStoppedAtAnyRename()
     QFETCH(QByteArray, quirks);
     QFETCH(bool, overwrite);
     QFETCH(int, rename);
+    QFETCH(bool, sameSize);
     QTemporaryDir outputDir;
     const QDir out(outputDir.path());
     const QStringList names{QStringLiteral("Song_instrumental.mp3"), QStringLiteral("Song_vocals.mp3")};
-    const QHash<QString, QByteArray> earlier{{names.at(0), "older instrumental"}, {names.at(1), "older vocals"}};
+    QHash<QString, QByteArray> earlier{{names.at(0), "older instrumental"}, {names.at(1), "older vocals"}};
+    const QJsonObject request{{"input", mix},        {"outputFolder", outputDir.path()},
+                              {"baseName", "Song"},  {"durationMs", 2000},
+                              {"numThreads", 1},     {"outputType", "both"},
+                              {"overwrite", overwrite}};
+    if (sameSize) {
+        // The stems this request gives, each with a byte of its middle changed.
+        QJsonObject first = request;
+        first.insert(QStringLiteral("overwrite"), false);
+        const WorkerRun made = runWorker(builtWorker(), QJsonDocument(first).toJson(QJsonDocument::Compact) + '\n');
+        QVERIFY2(made.last().value("type").toString() == QStringLiteral("completed"), made.ending().constData());
+        for (const QString& name : names) {
+            QByteArray bytes = readFile(out.filePath(name));
+            QVERIFY(bytes.size() > 1000);
+            bytes[bytes.size() / 2] = char(~bytes.at(bytes.size() / 2));
+            earlier.insert(name, bytes);
+        }
+    }
     if (overwrite) {
         for (const QString& name : names)
             QVERIFY(writeFile(out.filePath(name), earlier.value(name)));
@@ -630,10 +657,6 @@ void tst_WorkerFailures::workerStoppedAtAnyRename()
     environment.insert(QStringLiteral("FOREIGNFS_QUIRKS"),
                        QString::fromLatin1(quirks + (quirks.isEmpty() ? "" : ",") + "kill-at-rename=")
                            + QString::number(rename));
-    const QJsonObject request{{"input", mix},        {"outputFolder", outputDir.path()},
-                              {"baseName", "Song"},  {"durationMs", 2000},
-                              {"numThreads", 1},     {"outputType", "both"},
-                              {"overwrite", overwrite}};
     const WorkerRun killed = runWorker(builtWorker(), QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n',
                                        false, environment);
     QVERIFY(killed.finished);
