@@ -638,13 +638,24 @@ bool setAside(const QString& finalPath, qint64 owner, bool link, const QString& 
     return true;
 }
 
+void noteResult(RunOwner::Claim* claim, const QString& writePath, const QString& finalPath)
+{
+    if (!claim)
+        return;
+    // The time of the move, given now: a file system that keeps a moved file's time and one
+    // that gives it the time of the move (fusefat) then agree, however long ago it was written.
+    const QByteArray path = QFile::encodeName(writePath);
+    ::utimensat(AT_FDCWD, path.constData(), nullptr, 0);
+    qint64 bytes = 0;
+    qint64 seconds = 0;
+    if (versionOf(writePath, &bytes, &seconds))
+        claim->note(RunOwner::resultNote(QFileInfo(finalPath).fileName(), bytes, seconds));
+}
+
 bool placeOver(const QString& writePath, const QString& finalPath, const SetAside& aside,
                RunOwner::Claim* writeClaim)
 {
-    qint64 bytes = 0;
-    qint64 seconds = 0;
-    if (aside.kept.claim && versionOf(writePath, &bytes, &seconds))
-        aside.kept.claim->note(RunOwner::resultNote(QFileInfo(finalPath).fileName(), bytes, seconds));
+    noteResult(aside.kept.claim.get(), writePath, finalPath);
     const QByteArray from = QFile::encodeName(writePath);
     const QByteArray to = QFile::encodeName(finalPath);
     if (!aside.byLink)

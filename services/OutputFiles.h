@@ -219,6 +219,9 @@ struct SetAside
 // with the kept file's claim, so that one "done" of the job lets every kept file of it go.
 // False with errno set where it cannot be kept.
 bool setAside(const QString& finalPath, qint64 owner, bool link, const QString& job, SetAside* aside);
+// Notes with `claim` (where given) that the finished result at `writePath` is about to be put
+// under `finalPath`: its size and the time of the move, which it gets now.
+void noteResult(RunOwner::Claim* claim, const QString& writePath, const QString& finalPath);
 // Puts the finished result at `writePath` under `finalPath`, where `aside` keeps the earlier
 // file: noted as the job's result first (with the earlier file's size and time), so that a
 // cleanup after a run stopped at any instant tells the result from anyone else's file. Where

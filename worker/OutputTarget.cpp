@@ -3,7 +3,6 @@
 #include "RunOwner.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -85,10 +84,7 @@ bool OutputTarget::commit(QString* error)
     } else {
         // Noted as the job's result: a cleanup after a worker stopped before the job's end
         // takes it away again, as a cancel would.
-        qint64 bytes = 0;
-        qint64 seconds = 0;
-        if (m_writeClaim && ov::OutputFiles::versionOf(m_writePath, &bytes, &seconds))
-            m_writeClaim->note(ov::RunOwner::resultNote(QFileInfo(m_finalPath).fileName(), bytes, seconds));
+        ov::OutputFiles::noteResult(m_writeClaim.get(), m_writePath, m_finalPath);
         moved = ov::OutputFiles::moveNoReplace(m_writePath, m_finalPath, m_writeClaim.get());
     }
     if (!moved) {

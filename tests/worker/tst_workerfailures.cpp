@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -608,7 +610,8 @@ void tst_WorkerFailures::workerStoppedAtAnyRename_data()
     for (const auto& c : cases)
         QTest::newRow(c.row) << (c.foreign ? foreign : QByteArray()) << c.overwrite << c.rename << false;
     // FAT through fusefat, which also gives a file the time it was moved at: the earlier stem
-    // set aside then has the new one's size and time.
+    // set aside then has the new one's size and time, and a stem written long before the
+    // commit gets a time of the commit's moment once it is moved.
     QTest::newRow("FAT, over earlier stems of their size, between the two")
         << foreign + ",rename-touches" << true << 5 << true;
     QTest::newRow("FAT, over earlier stems of their size, over the second claim")
@@ -634,11 +637,24 @@ void tst_WorkerFailures::workerStoppedAtAnyRename()
                               {"baseName", "Song"},  {"durationMs", 2000},
                               {"numThreads", 1},     {"outputType", "both"},
                               {"overwrite", overwrite}};
+    // Where the folder gives a moved file the time of the move, the first stem is written long
+    // before the commit: every stem written so far is made an old file as the next encode
+    // starts.
+    std::optional<AppFolder> app;
+    if (sameSize) {
+        app.emplace();
+        QVERIFY(app->isValid());
+        QVERIFY(AppFolder::writeScript(
+            QDir(app->toolsDir()).filePath("ffmpeg"),
+            "for f in '" + outputDir.path().toLocal8Bit() + "'/.*.partial-*; do [ -f \"$f\" ] && touch -d @1000000000 \"$f\"; done\n"
+            "exec '" + ov::test::TestMedia::ffmpegProgram().toLocal8Bit() + "' \"$@\"\n"));
+    }
+    const QString worker = app ? app->worker() : builtWorker();
     if (sameSize) {
         // The stems this request gives, each with a byte of its middle changed.
         QJsonObject first = request;
         first.insert(QStringLiteral("overwrite"), false);
-        const WorkerRun made = runWorker(builtWorker(), QJsonDocument(first).toJson(QJsonDocument::Compact) + '\n');
+        const WorkerRun made = runWorker(worker, QJsonDocument(first).toJson(QJsonDocument::Compact) + '\n');
         QVERIFY2(made.last().value("type").toString() == QStringLiteral("completed"), made.ending().constData());
         for (const QString& name : names) {
             QByteArray bytes = readFile(out.filePath(name));
@@ -657,7 +673,7 @@ void tst_WorkerFailures::workerStoppedAtAnyRename()
     environment.insert(QStringLiteral("FOREIGNFS_QUIRKS"),
                        QString::fromLatin1(quirks + (quirks.isEmpty() ? "" : ",") + "kill-at-rename=")
                            + QString::number(rename));
-    const WorkerRun killed = runWorker(builtWorker(), QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n',
+    const WorkerRun killed = runWorker(worker, QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n',
                                        false, environment);
     QVERIFY(killed.finished);
     QVERIFY2(killed.exitStatus == QProcess::CrashExit, killed.ending().constData());
@@ -679,7 +695,7 @@ void tst_WorkerFailures::workerStoppedAtAnyRename()
     QJsonObject again = request;
     again.insert(QStringLiteral("overwrite"), false);
     environment.insert(QStringLiteral("FOREIGNFS_QUIRKS"), QString::fromLatin1(quirks));
-    const WorkerRun rerun = runWorker(builtWorker(), QJsonDocument(again).toJson(QJsonDocument::Compact) + '\n',
+    const WorkerRun rerun = runWorker(worker, QJsonDocument(again).toJson(QJsonDocument::Compact) + '\n',
                                       false, environment);
     QVERIFY(rerun.finished);
     const QString type = rerun.last().value("type").toString();
