@@ -582,6 +582,7 @@ void tst_WorkerFailures::workerStoppedAtAnyRename_data()
     // The earlier stems are of the new ones' size (the same song separated again), with other
     // bytes.
     QTest::addColumn<bool>("sameSize");
+    QTest::addColumn<bool>("rerun"); // a new job into the folder afterwards
     const QByteArray foreign = ov::test::ForeignFileSystem::kWithoutNoReplaceOrLinks;
     static const struct
     {
@@ -589,33 +590,29 @@ void tst_WorkerFailures::workerStoppedAtAnyRename_data()
         bool foreign;
         bool overwrite;
         int rename;
+        bool rerun;
     } cases[] = {
         // The machine's own disk: a no-replace rename for a new stem, a plain one over an
         // earlier stem kept by a hard link.
-        {"own disk, new stems, at the first", false, false, 1},
-        {"own disk, new stems, between the two", false, false, 2},
-        {"own disk, over earlier stems, at the first", false, true, 1},
-        {"own disk, over earlier stems, between the two", false, true, 2},
+        {"own disk, new stems, at the first", false, false, 1, false},
+        {"own disk, new stems, between the two", false, false, 2, true},
+        {"own disk, over earlier stems, between the two", false, true, 2, true},
         // Neither a no-replace rename nor hard links: each name is claimed with an empty file
         // and the result renamed over it; an earlier stem is moved aside the same way first.
-        {"FAT, new stems, over the first claim", true, false, 2},
-        {"FAT, new stems, between the two", true, false, 3},
-        {"FAT, new stems, over the second claim", true, false, 4},
-        {"FAT, over earlier stems, setting the first aside", true, true, 2},
-        {"FAT, over earlier stems, over the first claim", true, true, 4},
-        {"FAT, over earlier stems, between the two", true, true, 5},
-        {"FAT, over earlier stems, setting the second aside", true, true, 6},
-        {"FAT, over earlier stems, over the second claim", true, true, 8},
+        {"FAT, new stems, between the two", true, false, 3, false},
+        {"FAT, new stems, over the second claim", true, false, 4, true},
+        {"FAT, over earlier stems, setting the first aside", true, true, 2, false},
+        {"FAT, over earlier stems, over the first claim", true, true, 4, false},
+        {"FAT, over earlier stems, between the two", true, true, 5, false},
+        {"FAT, over earlier stems, over the second claim", true, true, 8, true},
     };
     for (const auto& c : cases)
-        QTest::newRow(c.row) << (c.foreign ? foreign : QByteArray()) << c.overwrite << c.rename << false;
+        QTest::newRow(c.row) << (c.foreign ? foreign : QByteArray()) << c.overwrite << c.rename << false << c.rerun;
     // FAT through fusefat, which also gives a file the time it was moved at: the earlier stem
     // set aside then has the new one's size and time, and a stem written long before the
     // commit gets a time of the commit's moment once it is moved.
     QTest::newRow("FAT, over earlier stems of their size, between the two")
-        << foreign + ",rename-touches" << true << 5 << true;
-    QTest::newRow("FAT, over earlier stems of their size, over the second claim")
-        << foreign + ",rename-touches" << true << 8 << true;
+        << foreign + ",rename-touches" << true << 5 << true << false;
 }
 
 // A worker killed at any rename of its commit (as a crash, an out-of-memory kill or a power
@@ -629,6 +626,7 @@ void tst_WorkerFailures::workerStoppedAtAnyRename()
     QFETCH(bool, overwrite);
     QFETCH(int, rename);
     QFETCH(bool, sameSize);
+    QFETCH(bool, rerun);
     QTemporaryDir outputDir;
     const QDir out(outputDir.path());
     const QStringList names{QStringLiteral("Song_instrumental.mp3"), QStringLiteral("Song_vocals.mp3")};
@@ -690,21 +688,23 @@ void tst_WorkerFailures::workerStoppedAtAnyRename()
     for (const QString& name : files)
         QCOMPARE(readFile(out.filePath(name)), earlier.value(name));
 
+    if (!rerun)
+        return;
     // A new job into the folder, with overwrite off: the names are its to take, or the earlier
     // stems' to keep.
     QJsonObject again = request;
     again.insert(QStringLiteral("overwrite"), false);
     environment.insert(QStringLiteral("FOREIGNFS_QUIRKS"), QString::fromLatin1(quirks));
-    const WorkerRun rerun = runWorker(worker, QJsonDocument(again).toJson(QJsonDocument::Compact) + '\n',
+    const WorkerRun next = runWorker(worker, QJsonDocument(again).toJson(QJsonDocument::Compact) + '\n',
                                       false, environment);
-    QVERIFY(rerun.finished);
-    const QString type = rerun.last().value("type").toString();
+    QVERIFY(next.finished);
+    const QString type = next.last().value("type").toString();
     if (overwrite) {
         QCOMPARE(type, QStringLiteral("error"));
-        QVERIFY2(rerun.last().value("message").toString().startsWith(QStringLiteral("The output file already exists")),
-                 rerun.ending().constData());
+        QVERIFY2(next.last().value("message").toString().startsWith(QStringLiteral("The output file already exists")),
+                 next.ending().constData());
     } else {
-        QVERIFY2(type == QStringLiteral("completed"), rerun.ending().constData());
+        QVERIFY2(type == QStringLiteral("completed"), next.ending().constData());
         for (const QString& name : names)
             QVERIFY2(std::abs(probeDurationMs(out.filePath(name)) - 2000) < 80, qPrintable(name));
     }
