@@ -800,22 +800,76 @@ void removeCheckFolder(const QString& path)
     ::rmdir(folder.constData());
 }
 
+// The output whose name a run claimed with `claimed`: the name itself, or for a hidden name
+// (an earlier file's kept name) the output of the lock file that noted it.
+QString claimOf(const QString& claimed, const RunOwner::LockNotes& notes)
+{
+    HiddenName hidden;
+    return parseHiddenName(claimed, &hidden) ? notes.finalName : claimed;
+}
+
+// Nothing that `notes` say concerns an output but those of `finalNames`.
+bool concernsOnly(const RunOwner::LockNotes& notes, const QStringList& finalNames)
+{
+    if (!notes.finalName.isEmpty() && !finalNames.contains(notes.finalName))
+        return false;
+    for (const QString& claimed : notes.claims) {
+        if (!finalNames.contains(claimOf(claimed, notes)))
+            return false;
+    }
+    return std::all_of(notes.results.cbegin(), notes.results.cend(), [&finalNames](const RunOwner::LockNotes::Result& result) {
+        return finalNames.contains(result.name);
+    });
+}
+
+// Removes the lock files in `folder` of runs that have ended that guard no hidden file any
+// more. A cleanup for the outputs `onlyFor` alone (where given) keeps those that note anything
+// of another output: its own cleanup reads them yet. A job's "done" stays while any lock file
+// of that job does, since it tells what that one's kept files are.
+void removeLockFilesGuardingNothing(const QString& folder, const QStringList& onlyFor)
+{
+    const QStringList names = hiddenEntries(folder);
+    QSet<QString> guarding;
+    for (const QString& name : names) {
+        HiddenName hidden;
+        if (parseHiddenName(name, &hidden))
+            guarding.insert(RunOwner::lockFileName(hidden.owner, hidden.token));
+    }
+    QSet<QString> jobsStaying;
+    QHash<QString, RunOwner::LockNotes> going;
+    for (const QString& name : names) {
+        RunOwner::LockNotes notes;
+        if (!RunOwner::parseLockFileName(name, nullptr, nullptr)
+            || !RunOwner::isLeftoverLockFile(pathIn(folder, name), &notes))
+            continue;
+        if (guarding.contains(name) || (!onlyFor.isEmpty() && !concernsOnly(notes, onlyFor)))
+            jobsStaying.insert(notes.job);
+        else
+            going.insert(name, notes);
+    }
+    for (auto it = going.cbegin(); it != going.cend(); ++it) {
+        if (!it->done || it->job.isEmpty() || !jobsStaying.contains(it->job))
+            ::unlink(QFile::encodeName(pathIn(folder, it.key())).constData());
+    }
+}
+
 } // namespace
 
-void removeLeftovers(const QString& folder, const QString& onlyFor)
+void removeLeftovers(const QString& folder, const QStringList& onlyFor)
 {
     const Leftovers leftovers(folder);
     if (leftovers.ended.isEmpty())
         return;
     const auto concerns = [&onlyFor](const QString& finalName) {
-        return onlyFor.isEmpty() || finalName == onlyFor;
+        return onlyFor.isEmpty() || onlyFor.contains(finalName);
     };
     // An empty file that a run made to claim a name, stopped before its result took the
-    // claim's place: the name is free again.
+    // claim's place: the name is free again. A claimed hidden name (an earlier file's kept
+    // name) is one of the lock file's own output.
     for (const RunOwner::LockNotes& notes : leftovers.ended) {
         for (const QString& claimed : notes.claims) {
             const QByteArray path = QFile::encodeName(pathIn(folder, claimed));
-            if (isPlainName(claimed) && concerns(claimed) && isOwnEmptyFile(path))
+            if (isPlainName(claimed) && concerns(claimOf(claimed, notes)) && isOwnEmptyFile(path))
                 ::unlink(path.constData());
         }
     }
@@ -873,7 +927,10 @@ void removeLeftovers(const QString& folder, const QString& onlyFor)
             continue;
         const QString path = pathIn(folder, name);
         const bool check = hidden.kind == QLatin1String("check");
-        if ((!onlyFor.isEmpty() && (check || !isPartialOf(hidden, onlyFor)))
+        const bool partialOfOne = std::any_of(onlyFor.cbegin(), onlyFor.cend(), [&hidden](const QString& finalName) {
+            return isPartialOf(hidden, finalName);
+        });
+        if ((!onlyFor.isEmpty() && (check || !partialOfOne))
             || !RunOwner::isLeftoverHiddenFile(path, hidden.owner, hidden.token, nullptr, check))
             continue;
         if (check)
@@ -883,7 +940,7 @@ void removeLeftovers(const QString& folder, const QString& onlyFor)
     }
     // Then the lock files of those runs, once nothing of theirs is left to guard (a run may
     // also have been stopped between making a lock file and its hidden file).
-    removeLeftoverLockFiles(folder);
+    removeLockFilesGuardingNothing(folder, onlyFor);
 }
 
 QList<RunOwner::LockNotes> notedResults(const QString& folder, const QString& finalName)
@@ -893,20 +950,7 @@ QList<RunOwner::LockNotes> notedResults(const QString& folder, const QString& fi
 
 void removeLeftoverLockFiles(const QString& folder)
 {
-    const QStringList names = hiddenEntries(folder);
-    QSet<QString> claimsInUse;
-    for (const QString& name : names) {
-        HiddenName hidden;
-        if (parseHiddenName(name, &hidden))
-            claimsInUse.insert(RunOwner::lockFileName(hidden.owner, hidden.token));
-    }
-    for (const QString& name : names) {
-        if (!RunOwner::parseLockFileName(name, nullptr, nullptr) || claimsInUse.contains(name))
-            continue;
-        const QString path = pathIn(folder, name);
-        if (RunOwner::isLeftoverLockFile(path))
-            ::unlink(QFile::encodeName(path).constData());
-    }
+    removeLockFilesGuardingNothing(folder, QStringList());
 }
 
 bool putBack(const QString& keptPath, const QString& finalPath, const RunOwner::LockNotes& notes,

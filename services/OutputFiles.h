@@ -276,10 +276,10 @@ void removeLeftoverLockFiles(const QString& folder);
 // - their partial files and name checks go, and then their lock files.
 // The name of a kept file is the one its lock file holds, so one of any length goes back.
 // Only this user's files, only names with an owner, only what a run of this machine left,
-// never a live run's. `onlyFor` (where given): only what belongs to the output of that name
-// (and lock files that then guard nothing), as a run does once the program that wrote its
-// output has ended.
-void removeLeftovers(const QString& folder, const QString& onlyFor = QString());
+// never a live run's. `onlyFor` (where given): only what belongs to the outputs of those names,
+// and lock files that then guard nothing and note nothing of another output, as a run does
+// once the program that wrote its outputs has ended.
+void removeLeftovers(const QString& folder, const QStringList& onlyFor = QStringList());
 
 } // namespace OutputFiles
 

@@ -626,7 +626,7 @@ void OutputRun::discard(const QString& finalPath)
     m_outputs.erase(found);
 }
 
-void OutputRun::removeWritten(const QString& finalPath, Output& output)
+void OutputRun::removeWritten(const QString& finalPath, Output& output, const QStringList& cleanedBefore)
 {
     if (!output.watched) {
         output.target.discard();
@@ -641,9 +641,9 @@ void OutputRun::removeWritten(const QString& finalPath, Output& output)
     // below lets them go), and the cleanup puts back what it set aside and takes away what it
     // claimed. A live program's files (a second run into the same folder) stay.
     const QString folder = QFileInfo(finalPath).path();
-    const QList<RunOwner::LockNotes> results =
-        OutputFiles::notedResults(folder, QFileInfo(finalPath).fileName()) + output.otherResults;
-    OutputFiles::removeLeftovers(folder, QFileInfo(finalPath).fileName());
+    const QString name = QFileInfo(finalPath).fileName();
+    const QList<RunOwner::LockNotes> results = OutputFiles::notedResults(folder, name) + output.otherResults;
+    OutputFiles::removeLeftovers(folder, cleanedBefore + QStringList{name});
     if (!output.keptPath.isEmpty()) {
         // Not accepted: the earlier file comes back, over the other program's result too; it
         // stays kept where the name holds anything else.
@@ -723,10 +723,17 @@ void OutputRun::finish(TaskStatus status, double progress, const QString& messag
             it->otherResults = OutputFiles::notedResults(info.path(), info.fileName());
         }
     }
+    // What the other program noted of one output stays until the cleanup for its last
+    // output in that folder: the notes of each are read by the cleanup of each.
+    QHash<QString, QStringList> cleaned; // file names by folder
     for (auto it = m_outputs.begin(); it != m_outputs.end(); ++it) {
         stopMeasuring(*it);
-        if (!it->accepted)
-            removeWritten(it.key(), *it);
+        if (it->accepted)
+            continue;
+        const QFileInfo info(it.key());
+        QStringList& before = cleaned[info.path()];
+        removeWritten(it.key(), *it, before);
+        before.append(info.fileName());
     }
     m_outputs.clear();
     m_services.taskManager->update(m_taskId, status, progress, message, outputPath);

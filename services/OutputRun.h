@@ -240,7 +240,9 @@ private:
     // that name meanwhile and overwrite is off, under the next free one.
     bool place(const QString& finalPath, Output& output, QString* error);
     void reject(const QString& path, const QString& message);
-    void removeWritten(const QString& finalPath, Output& output);
+    // `cleanedBefore`: the outputs of the same folder whose files this cleanup already
+    // removed, so that what another program noted of them may go now too.
+    void removeWritten(const QString& finalPath, Output& output, const QStringList& cleanedBefore = QStringList());
     void finish(TaskStatus status, double progress, const QString& message,
                 const QString& outputPath);
 

@@ -129,6 +129,7 @@ private slots:
     void watchedOutputsOfAnotherProgram();
     void watchedOutputMovedOverAnEarlierFile_data();
     void watchedOutputMovedOverAnEarlierFile();
+    void watchedOutputsOfAProgramStoppedBetweenThem();
     void twoRunsIntoOneFolder_data();
     void twoRunsIntoOneFolder();
     void earlierFileKeptWithoutHardLinks_data();
@@ -1433,6 +1434,35 @@ void tst_OutputRun::watchedOutputMovedOverAnEarlierFile()
     }
     QCOMPARE(contents(existing),
              left == QLatin1String("earlier") ? QByteArray("the user's earlier file") : contents(tone));
+}
+
+// The vocal worker stopped between putting its stems in place (killed, or its machine lost
+// power) noted each one in a lock file of that stem's: the run's end takes every one of them
+// away, whichever output its cleanup comes to first, and nothing of the worker stays.
+void tst_OutputRun::watchedOutputsOfAProgramStoppedBetweenThem()
+{
+    // More than two, so that no order of the cleanups could pass by chance.
+    const QStringList names{QStringLiteral("song_bass.wav"), QStringLiteral("song_drums.wav"),
+                            QStringLiteral("song_instrumental.wav"), QStringLiteral("song_vocals.wav")};
+    run->begin(QStringLiteral("Separate vocals"), tone);
+    for (const QString& name : names)
+        QVERIFY(run->watch(path(name)));
+    {
+        ov::test::EndingOwner worker;
+        for (int i = 0; i < names.size(); ++i) {
+            ov::RunOwner::Claim claim = ov::RunOwner::Claim::forHiddenName(
+                folder, worker.pid(), QStringLiteral("0000000%1").arg(i), nullptr, names.at(i));
+            QVERIFY(writeFile(path(names.at(i)), "a stem"));
+            qint64 bytes = 0;
+            qint64 seconds = 0;
+            QVERIFY(ov::OutputFiles::versionOf(path(names.at(i)), &bytes, &seconds));
+            QVERIFY(claim.note(ov::RunOwner::jobNote(QStringLiteral("0000beef"))));
+            QVERIFY(claim.note(ov::RunOwner::resultNote(names.at(i), bytes, seconds)));
+            claim.abandon();
+        }
+    }
+    run->fail(QStringLiteral("The vocal separation engine stopped."));
+    QCOMPARE(entries(folder), QStringList());
 }
 
 void tst_OutputRun::twoRunsIntoOneFolder_data()

@@ -677,16 +677,35 @@ void tst_WorkerFailures::workerStoppedAtAnyRename()
     QVERIFY2(killed.exitStatus == QProcess::CrashExit, killed.ending().constData());
     QVERIFY(killed.ofType(QStringLiteral("completed")).isEmpty());
 
+    // The main program cleans up after each stem of the failed job in turn, in either order,
+    // and a later job after the whole folder: each, on a copy of what the worker left, on the
+    // same file system.
+    const QList<QStringList> cleanups{{names.at(0), names.at(1)}, {names.at(1), names.at(0)}, {QString()}};
+    for (const QStringList& order : cleanups) {
+        QTemporaryDir copy;
+        QVERIFY(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), outputDir.path() + QStringLiteral("/."),
+                                                         copy.path()})
+                == 0);
+        {
+            const ov::test::ForeignFileSystem fileSystem(copy.path(), quirks);
+            QStringList cleaned; // as the main program's run does, with the names done before
+            for (const QString& name : order) {
+                cleaned.append(name);
+                ov::OutputFiles::removeLeftovers(copy.path(), name.isEmpty() ? QStringList() : cleaned);
+            }
+        }
+        const QDir left(copy.path());
+        QStringList files = left.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        files.sort();
+        const QString cleaned = QStringLiteral("cleaned up for \"%1\"").arg(order.join(QStringLiteral("\", \"")));
+        QVERIFY2(files == (overwrite ? names : QStringList()), qPrintable(cleaned + QStringLiteral(": ") + files.join(u' ')));
+        for (const QString& name : files)
+            QVERIFY2(readFile(left.filePath(name)) == earlier.value(name), qPrintable(cleaned + QStringLiteral(": ") + name));
+    }
     {
-        // The main program's cleanup, on the same file system.
         const ov::test::ForeignFileSystem fileSystem(outputDir.path(), quirks);
         ov::OutputFiles::removeLeftovers(outputDir.path());
     }
-    QStringList files = out.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    files.sort();
-    QCOMPARE(files, overwrite ? names : QStringList());
-    for (const QString& name : files)
-        QCOMPARE(readFile(out.filePath(name)), earlier.value(name));
 
     if (!rerun)
         return;
