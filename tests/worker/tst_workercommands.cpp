@@ -608,8 +608,6 @@ void tst_WorkerCommands::fileNameLength()
              tooLong ? ov::OutputFiles::NameAnswer::TooLong : ov::OutputFiles::NameAnswer::Holds);
 }
 
-// A 230-byte song name with overwrite on: the hidden sibling can be created and replaces the
-// existing output.
 void tst_WorkerCommands::jobStoppedBeforeItLetGo_data()
 {
     QTest::addColumn<bool>("done");
@@ -658,6 +656,8 @@ void tst_WorkerCommands::jobStoppedBeforeItLetGo()
     }
 }
 
+// A 230-byte song name with overwrite on: the hidden sibling can be created and replaces the
+// existing output.
 void tst_WorkerCommands::longNameTargetCommits()
 {
     QTemporaryDir dir;
